@@ -1,0 +1,429 @@
+#include "describe/LutFile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "describe/TextNumbers.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int kChunkSize = 256;  // lines are read in chunks of at most 255 characters
+
+// Start and length of the second token of `line` split at any of `delims`
+// (leading delimiters skipped, as strtok does).  Null when there is none.
+const char* secondToken(const char* line, const char* delims, size_t* length) {
+  const char* p = line;
+  p += std::strspn(p, delims);
+  p += std::strcspn(p, delims);
+  p += std::strspn(p, delims);
+  if (!*p) return nullptr;
+  *length = std::strcspn(p, delims);
+  return p;
+}
+
+// The value of `key`: the first line of the file that contains it anywhere,
+// second token when split at '=' and apostrophes, as an integer.  A missing
+// key or a line without a number gives 0.  False when the number does not
+// fit into 32 bits.
+bool readKey(std::FILE* f, const char* key, int32_t* out) {
+  *out = 0;
+  std::rewind(f);
+  char line[kChunkSize];
+  while (textnum::readChunk(f, line, sizeof line)) {
+    if (!std::strstr(line, key)) continue;
+    size_t len = 0;
+    const char* token = secondToken(line, "='", &len);
+    if (!token) return true;
+    std::string text(token, len);
+    int32_t value = 0;
+    switch (textnum::parseInt32(text.c_str(), &value)) {
+      case textnum::ParseResult::ok: *out = value; return true;
+      case textnum::ParseResult::none: return true;
+      case textnum::ParseResult::outOfRange: return false;
+    }
+    return false;
+  }
+  return true;
+}
+
+bool parseEntry(const char* text, int32_t* out) {
+  switch (textnum::parseInt32(text, out)) {
+    case textnum::ParseResult::ok: return true;
+    case textnum::ParseResult::none: *out = 0; return true;
+    case textnum::ParseResult::outOfRange: return false;
+  }
+  return false;
+}
+
+bool parseEntry(const char* text, double* out) {
+  switch (textnum::parseDouble(text, out)) {
+    case textnum::ParseResult::ok: return true;
+    case textnum::ParseResult::none: *out = 0.0; return true;
+    case textnum::ParseResult::outOfRange: return false;
+  }
+  return false;
+}
+
+// Fills values[0..count) from the entry lines after the section line: entry
+// i comes from the next line (the section line included) that contains the
+// text "i," anywhere; its value is the second token when the line is split at
+// commas.  Entries not found stay as they are (zero).  False when an entry is
+// not a representable number.
+template <typename T>
+bool readEntries(std::FILE* f, const char* section, int32_t count, T* values) {
+  std::rewind(f);
+  char line[kChunkSize];
+  bool haveLine = false;
+  while (textnum::readChunk(f, line, sizeof line)) {
+    if (std::strstr(line, section)) {
+      haveLine = true;
+      break;
+    }
+  }
+  int32_t i = 0;
+  std::string key = "0,";
+  while (i < count && haveLine) {
+    if (std::strstr(line, key.c_str())) {
+      size_t len = 0;
+      const char* token = secondToken(line, ",", &len);
+      T value{};
+      if (token) {
+        std::string text(token, len);
+        if (!parseEntry(text.c_str(), &value)) return false;
+      }
+      values[i] = value;
+      ++i;
+      key = textnum::formatInt(i) + ",";
+    }
+    haveLine = textnum::readChunk(f, line, sizeof line);
+  }
+  return true;
+}
+
+std::string keyLines(const LutTable& t) {
+  std::string s;
+  s += "id=" + textnum::formatInt(t.id) + ";\n";
+  s += "nrOfElements=" + textnum::formatInt(t.nrOfElements) + ";\n";
+  s += "format=" + textnum::formatInt(t.format) + ";\n";
+  s += "number=" + textnum::formatInt(t.number) + ";\n";
+  return s;
+}
+
+bool validTable(const LutTable* t) {
+  return t && t->nrOfElements >= 0 && (t->nrOfElements == 0 || t->values);
+}
+
+bool validTable(const KneeLutTable* t) {
+  return t && t->count >= 0 && (t->count == 0 || t->values);
+}
+
+// Writes the entry lines of a table, in pieces so that a large table does
+// not need one large buffer.
+bool writeEntries(LutFile* file, const LutTable& t) {
+  std::string s;
+  for (int32_t i = 0; i < t.nrOfElements; ++i) {
+    s += textnum::formatInt(i);
+    s += ',';
+    s += textnum::formatInt(t.values[i]);
+    s += ";\n";
+    if (s.size() > 16384) {
+      if (!file->write(s.c_str())) return false;
+      s.clear();
+    }
+  }
+  return s.empty() || file->write(s.c_str());
+}
+
+bool writeEntries(LutFile* file, const KneeLutTable& t) {
+  std::string s;
+  for (int32_t i = 0; i < t.count; ++i) {
+    s += textnum::formatInt(i);
+    s += ',';
+    s += textnum::formatFixed(t.values[i], 12);
+    s += ";\n";
+    if (s.size() > 16384) {
+      if (!file->write(s.c_str())) return false;
+      s.clear();
+    }
+  }
+  return s.empty() || file->write(s.c_str());
+}
+
+int finishWrite(LutFile* file, bool ok) {
+  return ok && !file->writeFailed() ? 0 : kLutFileError;
+}
+
+}  // namespace
+
+void freeLutTable(LutTable* table) {
+  if (!table) return;
+  std::free(table->values);
+  table->values = nullptr;
+}
+
+void freeKneeLutTable(KneeLutTable* table) {
+  if (!table) return;
+  std::free(table->values);
+  table->values = nullptr;
+}
+
+int LutFile::close() {
+  int result = writeFailed_ ? kLutFileError : 0;
+  if (file_) {
+    if (std::fflush(file_) != 0) result = kLutFileError;
+    if (std::fclose(file_) != 0) result = kLutFileError;
+    file_ = nullptr;
+  }
+  writeFailed_ = false;
+  return result;
+}
+
+bool LutFile::fileExists(const char* path) {
+  if (!path) return false;
+  std::FILE* f = std::fopen(path, "r");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+bool LutFile::openForWriting(const char* path) {
+  close();
+  if (!path) return false;
+  file_ = std::fopen(path, "w");
+  return file_ != nullptr;
+}
+
+bool LutFile::openForReading(const char* path) {
+  close();
+  if (!path) return false;
+  file_ = std::fopen(path, "r");
+  return file_ != nullptr;
+}
+
+bool LutFile::write(const char* text) {
+  if (!file_) {
+    writeFailed_ = true;
+    return false;
+  }
+  if (std::fputs(text, file_) < 0 || std::fflush(file_) != 0) {
+    writeFailed_ = true;
+    return false;
+  }
+  return true;
+}
+
+int writeColorLutFile(LutFile* file, const char* path, const LutTable* red,
+                      const LutTable* green, const LutTable* blue) {
+  if (!file || !validTable(red) || !validTable(green) || !validTable(blue)) return kLutFileError;
+  if (!file->openForWriting(path)) return kLutFileError;
+  try {
+    bool ok = file->write("# Lut data file v1.1\n\n");
+    const LutTable* tables[3] = {red, green, blue};
+    const char* sections[3] = {"[red]\n\n", "\n\n[green]\n\n", "\n\n[blue]\n\n"};
+    for (int c = 0; c < 3 && ok; ++c) {
+      ok = file->write(sections[c]) && file->write(keyLines(*tables[c]).c_str()) &&
+           writeEntries(file, *tables[c]);
+    }
+    return finishWrite(file, ok);
+  } catch (...) {
+    return kLutFileError;
+  }
+}
+
+int writeLutFile(LutFile* file, const char* path, const LutTable* gray) {
+  if (!file || !validTable(gray)) return kLutFileError;
+  if (!file->openForWriting(path)) return kLutFileError;
+  try {
+    bool ok = file->write("# Lut data file v1.1\n\n\n\n[gray]\n\n") &&
+              file->write(keyLines(*gray).c_str()) && writeEntries(file, *gray);
+    return finishWrite(file, ok);
+  } catch (...) {
+    return kLutFileError;
+  }
+}
+
+int writeKneeLutFile(LutFile* file, const char* path, const KneeLutTable* table,
+                     const char* text) {
+  if (!file || !validTable(table)) return kLutFileError;
+  if (!file->openForWriting(path)) return kLutFileError;
+  try {
+    bool ok = file->write("# KneeLut data file v1.0\n\n") && file->write(text ? text : "") &&
+              file->write("\n\n") && writeEntries(file, *table);
+    return finishWrite(file, ok);
+  } catch (...) {
+    return kLutFileError;
+  }
+}
+
+int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* red,
+                          const KneeLutTable* green, const KneeLutTable* blue) {
+  if (!file || !validTable(red) || !validTable(green) || !validTable(blue))
+    return kLutFileError;
+  if (!file->openForWriting(path)) return kLutFileError;
+  try {
+    bool ok = file->write("# KneeLut data file v1.1\n\n");
+    const KneeLutTable* tables[3] = {red, green, blue};
+    const char* sections[3] = {"[red]\n\n", "\n\n[green]\n\n", "\n\n[blue]\n\n"};
+    for (int c = 0; c < 3 && ok; ++c)
+      ok = file->write(sections[c]) && writeEntries(file, *tables[c]);
+    return finishWrite(file, ok);
+  } catch (...) {
+    return kLutFileError;
+  }
+}
+
+int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
+                   int32_t maxElements) {
+  if (!table) return kLutFileError;
+  freeLutTable(table);
+  if (!file || !section || !LutFile::fileExists(path) || !file->openForReading(path))
+    return kLutFileError;
+  std::FILE* f = file->handle();
+  int32_t id = 0, count = 0, format = 0, number = 0;
+  if (!readKey(f, "id", &id) || !readKey(f, "nrOfElements", &count) ||
+      !readKey(f, "format", &format) || !readKey(f, "number", &number))
+    return kLutFileError;
+  if (count < 0 || count > maxElements) return kLutFileError;
+  auto* values = static_cast<int32_t*>(std::calloc(count > 0 ? count : 1, sizeof(int32_t)));
+  if (!values) return kLutFileError;
+  if (!readEntries(f, section, count, values)) {
+    std::free(values);
+    return kLutFileError;
+  }
+  table->values = values;
+  table->id = id;
+  table->nrOfElements = count;
+  table->format = format;
+  table->number = number;
+  return 0;
+}
+
+int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
+                     LutTable* blue, int32_t maxElements) {
+  int r = readLutSection(file, path, red, "[red]", maxElements);
+  if (r != 0) return r;
+  r = readLutSection(file, path, green, "[green]", maxElements);
+  if (r != 0) return r;
+  return readLutSection(file, path, blue, "[blue]", maxElements);
+}
+
+int readKneeLutSection(LutFile* file, const char* path, KneeLutTable* table,
+                       const char* section, int32_t maxElements) {
+  if (!table) return kLutFileError;
+  freeKneeLutTable(table);
+  if (table->count < 0 || table->count > maxElements) return kLutFileError;
+  if (!file || !section || !LutFile::fileExists(path) || !file->openForReading(path))
+    return kLutFileError;
+  const int32_t count = table->count;
+  auto* values = static_cast<double*>(std::calloc(count > 0 ? count : 1, sizeof(double)));
+  if (!values) return kLutFileError;
+  for (int32_t i = 0; i < count; ++i) values[i] = 0.0;
+  if (!readEntries(file->handle(), section, count, values)) {
+    std::free(values);
+    return kLutFileError;
+  }
+  table->values = values;
+  return 0;
+}
+
+int readColorKneeLutFile(LutFile* file, const char* path, KneeLutTable* red,
+                         KneeLutTable* green, KneeLutTable* blue, int32_t maxElements) {
+  int r = readKneeLutSection(file, path, red, "[red]", maxElements);
+  if (r != 0) return r;
+  r = readKneeLutSection(file, path, green, "[green]", maxElements);
+  if (r != 0) return r;
+  return readKneeLutSection(file, path, blue, "[blue]", maxElements);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool validGeometry(const LutGeometry& g) {
+  return (g.channels == 1 || g.channels == 3) && g.entries > 0 && g.entries <= kLutMaxElements;
+}
+
+template <typename P>
+bool tablesPresent(const LutGeometry& g, P tables) {
+  if (!tables) return false;
+  for (int c = 0; c < g.channels; ++c)
+    if (!tables[c]) return false;
+  return true;
+}
+
+}  // namespace
+
+int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const* tables) {
+  if (!path || !validGeometry(geometry) || !tablesPresent(geometry, tables))
+    return kLutFileFailed;
+  LutTable t[3];
+  for (int c = 0; c < geometry.channels; ++c) {
+    // Entries are written as signed 32-bit numbers, the bit pattern of the
+    // unsigned table entries.
+    t[c].values = reinterpret_cast<int32_t*>(const_cast<uint32_t*>(tables[c]));
+    t[c].id = geometry.channels == 3 ? c : 0;
+    t[c].nrOfElements = geometry.entries;
+  }
+  LutFile file;
+  int r = geometry.channels == 3 ? writeColorLutFile(&file, path, &t[0], &t[1], &t[2])
+                                 : writeLutFile(&file, path, &t[0]);
+  int closed = file.close();
+  return (r == 0 && closed == 0) ? 0 : kLutFileFailed;
+}
+
+int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* tables) {
+  if (!validGeometry(geometry) || !tablesPresent(geometry, tables)) return kLutFileFailed;
+  if (!LutFile::fileExists(path)) return kLutFileMissing;
+  LutTable t[3];
+  LutFile file;
+  int r = geometry.channels == 3
+              ? readColorLutFile(&file, path, &t[0], &t[1], &t[2], geometry.entries)
+              : readLutSection(&file, path, &t[0], "[gray]", geometry.entries);
+  file.close();
+  if (r == 0) {
+    for (int c = 0; c < geometry.channels; ++c) {
+      for (int32_t i = 0; i < t[c].nrOfElements && i < geometry.entries; ++i)
+        tables[c][i] = static_cast<uint32_t>(t[c].values[i]);
+    }
+  }
+  for (auto& table : t) freeLutTable(&table);
+  return r == 0 ? 0 : kLutFileFailed;
+}
+
+int saveKneeLutTables(const char* path, LutGeometry geometry, const double* const* tables) {
+  if (!path || !validGeometry(geometry) || !tablesPresent(geometry, tables))
+    return kLutFileFailed;
+  KneeLutTable t[3];
+  for (int c = 0; c < geometry.channels; ++c) {
+    t[c].values = const_cast<double*>(tables[c]);
+    t[c].count = geometry.entries;
+  }
+  LutFile file;
+  int r = geometry.channels == 3 ? writeColorKneeLutFile(&file, path, &t[0], &t[1], &t[2])
+                                 : writeKneeLutFile(&file, path, &t[0], "[gray]");
+  int closed = file.close();
+  return (r == 0 && closed == 0) ? 0 : kLutFileFailed;
+}
+
+int loadKneeLutTables(const char* path, LutGeometry geometry, double* const* tables) {
+  if (!validGeometry(geometry) || !tablesPresent(geometry, tables)) return kLutFileFailed;
+  if (!LutFile::fileExists(path)) return kLutFileMissing;
+  KneeLutTable t[3];
+  for (auto& table : t) table.count = geometry.entries;
+  LutFile file;
+  int r = geometry.channels == 3
+              ? readColorKneeLutFile(&file, path, &t[0], &t[1], &t[2], geometry.entries)
+              : readKneeLutSection(&file, path, &t[0], "[gray]", geometry.entries);
+  file.close();
+  if (r == 0) {
+    for (int c = 0; c < geometry.channels; ++c)
+      std::memcpy(tables[c], t[c].values, sizeof(double) * geometry.entries);
+  }
+  for (auto& table : t) freeKneeLutTable(&table);
+  return r == 0 ? 0 : kLutFileFailed;
+}
+
+}  // namespace qx

@@ -1,0 +1,134 @@
+// LUT and knee-LUT text files.
+//
+// Integer LUT file, colour form:
+//   # Lut data file v1.1 / empty / [red] / empty / id=0; nrOfElements=N;
+//   format=0; number=0; / "i,value;" for i = 0..N-1 / two empty lines /
+//   [green] ... / two empty lines / [blue] ...
+// Gray form: the header, three empty lines, "[gray]", an empty line, the four
+// key lines and the entry lines.
+// Knee-LUT file, form 1.0: "# KneeLut data file v1.0", an empty line, a
+// caller's text (usually "[gray]") and an empty line, then "i,value;" with
+// the value in fixed notation with 12 decimals.  Colour form 1.1: sections
+// "[red]", "[green]", "[blue]" without key lines.
+//
+// Numbers are written and read with '.' as the decimal separator whatever the
+// process locale is.  Element counts read from a file are bounded by the
+// caller's table size; allocation failures and write errors are reported as
+// the readers' and writers' failure code, never as an exception.
+#ifndef QX_DESCRIBE_LUT_FILE_H
+#define QX_DESCRIBE_LUT_FILE_H
+
+#include <cstdint>
+#include <cstdio>
+
+namespace qx {
+
+// One integer table (one colour, or gray).  `values` points to the caller's
+// entries when writing; a reader replaces it by a malloc'ed array that the
+// caller releases with freeLutTable (or free).
+struct LutTable {
+  int32_t* values = nullptr;
+  int32_t id = 0;            // 0 red, 1 green, 2 blue (0 for gray)
+  int32_t nrOfElements = 0;  // number of entries
+  int32_t format = 0;
+  int32_t number = 0;
+};
+
+// One table of doubles (knee points).  The readers take the count as the
+// caller set it and replace `values` by a malloc'ed array of that many
+// entries.
+struct KneeLutTable {
+  double* values = nullptr;
+  int32_t count = 0;
+};
+
+void freeLutTable(LutTable* table);
+void freeKneeLutTable(KneeLutTable* table);
+
+// Holder of the one open file of a load or save.  The destructor closes it.
+class LutFile {
+ public:
+  LutFile() = default;
+  ~LutFile() { close(); }
+  LutFile(const LutFile&) = delete;
+  LutFile& operator=(const LutFile&) = delete;
+
+  // Flushes and closes the file when one is open.  Answers 0, or -1 when the
+  // flush or close failed or a write through this holder had failed.
+  int close();
+  static bool fileExists(const char* path);
+
+  // Used by the readers and writers.
+  bool openForWriting(const char* path);
+  bool openForReading(const char* path);
+  std::FILE* handle() const { return file_; }
+  // Writes the text; false (and remembered) on failure.
+  bool write(const char* text);
+  bool writeFailed() const { return writeFailed_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool writeFailed_ = false;
+};
+
+// Failure code of every reader and writer.
+constexpr int kLutFileError = -1;
+// Default bound for element counts read from a file.
+constexpr int32_t kLutMaxElements = 65536;
+
+// Writers: 0, or -1 when the file cannot be created or written.  The file is
+// left open in `file` for the caller to close.
+int writeColorLutFile(LutFile* file, const char* path, const LutTable* red,
+                      const LutTable* green, const LutTable* blue);
+int writeLutFile(LutFile* file, const char* path, const LutTable* gray);
+int writeKneeLutFile(LutFile* file, const char* path, const KneeLutTable* table,
+                     const char* text);
+int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* red,
+                          const KneeLutTable* green, const KneeLutTable* blue);
+
+// Readers: 0, or -1 when the file cannot be opened, the element count read
+// from the file is negative or above maxElements, the entries cannot be
+// allocated, or an entry is not a finite number.  Keys and entries missing
+// from the file read as 0.
+int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
+                   int32_t maxElements = kLutMaxElements);
+int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
+                     LutTable* blue, int32_t maxElements = kLutMaxElements);
+// The count is the table's `count` (0..maxElements).
+int readKneeLutSection(LutFile* file, const char* path, KneeLutTable* table,
+                       const char* section, int32_t maxElements = kLutMaxElements);
+int readColorKneeLutFile(LutFile* file, const char* path, KneeLutTable* red,
+                         KneeLutTable* green, KneeLutTable* blue,
+                         int32_t maxElements = kLutMaxElements);
+
+// ---------------------------------------------------------------------------
+// Table-level load and save for a given table geometry.  Gray tables (one
+// channel) use the "[gray]" section, colour tables (three channels) the
+// "[red]", "[green]", "[blue]" sections.
+struct LutGeometry {
+  int channels;  // 1 or 3
+  int entries;   // entries per channel (256, 1024, 4096, 1025 knee points ...)
+};
+
+constexpr int kLutFileMissing = -2076;  // the file to load does not exist
+constexpr int kLutFileFailed = -5001;   // cannot be read or written
+
+// Saves `channels` tables of `entries` values each (ids 0, 1, 2; format and
+// number 0).  0, or -5001.
+int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const* tables);
+// Loads into `channels` tables of `entries` values each.  A file with fewer
+// elements replaces only its first entries, the rest keep their values; a file
+// that claims more elements than the table holds is refused.  0, -2076 when
+// the file does not exist, -5001 when it cannot be read or is refused; on
+// failure the tables are unchanged.
+int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* tables);
+
+// Knee tables of doubles: gray form 1.0 with the section text "[gray]" for
+// one channel, colour form 1.1 for three.  Loading replaces all `entries`
+// values (entries the file does not supply become 0.0).
+int saveKneeLutTables(const char* path, LutGeometry geometry, const double* const* tables);
+int loadKneeLutTables(const char* path, LutGeometry geometry, double* const* tables);
+
+}  // namespace qx
+
+#endif

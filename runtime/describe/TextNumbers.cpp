@@ -1,0 +1,152 @@
+#include "describe/TextNumbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace qx {
+namespace textnum {
+
+namespace {
+
+bool isCSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+const char* skipSpace(const char* p) {
+  while (*p && isCSpace(*p)) ++p;
+  return p;
+}
+
+}  // namespace
+
+std::string formatInt(int64_t value) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+std::string formatUInt(uint64_t value) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+std::string formatGeneral(double value, int significantDigits) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general,
+                         significantDigits);
+  if (r.ec != std::errc()) return "0";
+  return std::string(buf, r.ptr);
+}
+
+std::string formatFixed(double value, int decimals) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  // Fixed notation of a large double can need more than 300 digits.
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  if (r.ec != std::errc()) return "0";
+  return std::string(buf, r.ptr);
+}
+
+ParseResult parseInt32(const char* text, int32_t* out) {
+  if (!text || !out) return ParseResult::none;
+  const char* p = skipSpace(text);
+  bool negative = false;
+  if (*p == '+' || *p == '-') {
+    negative = (*p == '-');
+    ++p;
+  }
+  if (!isDigit(*p)) return ParseResult::none;
+  // Accumulate in wide arithmetic and stop as soon as the value cannot fit.
+  int64_t value = 0;
+  const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
+                                 : static_cast<int64_t>(std::numeric_limits<int32_t>::max());
+  bool overflow = false;
+  for (; isDigit(*p); ++p) {
+    if (!overflow) {
+      value = value * 10 + (*p - '0');
+      if (value > limit) overflow = true;
+    }
+  }
+  if (overflow) return ParseResult::outOfRange;
+  *out = static_cast<int32_t>(negative ? -value : value);
+  return ParseResult::ok;
+}
+
+ParseResult parseUInt64(const char* text, uint64_t* out) {
+  if (!text || !out) return ParseResult::none;
+  const char* p = skipSpace(text);
+  if (*p == '+') ++p;
+  if (!isDigit(*p)) return ParseResult::none;
+  const char* end = p;
+  while (isDigit(*end)) ++end;
+  uint64_t value = 0;
+  auto r = std::from_chars(p, end, value, 10);
+  if (r.ec == std::errc::result_out_of_range) return ParseResult::outOfRange;
+  if (r.ec != std::errc()) return ParseResult::none;
+  *out = value;
+  return ParseResult::ok;
+}
+
+ParseResult parseDouble(const char* text, double* out) {
+  if (!text || !out) return ParseResult::none;
+  const char* p = skipSpace(text);
+  bool negative = false;
+  if (*p == '+' || *p == '-') {
+    negative = (*p == '-');
+    ++p;
+  }
+  // Only the decimal form is taken: digits, an optional '.', digits, an
+  // optional exponent.  The letters of "nan"/"inf" are no number here.
+  if (!(isDigit(*p) || (*p == '.' && isDigit(p[1])))) {
+    if ((p[0] == 'n' || p[0] == 'N' || p[0] == 'i' || p[0] == 'I')) {
+      char lower[4] = {0, 0, 0, 0};
+      for (int i = 0; i < 3 && p[i]; ++i) lower[i] = static_cast<char>(p[i] | 0x20);
+      if (std::strcmp(lower, "nan") == 0 || std::strcmp(lower, "inf") == 0)
+        return ParseResult::outOfRange;
+    }
+    return ParseResult::none;
+  }
+  double value = 0.0;
+  const char* end = p + std::strlen(p);
+  auto r = std::from_chars(p, end, value, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Underflow to zero is a number (as for strtod); overflow is not finite.
+    const char* q = p;
+    while (isDigit(*q) || *q == '.') ++q;
+    if (*q == 'e' || *q == 'E') {
+      const char* e = q + 1;
+      if (*e == '-') return *out = negative ? -0.0 : 0.0, ParseResult::ok;
+    }
+    return ParseResult::outOfRange;
+  }
+  if (r.ec != std::errc()) return ParseResult::none;
+  if (!std::isfinite(value)) return ParseResult::outOfRange;
+  *out = negative ? -value : value;
+  return ParseResult::ok;
+}
+
+bool readChunk(std::FILE* file, char* buffer, int bufferSize) {
+  if (!file || !buffer || bufferSize < 2) return false;
+  if (!std::fgets(buffer, bufferSize, file)) {
+    buffer[0] = '\0';
+    return false;
+  }
+  size_t n = std::strlen(buffer);
+  if (n >= 2 && buffer[n - 1] == '\n' && buffer[n - 2] == '\r') {
+    buffer[n - 2] = '\n';
+    buffer[n - 1] = '\0';
+  }
+  return true;
+}
+
+}  // namespace textnum
+}  // namespace qx

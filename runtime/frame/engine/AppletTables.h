@@ -1,0 +1,45 @@
+// The data an applet hands to the shared engine: one constant bundle of
+// tables per applet.  The engine's generic operations (parameter tables,
+// dispatch, defaults, parameter states, description tree, configuration
+// lists, Info) run over these tables, so an applet's folder holds data and
+// only the code that is its own.
+#ifndef QX_FRAME_ENGINE_APPLET_TABLES_H
+#define QX_FRAME_ENGINE_APPLET_TABLES_H
+
+#include <cstddef>
+
+namespace qx {
+
+struct DesignPath;
+struct ParameterDef;     // engine/ParameterTable.h
+struct HelpTextDef;      // engine/ParameterTable.h
+struct DefaultStep;      // engine/Defaults.h
+struct InfoTable;        // engine/Info.h
+struct DescriptionRow;   // engine/DescriptionTable.h
+struct ConfigKey;        // engine/ConfigList.h
+struct EventNameDef;     // engine/ParameterTable.h
+struct ParameterStateStep;  // engine/ParameterStates.h
+
+template <typename T>
+struct TableRef {
+  const T* rows = nullptr;
+  size_t count = 0;
+  const T* begin() const { return rows; }
+  const T* end() const { return rows + count; }
+};
+
+struct AppletTables {
+  TableRef<ParameterDef> parameters;     // dispatch, names, identifiers
+  TableRef<HelpTextDef> helpTexts;
+  TableRef<DesignPath> designPaths;      // resolution order
+  TableRef<DefaultStep> defaults;        // writeDefaultValues order
+  const InfoTable* info = nullptr;
+  TableRef<DescriptionRow> description;  // description tree of a port
+  TableRef<ConfigKey> configKeys;        // save and load lists
+  TableRef<EventNameDef> events;         // FG event names of design events
+  TableRef<ParameterStateStep> parameterStates;  // initParameterStates, per port
+};
+
+}  // namespace qx
+
+#endif

@@ -1,0 +1,66 @@
+// What distinguishes one applet's use of the shared handlers from another's:
+// image limits, pixel depths, table geometries, the number of cameras and
+// trigger outputs.  One constant profile per applet; handlers read it instead
+// of hard-coding one applet's numbers.
+#ifndef QX_PARAMS_APPLET_PROFILE_H
+#define QX_PARAMS_APPLET_PROFILE_H
+
+#include <cstdint>
+
+namespace qx {
+
+struct EnumValueTable;
+
+struct AppletProfile {
+  // --- cameras and ports
+  int cameraCount = 2;  // camera ports (value blocks)
+
+  // --- region of interest
+  uint32_t maxWidth = 4096;   // FG_WIDTH + FG_XOFFSET limit
+  uint32_t maxHeight = 4096;  // FG_HEIGHT + FG_YOFFSET limit
+  uint32_t minWidth = 8;
+  uint32_t minHeight = 1;
+  uint32_t widthStep = 4;    // FG_WIDTH must be a multiple of this
+  uint32_t xOffsetStep = 4;  // FG_XOFFSET must be a multiple of this
+  uint32_t heightStep = 1;
+  uint32_t yOffsetStep = 1;
+
+  // --- pixels
+  int pixelDepth = 8;        // FG_PIXELDEPTH answer per port
+  int cameraBits = 8;        // camera sample depth
+
+  // --- LUT
+  int lutChannels = 3;       // 3 (R, G, B) or 1 (gray)
+  int lutEntries = 256;      // entries per channel
+  int lutOutputBits = 8;     // bits of one LUT entry value
+  bool kneeLut = false;      // knee LUT of base points instead of a full LUT
+
+  // --- shading
+  bool hasShading = true;
+  int shadingChannels = 1;   // 1 or 3 planes interleaved
+  int shadingSampleBits = 16;
+  uint32_t shadingPlaneWidth = 4096;
+  uint32_t shadingPlaneHeight = 4096;
+
+  // --- shared-handler details (region, generator, LUT, shading)
+  uint32_t shadingWindowUnit = 4;  // shading-window x values count this many pixels
+  bool hasBayer = true;            // Bayer stage: offsets re-apply the colour phase
+  uint32_t genWidthDivisor = 2;    // generator width registers count this many pixels
+  double shadingNormalizationMax = 255.0;  // FG_SHADING_GAIN_NORMALIZATION_VALUE maximum
+  int shadingOffsetFractionBits = 8;       // line values of an offset are scaled by 2^this
+  int shadingGainFractionBits = 12;        // gain coefficient 1.0 = 2^this
+
+  // --- trigger system
+  int triggerOutputs = 4;     // trigger outputs / camera-control selects per camera
+  int frameBufferBanks = 1;
+
+  // Value tables that differ between applets (null: the shared default table).
+  const EnumValueTable* camTypeTable = nullptr;
+  int camTypeCount = 0;
+  const EnumValueTable* formatTable = nullptr;
+  int formatCount = 0;
+};
+
+}  // namespace qx
+
+#endif

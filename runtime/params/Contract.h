@@ -1,0 +1,116 @@
+// The rules every setter and getter follows.
+//
+// A setter validates first; a refused value changes nothing.  Otherwise it
+// keeps the old value, stores the new one and writes the hardware; an int code
+// thrown while writing puts the old value back.  The code leaves the setter
+// only when throwOnError is set.  Writes that reached the hardware before the
+// failing one stay in effect.  Follow-up steps (limit updaters) run only after
+// success.
+#ifndef QX_PARAMS_CONTRACT_H
+#define QX_PARAMS_CONTRACT_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "params/EnumTables.h"
+
+namespace qx {
+
+class FgQeWrapperImpl;
+
+enum ErrorCode : int {
+  kOk = 0,
+  kErrCoefficientWrite = -1,
+  kErrNotAvailable = -12,   // host function missing, or parameter not settable
+  kErrHapLoad = -100,
+  kErrBufferTooSmall = -500,
+  kErrInvalidHandle = -2001,
+  kErrAllocation = -2020,
+  kErrHostLibrary = -2031,
+  kErrInvalidParameter = -2070,
+  kErrNotSupported = -2075,
+  kErrFileNotFound = -2076,
+  kErrTriggerDownscale = -2078,
+  kErrTriggerTiming = -2079,
+  kErrNotImplemented = -2130,
+  kErrConfigFile = -5000,
+  kErrFileAccess = -5001,
+  kErrRange = -6000,
+  kErrStep = -7080,
+};
+
+[[noreturn]] inline void raise(int code) { throw code; }
+
+// Validation helpers: 0 when the value is acceptable, else the code.
+inline int checkEnum(const EnumTable& table, int32_t value) {
+  return table.contains(value) ? kOk : kErrRange;
+}
+inline int checkRange(int64_t value, int64_t lo, int64_t hi) {
+  return (value < lo || value > hi) ? kErrRange : kOk;
+}
+// NaN and infinities are out of range.
+inline int checkRange(double value, double lo, double hi) {
+  return (!std::isfinite(value) || value < lo || value > hi) ? kErrRange : kOk;
+}
+inline int checkStep(int64_t value, int64_t step) {
+  return (step > 1 && value % step != 0) ? kErrStep : kOk;
+}
+
+// The setter template.  `validation` is the result of the checks above (0 to
+// accept).  `write` computes and writes the hardware values and may throw an
+// int.  Answers true when the new value was taken, so the caller runs its
+// follow-up steps.
+template <typename T, typename Write>
+bool setField(T& field, T value, int validation, bool throwOnError, Write&& write) {
+  if (validation != kOk) {
+    if (throwOnError) raise(validation);
+    return false;
+  }
+  T old = std::move(field);
+  field = std::move(value);
+  try {
+    std::forward<Write>(write)();
+  } catch (int) {
+    field = std::move(old);
+    if (throwOnError) throw;
+    return false;
+  } catch (...) {
+    // Anything else (an allocation failure) is not a code of this contract:
+    // the old value goes back and the exception travels on unchanged.
+    field = std::move(old);
+    throw;
+  }
+  return true;
+}
+
+// A setter that only stores.
+template <typename T>
+bool storeField(T& field, T value, int validation, bool throwOnError) {
+  return setField(field, std::move(value), validation, throwOnError, [] {});
+}
+
+// Getter template: 4 or 8 bytes copied to out; -2070 for a null out.
+template <typename T>
+void getField(const T& field, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  std::memcpy(out, &field, sizeof(T));
+}
+// Text getter: the text and its terminating zero.
+inline void getText(const std::string& text, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  std::memcpy(out, text.c_str(), text.size() + 1);
+}
+
+// Parameter states: access flags and limits of a parameter's description node
+// of one port.  A missing port or node changes nothing; nothing is thrown.
+void setNodeAccess(FgQeWrapperImpl& applet, int port, int id, int accessMode);
+void setNodeMinU32(FgQeWrapperImpl& applet, int port, int id, uint32_t min);
+void setNodeMaxU32(FgQeWrapperImpl& applet, int port, int id, uint32_t max);
+void setNodeMinDouble(FgQeWrapperImpl& applet, int port, int id, double min);
+
+}  // namespace qx
+
+#endif

@@ -1,0 +1,109 @@
+// The per-camera-port block of current parameter values, and the image
+// generator's values, which exist once per applet object.  The constructor of
+// the applet fills them with the applet's defaults; afterwards only setters,
+// the configuration load and the operations that say so change them.
+//
+// The block is the union of what the applets of the family need; an applet
+// that lacks a feature simply never touches its fields.
+#ifndef QX_PARAMS_PORT_VALUES_H
+#define QX_PARAMS_PORT_VALUES_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qx {
+
+// Largest number of trigger outputs / camera-control selects of a camera.
+constexpr int kMaxTriggerOutputs = 8;
+constexpr int kPulseFormGenerators = 4;
+
+struct PulseFormGenValues {
+  int32_t downscale = 1;
+  int32_t downscalePhase = 0;
+  double delay = 0.0;  // microseconds
+  double width = 0.0;  // microseconds
+};
+
+struct PortValues {
+  // camera, format, DMA
+  int32_t timeout = 0;
+  int32_t turboDmaMode = 0;
+  int32_t cameraLinkCamType = 0;
+  int32_t useDval = 0;
+  uint32_t width = 0, height = 0, xOffset = 0, yOffset = 0;
+  int32_t format = 0;
+  int32_t bitAlignment = 0;
+  int32_t imgSelectPeriod = 0, imgSelect = 0;
+
+  // LUT: one table per channel (R, G, B, or one gray table), sized from the
+  // applet profile by the constructor.
+  int32_t lutType = 0;
+  std::vector<uint32_t> lut[3];
+  std::vector<double> kneeLut;  // knee-LUT base points, where the applet has one
+  std::string lutCustomFile, lutSaveFile;
+  double processingOffset = 0.0, processingGain = 0.0, processingGamma = 0.0;
+  int32_t processingInvert = 0;
+
+  // Bayer and white balance
+  int32_t bayerInit = 0;
+  double scalingFactorGreen = 0.0, scalingFactorRed = 0.0, scalingFactorBlue = 0.0;
+
+  // shading
+  int32_t shadingOffsetEnable = 0, shadingGainEnable = 0;
+  std::string shadingBlackFilename, shadingGrayFilename;
+  int32_t shadingGainCorrectionMode = 0;
+  double shadingGainNormalizationValue = 0.0;
+  int32_t shadingApplySettings = 0;
+
+  // area trigger
+  int32_t areaTriggerMode = 0, triggerState = 0;
+  double triggerFramesPerSecond = 0.0;
+  int32_t triggerExceededPeriodLimitsClear = 0;
+  double triggerInDebounce = 0.0;
+  int32_t triggerInSrc = 0, triggerInPolarity = 0, triggerInDownscale = 0,
+          triggerInDownscalePhase = 0, triggerInBypassSrc = 0;
+  int32_t sendSoftwareTrigger = 0;
+  int32_t triggerInStatsPulseCountClear = 0, triggerInStatsMinMaxFrequencyClear = 0;
+  int32_t triggerMultiplyPulses = 0;
+  int32_t triggerQueueMode = 0;
+  int32_t triggerQueueFillLevelEventOnThreshold = 0, triggerQueueFillLevelEventOffThreshold = 0;
+  PulseFormGenValues pulseFormGen[kPulseFormGenerators];
+  int32_t triggerCcSelect[kMaxTriggerOutputs] = {};
+  int32_t triggerOutSelect[kMaxTriggerOutputs] = {};
+  int32_t triggerOutStatsSource = 0, triggerOutStatsPulseCountClear = 0;
+  int32_t missingCameraFrameResponseClear = 0;
+  int32_t triggerOutputEventSelect = 0;
+
+  // legacy trigger parameters
+  int32_t triggerLegacyMode = 0, triggerMode = 0;
+  int32_t exsyncOn = 0, flashOn = 0, exposure = 0;
+  double exsyncDelay = 0.0;
+  int32_t exsyncPolarity = 0;
+  double strobePulseDelay = 0.0;
+  int32_t flashPolarity = 0;
+  double prescaler = 0.0;
+  int32_t ccSel[kMaxTriggerOutputs] = {};
+  int32_t digIoOutput = 0;
+
+  // state kept beside the values
+  int32_t appliedBayerPattern = 2;  // the Bayer pattern last written
+  std::unique_ptr<uint16_t[]> shadingSubBuffer;   // offset plane, absent until first use
+  std::unique_ptr<uint16_t[]> shadingMultBuffer;  // gain plane, absent until first use
+  bool legacyMappingActive = false;
+  bool triggerOutputsParked = false;  // trigger outputs held at constant level
+};
+
+// The image generator is one unit for all camera ports.
+struct GenValues {
+  int32_t genEnable = 0, genStart = 0, genWidth = 0, genHeight = 0, genLineGap = 0;
+  double genFreq = 0.0;
+  uint32_t genAccuracy = 0;
+  int32_t genTap[4] = {};
+  int32_t genRoll = 0;
+};
+
+}  // namespace qx
+
+#endif

@@ -1,0 +1,359 @@
+// Configuration files: the text written, the values read back, locale
+// independence, write failures and the reader's edge cases.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "TempPath.h"
+#include "describe/Fg_ConfigFileParser.h"
+
+namespace {
+
+using qx::Fg_ConfigFileParser;
+using qxtest::readFile;
+using qxtest::tempPath;
+using qxtest::writeFile;
+
+// Writes the header and two port sections with every key form.
+void writeSample(Fg_ConfigFileParser& p) {
+  EXPECT_EQ(p.writeConfigFileHeader(), 0);
+  EXPECT_EQ(p.writeConfigFile("Hersteller", "Korvane Works GmbH"), 0);
+  EXPECT_EQ(p.writeConfigFile("Typ", "alder"), 0);
+  EXPECT_EQ(p.writeConfigFile("Version", "1.2"), 0);
+  EXPECT_EQ(p.writeConfigFileIntKey("LoadAppletId", 0), 0);
+  EXPECT_EQ(p.writeConfigFileIntKey("AktivePort", 0), 0);
+  for (int port = 0; port < 2; ++port) {
+    EXPECT_EQ(p.writePortSection(port), 0);
+    EXPECT_EQ(p.writeConfigFileIntKey("FG_WIDTH", port ? -7 : 1024), 0);
+    EXPECT_EQ(p.writeConfigFileUInt64Key("FG_BIG", port ? 0 : UINT64_MAX), 0);
+    EXPECT_EQ(p.wrtiteConfigFileDoubleKey("FG_PROCESSING_GAMMA", port ? 0.1 : 1.0), 0);
+    EXPECT_EQ(p.wrtiteConfigFileDoubleKey("FG_GAIN", port ? 0.00001 : 1.0 / 3.0), 0);
+    EXPECT_EQ(p.wrtiteConfigFileDoubleKey("FG_LARGE", port ? -2.5e300 : 123456789012345.0), 0);
+    EXPECT_EQ(p.writeConfigFile("FG_LUT_CUSTOM_FILE", port ? "C:\\luts\\a b.lut" : ""), 0);
+  }
+}
+
+const char kGolden[] =
+    "[Kamerasektion]\n"
+    "\n"
+    "ConfigFileVersion=2.0;\n"
+    "Hersteller='Korvane Works GmbH';\n"
+    "Typ='alder';\n"
+    "Version='1.2';\n"
+    "LoadAppletId=0;\n"
+    "AktivePort=0;\n"
+    "\n"
+    "[Port A]\n"
+    "FG_WIDTH=1024;\n"
+    "FG_BIG=18446744073709551615;\n"
+    "FG_PROCESSING_GAMMA=1;\n"
+    "FG_GAIN=0.333333333333;\n"
+    "FG_LARGE=1.23456789012e+14;\n"
+    "FG_LUT_CUSTOM_FILE='';\n"
+    "\n"
+    "[Port B]\n"
+    "FG_WIDTH=-7;\n"
+    "FG_BIG=0;\n"
+    "FG_PROCESSING_GAMMA=0.1;\n"
+    "FG_GAIN=1e-05;\n"
+    "FG_LARGE=-2.5e+300;\n"
+    "FG_LUT_CUSTOM_FILE='C:\\luts\\a b.lut';\n";
+
+std::string writeSampleFile() {
+  const std::string path = tempPath(".qcf");
+  Fg_ConfigFileParser p(nullptr, nullptr, false);
+  EXPECT_TRUE(p.setSaveFile(path.c_str()));
+  writeSample(p);
+  EXPECT_FALSE(p.failed());
+  EXPECT_EQ(p.close(), 0);
+  return path;
+}
+
+void checkSampleValues(const std::string& path) {
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  ASSERT_TRUE(p.isOpen());
+  char text[256];
+  EXPECT_EQ(p.parseKeyFromLine("Hersteller", text), 0);
+  EXPECT_STREQ(text, "Korvane Works GmbH");
+  EXPECT_EQ(p.parseKeyFromLine("Typ", text), 0);
+  EXPECT_STREQ(text, "alder");
+  int32_t active = -1;
+  EXPECT_EQ(p.parseIntKeyFromHeader("AktivePort", &active), 0);
+  EXPECT_EQ(active, 0);
+
+  struct PortValues {
+    int32_t width;
+    uint64_t big;
+    double gamma, gain, large;
+    const char* file;
+  } expected[2] = {{1024, UINT64_MAX, 1.0, 0.333333333333, 123456789012000.0, ""},
+                   {-7, 0, 0.1, 0.00001, -2.5e300, "C:\\luts\\a b.lut"}};
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE(port);
+    int32_t width = 0;
+    uint64_t big = 1;
+    double gamma = 0, gain = 0, large = 0;
+    EXPECT_EQ(p.parsePortIntKey(port, "FG_WIDTH", &width), 0);
+    EXPECT_EQ(p.parsePortUInt64Key(port, "FG_BIG", &big), 0);
+    EXPECT_EQ(p.parsePortDoubleKey(port, "FG_PROCESSING_GAMMA", &gamma), 0);
+    EXPECT_EQ(p.parsePortDoubleKey(port, "FG_GAIN", &gain), 0);
+    EXPECT_EQ(p.parsePortDoubleKey(port, "FG_LARGE", &large), 0);
+    EXPECT_EQ(p.parsePortKey(port, "FG_LUT_CUSTOM_FILE", text), 0);
+    EXPECT_EQ(width, expected[port].width);
+    EXPECT_EQ(big, expected[port].big);
+    EXPECT_EQ(gamma, expected[port].gamma);
+    EXPECT_EQ(gain, expected[port].gain);
+    EXPECT_EQ(large, expected[port].large);
+    EXPECT_STREQ(text, expected[port].file);
+  }
+}
+
+TEST(ConfigFile, GoldenFileAndReadBack) {
+  const std::string path = writeSampleFile();
+  EXPECT_EQ(readFile(path), kGolden);
+  checkSampleValues(path);
+}
+
+TEST(ConfigFile, SameTextAndValuesUnderACommaDecimalLocale) {
+  qxtest::GermanLocale german;
+  if (!german.active()) GTEST_SKIP() << "de_DE.UTF-8 not installed";
+  const std::string path = writeSampleFile();
+  EXPECT_EQ(readFile(path), kGolden);
+  checkSampleValues(path);
+}
+
+TEST(ConfigFile, CrLfLineEndsReadTheSame) {
+  std::string crlf;
+  for (const char* c = kGolden; *c; ++c) {
+    if (*c == '\n') crlf += '\r';
+    crlf += *c;
+  }
+  const std::string path = tempPath(".qcf");
+  writeFile(path, crlf);
+  checkSampleValues(path);
+}
+
+TEST(ConfigFile, WriteFailuresAreReported) {
+  // A full disk: the flush after the line fails.
+  const std::string full = tempPath("_full.qcf");
+  ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
+  {
+    Fg_ConfigFileParser p(nullptr, nullptr, false);
+    ASSERT_TRUE(p.setSaveFile(full.c_str()));
+    EXPECT_FALSE(p.failed());
+    EXPECT_EQ(p.writeConfigFileHeader(), -5001);
+    EXPECT_TRUE(p.failed());
+    EXPECT_EQ(p.writeConfigFileIntKey("FG_WIDTH", 1), -5001);
+    EXPECT_EQ(p.writeConfigFile("Typ", "alder"), -5001);
+    EXPECT_EQ(p.wrtiteConfigFileDoubleKey("FG_GAIN", 1.5), -5001);
+    EXPECT_EQ(p.writePortSection(0), -5001);
+    EXPECT_EQ(p.close(), -5001);
+  }
+  // No file open at all.
+  Fg_ConfigFileParser none(nullptr, nullptr, false);
+  EXPECT_EQ(none.writeConfigFileHeader(), -5001);
+  EXPECT_EQ(none.writeConfigFileUInt64Key("FG_BIG", 1), -5001);
+  EXPECT_TRUE(none.failed());
+}
+
+TEST(ConfigFile, FailureStaysUntilANewFileIsOpened) {
+  const std::string path = tempPath(".qcf");
+  Fg_ConfigFileParser p(nullptr, nullptr, false);
+  ASSERT_TRUE(p.setSaveFile(path.c_str()));
+  EXPECT_EQ(p.writeConfigFile("FG_A", "two\nlines"), -5001);
+  EXPECT_EQ(p.writeConfigFileIntKey("FG_B", 2), 0);
+  EXPECT_TRUE(p.failed());  // the earlier refusal is kept
+  ASSERT_TRUE(p.setSaveFile(path.c_str()));
+  EXPECT_FALSE(p.failed());
+}
+
+TEST(ConfigFile, LineBreaksCannotForgeSections) {
+  const std::string path = tempPath(".qcf");
+  {
+    Fg_ConfigFileParser p(nullptr, nullptr, false);
+    ASSERT_TRUE(p.setSaveFile(path.c_str()));
+    EXPECT_EQ(p.writeConfigFileHeader(), 0);
+    EXPECT_EQ(p.writePortSection(0), 0);
+    const char* forged[] = {"x';\n\n[Port B]\nFG_WIDTH=1;\nFG_Y='", "a\rb", "\n"};
+    for (const char* text : forged) EXPECT_EQ(p.writeConfigFile("FG_FILE", text), -5001) << text;
+    EXPECT_EQ(p.writeConfigFileValue("FG_X\n[Port B]\nFG_WIDTH", "1"), -5001);
+    EXPECT_EQ(p.writeConfigFile("FG_FILE", nullptr), -5001);
+    EXPECT_EQ(p.writeConfigFile(nullptr, "x"), -5001);
+    EXPECT_EQ(p.writePortSection(-1), -5001);
+    EXPECT_EQ(p.writePortSection(26), -5001);
+  }
+  EXPECT_EQ(readFile(path), "[Kamerasektion]\n\nConfigFileVersion=2.0;\n\n[Port A]\n");
+}
+
+TEST(ConfigFile, SaveFileChecksAndLogs) {
+  struct Sink : qx::ConfigLogSink {
+    std::vector<std::string> errors;
+    void logError(const char* text) override { errors.push_back(text); }
+  } sink;
+  Fg_ConfigFileParser p(&sink, nullptr, false);
+  EXPECT_FALSE(p.setSaveFile(tempPath(".QCF").c_str()));
+  EXPECT_FALSE(p.setSaveFile(nullptr));
+  EXPECT_FALSE(p.setSaveFile((tempPath("_nodir") + "/x.qcf").c_str()));
+  ASSERT_EQ(sink.errors.size(), 3u);
+  EXPECT_EQ(sink.errors[0], "Config File is Invalid");
+  EXPECT_EQ(sink.errors[1], "Config File is Invalid");
+  EXPECT_EQ(sink.errors[2], "Config File: fopen failed");
+  EXPECT_TRUE(p.setSaveFile(tempPath(".qcf.bak").c_str()));
+}
+
+TEST(ConfigFile, FileTypeAndExistence) {
+  struct Case {
+    const char* path;
+    bool accepted;
+  } cases[] = {{"a.qcf", true},    {"a.QCF", false},     {"a.qcf.bak", true},
+               {"dir.qcf/x", true}, {"a.qc", false},      {"", false},
+               {nullptr, false},   {"/x/.qcfile", true}};
+  for (const Case& c : cases) EXPECT_EQ(Fg_ConfigFileParser::checkFileType(c.path), c.accepted);
+  const std::string path = writeSampleFile();
+  EXPECT_TRUE(Fg_ConfigFileParser::checkFileExist(path.c_str()));
+  EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist((path + ".missing").c_str()));
+  EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(nullptr));
+  // A missing file or a wrong type opens nothing and reads nothing.
+  Fg_ConfigFileParser missing(nullptr, (path + ".missing").c_str(), true);
+  EXPECT_FALSE(missing.isOpen());
+  char text[256];
+  EXPECT_EQ(missing.parseKeyFromLine("Typ", text), -8000);
+  EXPECT_STREQ(text, "Error");
+  const std::string wrongType = tempPath(".txt");
+  writeFile(wrongType, kGolden);
+  EXPECT_FALSE(Fg_ConfigFileParser(nullptr, wrongType.c_str(), true).isOpen());
+}
+
+TEST(ConfigFile, ReaderEdgeCases) {
+  const std::string longLine = "FG_PAD=" + std::string(248, 'x') + "FG_AFTER=5;\n";  // 300+ chars
+  const std::string path = tempPath(".qcf");
+  writeFile(path,
+            "[Kamerasektion]\n\nConfigFileVersion=2.0;\nHersteller='Korvane';\nTyp\n"
+            "AktivePort=0;\n\n[Port A]\n"
+            "FG_EMPTY=;\n"
+            "FG_WIDTHX=99;\n"
+            "FG_WIDTH=640;\n"
+            " FG_INDENT=1;\n"
+            "FG_TEXT='a;b';\n"
+            "FG_NOSEMI=12\n"
+            "FG_SIGNS=  -12abc;\n"
+            "FG_LETTERS=abc;\n"
+            "FG_NAN=nan;\n"
+            "FG_INF=-inf;\n"
+            "FG_HUGE=1e999;\n"
+            "FG_TINY=1e-999;\n"
+            "FG_INTBIG=2147483648;\n"
+            "FG_INTMIN=-2147483648;\n"
+            "FG_U64BIG=18446744073709551616;\n"
+            "FG_U64NEG=-1;\n"
+            "FG_DECIMAL=1,5;\n" +
+                longLine +
+                "\n[Port B]\n"
+                "FG_ONLY_B=77;\n"
+                "FG_WIDTH=320;\n");
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  ASSERT_TRUE(p.isOpen());
+  char text[256];
+
+  struct TextCase {
+    int port;
+    const char* key;
+    int result;
+    const char* value;
+  } texts[] = {
+      {0, "FG_EMPTY", 0, ""},          {0, "FG_WIDTH", 0, "640"},
+      {0, "FG_TEXT", 0, "a"},          {0, "FG_NOSEMI", 0, "12\n"},
+      {0, "FG_INDENT", -8000, "Error"}, {0, "FG_ONLY_B", 0, "77"},
+      {1, "FG_WIDTH", 0, "320"},       {1, "FG_EMPTY", -8000, "Error"},
+      {0, "FG_AFTER", 0, "5"},         {0, "FG_MISSING", -8000, "Error"},
+      {2, "FG_WIDTH", -8000, "Error"},
+  };
+  for (const TextCase& c : texts) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(p.parsePortKey(c.port, c.key, text), c.result);
+    EXPECT_STREQ(text, c.value);
+  }
+  EXPECT_EQ(p.parsePortKey(0, nullptr, text), -1);
+  EXPECT_EQ(p.parsePortKey(-1, "FG_WIDTH", text), -1);
+  EXPECT_EQ(p.parseKeyFromLine("Typ", text), 0);  // key without value
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(p.parseKeyFromLine("Hersteller", text), 0);
+  EXPECT_STREQ(text, "Korvane");
+  EXPECT_EQ(p.parseKeyFromLine("Nowhere", text), -8000);
+  EXPECT_STREQ(text, "Error");
+
+  struct IntCase {
+    const char* key;
+    int result;
+    int32_t value;  // expected value (the start value 4242 when unchanged)
+  } ints[] = {
+      {"FG_EMPTY", 0, 0},          {"FG_WIDTH", 0, 640},           {"FG_SIGNS", 0, -12},
+      {"FG_LETTERS", 0, 0},        {"FG_NOSEMI", 0, 12},           {"FG_INTBIG", -1, 4242},
+      {"FG_INTMIN", 0, INT32_MIN}, {"FG_MISSING", -1, 4242},       {"FG_DECIMAL", 0, 1},
+  };
+  for (const IntCase& c : ints) {
+    SCOPED_TRACE(c.key);
+    int32_t v = 4242;
+    EXPECT_EQ(p.parsePortIntKey(0, c.key, &v), c.result);
+    EXPECT_EQ(v, c.value);
+  }
+  int32_t untouched = 5;
+  EXPECT_EQ(p.parsePortIntKey(0, nullptr, &untouched), -1);
+  EXPECT_EQ(untouched, 5);
+
+  struct DoubleCase {
+    const char* key;
+    int result;
+    double value;
+  } doubles[] = {
+      {"FG_EMPTY", 0, 0.0},  {"FG_LETTERS", 0, 0.0}, {"FG_NAN", -1, 42.0},
+      {"FG_INF", -1, 42.0},  {"FG_HUGE", -1, 42.0},  {"FG_TINY", 0, 0.0},
+      {"FG_DECIMAL", 0, 1.0}, {"FG_SIGNS", 0, -12.0},
+  };
+  for (const DoubleCase& c : doubles) {
+    SCOPED_TRACE(c.key);
+    double v = 42.0;
+    EXPECT_EQ(p.parsePortDoubleKey(0, c.key, &v), c.result);
+    EXPECT_EQ(v, c.value);
+  }
+
+  struct U64Case {
+    const char* key;
+    int result;
+    uint64_t value;
+  } u64s[] = {{"FG_WIDTH", 0, 640},   {"FG_U64BIG", -1, 9}, {"FG_U64NEG", 0, 9},
+              {"FG_LETTERS", 0, 9},   {"FG_MISSING", -1, 9}};
+  for (const U64Case& c : u64s) {
+    SCOPED_TRACE(c.key);
+    uint64_t v = 9;
+    EXPECT_EQ(p.parsePortUInt64Key(0, c.key, &v), c.result);
+    EXPECT_EQ(v, c.value);
+  }
+}
+
+TEST(ConfigFile, HeaderSectionNeedsItsLineEnd) {
+  const std::string path = tempPath(".qcf");
+  writeFile(path, "[Kamerasektion] trailing\nAktivePort=0;\n");
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  int32_t v = 3;
+  EXPECT_EQ(p.parseIntKeyFromHeader("AktivePort", &v), -1);
+  EXPECT_EQ(v, 3);
+}
+
+TEST(ConfigFile, ReadingNeverChangesTheFile) {
+  const std::string path = writeSampleFile();
+  {
+    Fg_ConfigFileParser p(nullptr, path.c_str(), false);  // "r+"
+    ASSERT_TRUE(p.isOpen());
+    char text[256];
+    EXPECT_EQ(p.parsePortKey(1, "FG_WIDTH", text), 0);
+  }
+  EXPECT_EQ(readFile(path), kGolden);
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// The GenICam document as real consumers read it: aravis builds its GenApi
+// node tree from the text without a device, libxml2 checks that the text is
+// well-formed and that every reference names an element of the document.
+#include <arv.h>
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SampleTree.h"
+#include "describe/ParameterInfoBuilderXML.h"
+#include "describe/ParameterInfoRegistry.h"
+
+namespace {
+
+using qx::ParameterInfoBuilderXML;
+using qx::ParameterInfoRegistry;
+
+// The parameter nodes of a port's tree that the document must hold, with the
+// category they were filed under.
+std::vector<const ParameterInfoNode*> writtenNodes(const ParameterInfoRegistry& reg, int port) {
+  std::vector<const ParameterInfoNode*> out;
+  std::function<void(const ParameterInfoNode*)> walk = [&](const ParameterInfoNode* cat) {
+    for (int i = 0; i < cat->data.category.childCount; ++i) {
+      const ParameterInfoNode* n = cat->data.category.children[i];
+      if (n->kind == PI_CATEGORY) {
+        walk(n);
+        continue;
+      }
+      const bool kindWritten = n->kind == PI_INT || n->kind == PI_SIGNED_INT ||
+                               n->kind == PI_DOUBLE || n->kind == PI_STRING ||
+                               n->kind == PI_ENUM;
+      if (kindWritten && n->exported &&
+          std::strcmp(cat->displayName, "Direct Register Access") != 0)
+        out.push_back(n);
+    }
+  };
+  for (const ParameterInfoNode* r = reg.getRoot(port); r; r = reg.nextRoot(port, r)) walk(r);
+  return out;
+}
+
+struct Rendered {
+  std::string xml;
+  std::map<std::string, const ParameterInfoNode*> byName;  // GenICam name -> node
+};
+
+Rendered render(const ParameterInfoRegistry& reg, int port) {
+  ParameterInfoBuilderXML builder(&reg, {"alder", "Korvane"}, port);
+  Rendered r;
+  EXPECT_EQ(builder.build(r.xml), 0);
+  for (const ParameterInfoNode* n : writtenNodes(reg, port)) {
+    const std::string name = builder.featureName(n);
+    EXPECT_FALSE(name.empty()) << (n->name ? n->name : "(null)");
+    EXPECT_EQ(r.byName.count(name), 0u) << name;
+    r.byName[name] = n;
+  }
+  return r;
+}
+
+// The value as the document writes it: 12 significant digits.
+double g12(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.12g", v);
+  return std::strtod(buf, nullptr);
+}
+
+ArvGcAccessMode expectedAccess(int32_t accessMode) {
+  const bool rd = accessMode & 1, wr = accessMode & 2;
+  if (rd && wr) return ARV_GC_ACCESS_MODE_RW;
+  if (rd) return ARV_GC_ACCESS_MODE_RO;
+  return ARV_GC_ACCESS_MODE_WO;
+}
+
+class AravisDocument : public ::testing::TestWithParam<int> {};
+
+TEST_P(AravisDocument, EveryFeatureReachedFromRootMatchesTheTree) {
+  ParameterInfoRegistry reg;
+  qxtest::buildSampleTree(reg, GetParam());
+  const Rendered r = render(reg, GetParam());
+
+  ArvGc* gc = arv_gc_new(nullptr, r.xml.data(), r.xml.size());
+  ASSERT_NE(gc, nullptr);
+
+  std::set<std::string> reached;
+  std::set<std::string> categoriesSeen;
+  std::function<void(const char*)> visit = [&](const char* name) {
+    ArvGcNode* node = arv_gc_get_node(gc, name);
+    ASSERT_NE(node, nullptr) << "feature " << name << " is not in aravis' tree";
+    if (ARV_IS_GC_CATEGORY(node)) {
+      ASSERT_TRUE(categoriesSeen.insert(name).second) << "category visited twice: " << name;
+      for (const GSList* f = arv_gc_category_get_features(ARV_GC_CATEGORY(node)); f; f = f->next)
+        visit(static_cast<const char*>(f->data));
+      return;
+    }
+    ASSERT_TRUE(reached.insert(name).second) << "feature listed twice: " << name;
+    auto it = r.byName.find(name);
+    ASSERT_NE(it, r.byName.end()) << "feature without a node of the tree: " << name;
+    const ParameterInfoNode* p = it->second;
+    SCOPED_TRACE(name);
+    ArvGcFeatureNode* feature = ARV_GC_FEATURE_NODE(node);
+
+    const char* description = arv_gc_feature_node_get_description(feature);
+    if (p->displayName && p->displayName[0]) {
+      EXPECT_STREQ(description, p->displayName);
+    }
+    if (p->accessMode & 3) {
+      EXPECT_EQ(arv_gc_feature_node_get_actual_access_mode(feature),
+                expectedAccess(p->accessMode));
+    }
+
+    GError* error = nullptr;
+    switch (p->kind) {
+      case PI_INT:
+      case PI_SIGNED_INT: {
+        ASSERT_TRUE(ARV_IS_GC_INTEGER_NODE(node));
+        const bool isSigned = p->kind == PI_SIGNED_INT;
+        const int64_t min = isSigned ? p->data.i32.min : int64_t(p->data.u32.min);
+        const int64_t max = isSigned ? p->data.i32.max : int64_t(p->data.u32.max);
+        const int64_t inc = isSigned ? p->data.i32.inc : int64_t(p->data.u32.inc);
+        EXPECT_EQ(arv_gc_integer_get_min(ARV_GC_INTEGER(node), &error), min);
+        EXPECT_EQ(arv_gc_integer_get_max(ARV_GC_INTEGER(node), &error), max);
+        EXPECT_EQ(arv_gc_integer_get_inc(ARV_GC_INTEGER(node), &error), inc ? inc : 1);
+        break;
+      }
+      case PI_DOUBLE:
+        ASSERT_TRUE(ARV_IS_GC_FLOAT_NODE(node));
+        // The document carries 12 significant digits.
+        EXPECT_DOUBLE_EQ(arv_gc_float_get_min(ARV_GC_FLOAT(node), &error),
+                         g12(p->data.dbl.min));
+        EXPECT_DOUBLE_EQ(arv_gc_float_get_max(ARV_GC_FLOAT(node), &error),
+                         g12(p->data.dbl.max));
+        break;
+      case PI_STRING:
+        ASSERT_TRUE(ARV_IS_GC_STRING_REG_NODE(node));
+        EXPECT_EQ(arv_gc_register_get_length(ARV_GC_REGISTER(node), &error), 4096u);
+        if (p->id != 0) {
+          EXPECT_EQ(arv_gc_register_get_address(ARV_GC_REGISTER(node), &error),
+                    uint64_t(uint32_t(p->id)));
+        }
+        break;
+      case PI_ENUM: {
+        ASSERT_TRUE(ARV_IS_GC_ENUMERATION(node));
+        std::map<int64_t, std::string> expected;
+        const ParameterInfoEnumData& e = p->data.enumeration;
+        for (int i = 0; i < e.entryCount; ++i)
+          if (e.entryConstNames[i]) expected[e.entryValues[i]] = e.entryConstNames[i];
+        std::map<int64_t, std::string> got;
+        for (const GSList* l = arv_gc_enumeration_get_entries(ARV_GC_ENUMERATION(node)); l;
+             l = l->next) {
+          auto* entry = ARV_GC_ENUM_ENTRY(l->data);
+          got[arv_gc_enum_entry_get_value(entry, &error)] =
+              arv_gc_feature_node_get_name(ARV_GC_FEATURE_NODE(entry));
+        }
+        EXPECT_EQ(got, expected);
+        break;
+      }
+      default:
+        ADD_FAILURE() << "kind " << p->kind << " must not be written";
+    }
+    if (error) {
+      ADD_FAILURE() << error->message;
+      g_clear_error(&error);
+    }
+  };
+  visit("Root");
+
+  // Every written node of the tree is reached, and nothing else.
+  std::set<std::string> expectedNames;
+  for (const auto& e : r.byName) expectedNames.insert(e.first);
+  EXPECT_EQ(reached, expectedNames);
+  // Left out of the document, so unknown to aravis.
+  for (const char* absent : {"FG_HIDDEN", "DRA_reg", "FG_LUT_VALUE_RED", "FG_WIDE"})
+    EXPECT_EQ(arv_gc_get_node(gc, absent), nullptr) << absent;
+  g_object_unref(gc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, AravisDocument, ::testing::Values(0, 1));
+
+// Elements that carry a Name directly under RegisterDescription, and the
+// texts of every pFeature/pValue/pPort in the document.
+void collect(xmlNode* node, std::multiset<std::string>& names, std::vector<std::string>& refs,
+             int depth) {
+  for (xmlNode* n = node; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    const char* tag = reinterpret_cast<const char*>(n->name);
+    if (depth == 1) {
+      xmlChar* name = xmlGetProp(n, BAD_CAST "Name");
+      if (name) {
+        names.insert(reinterpret_cast<char*>(name));
+        xmlFree(name);
+      } else {
+        ADD_FAILURE() << "element without Name: " << tag;
+      }
+    }
+    if (!std::strcmp(tag, "pFeature") || !std::strcmp(tag, "pValue") ||
+        !std::strcmp(tag, "pPort")) {
+      xmlChar* text = xmlNodeGetContent(n);
+      refs.emplace_back(reinterpret_cast<char*>(text));
+      xmlFree(text);
+    }
+    collect(n->children, names, refs, depth + 1);
+  }
+}
+
+int xmlErrors = 0;
+void countXmlError(void*, const char*, ...) { ++xmlErrors; }
+
+void checkWellFormedAndResolved(const std::string& xml) {
+  xmlErrors = 0;
+  xmlSetGenericErrorFunc(nullptr, countXmlError);
+  xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "description.xml",
+                              nullptr, XML_PARSE_NONET);
+  xmlSetGenericErrorFunc(nullptr, nullptr);
+  ASSERT_NE(doc, nullptr) << "not well-formed";
+  EXPECT_EQ(xmlErrors, 0);
+  xmlNode* root = xmlDocGetRootElement(doc);
+  ASSERT_STREQ(reinterpret_cast<const char*>(root->name), "RegisterDescription");
+  std::multiset<std::string> names;
+  std::vector<std::string> refs;
+  collect(root->children, names, refs, 1);
+  for (const auto& n : names) EXPECT_EQ(names.count(n), 1u) << "duplicate element " << n;
+  for (const auto& ref : refs) EXPECT_EQ(names.count(ref), 1u) << "dangling reference " << ref;
+  EXPECT_FALSE(refs.empty());
+  xmlFreeDoc(doc);
+}
+
+TEST(GenICamDocumentXml, WellFormedAndEveryReferenceResolves) {
+  ParameterInfoRegistry reg;
+  qxtest::buildSampleTree(reg, 0);
+  checkWellFormedAndResolved(render(reg, 0).xml);
+}
+
+TEST(GenICamDocumentXml, HostileTextsStayWellFormed) {
+  ParameterInfoRegistry reg;
+  ParameterInfoNode* c = reg.addCategory(0, nullptr, "]]> <!-- & \x01");
+  reg.addInteger(c, "<![CDATA[ \"x\" ]]> \x02 \xFF\xFE", "A&B<C>", 0, 1, 1, 7, 1, 1, nullptr, 1,
+                 0);
+  reg.addInteger(c, "same", "A B C", 0, 1, 1, 7, 1, 1, nullptr, 2, 0);
+  reg.addDouble(c, "nan", "", 0, 1, 0, 7, 1, 1, nullptr, 3, 0);
+  ParameterInfoNode* e = reg.addEnum(c, "e", "E'", 1, 7, 1, 1, nullptr, 4, 0);
+  reg.setEnumEntry(e, 0, "x", 1, "<entry & 'quote'>");
+  ParameterInfoBuilderXML builder(&reg, {"app\"<&>'\x05", "Korvane"}, 0);
+  std::string xml;
+  ASSERT_EQ(builder.build(xml), 0);
+  checkWellFormedAndResolved(xml);
+  ArvGc* gc = arv_gc_new(nullptr, xml.data(), xml.size());
+  ASSERT_NE(gc, nullptr);
+  EXPECT_NE(arv_gc_get_node(gc, "ABC"), nullptr);
+  EXPECT_NE(arv_gc_get_node(gc, "ABC_2"), nullptr);
+  g_object_unref(gc);
+}
+
+}  // namespace

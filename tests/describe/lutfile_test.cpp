@@ -1,0 +1,316 @@
+// LUT and knee-LUT files: exact text, round trips for every table geometry,
+// the reader's search rules, bounds and failures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "TempPath.h"
+#include "describe/LutFile.h"
+
+namespace {
+
+using namespace qx;
+using qxtest::readFile;
+using qxtest::tempPath;
+using qxtest::writeFile;
+
+TEST(LutFileText, ColourGrayAndKneeForms) {
+  int32_t r[2] = {0, 255}, g[2] = {1, -2}, b[2] = {7, 8};
+  LutTable red{r, 0, 2, 0, 0}, green{g, 1, 2, 0, 0}, blue{b, 2, 2, 0, 0};
+  const std::string colour = tempPath(".lut");
+  LutFile f;
+  ASSERT_EQ(writeColorLutFile(&f, colour.c_str(), &red, &green, &blue), 0);
+  EXPECT_EQ(f.close(), 0);
+  EXPECT_EQ(readFile(colour),
+            "# Lut data file v1.1\n\n"
+            "[red]\n\nid=0;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,0;\n1,255;\n"
+            "\n\n[green]\n\nid=1;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,1;\n1,-2;\n"
+            "\n\n[blue]\n\nid=2;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,7;\n1,8;\n");
+
+  const std::string gray = tempPath(".lut");
+  ASSERT_EQ(writeLutFile(&f, gray.c_str(), &red), 0);
+  f.close();
+  EXPECT_EQ(readFile(gray),
+            "# Lut data file v1.1\n\n\n\n[gray]\n\nid=0;\nnrOfElements=2;\nformat=0;\n"
+            "number=0;\n0,0;\n1,255;\n");
+
+  double k[3] = {0.0, 0.000976577401, 1.0};
+  KneeLutTable knee{k, 3};
+  const std::string kneePath = tempPath(".lut");
+  ASSERT_EQ(writeKneeLutFile(&f, kneePath.c_str(), &knee, "[gray]"), 0);
+  f.close();
+  EXPECT_EQ(readFile(kneePath),
+            "# KneeLut data file v1.0\n\n[gray]\n\n0,0.000000000000;\n1,0.000976577401;\n"
+            "2,1.000000000000;\n");
+
+  double k2[1] = {0.5};
+  KneeLutTable kr{k, 1}, kg{k2, 1}, kb{k + 2, 1};
+  const std::string kneeColour = tempPath(".lut");
+  ASSERT_EQ(writeColorKneeLutFile(&f, kneeColour.c_str(), &kr, &kg, &kb), 0);
+  f.close();
+  EXPECT_EQ(readFile(kneeColour),
+            "# KneeLut data file v1.1\n\n[red]\n\n0,0.000000000000;\n"
+            "\n\n[green]\n\n0,0.500000000000;\n\n\n[blue]\n\n0,1.000000000000;\n");
+}
+
+struct Geometry {
+  int channels;
+  int entries;
+};
+
+std::vector<std::vector<uint32_t>> sampleTables(Geometry g) {
+  std::vector<std::vector<uint32_t>> t(g.channels, std::vector<uint32_t>(g.entries));
+  for (int c = 0; c < g.channels; ++c)
+    for (int i = 0; i < g.entries; ++i)
+      t[c][i] = static_cast<uint32_t>((i * 7 + c * 13) % g.entries);
+  return t;
+}
+
+class LutRoundTrip : public ::testing::TestWithParam<Geometry> {};
+
+TEST_P(LutRoundTrip, SaveThenLoadGivesTheSameTables) {
+  const Geometry g = GetParam();
+  const LutGeometry geometry{g.channels, g.entries};
+  auto tables = sampleTables(g);
+  std::vector<const uint32_t*> in;
+  for (auto& t : tables) in.push_back(t.data());
+  const std::string path = tempPath(".lut");
+  ASSERT_EQ(saveLutTables(path.c_str(), geometry, in.data()), 0);
+
+  std::vector<std::vector<uint32_t>> loaded(g.channels, std::vector<uint32_t>(g.entries, 99));
+  std::vector<uint32_t*> out;
+  for (auto& t : loaded) out.push_back(t.data());
+  ASSERT_EQ(loadLutTables(path.c_str(), geometry, out.data()), 0);
+  EXPECT_EQ(loaded, tables);
+
+  // The same under a comma-decimal locale.
+  qxtest::GermanLocale german;
+  if (german.active()) {
+    const std::string path2 = tempPath(".lut");
+    ASSERT_EQ(saveLutTables(path2.c_str(), geometry, in.data()), 0);
+    EXPECT_EQ(readFile(path2), readFile(path));
+    for (auto& t : loaded) std::fill(t.begin(), t.end(), 5u);
+    ASSERT_EQ(loadLutTables(path2.c_str(), geometry, out.data()), 0);
+    EXPECT_EQ(loaded, tables);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometries, LutRoundTrip,
+                         ::testing::Values(Geometry{3, 256}, Geometry{1, 256},
+                                           Geometry{1, 1024}, Geometry{1, 4096},
+                                           Geometry{3, 4096}));
+
+class KneeRoundTrip : public ::testing::TestWithParam<Geometry> {};
+
+TEST_P(KneeRoundTrip, SaveThenLoadGivesTheSameTables) {
+  const Geometry g = GetParam();
+  const LutGeometry geometry{g.channels, g.entries};
+  std::vector<std::vector<double>> tables(g.channels, std::vector<double>(g.entries));
+  for (int c = 0; c < g.channels; ++c)
+    for (int i = 0; i < g.entries; ++i)
+      // Values with at most 12 decimals survive the fixed notation exactly.
+      tables[c][i] = std::round(std::pow(i / double(g.entries - 1), 0.45 + c) * 1e12) / 1e12;
+  std::vector<const double*> in;
+  for (auto& t : tables) in.push_back(t.data());
+  const std::string path = tempPath(".lut");
+  ASSERT_EQ(saveKneeLutTables(path.c_str(), geometry, in.data()), 0);
+  std::vector<std::vector<double>> loaded(g.channels, std::vector<double>(g.entries, 7.0));
+  std::vector<double*> out;
+  for (auto& t : loaded) out.push_back(t.data());
+  ASSERT_EQ(loadKneeLutTables(path.c_str(), geometry, out.data()), 0);
+  EXPECT_EQ(loaded, tables);
+
+  qxtest::GermanLocale german;
+  if (german.active()) {
+    const std::string path2 = tempPath(".lut");
+    ASSERT_EQ(saveKneeLutTables(path2.c_str(), geometry, in.data()), 0);
+    EXPECT_EQ(readFile(path2), readFile(path));
+    ASSERT_EQ(loadKneeLutTables(path2.c_str(), geometry, out.data()), 0);
+    EXPECT_EQ(loaded, tables);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometries, KneeRoundTrip,
+                         ::testing::Values(Geometry{1, 1025}, Geometry{3, 1025}));
+
+TEST(LutFileRead, PartialFileKeepsTheRestOfTheTable) {
+  // A gray file with entries 0..9 claiming 10 elements loaded into 256.
+  std::string text = "# Lut data file v1.1\n\n\n\n[gray]\n\nid=0;\nnrOfElements=10;\n";
+  for (int i = 0; i < 10; ++i) text += std::to_string(i) + "," + std::to_string(100 + i) + ";\n";
+  const std::string path = tempPath(".lut");
+  writeFile(path, text);
+  std::vector<uint32_t> table(256, 1);
+  uint32_t* out[1] = {table.data()};
+  ASSERT_EQ(loadLutTables(path.c_str(), {1, 256}, out), 0);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(table[i], i < 10 ? 100u + i : 1u) << i;
+
+  // The same entries read with a count of 256: the other 246 entries are 0.
+  text.replace(text.find("nrOfElements=10"), 15, "nrOfElements=256");
+  writeFile(path, text);
+  LutFile f;
+  LutTable t;
+  ASSERT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", 256), 0);
+  ASSERT_EQ(t.nrOfElements, 256);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(t.values[i], i < 10 ? 100 + i : 0) << i;
+  freeLutTable(&t);
+}
+
+TEST(LutFileRead, SearchRules) {
+  const std::string longEntry = "3,33;" + std::string(300, ' ') + "\n";
+  const std::string path = tempPath(".lut");
+  writeFile(path,
+            "# Lut data file v1.1\r\n\r\n[red]\r\n\r\nid=0;\r\nnrOfElements=5;\r\nformat=4;\r\n"
+            "number=6;\r\n"
+            "10,77;\r\n"   // taken for index 0: it contains "0,"
+            "# comment\r\n"
+            "1,11;\r\n"
+            "\r\n"
+            "2,;\r\n" +    // nothing after the comma: 0
+                longEntry + "4,-44;\r\n\r\n\r\n[green]\r\n\r\nid=1;\r\nnrOfElements=128;\r\n"
+                            "0,5;\r\n1,6;\r\n\r\n\r\n[blue]\r\n\r\nid=2;\r\n0,9;\r\n2,8;\r\n");
+  LutTable red, green, blue;
+  red.nrOfElements = 99;  // replaced by what the file says
+  LutFile f;
+  ASSERT_EQ(readColorLutFile(&f, path.c_str(), &red, &green, &blue, 256), 0);
+  // Keys come from their first occurrence in the file (the red section).
+  for (LutTable* t : {&red, &green, &blue}) {
+    EXPECT_EQ(t->id, 0);
+    EXPECT_EQ(t->nrOfElements, 5);
+    EXPECT_EQ(t->format, 4);
+    EXPECT_EQ(t->number, 6);
+  }
+  EXPECT_EQ(std::vector<int32_t>(red.values, red.values + 5),
+            (std::vector<int32_t>{77, 11, 0, 33, -44}));
+  // Green lacks entries 2..4: entry 2 is found further on, in the blue section.
+  EXPECT_EQ(std::vector<int32_t>(green.values, green.values + 5),
+            (std::vector<int32_t>{5, 6, 8, 0, 0}));
+  EXPECT_EQ(std::vector<int32_t>(blue.values, blue.values + 5),
+            (std::vector<int32_t>{9, 0, 0, 0, 0}));
+  freeLutTable(&red);
+  freeLutTable(&green);
+  freeLutTable(&blue);
+}
+
+TEST(LutFileRead, MissingSectionGivesZeros) {
+  const std::string path = tempPath(".lut");
+  writeFile(path, "nrOfElements=3;\n0,1;\n1,2;\n2,3;\n");
+  LutTable t;
+  LutFile f;
+  ASSERT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", 16), 0);
+  EXPECT_EQ(std::vector<int32_t>(t.values, t.values + 3), (std::vector<int32_t>{0, 0, 0}));
+  freeLutTable(&t);
+}
+
+TEST(LutFileRead, CountsAndFailures) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int max;
+    int result;
+  } cases[] = {
+      {"negative count", "[gray]\nnrOfElements=-1;\n0,1;\n", 256, -1},
+      {"count above the table", "[gray]\nnrOfElements=257;\n0,1;\n", 256, -1},
+      {"count far above int", "[gray]\nnrOfElements=99999999999;\n", 256, -1},
+      {"count equal to the table", "[gray]\nnrOfElements=256;\n0,1;\n", 256, 0},
+      {"no count", "[gray]\n0,1;\n", 256, 0},
+      {"entry out of range", "[gray]\nnrOfElements=1;\n0,99999999999;\n", 256, -1},
+      {"empty file", "", 256, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = tempPath(".lut");
+    writeFile(path, c.text);
+    LutTable t;
+    LutFile f;
+    EXPECT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", c.max), c.result);
+    if (c.result != 0) {
+      EXPECT_EQ(t.values, nullptr);
+    }
+    freeLutTable(&t);
+  }
+
+  // The table-level load maps these to its codes and leaves the tables alone.
+  std::vector<uint32_t> table(256, 3);
+  uint32_t* out[1] = {table.data()};
+  const std::string tooLarge = tempPath(".lut");
+  writeFile(tooLarge, "[gray]\nnrOfElements=1000000;\n0,1;\n");
+  EXPECT_EQ(loadLutTables(tooLarge.c_str(), {1, 256}, out), -5001);
+  const std::string negative = tempPath(".lut");
+  writeFile(negative, "[gray]\nnrOfElements=-5;\n0,1;\n");
+  EXPECT_EQ(loadLutTables(negative.c_str(), {1, 256}, out), -5001);
+  EXPECT_EQ(loadLutTables(tempPath(".missing").c_str(), {1, 256}, out), -2076);
+  EXPECT_EQ(loadLutTables(nullptr, {1, 256}, out), -2076);
+  EXPECT_EQ(loadLutTables(negative.c_str(), {2, 256}, out), -5001);  // no such geometry
+  EXPECT_EQ(std::vector<uint32_t>(table), std::vector<uint32_t>(256, 3));
+
+  // Missing file at the low level.
+  LutTable t;
+  LutFile f;
+  EXPECT_EQ(readLutSection(&f, tempPath(".missing").c_str(), &t, "[gray]"), -1);
+  KneeLutTable k;
+  k.count = 1025;
+  EXPECT_EQ(readKneeLutSection(&f, tempPath(".missing").c_str(), &k, "[gray]"), -1);
+  k.count = -1;
+  EXPECT_EQ(readKneeLutSection(&f, tooLarge.c_str(), &k, "[gray]"), -1);
+}
+
+TEST(LutFileRead, KneeValues) {
+  const std::string path = tempPath(".lut");
+  writeFile(path,
+            "# KneeLut data file v1.0\n\n[gray]\n\n0,0.25;\n1,  1e-3 ;\n2,abc;\n3,0,5;\n");
+  KneeLutTable k;
+  k.count = 5;
+  LutFile f;
+  ASSERT_EQ(readKneeLutSection(&f, path.c_str(), &k, "[gray]"), 0);
+  EXPECT_EQ(std::vector<double>(k.values, k.values + 5),
+            (std::vector<double>{0.25, 0.001, 0.0, 0.0, 0.0}));
+  freeKneeLutTable(&k);
+
+  for (const char* bad : {"0,nan;\n", "0,inf;\n", "0,1e999;\n"}) {
+    writeFile(path, std::string("[gray]\n") + bad);
+    k.count = 2;
+    EXPECT_EQ(readKneeLutSection(&f, path.c_str(), &k, "[gray]"), -1) << bad;
+    EXPECT_EQ(k.values, nullptr);
+  }
+  std::vector<double> table(1025, 0.5);
+  double* out[1] = {table.data()};
+  EXPECT_EQ(loadKneeLutTables(path.c_str(), {1, 1025}, out), -5001);
+  EXPECT_EQ(table, std::vector<double>(1025, 0.5));
+}
+
+TEST(LutFileWrite, FailuresAreReported) {
+  std::vector<uint32_t> table(4096, 1);
+  const uint32_t* in[3] = {table.data(), table.data(), table.data()};
+  // The disk is full: the first flush fails.
+  const std::string full = tempPath("_full.lut");
+  ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
+  EXPECT_EQ(saveLutTables(full.c_str(), {3, 4096}, in), -5001);
+  EXPECT_EQ(saveLutTables(full.c_str(), {1, 256}, in), -5001);
+  std::vector<double> knee(1025, 0.5);
+  const double* kin[1] = {knee.data()};
+  EXPECT_EQ(saveKneeLutTables(full.c_str(), {1, 1025}, kin), -5001);
+  int32_t v[1] = {1};
+  LutTable t{v, 0, 1, 0, 0};
+  LutFile f;
+  EXPECT_EQ(writeLutFile(&f, full.c_str(), &t), -1);
+  EXPECT_EQ(f.close(), -1);  // the failed write is reported again on closing
+  EXPECT_EQ(f.close(), 0);
+  // A directory that does not exist.
+  const std::string nodir = tempPath("_nodir") + "/x.lut";
+  EXPECT_EQ(writeLutFile(&f, nodir.c_str(), &t), -1);
+  EXPECT_EQ(saveLutTables(nodir.c_str(), {1, 256}, in), -5001);
+  // Tables that cannot be written: negative count, missing entries.
+  LutTable negative{v, 0, -1, 0, 0}, noValues{nullptr, 0, 4, 0, 0};
+  const std::string ok = tempPath(".lut");
+  EXPECT_EQ(writeLutFile(&f, ok.c_str(), &negative), -1);
+  EXPECT_EQ(writeLutFile(&f, ok.c_str(), &noValues), -1);
+  EXPECT_EQ(writeColorLutFile(&f, ok.c_str(), &t, nullptr, &t), -1);
+  EXPECT_EQ(saveLutTables(ok.c_str(), {3, 0}, in), -5001);
+  EXPECT_EQ(saveLutTables(ok.c_str(), {3, 256}, nullptr), -5001);
+}
+
+}  // namespace
