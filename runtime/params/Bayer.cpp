@@ -1,0 +1,70 @@
+#include "params/Bayer.h"
+
+#include "capcore5.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/HandlerKeys.h"
+#include "params/Shading.h"
+
+namespace qx {
+
+namespace {
+
+// Largest white-balance factor: 4095 / 1024.
+constexpr double kMaxScalingFactor = 4095.0 / 1024.0;
+
+void setFactor(FgQeWrapperImpl& applet, int port, double& field, const DesignKey& key,
+               double value, bool throwOnError) {
+  setField(field, value, checkRange(value, 0.0, kMaxScalingFactor), throwOnError, [&] {
+    double v = value;
+    designWrite(applet, key, port, &v, port, FG_VT_DOUBLE, true);
+  });
+}
+
+}  // namespace
+
+void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern) {
+  PortValues& pv = applet.portValues(port);
+  int32_t code = bayerCode(pattern, pv.xOffset, pv.yOffset);
+  pv.appliedBayerPattern = pattern;
+  designWrite(applet, keys::whiteBayerInit(), port, &code, port, FG_VT_UINT32, true);
+  designWrite(applet, keys::bayerBayerInit(), port, &code, port, FG_VT_UINT32, true);
+}
+
+void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  int32_t pattern = value.i;
+  setField(applet.portValues(port).bayerInit, pattern, checkEnum(bayerInitTable, pattern),
+           throwOnError, [&] {
+             applyBayerPattern(applet, port, pattern);
+             // The coefficient planes pick each pixel's colour sample by pattern.
+             if (applet.profile().hasShading) applyShadingSettings(applet, port);
+           });
+}
+void getBayerInit(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).bayerInit, out);
+}
+
+void setScalingFactorRed(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setFactor(applet, port, applet.portValues(port).scalingFactorRed, keys::whiteRed(), value.d,
+            throwOnError);
+}
+void getScalingFactorRed(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).scalingFactorRed, out);
+}
+void setScalingFactorGreen(FgQeWrapperImpl& applet, int port, ParamValue value,
+                           bool throwOnError) {
+  setFactor(applet, port, applet.portValues(port).scalingFactorGreen, keys::whiteGreen(), value.d,
+            throwOnError);
+}
+void getScalingFactorGreen(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).scalingFactorGreen, out);
+}
+void setScalingFactorBlue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setFactor(applet, port, applet.portValues(port).scalingFactorBlue, keys::whiteBlue(), value.d,
+            throwOnError);
+}
+void getScalingFactorBlue(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).scalingFactorBlue, out);
+}
+
+}  // namespace qx

@@ -1,0 +1,35 @@
+// Bayer pattern and white balance of a camera port.
+#ifndef QX_PARAMS_BAYER_H
+#define QX_PARAMS_BAYER_H
+
+#include <cstdint>
+
+#include "params/Handler.h"
+
+namespace qx {
+
+// Colour phase written to the design for a sensor pattern (0 GreenFollowedByBlue,
+// 1 BlueFollowedByGreen, 2 RedFollowedByGreen, 3 GreenFollowedByRed) seen from
+// a region starting at (xOffset, yOffset): an odd column swaps the two colours
+// of a line, an odd row swaps the lines.  Other patterns pass unchanged.
+inline int32_t bayerCode(int32_t pattern, uint32_t xOffset, uint32_t yOffset) {
+  if (pattern < 0 || pattern > 3) return pattern;
+  return pattern ^ static_cast<int32_t>(xOffset & 1u) ^ static_cast<int32_t>((yOffset & 1u) << 1);
+}
+
+// Records the pattern as the port's applied pattern and writes its code for
+// the port's current offsets to both Bayer stages (white balance first).
+void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern);
+
+void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getBayerInit(FgQeWrapperImpl& applet, int port, void* out);
+void setScalingFactorRed(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getScalingFactorRed(FgQeWrapperImpl& applet, int port, void* out);
+void setScalingFactorGreen(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getScalingFactorGreen(FgQeWrapperImpl& applet, int port, void* out);
+void setScalingFactorBlue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getScalingFactorBlue(FgQeWrapperImpl& applet, int port, void* out);
+
+}  // namespace qx
+
+#endif

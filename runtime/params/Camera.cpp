@@ -1,0 +1,174 @@
+#include "params/Camera.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "capcore5.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/HandlerKeys.h"
+#include "params/ParameterIds.h"
+#include "params/Region.h"
+
+namespace qx {
+
+namespace {
+
+EnumTable camTypes(const FgQeWrapperImpl& applet) {
+  const AppletProfile& p = applet.profile();
+  if (p.camTypeTable != nullptr) return EnumTable{p.camTypeTable, p.camTypeCount};
+  return camTypeTable;
+}
+
+EnumTable formats(const FgQeWrapperImpl& applet) {
+  const AppletProfile& p = applet.profile();
+  if (p.formatTable != nullptr) return EnumTable{p.formatTable, p.formatCount};
+  return formatTable;
+}
+
+// A setting of the host's DMA engine: the host's own parameter of that id.
+void writeHostSetting(FgQeWrapperImpl& applet, int port, int hostId, int32_t value) {
+  int rc = applet.sdkSetParameter(hostId, &value, port);
+  if (rc != 0) raise(rc);
+}
+
+void putInt(void* out, int32_t value) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  std::memcpy(out, &value, sizeof value);
+}
+
+uint32_t readOverflow(FgQeWrapperImpl& applet, int port) {
+  uint32_t overflow = 0;
+  designRead(applet, keys::overflowOccurred(), port, &overflow, port, FG_VT_UINT32, true);
+  return overflow;
+}
+
+// Fill level in percent: 100 after an overflow, else the fullest bank.
+uint32_t fillLevel(FgQeWrapperImpl& applet, int port) {
+  if (readOverflow(applet, port) == 1) return 100;
+  uint32_t level = 0;
+  for (int bank = 0; bank < regionBanks(applet); ++bank) {
+    uint32_t v = 0;
+    designRead(applet, keys::buffer(bank, keys::BufferField::FillLevel), port, &v, port,
+               FG_VT_UINT32, true);
+    level = std::max(level, v);
+  }
+  return level;
+}
+
+uint32_t camStatusExtended(FgQeWrapperImpl& applet, int port) {
+  uint32_t level = fillLevel(applet, port);
+  uint32_t overflow = readOverflow(applet, port);
+  uint32_t host = 0;
+  int rc = applet.sdkGetParameter(FG_CAMSTATUS_EXTENDED, &host, port);
+  if (rc != 0) raise(rc);
+  uint32_t fillClass = level < 25 ? 0u : level < 50 ? 1u : level < 75 ? 2u : 3u;
+  return (((host & ~0xC0u) | (fillClass << 6)) & ~0x20u) | (overflow << 5);
+}
+
+}  // namespace
+
+int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType) {
+  return camTypes(applet).find(camType);
+}
+
+void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  int32_t v = value.i;
+  setField(applet.portValues(port).timeout, v, checkRange(int64_t{v}, 2, 2147483646), throwOnError,
+           [&] { writeHostSetting(applet, port, FG_TIMEOUT, v); });
+}
+void getTimeout(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).timeout, out);
+}
+
+void setTurboDmaMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  int32_t v = value.i;
+  setField(applet.portValues(port).turboDmaMode, v, checkRange(int64_t{value.u}, 0, 1),
+           throwOnError, [&] { writeHostSetting(applet, port, FG_TURBO_DMA_MODE, v); });
+}
+void getTurboDmaMode(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).turboDmaMode, out);
+}
+
+void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value,
+                          bool throwOnError) {
+  int32_t v = value.i;
+  int code = cameraFormatCode(applet, v);
+  setField(applet.portValues(port).cameraLinkCamType, v, code < 0 ? kErrRange : kOk,
+           throwOnError, [&] {
+             designWriteU32(applet, keys::cameraFormat(), port, static_cast<uint32_t>(code), port);
+           });
+}
+void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).cameraLinkCamType, out);
+}
+
+void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  int32_t v = value.i;
+  setField(applet.portValues(port).useDval, v, checkEnum(yesNoTable, v), throwOnError, [&] {
+    designWriteU32(applet, keys::cameraUseDval(), port, static_cast<uint32_t>(v), port);
+  });
+}
+void getUseDval(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).useDval, out);
+}
+
+void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  storeField(applet.portValues(port).format, value.i, checkEnum(formats(applet), value.i),
+             throwOnError);
+}
+void getFormat(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).format, out);
+}
+
+void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  storeField(applet.portValues(port).bitAlignment, value.i,
+             checkEnum(bitAlignmentTable, value.i), throwOnError);
+}
+void getBitAlignment(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).bitAlignment, out);
+}
+
+void getPixelDepth(FgQeWrapperImpl& applet, int, void* out) {
+  putInt(out, applet.profile().pixelDepth);
+}
+void getAppletVersion(FgQeWrapperImpl&, int, void* out) { putInt(out, 2); }
+void getAppletRevision(FgQeWrapperImpl&, int, void* out) { putInt(out, 4); }
+void getAppletId(FgQeWrapperImpl&, int, void* out) { putInt(out, 0); }
+
+void getHapFile(FgQeWrapperImpl& applet, int, void* out) {
+  const char* name = applet.definition().hapFileName;
+  getText(name != nullptr ? name : "", out);
+}
+
+void getDmaStatus(FgQeWrapperImpl& applet, int port, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  int rc = applet.sdkGetParameter(FG_DMASTATUS, out, port);
+  if (rc != 0) raise(rc);
+}
+
+void getOverflow(FgQeWrapperImpl& applet, int port, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  designRead(applet, keys::overflowOccurred(), port, out, port, FG_VT_UINT32, true);
+}
+
+void getFillLevel(FgQeWrapperImpl& applet, int port, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  uint32_t v = fillLevel(applet, port);
+  std::memcpy(out, &v, sizeof v);
+}
+
+void getCamStatusExtended(FgQeWrapperImpl& applet, int port, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  uint32_t v = camStatusExtended(applet, port);
+  std::memcpy(out, &v, sizeof v);
+}
+
+void getCamStatus(FgQeWrapperImpl& applet, int port, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  uint32_t v = camStatusExtended(applet, port) & 1u;
+  std::memcpy(out, &v, sizeof v);
+}
+
+}  // namespace qx

@@ -1,0 +1,40 @@
+// Camera link, output format, DMA and status parameters of a camera port.
+#ifndef QX_PARAMS_CAMERA_H
+#define QX_PARAMS_CAMERA_H
+
+#include "params/Handler.h"
+
+namespace qx {
+
+void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getTimeout(FgQeWrapperImpl& applet, int port, void* out);
+void setTurboDmaMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getTurboDmaMode(FgQeWrapperImpl& applet, int port, void* out);
+void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out);
+void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getUseDval(FgQeWrapperImpl& applet, int port, void* out);
+void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getFormat(FgQeWrapperImpl& applet, int port, void* out);
+void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getBitAlignment(FgQeWrapperImpl& applet, int port, void* out);
+
+// Read-only answers.
+void getPixelDepth(FgQeWrapperImpl& applet, int port, void* out);
+void getAppletVersion(FgQeWrapperImpl& applet, int port, void* out);
+void getAppletRevision(FgQeWrapperImpl& applet, int port, void* out);
+void getAppletId(FgQeWrapperImpl& applet, int port, void* out);
+void getHapFile(FgQeWrapperImpl& applet, int port, void* out);
+void getDmaStatus(FgQeWrapperImpl& applet, int port, void* out);
+void getFillLevel(FgQeWrapperImpl& applet, int port, void* out);
+void getOverflow(FgQeWrapperImpl& applet, int port, void* out);
+void getCamStatusExtended(FgQeWrapperImpl& applet, int port, void* out);
+void getCamStatus(FgQeWrapperImpl& applet, int port, void* out);
+
+// Camera_Format code of a camera type: its position in the applet's camera
+// type table (the tables list the types in code order), or -1.
+int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType);
+
+}  // namespace qx
+
+#endif

@@ -1,0 +1,195 @@
+#include "params/Generator.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "design/GenRegisters.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+
+namespace {
+
+constexpr double kMaxFrequencyMHz = 125.0;
+constexpr double kHalfMaxFrequency = 62.5;
+constexpr int64_t kMaxTicks = 65535;
+
+void putInt(void* out, int32_t v) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  std::memcpy(out, &v, sizeof v);
+}
+
+uint32_t widthDivisor(const FgQeWrapperImpl& applet) {
+  uint32_t d = applet.profile().genWidthDivisor;
+  return d == 0 ? 1u : d;
+}
+
+void writeWidths(FgQeWrapperImpl& applet, uint32_t width, uint32_t lineGap) {
+  uint32_t d = widthDivisor(applet);
+  applet.genRegisters().write(GenReg::Width, width / d);
+  applet.genRegisters().write(GenReg::LineWidth, (width + lineGap) / d);
+}
+
+void writeTicks(FgQeWrapperImpl& applet, uint32_t accuracy, double frequency) {
+  GenTicks t = computeGenTicks(accuracy, frequency);
+  if (t.code != kOk) raise(t.code);
+  applet.genRegisters().write(GenReg::Active, static_cast<uint64_t>(t.active - 1));
+  applet.genRegisters().write(GenReg::Passive, static_cast<uint64_t>(t.passive - 1));
+}
+
+void setTap(FgQeWrapperImpl& applet, int tap, ParamValue value, bool throwOnError) {
+  int32_t v = value.i;
+  setField(applet.gen().genTap[tap], v, checkEnum(onOffTable, v), throwOnError, [&] {
+    uint64_t mask = applet.genRegisters().cached(GenReg::Mask);
+    uint64_t bit = uint64_t{1} << tap;
+    applet.genRegisters().write(GenReg::Mask, v == 1 ? (mask | bit) : (mask & ~bit));
+  });
+}
+
+void getCachedPlusOne(FgQeWrapperImpl& applet, GenReg reg, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  uint32_t v = static_cast<uint32_t>(applet.genRegisters().cached(reg)) + 1u;
+  std::memcpy(out, &v, sizeof v);
+}
+
+template <typename F>
+void quietly(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+GenTicks computeGenTicks(uint32_t accuracy, double frequencyMHz) {
+  GenTicks t{kErrNotSupported, 0, 0};
+  double x = static_cast<double>(accuracy) * frequencyMHz / kMaxFrequencyMHz + 0.5;
+  // Checked before any conversion: a frequency that is not a number (or a
+  // result outside the tick range) has no tick counts.
+  if (!std::isfinite(x) || x < 1.0 || x >= static_cast<double>(kMaxTicks + 1)) return t;
+  int64_t active = static_cast<int64_t>(x);
+  int64_t passive = static_cast<int64_t>(accuracy) - active;
+  if (active <= 0 || active > kMaxTicks || passive < 0 || passive > kMaxTicks) return t;
+  t.code = kOk;
+  t.active = active;
+  t.passive = passive;
+  return t;
+}
+
+double genFreqMinimum(uint32_t accuracy) {
+  return std::ceil(kHalfMaxFrequency / static_cast<double>(accuracy));
+}
+double genAccuracyMinimum(double frequencyMHz) {
+  return std::ceil(kHalfMaxFrequency / frequencyMHz);
+}
+
+void setGenEnable(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+  int32_t v = value.i;
+  setField(applet.gen().genEnable, v, checkEnum(genSourceTable, v), throwOnError,
+           [&] { applet.genRegisters().write(GenReg::Enable, value.u); });
+}
+void getGenEnable(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genEnable, out); }
+
+void setGenStart(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+  int32_t v = value.i;
+  setField(applet.gen().genStart, v, checkEnum(onOffTable, v), throwOnError,
+           [&] { applet.genRegisters().write(GenReg::Start, value.u); });
+}
+void getGenStart(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genStart, out); }
+
+void setGenWidth(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+  GenValues& g = applet.gen();
+  setField(g.genWidth, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
+           [&] { writeWidths(applet, value.u, static_cast<uint32_t>(g.genLineGap)); });
+}
+void getGenWidth(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genWidth, out); }
+
+void setGenLineGap(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+  GenValues& g = applet.gen();
+  setField(g.genLineGap, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
+           [&] { writeWidths(applet, static_cast<uint32_t>(g.genWidth), value.u); });
+}
+void getGenLineGap(FgQeWrapperImpl& applet, int, void* out) {
+  getField(applet.gen().genLineGap, out);
+}
+
+void setGenHeight(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+  setField(applet.gen().genHeight, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
+           [&] {
+             // Lines less one, in 32 bits: 0 gives all 32 bits set.
+             applet.genRegisters().write(GenReg::Height, uint32_t{value.u - 1u});
+           });
+}
+void getGenHeight(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genHeight, out); }
+
+void setGenFreq(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+  GenValues& g = applet.gen();
+  double f = value.d;
+  // Not-a-number passes these comparisons and is refused by the tick check.
+  int rc = (f < genFreqMinimum(g.genAccuracy) || f > kMaxFrequencyMHz) ? kErrRange : kOk;
+  if (setField(g.genFreq, f, rc, throwOnError, [&] { writeTicks(applet, g.genAccuracy, f); }))
+    updateGenAccuracyLimit(applet);
+}
+void getGenFreq(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genFreq, out); }
+
+void setGenAccuracy(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+  GenValues& g = applet.gen();
+  uint32_t a = value.u;
+  double minimum = genAccuracyMinimum(g.genFreq);
+  int rc = (static_cast<double>(a) < minimum || a > 65535u) ? kErrRange : kOk;
+  if (setField(g.genAccuracy, a, rc, throwOnError, [&] { writeTicks(applet, a, g.genFreq); }))
+    updateGenFreqLimit(applet);
+}
+void getGenAccuracy(FgQeWrapperImpl& applet, int, void* out) {
+  getField(applet.gen().genAccuracy, out);
+}
+
+void setGenTap1(FgQeWrapperImpl& a, int, ParamValue v, bool t) { setTap(a, 0, v, t); }
+void setGenTap2(FgQeWrapperImpl& a, int, ParamValue v, bool t) { setTap(a, 1, v, t); }
+void setGenTap3(FgQeWrapperImpl& a, int, ParamValue v, bool t) { setTap(a, 2, v, t); }
+void setGenTap4(FgQeWrapperImpl& a, int, ParamValue v, bool t) { setTap(a, 3, v, t); }
+void getGenTap1(FgQeWrapperImpl& a, int, void* out) { getField(a.gen().genTap[0], out); }
+void getGenTap2(FgQeWrapperImpl& a, int, void* out) { getField(a.gen().genTap[1], out); }
+void getGenTap3(FgQeWrapperImpl& a, int, void* out) { getField(a.gen().genTap[2], out); }
+void getGenTap4(FgQeWrapperImpl& a, int, void* out) { getField(a.gen().genTap[3], out); }
+
+void setGenRoll(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+  setField(applet.gen().genRoll, value.i, checkRange(int64_t{value.u}, 0, 255), throwOnError,
+           [&] { applet.genRegisters().write(GenReg::Roll, value.u); });
+}
+void getGenRoll(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genRoll, out); }
+
+void getGenActive(FgQeWrapperImpl& applet, int, void* out) {
+  getCachedPlusOne(applet, GenReg::Active, out);
+}
+void getGenPassive(FgQeWrapperImpl& applet, int, void* out) {
+  getCachedPlusOne(applet, GenReg::Passive, out);
+}
+void getGenLineWidth(FgQeWrapperImpl& applet, int, void* out) {
+  const GenValues& g = applet.gen();
+  putInt(out, static_cast<int32_t>(static_cast<uint32_t>(g.genWidth) +
+                                   static_cast<uint32_t>(g.genLineGap)));
+}
+
+void updateGenFreqLimit(FgQeWrapperImpl& applet) {
+  double minimum = genFreqMinimum(applet.gen().genAccuracy);
+  if (!(minimum < DBL_MAX)) minimum = DBL_MAX;
+  for (int port = 0; port < applet.portCount(); ++port)
+    quietly([&] { setNodeMinDouble(applet, port, FG_GEN_FREQ, minimum); });
+}
+
+void updateGenAccuracyLimit(FgQeWrapperImpl& applet) {
+  double minimum = genAccuracyMinimum(applet.gen().genFreq);
+  // A stored frequency is at least 1 MHz, so the minimum is small; clamp anyway.
+  uint32_t m = 0;
+  if (minimum >= 4294967295.0) m = 0xFFFFFFFFu;
+  else if (minimum > 0) m = static_cast<uint32_t>(minimum);
+  for (int port = 0; port < applet.portCount(); ++port)
+    quietly([&] { setNodeMinU32(applet, port, FG_GEN_ACCURACY, m); });
+}
+
+}  // namespace qx

@@ -1,0 +1,59 @@
+// Design keys used by the shared handlers.  Function-local statics, so the
+// keys are interned on first use and never during static initialisation.
+#ifndef QX_PARAMS_HANDLER_KEYS_H
+#define QX_PARAMS_HANDLER_KEYS_H
+
+#include "design/Design.h"
+
+namespace qx {
+namespace keys {
+
+#define QX_KEY(fn, text)                 \
+  inline const DesignKey& fn() {         \
+    static const DesignKey key(text);    \
+    return key;                          \
+  }
+
+QX_KEY(cameraFormat, "Camera_Format")
+QX_KEY(cameraUseDval, "Camera_UseDval")
+QX_KEY(overflowOccurred, "Overflow_OverflowOccurred")
+QX_KEY(shadingXLength, "Shading_ShadingBuffer_XLength")
+QX_KEY(shadingYLength, "Shading_ShadingBuffer_YLength")
+QX_KEY(shadingXOffset, "Shading_ShadingBuffer_XOffset")
+QX_KEY(shadingYOffset, "Shading_ShadingBuffer_YOffset")
+QX_KEY(shadingUpdateRoi, "Shading_ShadingBuffer_UpdateROI")
+QX_KEY(shadingCoefficientFile0, "Shading_ShadingBuffer_CoefficientFile0")
+QX_KEY(shadingCoefficientFile1, "Shading_ShadingBuffer_CoefficientFile1")
+QX_KEY(shadingLoadCoefficients, "Shading_ShadingBuffer_LoadCoefficients")
+QX_KEY(shadingEnableOffset, "Shading_EnableOffset_Enable_Value")
+QX_KEY(shadingEnableGain, "Shading_EnableGain_Enable_Value")
+QX_KEY(imgSelectPeriod, "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor")
+QX_KEY(imgSelectPhase, "ImageSelector_FG_IMG_SELECT_PHASE_Number")
+QX_KEY(whiteBayerInit, "Bayer_White_BayerInit")
+QX_KEY(bayerBayerInit, "Bayer_Bayer_BayerInit")
+QX_KEY(whiteRed, "Bayer_White_RedCoefficient")
+QX_KEY(whiteGreen, "Bayer_White_GreenCoefficient")
+QX_KEY(whiteBlue, "Bayer_White_BlueCoefficient")
+QX_KEY(lutRed, "LookupTable_R_LUTcontent")
+QX_KEY(lutGreen, "LookupTable_G_LUTcontent")
+QX_KEY(lutBlue, "LookupTable_B_LUTcontent")
+QX_KEY(lutGray, "LookupTable_LookupTable_LUTcontent")
+
+#undef QX_KEY
+
+// Frame-buffer window and fill level, per memory bank ("Buffer_0_DRAM_A_<bank>_...").
+enum class BufferField { XLength, YLength, XOffset, YOffset, FillLevel };
+constexpr int kMaxBanks = 4;
+const DesignKey& buffer(int bank, BufferField field);
+
+// The LUT content key of a channel: R, G, B for colour tables, the single
+// table of a gray applet.
+inline const DesignKey& lutChannel(int channels, int channel) {
+  if (channels == 1) return lutGray();
+  return channel == 0 ? lutRed() : channel == 1 ? lutGreen() : lutBlue();
+}
+
+}  // namespace keys
+}  // namespace qx
+
+#endif

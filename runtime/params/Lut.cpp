@@ -1,0 +1,247 @@
+#include "params/Lut.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "capcore5.h"
+#include "describe/LutFile.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/HandlerKeys.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int32_t kLutTypeCustom = 0;
+constexpr int32_t kLutTypeProcessing = 3;
+constexpr int kReadOnly = 1;
+constexpr int kReadWrite = 7;
+
+int channelCount(const FgQeWrapperImpl& applet) {
+  int c = applet.profile().lutChannels;
+  return c < 1 ? 1 : c > 3 ? 3 : c;
+}
+
+size_t entryCount(const FgQeWrapperImpl& applet) {
+  int n = applet.profile().lutEntries;
+  return n < 1 ? 1u : static_cast<size_t>(n);
+}
+
+uint64_t maxEntryValue(const FgQeWrapperImpl& applet) {
+  int bits = applet.profile().lutOutputBits;
+  if (bits < 1) bits = 1;
+  if (bits > 32) bits = 32;
+  return (uint64_t{1} << bits) - 1;
+}
+
+// The port's table of a channel, sized to the applet's geometry.
+std::vector<uint32_t>& table(FgQeWrapperImpl& applet, int port, int channel) {
+  std::vector<uint32_t>& t = applet.portValues(port).lut[channel];
+  if (t.size() != entryCount(applet)) t.resize(entryCount(applet), 0u);
+  return t;
+}
+
+void putInt(void* out, int32_t v) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  std::memcpy(out, &v, sizeof v);
+}
+
+void setProcessingValue(FgQeWrapperImpl& applet, int port, double& field, double value,
+                        double lo, double hi, bool throwOnError) {
+  setField(field, value, checkRange(value, lo, hi), throwOnError,
+           [&] { applyProcessedLut(applet, port); });
+}
+
+void setEntry(FgQeWrapperImpl& applet, int port, int channel, ParamValue value,
+              bool throwOnError) {
+  const auto* record = static_cast<const FieldEntryRecord*>(value.p);
+  int rc = kOk;
+  if (record == nullptr || record->index >= entryCount(applet) ||
+      record->value > maxEntryValue(applet))
+    rc = kErrRange;
+  if (rc != kOk) {
+    if (throwOnError) raise(rc);
+    return;
+  }
+  std::vector<uint32_t>& t = table(applet, port, channel);
+  setField(t[record->index], record->value, kOk, throwOnError, [&] {
+    designWrite(applet, keys::lutChannel(channelCount(applet), channel), port, record, port,
+                FG_VT_FIELD_ENTRY, true);
+  });
+}
+
+void getEntry(FgQeWrapperImpl& applet, int port, int channel, void* out) {
+  auto* record = static_cast<FieldEntryRecord*>(out);
+  if (record == nullptr || record->index >= entryCount(applet)) raise(kErrInvalidParameter);
+  record->value = table(applet, port, channel)[record->index];
+}
+
+
+}  // namespace
+
+int lutInBits(const FgQeWrapperImpl& applet) {
+  size_t n = entryCount(applet);
+  int bits = 0;
+  while ((size_t{1} << bits) < n && bits < 31) ++bits;
+  return bits;
+}
+
+void computeLutCurve(uint32_t* table, int inBits, int outBits, double gain, double gamma,
+                     double offset, int invert) {
+  if (table == nullptr || inBits < 0 || inBits > 24 || outBits < 1 || outBits > 32) return;
+  const size_t n = size_t{1} << inBits;
+  const double m = static_cast<double>((uint64_t{1} << outBits) - 1);
+  const double last = n > 1 ? static_cast<double>(n - 1) : 1.0;
+  const double exponent = 1.0 / gamma;
+  for (size_t i = 0; i < n; ++i) {
+    double v = (static_cast<double>(i) / last + offset) * gain;
+    double e = 0.0;
+    if (!(v < 0.0)) e = std::floor(std::pow(v, exponent) * m + 0.5);
+    if (invert == 1) e = m - e;
+    // Clamp before converting: infinite and huge values saturate.
+    if (!(e > 0.0)) e = 0.0;  // also not-a-number
+    if (e > m) e = m;
+    table[i] = static_cast<uint32_t>(e);
+  }
+}
+
+void uploadLutTables(FgQeWrapperImpl& applet, int port) {
+  const int channels = channelCount(applet);
+  for (int c = 0; c < channels; ++c) {
+    std::vector<uint32_t>& t = table(applet, port, c);
+    FieldAccessRecord record{};
+    record.elementType = FG_VT_UINT32;
+    record.count = static_cast<uint32_t>(t.size());
+    record.data = t.data();
+    designWrite(applet, keys::lutChannel(channels, c), port, &record, port, FG_VT_FIELD, true);
+  }
+}
+
+void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  if (pv.lutType != kLutTypeProcessing) return;
+  const int channels = channelCount(applet);
+  const int inBits = lutInBits(applet);
+  for (int c = 0; c < channels; ++c) {
+    std::vector<uint32_t>& t = table(applet, port, c);
+    if (t.size() < (size_t{1} << inBits)) t.resize(size_t{1} << inBits, 0u);
+    computeLutCurve(t.data(), inBits, applet.profile().lutOutputBits, pv.processingGain,
+                    pv.processingGamma, pv.processingOffset, pv.processingInvert);
+    FieldAccessRecord record{};
+    record.elementType = FG_VT_UINT32;
+    record.count = static_cast<uint32_t>(t.size());
+    record.data = t.data();
+    designWrite(applet, keys::lutChannel(channels, c), port, &record, port, FG_VT_FIELD, true);
+  }
+}
+
+void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string& path) {
+  if (applet.portValues(port).lutType != kLutTypeCustom || path.empty()) return;
+  const int channels = channelCount(applet);
+  uint32_t* tables[3] = {nullptr, nullptr, nullptr};
+  for (int c = 0; c < channels; ++c) tables[c] = table(applet, port, c).data();
+  LutGeometry geometry{channels, static_cast<int>(entryCount(applet))};
+  int rc = loadLutTables(path.c_str(), geometry, tables);
+  if (rc != 0) raise(rc);
+  uploadLutTables(applet, port);
+}
+
+void saveLutFile(FgQeWrapperImpl& applet, int port, const std::string& path) {
+  if (path.empty()) return;
+  const int channels = channelCount(applet);
+  const uint32_t* tables[3] = {nullptr, nullptr, nullptr};
+  for (int c = 0; c < channels; ++c) tables[c] = table(applet, port, c).data();
+  LutGeometry geometry{channels, static_cast<int>(entryCount(applet))};
+  int rc = saveLutTables(path.c_str(), geometry, tables);
+  if (rc != 0) raise(rc);
+}
+
+void setLutType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  int32_t type = value.i;
+  bool taken = setField(pv.lutType, type, checkEnum(lutTypeTable, type), throwOnError, [&] {
+    if (type == kLutTypeCustom)
+      loadLutFileToHardware(applet, port, pv.lutCustomFile);
+    else
+      applyProcessedLut(applet, port);
+  });
+  if (!taken) return;
+  const bool custom = type == kLutTypeCustom;
+  setNodeAccess(applet, port, FG_LUT_CUSTOM_FILE, custom ? kReadWrite : kReadOnly);
+  for (int id : {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET,
+                 FG_PROCESSING_INVERT})
+    setNodeAccess(applet, port, id, custom ? kReadOnly : kReadWrite);
+}
+void getLutType(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).lutType, out);
+}
+
+void setProcessingOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setProcessingValue(applet, port, applet.portValues(port).processingOffset, value.d, -1.0, 1.0,
+                     throwOnError);
+}
+void getProcessingOffset(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).processingOffset, out);
+}
+void setProcessingGain(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setProcessingValue(applet, port, applet.portValues(port).processingGain, value.d, 0.0, 256.0,
+                     throwOnError);
+}
+void getProcessingGain(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).processingGain, out);
+}
+void setProcessingGamma(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setProcessingValue(applet, port, applet.portValues(port).processingGamma, value.d, -1000.0,
+                     1000.0, throwOnError);
+}
+void getProcessingGamma(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).processingGamma, out);
+}
+void setProcessingInvert(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setField(applet.portValues(port).processingInvert, value.i, checkEnum(onOffTable, value.i),
+           throwOnError, [&] { applyProcessedLut(applet, port); });
+}
+void getProcessingInvert(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).processingInvert, out);
+}
+
+void setLutValueRed(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 0, v, t); }
+void setLutValueGreen(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 1, v, t); }
+void setLutValueBlue(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 2, v, t); }
+void setLutValue(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 0, v, t); }
+void getLutValueRed(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 0, out); }
+void getLutValueGreen(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 1, out); }
+void getLutValueBlue(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 2, out); }
+void getLutValue(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 0, out); }
+
+void setLutCustomFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const char* path = static_cast<const char*>(value.p);
+  std::string& field = applet.portValues(port).lutCustomFile;
+  setField(field, std::string(path != nullptr ? path : ""), path == nullptr ? kErrRange : kOk,
+           throwOnError, [&] { loadLutFileToHardware(applet, port, field); });
+}
+void getLutCustomFile(FgQeWrapperImpl& applet, int port, void* out) {
+  getText(applet.portValues(port).lutCustomFile, out);
+}
+
+void setLutSaveFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const char* path = static_cast<const char*>(value.p);
+  std::string& field = applet.portValues(port).lutSaveFile;
+  setField(field, std::string(path != nullptr ? path : ""), path == nullptr ? kErrRange : kOk,
+           throwOnError, [&] { saveLutFile(applet, port, field); });
+}
+void getLutSaveFile(FgQeWrapperImpl& applet, int port, void* out) {
+  getText(applet.portValues(port).lutSaveFile, out);
+}
+
+void getLutImplementationType(FgQeWrapperImpl& applet, int, void* out) {
+  putInt(out, applet.profile().kneeLut ? 1 : 0);
+}
+void getLutInBits(FgQeWrapperImpl& applet, int, void* out) { putInt(out, lutInBits(applet)); }
+void getLutOutBits(FgQeWrapperImpl& applet, int, void* out) {
+  putInt(out, applet.profile().lutOutputBits);
+}
+
+}  // namespace qx

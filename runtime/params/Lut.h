@@ -1,0 +1,66 @@
+// Lookup tables of a camera port: curve computation from the processing
+// parameters, custom LUT files, single entries.  Table geometry (channels,
+// entries, output bits) comes from the applet profile.
+#ifndef QX_PARAMS_LUT_H
+#define QX_PARAMS_LUT_H
+
+#include <cstdint>
+#include <string>
+
+#include "params/Handler.h"
+
+namespace qx {
+
+// Fills 2^inBits entries: v = (i / (2^inBits - 1) + offset) * gain; a negative
+// v gives 0, else floor(v^(1/gamma) * M + 0.5) with M = 2^outBits - 1; invert 1
+// gives M - entry; finally every entry is clamped to 0..M.  All arithmetic is
+// in doubles, so infinite or huge intermediates clamp instead of wrapping.
+void computeLutCurve(uint32_t* table, int inBits, int outBits, double gain, double gamma,
+                     double offset, int invert);
+
+// Computes and uploads every channel's table when the port's LUT type is
+// processing; does nothing otherwise.
+void applyProcessedLut(FgQeWrapperImpl& applet, int port);
+// Loads a LUT file into the port's tables and uploads them when the LUT type
+// is custom and the path is not empty; does nothing otherwise.  -2076 file
+// missing, -5001 unreadable.
+void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string& path);
+// Writes the port's tables to a LUT file when the path is not empty (-5001).
+void saveLutFile(FgQeWrapperImpl& applet, int port, const std::string& path);
+// Uploads every channel's table whole.
+void uploadLutTables(FgQeWrapperImpl& applet, int port);
+
+void setLutType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getLutType(FgQeWrapperImpl& applet, int port, void* out);
+void setProcessingOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getProcessingOffset(FgQeWrapperImpl& applet, int port, void* out);
+void setProcessingGain(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getProcessingGain(FgQeWrapperImpl& applet, int port, void* out);
+void setProcessingGamma(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getProcessingGamma(FgQeWrapperImpl& applet, int port, void* out);
+void setProcessingInvert(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getProcessingInvert(FgQeWrapperImpl& applet, int port, void* out);
+// Entry records {uint32 value, uint32 index} (FieldEntryRecord).
+void setLutValueRed(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getLutValueRed(FgQeWrapperImpl& applet, int port, void* out);
+void setLutValueGreen(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getLutValueGreen(FgQeWrapperImpl& applet, int port, void* out);
+void setLutValueBlue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getLutValueBlue(FgQeWrapperImpl& applet, int port, void* out);
+// The single table of a gray applet (FG_LUT_VALUE).
+void setLutValue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getLutValue(FgQeWrapperImpl& applet, int port, void* out);
+void setLutCustomFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getLutCustomFile(FgQeWrapperImpl& applet, int port, void* out);
+void setLutSaveFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getLutSaveFile(FgQeWrapperImpl& applet, int port, void* out);
+void getLutImplementationType(FgQeWrapperImpl& applet, int port, void* out);
+void getLutInBits(FgQeWrapperImpl& applet, int port, void* out);
+void getLutOutBits(FgQeWrapperImpl& applet, int port, void* out);
+
+// Input bits of the applet's tables (log2 of the entries per channel).
+int lutInBits(const FgQeWrapperImpl& applet);
+
+}  // namespace qx
+
+#endif

@@ -1,0 +1,82 @@
+// Shading correction of a camera port: the parameters, the two coefficient
+// planes (offset and gain), their computation from black and gray reference
+// images and their upload through temporary coefficient images.  Plane size,
+// channels and coefficient format come from the applet profile.
+#ifndef QX_PARAMS_SHADING_H
+#define QX_PARAMS_SHADING_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "params/Handler.h"
+
+namespace qx {
+
+// Longest reference path accepted (the path and its terminator fit 1024 bytes).
+constexpr size_t kMaxShadingPathLength = 1023;
+
+void setShadingOffsetEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getShadingOffsetEnable(FgQeWrapperImpl& applet, int port, void* out);
+void setShadingGainEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getShadingGainEnable(FgQeWrapperImpl& applet, int port, void* out);
+void setShadingBlackFilename(FgQeWrapperImpl& applet, int port, ParamValue value,
+                             bool throwOnError);
+void getShadingBlackFilename(FgQeWrapperImpl& applet, int port, void* out);
+void setShadingGrayFilename(FgQeWrapperImpl& applet, int port, ParamValue value,
+                            bool throwOnError);
+void getShadingGrayFilename(FgQeWrapperImpl& applet, int port, void* out);
+void setShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, ParamValue value,
+                                  bool throwOnError);
+void getShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, void* out);
+void setShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, ParamValue value,
+                                      bool throwOnError);
+void getShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, void* out);
+void setShadingApplySettings(FgQeWrapperImpl& applet, int port, ParamValue value,
+                             bool throwOnError);
+void getShadingApplySettings(FgQeWrapperImpl& applet, int port, void* out);
+
+// Loads the reference images, computes both planes and uploads them.  Both
+// paths empty: nothing happens.  -2076 unreadable reference (nothing changed),
+// -2020 no memory for a plane, -6000 computed normalisation out of range, and
+// the upload's codes.
+void applyShadingSettings(FgQeWrapperImpl& applet, int port);
+// Writes both planes to temporary coefficient images, hands their paths to
+// the design and makes it load them; the files are removed afterwards on every
+// path.  -2070 no temporary name, -1 image not written, design codes.
+void uploadShadingCoefficients(FgQeWrapperImpl& applet, int port);
+// Create the plane on first use (-2020 when it cannot be allocated) and fill
+// it: offsets with 0, gains with 1.0 (2^gainFractionBits).
+void resetShadingSubBuffer(FgQeWrapperImpl& applet, int port);
+void resetShadingMultBuffer(FgQeWrapperImpl& applet, int port);
+// Elements of one plane (width x height x channels of the profile).
+size_t shadingPlaneElements(const FgQeWrapperImpl& applet);
+
+// Sample (0 blue, 1 green, 2 red) of a three-channel reference pixel that
+// belongs to the Bayer colour site (x, y) of a pattern; 0 for other patterns.
+inline int bayerColorIndex(uint32_t x, uint32_t y, int32_t pattern) {
+  static const int8_t kIndex[4][4] = {{1, 0, 2, 1}, {0, 1, 1, 2}, {2, 1, 1, 0}, {1, 2, 0, 1}};
+  if (pattern < 0 || pattern > 3) return 0;
+  return kIndex[pattern][(x & 1u) | ((y & 1u) << 1)];
+}
+
+// Gain coefficient for a target t and a pixel's normalised difference d:
+// t / d * 2^fractionBits + 0.5, truncated, limited to maxValue; a result that
+// is not finite or at or below -1 gives maxValue, one between -1 and 0 gives 0.
+inline uint32_t shadingGainCoefficient(double target, double difference, int fractionBits,
+                                       uint32_t maxValue) {
+  double q = target / difference * static_cast<double>(uint64_t{1} << fractionBits) + 0.5;
+  if (!(q > -1.0) || !(q < static_cast<double>(maxValue) + 1.0)) return maxValue;
+  if (q < 0.0) return 0;
+  return static_cast<uint32_t>(q);
+}
+
+// Offset coefficient of a reference sample of `sampleBits` on a plane of
+// `planeBits` (8-bit 10 on a 16-bit plane gives 2560).
+inline uint32_t shadingOffsetCoefficient(uint32_t sample, int sampleBits, int planeBits) {
+  return planeBits >= sampleBits ? sample << (planeBits - sampleBits)
+                                 : sample >> (sampleBits - planeBits);
+}
+
+}  // namespace qx
+
+#endif

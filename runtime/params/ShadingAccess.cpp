@@ -1,0 +1,193 @@
+#include "params/ShadingAccess.h"
+
+#include <cmath>
+#include <new>
+
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/Shading.h"
+
+namespace qx {
+
+namespace {
+
+bool isLive(FgQeWrapperImpl& applet, ShadingAccess* access) {
+  return access != nullptr && applet.liveShadingAccess.count(access) != 0;
+}
+
+int setLineValue(FgQeWrapperImpl& applet, ShadingAccess* access, int x, int channel,
+                 float value, bool gain) {
+  if (!isLive(applet, access) || !access->active || x < 0 || x >= access->width ||
+      channel < 0 || channel >= access->channels)
+    return kErrInvalidParameter;
+  // A value that is not a number or infinite has no coefficient.
+  if (!std::isfinite(value)) return kErrRange;
+  ShadingLineRecord& r = access->record(x, channel);
+  if (gain) {
+    r.multValue = value;
+    r.multDirty = 1;
+  } else {
+    r.subValue = value;
+    r.subDirty = 1;
+  }
+  return kOk;
+}
+
+}  // namespace
+
+uint32_t shadingLineCoefficient(float value, int fractionBits, int bits) {
+  const float scaled = value * static_cast<float>(uint64_t{1} << fractionBits);
+  const double v = static_cast<double>(scaled) + 0.5;
+  const uint32_t maxValue = (1u << bits) - 1u;
+  if (!(v < static_cast<double>(maxValue) + 1.0)) return maxValue;  // also +inf
+  if (!(v >= 0.0)) return 0;                                         // also -inf, NaN
+  return static_cast<uint32_t>(v);
+}
+
+ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port) {
+  const AppletProfile& p = applet.profile();
+  if (!p.hasShading || port < 0 || port >= applet.portCount()) return nullptr;
+  try {
+    resetShadingSubBuffer(applet, port);
+    resetShadingMultBuffer(applet, port);
+  } catch (int) {
+    return nullptr;
+  }
+  std::unique_ptr<ShadingAccess> access(new (std::nothrow) ShadingAccess);
+  if (!access) return nullptr;
+  const int bits = p.shadingSampleBits < 1 ? 1 : p.shadingSampleBits > 16 ? 16 : p.shadingSampleBits;
+  access->width = static_cast<int32_t>(p.shadingPlaneWidth);
+  access->height = static_cast<int32_t>(p.shadingPlaneHeight);
+  access->channels = p.shadingChannels == 3 ? 3 : 1;
+  access->subBits = bits;
+  access->subFractionBits = p.shadingOffsetFractionBits;
+  access->multBits = bits;
+  access->multFractionBits = p.shadingGainFractionBits;
+  PortValues& pv = applet.portValues(port);
+  access->subPlane = pv.shadingSubBuffer.get();
+  access->multPlane = pv.shadingMultBuffer.get();
+  access->completion = &uploadShadingCoefficients;
+  access->port = port;
+  access->lines.reset(new (std::nothrow)
+                          ShadingLineRecord[static_cast<size_t>(access->width) *
+                                            static_cast<size_t>(access->channels)]());
+  if (!access->lines) return nullptr;
+  try {
+    applet.liveShadingAccess.insert(access.get());
+  } catch (...) {
+    return nullptr;
+  }
+  return access.release();
+}
+
+void freeAllShadingAccess(FgQeWrapperImpl& applet) {
+  for (ShadingAccess* access : applet.liveShadingAccess) delete access;
+  applet.liveShadingAccess.clear();
+}
+
+ShadingAccess* FgQeWrapperImpl::allocShading(int arg, int port) {
+  if (!profile().hasShading) return FgQeWrapper::allocShading(arg, port);
+  return createShadingAccess(*this, port);
+}
+
+int FgQeWrapperImpl::freeShading(ShadingAccess* access) {
+  if (!profile().hasShading) return FgQeWrapper::freeShading(access);
+  if (!isLive(*this, access)) return kErrInvalidParameter;
+  liveShadingAccess.erase(access);
+  delete access;
+  return kOk;
+}
+
+int FgQeWrapperImpl::setSubValueLine(ShadingAccess* access, int x, int channel, float value) {
+  if (!profile().hasShading) return FgQeWrapper::setSubValueLine(access, x, channel, value);
+  return setLineValue(*this, access, x, channel, value, false);
+}
+
+int FgQeWrapperImpl::setMultValueLine(ShadingAccess* access, int x, int channel, float value) {
+  if (!profile().hasShading) return FgQeWrapper::setMultValueLine(access, x, channel, value);
+  return setLineValue(*this, access, x, channel, value, true);
+}
+
+int FgQeWrapperImpl::setFixedPatternNoiseLine(ShadingAccess* access, int x, int channel, int on) {
+  if (!profile().hasShading) return FgQeWrapper::setFixedPatternNoiseLine(access, x, channel, on);
+  if (!isLive(*this, access) || !access->active || x < 0 || x >= access->width || channel < 0 ||
+      channel >= access->channels)
+    return kErrInvalidParameter;
+  ShadingLineRecord& r = access->record(x, channel);
+  r.fixedPatternNoise = on != 0 ? 1 : 0;
+  r.fpnDirty = 1;
+  return kOk;
+}
+
+int FgQeWrapperImpl::getMaxLine(ShadingAccess* access) {
+  if (!profile().hasShading) return FgQeWrapper::getMaxLine(access);
+  if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
+  return access->height;
+}
+
+int FgQeWrapperImpl::getAccess(ShadingAccess* access) {
+  if (!profile().hasShading) return FgQeWrapper::getAccess(access);
+  if (!isLive(*this, access) || access->active) return kErrInvalidParameter;
+  access->active = true;
+  return kOk;
+}
+
+int FgQeWrapperImpl::freeAccess(ShadingAccess* access) {
+  if (!profile().hasShading) return FgQeWrapper::freeAccess(access);
+  if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
+  access->active = false;
+  if (access->completion == nullptr) return kOk;
+  try {
+    access->completion(*this, access->port);
+  } catch (int code) {
+    return code;
+  } catch (const std::bad_alloc&) {
+    return kErrAllocation;
+  }
+  return kOk;
+}
+
+int FgQeWrapperImpl::writeActLine(ShadingAccess* access, int line) {
+  if (!profile().hasShading) return FgQeWrapper::writeActLine(access, line);
+  if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
+  const AppletProfile& p = profile();
+  const int planeChannels = p.shadingChannels == 3 ? 3 : 1;
+  if (line < 0 || static_cast<uint32_t>(line) >= p.shadingPlaneHeight || line >= access->height ||
+      access->width < 0 || static_cast<uint32_t>(access->width) > p.shadingPlaneWidth ||
+      (access->channels != 1 && access->channels != 3))
+    return kErrRange;
+  // The planes of the port may have been created after this object; use the current ones.
+  PortValues& pv = portValues(access->port);
+  uint16_t* sub = pv.shadingSubBuffer.get();
+  uint16_t* mult = pv.shadingMultBuffer.get();
+  if (sub == nullptr || mult == nullptr) return kErrRange;
+  const int32_t pattern = pv.bayerInit;
+  const size_t rowStart = static_cast<size_t>(line) * p.shadingPlaneWidth * planeChannels;
+  const int chans = access->channels;
+
+  auto commit = [&](const ShadingLineRecord& r, size_t element) {
+    if (r.subDirty)
+      sub[element] = static_cast<uint16_t>(
+          shadingLineCoefficient(r.subValue, access->subFractionBits, access->subBits));
+    if (r.multDirty)
+      mult[element] = static_cast<uint16_t>(
+          shadingLineCoefficient(r.multValue, access->multFractionBits, access->multBits));
+  };
+  for (int32_t x = 0; x < access->width; ++x) {
+    const size_t pixel = rowStart + static_cast<size_t>(x) * planeChannels;
+    if (chans == 1) {
+      for (int c = 0; c < planeChannels; ++c) commit(access->lines[static_cast<size_t>(x)], pixel + c);
+    } else if (planeChannels == 1) {
+      // One plane sample per pixel: the record of the pixel's Bayer colour.
+      int c = bayerColorIndex(static_cast<uint32_t>(x), static_cast<uint32_t>(line), pattern);
+      commit(access->lines[static_cast<size_t>(3 * x + 2 - c)], pixel);
+    } else {
+      for (int c = 0; c < 3; ++c) commit(access->lines[static_cast<size_t>(3 * x + 2 - c)], pixel + c);
+    }
+  }
+  const size_t records = static_cast<size_t>(access->width) * static_cast<size_t>(chans);
+  for (size_t i = 0; i < records; ++i) access->lines[i] = ShadingLineRecord();
+  return kOk;
+}
+
+}  // namespace qx

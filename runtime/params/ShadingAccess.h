@@ -1,0 +1,63 @@
+// The shading access object behind Fg_AllocShading and the Shad_* calls: an
+// application writes a port's coefficients line by line, commits each line
+// into the port's planes and uploads them when it gives access back.
+#ifndef QX_PARAMS_SHADING_ACCESS_H
+#define QX_PARAMS_SHADING_ACCESS_H
+
+#include <cstdint>
+#include <memory>
+
+namespace qx {
+
+class FgQeWrapperImpl;
+
+// Values of one pixel and channel of the line being edited.
+struct ShadingLineRecord {
+  float subValue = 0.0f;
+  float multValue = 0.0f;
+  uint8_t fixedPatternNoise = 0;
+  uint8_t subDirty = 0;
+  uint8_t multDirty = 0;
+  uint8_t fpnDirty = 0;
+};
+
+class ShadingAccess {
+ public:
+  int32_t width = 0;             // pixels per line
+  int32_t height = 0;            // lines
+  int32_t channels = 1;          // values per pixel (1 or 3)
+  int32_t subBits = 16;          // width of an offset coefficient
+  int32_t subFractionBits = 8;   // offset line values are scaled by 2^this
+  int32_t multBits = 16;         // width of a gain coefficient
+  int32_t multFractionBits = 12; // gain line values are scaled by 2^this
+  uint16_t* subPlane = nullptr;  // the port's offset plane
+  uint16_t* multPlane = nullptr; // the port's gain plane
+  std::unique_ptr<ShadingLineRecord[]> lines;  // width x channels records
+  void (*completion)(FgQeWrapperImpl&, int port) = nullptr;  // the port's upload
+  bool active = false;
+  int port = 0;
+
+  // Record of pixel x and channel c: channels * (x + 1) - c - 1.
+  ShadingLineRecord& record(int32_t x, int32_t c) {
+    return lines[static_cast<size_t>(channels) * static_cast<size_t>(x + 1) -
+                 static_cast<size_t>(c) - 1];
+  }
+};
+
+// Resets the port's planes (offset 0, gain 1.0) and makes an inactive access
+// object registered with the applet; null when the applet has no shading, the
+// port does not exist or memory is short.
+ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port);
+
+// Frees every access object the applet still holds (run by the applet's
+// destructor).
+void freeAllShadingAccess(FgQeWrapperImpl& applet);
+
+// Coefficient of a line value: value * 2^fractionBits in single precision,
+// then + 0.5 in double; at or above 2^bits gives 2^bits - 1, below 0 gives 0,
+// else truncated.
+uint32_t shadingLineCoefficient(float value, int fractionBits, int bits);
+
+}  // namespace qx
+
+#endif

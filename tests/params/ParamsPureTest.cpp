@@ -1,0 +1,196 @@
+// The computations behind the handlers, without an applet object.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "params/Bayer.h"
+#include "params/CoefficientFiles.h"
+#include "params/Generator.h"
+#include "params/Lut.h"
+#include "params/Shading.h"
+#include "params/ShadingAccess.h"
+
+namespace qx {
+namespace {
+
+std::vector<uint32_t> curve(double gain, double gamma, double offset, int invert, int in = 8,
+                            int out = 8) {
+  std::vector<uint32_t> t(size_t{1} << in, 0xDEADu);
+  computeLutCurve(t.data(), in, out, gain, gamma, offset, invert);
+  return t;
+}
+
+TEST(LutCurve, IdentityAndInvert) {
+  auto id = curve(1, 1, 0, 0);
+  auto inv = curve(1, 1, 0, 1);
+  for (uint32_t i = 0; i < 256; ++i) {
+    EXPECT_EQ(id[i], i);
+    EXPECT_EQ(inv[i], 255 - i);
+  }
+}
+
+TEST(LutCurve, GainOffsetGamma) {
+  auto doubled = curve(2, 1, 0, 0);
+  for (uint32_t i = 0; i < 256; ++i) EXPECT_EQ(doubled[i], std::min(2 * i, 255u));
+  auto shifted = curve(1, 1, -0.5, 0);
+  for (uint32_t i = 0; i <= 127; ++i) EXPECT_EQ(shifted[i], 0u) << i;
+  EXPECT_EQ(shifted[255], 128u);
+  EXPECT_EQ(curve(1, 2, 0, 0)[64], 128u);
+}
+
+TEST(LutCurve, GammaZeroAndInfiniteIntermediatesClamp) {
+  auto g0 = curve(1, 0, 0, 0);
+  for (int i = 0; i < 255; ++i) EXPECT_EQ(g0[i], 0u) << i;
+  EXPECT_EQ(g0[255], 255u);
+  // Negative zero gamma: an infinite negative exponent, huge entries clamp to M
+  // (and to 0 when inverted) instead of wrapping.
+  auto neg = curve(1, -0.0, 0, 0);
+  EXPECT_EQ(neg[0], 255u);
+  EXPECT_EQ(curve(1, -0.0, 0, 1)[0], 0u);
+  auto big = curve(256, 0.001, 1, 0);
+  for (uint32_t v : big) EXPECT_EQ(v, 255u);
+}
+
+TEST(LutCurve, OtherGeometries) {
+  struct Case { int in, out; } cases[] = {{10, 8}, {12, 12}, {12, 8}, {8, 16}};
+  for (auto c : cases) {
+    auto t = curve(1, 1, 0, 0, c.in, c.out);
+    const uint32_t m = (1u << c.out) - 1;
+    EXPECT_EQ(t.front(), 0u);
+    EXPECT_EQ(t.back(), m);
+    for (size_t i = 1; i < t.size(); ++i) EXPECT_LE(t[i - 1], t[i]);
+  }
+}
+
+TEST(BayerMath, CodeIsPatternXorParities) {
+  for (int32_t pattern = 0; pattern < 4; ++pattern)
+    for (uint32_t x = 0; x < 4; ++x)
+      for (uint32_t y = 0; y < 4; ++y)
+        EXPECT_EQ(bayerCode(pattern, x, y), pattern ^ int32_t(x & 1) ^ int32_t(2 * (y & 1)));
+  EXPECT_EQ(bayerCode(3, 0, 0), 3);
+  EXPECT_EQ(bayerCode(1, 8, 3), 3);
+  EXPECT_EQ(bayerCode(7, 1, 1), 7);
+}
+
+TEST(BayerMath, ColorIndexTable) {
+  const int expected[4][4] = {{1, 0, 2, 1}, {0, 1, 1, 2}, {2, 1, 1, 0}, {1, 2, 0, 1}};
+  for (int p = 0; p < 4; ++p)
+    for (uint32_t y = 0; y < 2; ++y)
+      for (uint32_t x = 0; x < 2; ++x)
+        EXPECT_EQ(bayerColorIndex(x + 10, y + 6, p), expected[p][x + 2 * y]);
+  EXPECT_EQ(bayerColorIndex(1, 1, 9), 0);
+}
+
+TEST(ShadingMath, GainCoefficient) {
+  struct Case { double t, d; uint32_t expected; } cases[] = {
+      {1.0, 127.0 / 255.0, 8224},  // maximum range, gray 127
+      {1.0, 1.0, 4096},
+      {0.5, 0.0, 65535},           // gray equal to black
+      {0.0, 0.0, 65535},           // not a number
+      {1.0, -1.0, 65535},          // at or below -1
+      {-0.0001, 1.0, 0},           // between -1 and 0
+      {1.0, 0.0625, 65535},        // exactly 65536.5
+      {1.0, 0.06251, 65526},
+  };
+  for (auto c : cases)
+    EXPECT_EQ(shadingGainCoefficient(c.t, c.d, 12, 65535), c.expected) << c.t << " / " << c.d;
+}
+
+TEST(ShadingMath, OffsetCoefficient) {
+  EXPECT_EQ(shadingOffsetCoefficient(10, 8, 16), 2560u);
+  EXPECT_EQ(shadingOffsetCoefficient(1000, 16, 16), 1000u);
+  EXPECT_EQ(shadingOffsetCoefficient(0x1234, 16, 8), 0x12u);
+}
+
+TEST(ShadingMath, LineCoefficient) {
+  struct Case { float v; int frac; uint32_t expected; } cases[] = {
+      {1.5f, 8, 384}, {1.0f, 12, 4096}, {16.0f, 12, 65535}, {-0.5f, 12, 0},
+      {15.9998f, 12, 65535}, {1e30f, 12, 65535}, {-1e30f, 8, 0},
+  };
+  for (auto c : cases) EXPECT_EQ(shadingLineCoefficient(c.v, c.frac, 16), c.expected) << c.v;
+}
+
+TEST(GeneratorMath, TickArithmetic) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case { uint32_t accuracy; double f; int code; int64_t active, passive; } cases[] = {
+      {25, 40.0, 0, 8, 17},
+      {25, 125.0, 0, 25, 0},
+      {2, 40.0, 0, 1, 1},
+      {65535, 125.0, 0, 65535, 0},
+      {25, 2.5, 0, 1, 24},      // 0.5 + 0.5 rounds up to one tick
+      {25, 2.4, -2075, 0, 0},   // no active tick
+      {25, nan, -2075, 0, 0},
+      {25, std::numeric_limits<double>::infinity(), -2075, 0, 0},
+      {65535, 1e9, -2075, 0, 0},
+      {0, 40.0, -2075, 0, 0},
+  };
+  for (auto c : cases) {
+    GenTicks t = computeGenTicks(c.accuracy, c.f);
+    EXPECT_EQ(t.code, c.code) << c.accuracy << " " << c.f;
+    if (c.code == 0) {
+      EXPECT_EQ(t.active, c.active);
+      EXPECT_EQ(t.passive, c.passive);
+    }
+  }
+  EXPECT_EQ(genFreqMinimum(25), 3.0);
+  EXPECT_EQ(genFreqMinimum(63), 1.0);
+  EXPECT_EQ(genAccuracyMinimum(40.0), 2.0);
+  EXPECT_TRUE(std::isinf(genFreqMinimum(0)));
+}
+
+class TempFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/qxcoef-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    setenv("TMPDIR", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("TMPDIR");
+    rmdir(dir_.c_str());
+  }
+  std::string dir_;
+};
+
+TEST_F(TempFiles, UniqueNamesRemovedByOwner) {
+  std::set<std::string> names;
+  {
+    std::vector<TempCoefficientFile> files;
+    for (int i = 0; i < 20; ++i) {
+      files.push_back(createCoefficientTempFile());
+      ASSERT_TRUE(files.back());
+      const std::string& p = files.back().path();
+      EXPECT_EQ(p.rfind(dir_ + "/coef-", 0), 0u) << p;
+      EXPECT_EQ(p.substr(p.size() - 5), ".tiff");
+      struct stat st {};
+      EXPECT_EQ(stat(p.c_str(), &st), 0);
+      names.insert(p);
+    }
+  }
+  EXPECT_EQ(names.size(), 20u);
+  for (const std::string& p : names) {
+    struct stat st {};
+    EXPECT_NE(stat(p.c_str(), &st), 0) << p << " left behind";
+  }
+}
+
+TEST_F(TempFiles, TemplateRulesAndLongDirectory) {
+  char bad[] = "/tmp/coef-XXXXX_.tiff";
+  EXPECT_EQ(createUniqueFile(bad, 5), -1);
+  char shortPath[] = "XXXX";
+  EXPECT_EQ(createUniqueFile(shortPath, 5), -1);
+  std::string longDir = "/tmp/" + std::string(240, 'd');
+  setenv("TMPDIR", longDir.c_str(), 1);
+  EXPECT_FALSE(createCoefficientTempFile());
+}
+
+}  // namespace
+}  // namespace qx
