@@ -1,0 +1,510 @@
+// The legacy trigger interface of a port: trigger mode, exsync and flash
+// pulses, exposure, camera-control line choice, prescaler and digital output.
+// It has no hardware of its own; every value is mapped onto the new trigger
+// setters.  The legacy mode chooses which interface is in force.
+//
+// Exsync is pulse-form generator 0 and trigger output 1; flash is pulse-form
+// generator 1 and trigger output 0; the exposure is the width of all four
+// generators.
+#include "params/EnumTables.h"
+#include "params/ParameterIds.h"
+#include "params/Trigger.h"
+#include "params/TriggerInternal.h"
+
+namespace qx {
+
+namespace trigger {
+const int kLegacyTriggerGroup[14] = {
+    FG_TRIGGERMODE,      FG_EXSYNCON,       FG_FLASHON,   FG_EXPOSURE, FG_EXSYNCDELAY,
+    FG_EXSYNCPOLARITY,   FG_STROBEPULSEDELAY, FG_FLASH_POLARITY, FG_PRESCALER, FG_CCSEL0,
+    FG_CCSEL1,           FG_CCSEL2,         FG_CCSEL3,    FG_DIGIO_OUTPUT};
+}  // namespace trigger
+
+using namespace trigger;
+
+namespace {
+
+constexpr int32_t FREE_RUN = 0, GRABBER_CONTROLLED = 1, ASYNC_TRIGGER = 2,
+                  ASYNC_SOFTWARE_TRIGGER = 4;
+constexpr int32_t CC_EXSYNC = 0, CC_STROBEPULSE = 2, CC_GND = 4, CC_VCC = 5, CC_NOT_EXSYNC = 6,
+                  CC_NOT_STROBEPULSE = 8;
+constexpr int32_t FG_LOW = 0, FG_HIGH = 1;
+
+// Marks the port as driven by a legacy setter for the lifetime of the guard;
+// the mark before it comes back afterwards, also on failure.
+class LegacyMapping {
+ public:
+  explicit LegacyMapping(PortValues& pv) : pv_(pv), before_(pv.legacyMappingActive) {
+    pv_.legacyMappingActive = true;
+  }
+  ~LegacyMapping() { pv_.legacyMappingActive = before_; }
+  LegacyMapping(const LegacyMapping&) = delete;
+  LegacyMapping& operator=(const LegacyMapping&) = delete;
+
+ private:
+  PortValues& pv_;
+  bool before_;
+};
+
+// The common shape of a legacy setter: validate, store, gate, then the
+// mapping onto the new setters (which raise) with the port marked.
+template <typename T, typename Map>
+void legacySet(PortValues& pv, T& field, T value, int validation, bool throwOnError, Map&& map) {
+  setField(field, value, validation, throwOnError, [&] {
+    legacyGate(pv);
+    LegacyMapping mapping(pv);
+    map();
+  });
+}
+
+// Select code of a pulse signal: generator `source` (0 exsync, 1 flash) when
+// switched on, inverted for an active-low pulse; a switched-off signal rests
+// at its inactive level.
+int32_t signalCode(int32_t source, int32_t on, int32_t polarity) {
+  if (on == 1) return polarity == FG_HIGH ? source : source + 6;
+  return polarity == FG_HIGH ? CC_GND : CC_VCC;
+}
+
+int32_t inverseCode(int32_t code) {
+  switch (code) {
+    case 0: return 6;
+    case 6: return 0;
+    case 1: return 7;
+    case 7: return 1;
+    case 4: return 5;
+    case 5: return 4;
+    default: return code;
+  }
+}
+
+int32_t exsyncCode(const PortValues& pv) { return signalCode(0, pv.exsyncOn, pv.exsyncPolarity); }
+int32_t flashCode(const PortValues& pv) { return signalCode(1, pv.flashOn, pv.flashPolarity); }
+
+// Camera-control code of a legacy line choice.
+int32_t ccCode(const PortValues& pv, int32_t legacySelect) {
+  switch (legacySelect) {
+    case CC_EXSYNC: return exsyncCode(pv);
+    case CC_NOT_EXSYNC: return inverseCode(exsyncCode(pv));
+    case CC_STROBEPULSE: return flashCode(pv);
+    case CC_NOT_STROBEPULSE: return inverseCode(flashCode(pv));
+    case CC_GND: return CC_GND;
+    case CC_VCC: return CC_VCC;
+    default: raise(kErrNotSupported);
+  }
+}
+
+// Exsync (or flash) onto its trigger output and onto every camera-control
+// line whose legacy choice names that signal or its inverse.
+void mapExsync(FgQeWrapperImpl& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  setTriggerOutSelect(applet, port, 1, ParamValue::ofInt(exsyncCode(pv)), true);
+  for (int line = 0; line < kCameraControlLines; ++line) {
+    const int32_t choice = pv.ccSel[line];
+    if (choice == CC_EXSYNC || choice == CC_NOT_EXSYNC) {
+      setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
+    }
+  }
+}
+
+void mapFlash(FgQeWrapperImpl& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  setTriggerOutSelect(applet, port, 0, ParamValue::ofInt(flashCode(pv)), true);
+  for (int line = 0; line < kCameraControlLines; ++line) {
+    const int32_t choice = pv.ccSel[line];
+    if (choice == CC_STROBEPULSE || choice == CC_NOT_STROBEPULSE) {
+      setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
+    }
+  }
+}
+
+// ---- the legacy-mode switch as data
+
+using Setter = void (*)(FgQeWrapperImpl&, int, ParamValue, bool);
+
+struct ResetStep {
+  Setter setter;
+  bool isDouble;
+  double value;
+};
+
+// The new trigger parameters after a switch of the legacy mode, in the order
+// they are applied.  Each downscale phase goes to 0 before its downscale goes
+// to 1: a downscale must stay above its phase, so the other order would keep
+// a stored phase of 1 or more from letting the downscale reset.
+const ResetStep kCommonResets[] = {
+    {setAreaTriggerMode, false, ATM_GENERATOR},
+    {setTriggerState, false, TS_SYNC_STOP},
+    {setTriggerFramesPerSecond, true, 8.0},
+    {setTriggerInDebounce, true, 1.0},
+    {setTriggerInSrc, false, 0},
+    {setTriggerInPolarity, false, 0},
+    {setTriggerInDownscalePhase, false, 0},
+    {setTriggerInDownscale, false, 1},
+    {setTriggerInBypassSrc, false, 0},
+    {setTriggerMultiplyPulses, false, 1},
+    {setTriggerQueueMode, false, 0},
+    {setTriggerQueueFillLevelEventOnThreshold, false, 2047},
+    {setTriggerQueueFillLevelEventOffThreshold, false, 2},
+    {setTriggerPulseFormGen0DownscalePhase, false, 0},
+    {setTriggerPulseFormGen0Downscale, false, 1},
+    {setTriggerPulseFormGen0Delay, true, 0.0},
+    {setTriggerPulseFormGen0Width, true, 4000.0},
+    {setTriggerPulseFormGen1DownscalePhase, false, 0},
+    {setTriggerPulseFormGen1Downscale, false, 1},
+    {setTriggerPulseFormGen1Delay, true, 0.0},
+    {setTriggerPulseFormGen1Width, true, 4.0},
+    {setTriggerPulseFormGen2DownscalePhase, false, 0},
+    {setTriggerPulseFormGen2Downscale, false, 1},
+    {setTriggerPulseFormGen2Delay, true, 0.0},
+    {setTriggerPulseFormGen2Width, true, 4.0},
+    {setTriggerPulseFormGen3DownscalePhase, false, 0},
+    {setTriggerPulseFormGen3Downscale, false, 1},
+    {setTriggerPulseFormGen3Delay, true, 0.0},
+    {setTriggerPulseFormGen3Width, true, 4.0},
+    {setTriggerCcSelect0, false, 6},
+    {setTriggerCcSelect1, false, 5},
+    {setTriggerCcSelect2, false, 5},
+    {setTriggerCcSelect3, false, 5},
+};
+// Trigger outputs: flash and exsync inverted on outputs 0 and 1, the rest at Vcc.
+const int32_t kOutputResets[kMaxTriggerOutputs] = {6, 7, 5, 5, 5, 5, 5, 5};
+const ResetStep kTailResets[] = {
+    {setTriggerOutStatsSource, false, 0},
+    {setTriggerOutputEventSelect, false, 0},
+};
+
+void apply(FgQeWrapperImpl& applet, int port, const ResetStep& step) {
+  const ParamValue v = step.isDouble ? ParamValue::ofDouble(step.value)
+                                     : ParamValue::ofInt(static_cast<int32_t>(step.value));
+  step.setter(applet, port, v, false);
+}
+
+void resetNewTriggerParameters(FgQeWrapperImpl& applet, int port) {
+  for (const ResetStep& step : kCommonResets) apply(applet, port, step);
+  const int outputs = triggerOutputCount(applet);
+  for (int line = 0; line < outputs; ++line) {
+    setTriggerOutSelect(applet, port, line, ParamValue::ofInt(kOutputResets[line]), false);
+  }
+  for (const ResetStep& step : kTailResets) apply(applet, port, step);
+}
+
+void resetLegacyValues(PortValues& pv) {
+  pv.triggerMode = FREE_RUN;
+  pv.exsyncOn = 0;
+  pv.flashOn = 0;
+  pv.exposure = 4000;
+  pv.exsyncDelay = 0.0;
+  pv.exsyncPolarity = FG_LOW;
+  pv.strobePulseDelay = 0.0;
+  pv.flashPolarity = FG_LOW;
+  pv.prescaler = 10.0;
+  pv.ccSel[0] = CC_EXSYNC;
+  pv.ccSel[1] = CC_VCC;
+  pv.ccSel[2] = CC_VCC;
+  pv.ccSel[3] = CC_VCC;
+  pv.digIoOutput = 3;
+}
+
+// Access of the description nodes for each interface, in the order set.
+// Trigger output selects 4 to 7 are described only by applets that have them.
+struct AccessStep {
+  int id;
+  int access;
+};
+constexpr int RO = kAccessReadOnly, RW = kAccessReadWrite;
+
+const AccessStep kLegacyOnHead[] = {
+    {FG_AREATRIGGERMODE, RO}, {FG_TRIGGERSTATE, RO}, {FG_TRIGGER_FRAMESPERSECOND, RW},
+    {FG_TRIGGER_OUTPUT_EVENT_SELECT, RO}, {FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, RO},
+    {FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, RO}, {FG_TRIGGERIN_DEBOUNCE, RO},
+    {FG_DIGIO_INPUT, RO}, {FG_TRIGGERIN_SRC, RW}, {FG_TRIGGERIN_POLARITY, RW},
+    {FG_TRIGGERIN_DOWNSCALE, RO}, {FG_TRIGGERIN_DOWNSCALE_PHASE, RO},
+    {FG_TRIGGERIN_BYPASS_SRC, RO}, {FG_SENDSOFTWARETRIGGER, RW},
+    {FG_SOFTWARETRIGGER_IS_BUSY, RO}, {FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, RO},
+    {FG_TRIGGERIN_STATS_PULSECOUNT, RO}, {FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, RO},
+    {FG_TRIGGERIN_STATS_FREQUENCY, RO}, {FG_TRIGGERIN_STATS_MINFREQUENCY, RO},
+    {FG_TRIGGERIN_STATS_MAXFREQUENCY, RO}, {FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, RO},
+};
+// then the pulse-form generators and camera-control selects (read-only), then:
+const AccessStep kLegacyOnMiddle[] = {
+    {FG_TRIGGEROUT_STATS_SOURCE, RO}, {FG_TRIGGEROUT_STATS_PULSECOUNT, RO},
+    {FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, RO}, {FG_MISSING_CAMERA_FRAME_RESPONSE, RO},
+    {FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, RO},
+};
+// then the trigger output selects (read-only), then:
+const AccessStep kLegacyOnTail[] = {
+    {FG_TRIGGER_MULTIPLY_PULSES, RO}, {FG_TRIGGERQUEUE_MODE, RO}, {FG_TRIGGERQUEUE_FILLLEVEL, RO},
+    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, RO},
+    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, RO},
+};
+
+const AccessStep kLegacyOffHead[] = {
+    {FG_AREATRIGGERMODE, RW}, {FG_TRIGGERSTATE, RW}, {FG_TRIGGER_FRAMESPERSECOND, RW},
+    {FG_TRIGGER_OUTPUT_EVENT_SELECT, RW}, {FG_TRIGGERIN_DEBOUNCE, RW},
+    {FG_TRIGGERIN_BYPASS_SRC, RW}, {FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, RW},
+    {FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, RW},
+};
+// then the pulse-form generators and camera-control selects (read and write), then:
+const AccessStep kLegacyOffMiddle[] = {
+    {FG_TRIGGEROUT_STATS_SOURCE, RW}, {FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, RW},
+    {FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, RW},
+};
+// then the trigger output selects (read and write).
+
+template <size_t N>
+void setAccess(FgQeWrapperImpl& applet, int port, const AccessStep (&steps)[N]) {
+  for (const AccessStep& s : steps) setNodeAccess(applet, port, s.id, s.access);
+}
+
+void setGeneratorsAndCcAccess(FgQeWrapperImpl& applet, int port, int access) {
+  for (int id = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE; id <= FG_TRIGGER_PULSEFORMGEN3_WIDTH; ++id) {
+    setNodeAccess(applet, port, id, access);
+  }
+  for (int line = 0; line < kCameraControlLines; ++line) {
+    setNodeAccess(applet, port, ccSelectId(line), access);
+  }
+}
+
+void setOutputSelectAccess(FgQeWrapperImpl& applet, int port, int access) {
+  const int outputs = triggerOutputCount(applet);
+  for (int line = 0; line < outputs; ++line) setNodeAccess(applet, port, outSelectId(line), access);
+}
+
+void swapAccess(FgQeWrapperImpl& applet, int port, bool legacyOn) {
+  if (legacyOn) {
+    setAccess(applet, port, kLegacyOnHead);
+    setGeneratorsAndCcAccess(applet, port, RO);
+    setAccess(applet, port, kLegacyOnMiddle);
+    setOutputSelectAccess(applet, port, RO);
+    setAccess(applet, port, kLegacyOnTail);
+  } else {
+    setAccess(applet, port, kLegacyOffHead);
+    setGeneratorsAndCcAccess(applet, port, RW);
+    setAccess(applet, port, kLegacyOffMiddle);
+    setOutputSelectAccess(applet, port, RW);
+  }
+  for (int id : kLegacyTriggerGroup) setNodeAccess(applet, port, id, legacyOn ? RW : RO);
+}
+
+// Trigger outputs that the digital output drives (camera port, line), one per
+// bit: output 3 of each camera, or outputs 3 and 7 of a single camera.
+struct DigitalOutputLine {
+  int cameraPort;
+  int line;
+};
+
+void digitalOutputLines(const FgQeWrapperImpl& applet, DigitalOutputLine lines[2]) {
+  if (applet.profile().cameraCount >= 2) {
+    lines[0] = {0, 3};
+    lines[1] = {1, 3};
+  } else {
+    lines[0] = {0, 3};
+    lines[1] = {0, triggerOutputCount(applet) - 1};
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- legacy mode
+
+void setTriggerLegacyMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  const int validation = checkEnum(onOffTable, v);
+  if (validation != kOk) {
+    if (throwOnError) raise(validation);
+    return;
+  }
+  const int32_t old = pv.triggerLegacyMode;
+  pv.triggerLegacyMode = v;
+  if (v == old) return;
+  try {
+    // The new setters pass their gate while the reset runs.
+    pv.triggerLegacyMode = 0;
+    resetNewTriggerParameters(applet, port);
+    resetLegacyValues(pv);
+    pv.triggerLegacyMode = v;
+    swapAccess(applet, port, v == 1);
+  } catch (int) {
+    pv.triggerLegacyMode = old;
+    if (throwOnError) throw;
+  }
+}
+
+void getTriggerLegacyMode(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).triggerLegacyMode, out);
+}
+
+// ---------------------------------------------------------------- trigger mode
+
+void setTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t t = value.i;
+  legacySet(pv, pv.triggerMode, t, checkEnum(triggerModeTable, t), throwOnError, [&] {
+    int32_t mode = 0;
+    switch (t) {
+      case FREE_RUN: mode = 0; break;
+      case GRABBER_CONTROLLED: mode = ATM_GENERATOR; break;
+      case ASYNC_TRIGGER: mode = ATM_EXTERNAL; break;
+      case ASYNC_SOFTWARE_TRIGGER: mode = ATM_SOFTWARE; break;
+      default: raise(kErrRange);
+    }
+    if (t == FREE_RUN) {
+      setTriggerState(applet, port, ParamValue::ofInt(TS_ASYNC_STOP), true);
+    } else {
+      setAreaTriggerMode(applet, port, ParamValue::ofInt(mode), true);
+      setTriggerQueueMode(applet, port, ParamValue::ofInt(0), true);
+      setTriggerState(applet, port, ParamValue::ofInt(TS_ACTIVE), true);
+    }
+    setExsyncOn(applet, port, ParamValue::ofInt(pv.exsyncOn), true);
+    setFlashOn(applet, port, ParamValue::ofInt(pv.flashOn), true);
+  });
+}
+
+void getTriggerMode(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).triggerMode, out);
+}
+
+// ---------------------------------------------------------------- exsync and flash
+
+void setExsyncOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  legacySet(pv, pv.exsyncOn, v, checkEnum(onOffTable, v), throwOnError,
+            [&] { mapExsync(applet, port); });
+}
+
+void setExsyncPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  legacySet(pv, pv.exsyncPolarity, v, checkEnum(lowHighTable, v), throwOnError,
+            [&] { mapExsync(applet, port); });
+}
+
+void setFlashOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  legacySet(pv, pv.flashOn, v, checkEnum(onOffTable, v), throwOnError,
+            [&] { mapFlash(applet, port); });
+}
+
+void setFlashPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  legacySet(pv, pv.flashPolarity, v, checkEnum(lowHighTable, v), throwOnError,
+            [&] { mapFlash(applet, port); });
+}
+
+void getExsyncOn(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).exsyncOn, out);
+}
+void getExsyncPolarity(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).exsyncPolarity, out);
+}
+void getFlashOn(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).flashOn, out);
+}
+void getFlashPolarity(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).flashPolarity, out);
+}
+
+// ---------------------------------------------------------------- values
+
+void setExposure(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const uint32_t e = asUnsigned(value);
+  int validation = checkRange(int64_t{e}, 10, 124990);
+  if (validation == kOk) validation = checkStep(int64_t{e}, 10);
+  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, [&] {
+    setTriggerPulseFormGen0Width(applet, port, ParamValue::ofDouble(e), true);
+    setTriggerPulseFormGen1Width(applet, port, ParamValue::ofDouble(e), true);
+    setTriggerPulseFormGen2Width(applet, port, ParamValue::ofDouble(e), true);
+    setTriggerPulseFormGen3Width(applet, port, ParamValue::ofDouble(e), true);
+  });
+}
+
+void setExsyncDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const double d = value.d;
+  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, 10230.0), throwOnError, [&] {
+    setTriggerPulseFormGen0Delay(applet, port, ParamValue::ofDouble(d), true);
+  });
+}
+
+void setStrobePulseDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const double d = value.d;
+  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, 10230.0), throwOnError, [&] {
+    setTriggerPulseFormGen1Delay(applet, port, ParamValue::ofDouble(d), true);
+  });
+}
+
+void setPrescaler(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const double v = value.d;
+  // Stored only; nothing is driven.
+  setField(pv.prescaler, v, checkRange(v, 0.032, 1048.56), throwOnError, [&] { legacyGate(pv); });
+}
+
+void getExposure(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).exposure, out);
+}
+void getExsyncDelay(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).exsyncDelay, out);
+}
+void getStrobePulseDelay(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).strobePulseDelay, out);
+}
+void getPrescaler(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).prescaler, out);
+}
+
+// ---------------------------------------------------------------- camera-control lines
+
+void setCcSel(FgQeWrapperImpl& applet, int port, int line, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  const bool known = line >= 0 && line < kCameraControlLines;
+  legacySet(pv, pv.ccSel[known ? line : 0], v,
+            known ? checkEnum(ccSelTable, v) : kErrInvalidParameter, throwOnError, [&] {
+              setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, v)), true);
+            });
+}
+
+#define QX_CC_SEL(n)                                                          \
+  void setCcSel##n(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {      \
+    setCcSel(a, port, n, v, t);                                               \
+  }                                                                           \
+  void getCcSel##n(FgQeWrapperImpl& a, int port, void* out) {                 \
+    getField(a.portValues(port).ccSel[n], out);                               \
+  }
+QX_CC_SEL(0)
+QX_CC_SEL(1)
+QX_CC_SEL(2)
+QX_CC_SEL(3)
+#undef QX_CC_SEL
+
+// ---------------------------------------------------------------- digital output
+
+void setDigIoOutput(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const uint32_t b = asUnsigned(value);
+  legacySet(pv, pv.digIoOutput, static_cast<int32_t>(b), checkRange(int64_t{b}, 0, 3),
+            throwOnError, [&] {
+              // Each bit holds one output at a constant level (high when set);
+              // the caller's port is the DMA index of every write.
+              DigitalOutputLine lines[2];
+              digitalOutputLines(applet, lines);
+              for (int bit = 0; bit < 2; ++bit) {
+                const DigitalOutputLine& l = lines[bit];
+                designWriteU32(applet, outSelectKey(l.line), l.cameraPort, 5, port);
+                designWriteU32(applet, outPolarityKey(l.line), l.cameraPort, (b >> bit) & 1u, port);
+              }
+            });
+}
+
+void getDigIoOutput(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).digIoOutput, out);
+}
+
+}  // namespace qx

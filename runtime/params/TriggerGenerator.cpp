@@ -1,0 +1,338 @@
+// Trigger generator (minimum period), trigger queue, period-limit monitoring
+// and the four pulse-form generators of a port, with the timing checks that
+// keep every generator's delay and width inside the trigger period.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "params/EnumTables.h"
+#include "params/ParameterIds.h"
+#include "params/Trigger.h"
+#include "params/TriggerInternal.h"
+
+namespace qx {
+
+using namespace trigger;
+
+namespace {
+
+constexpr double kDelayMax = 3.4e7;   // microseconds
+constexpr double kWidthMin = 1.0;     // microseconds
+constexpr double kWidthMax = 6.8e7;   // microseconds
+constexpr uint32_t kPulseFormDownscaleMax = 7;
+constexpr uint64_t kQueueOffMinimumPeriod = 10;
+
+int statusBit(int port, int bit) { return 3 * port + bit; }
+
+uint32_t clampLimit(int64_t v) {
+  return static_cast<uint32_t>(std::min<int64_t>(std::max<int64_t>(v, 0), UINT32_MAX));
+}
+
+// Downscale of a stored generator record as the checks divide by it.  A
+// value block can hold 0 only after a refused load; the smallest real
+// downscale keeps the check meaningful instead of dividing by zero.
+double divisor(int32_t stored) {
+  const uint32_t d = static_cast<uint32_t>(stored);
+  return d == 0 ? 1.0 : static_cast<double>(d);
+}
+
+// Trigger period in microseconds of a rate; 0 for a rate that is not a
+// positive number, which makes every check fail instead of computing with it.
+double periodMicros(double rate) {
+  if (!std::isfinite(rate) || rate <= 0.0) return 0.0;
+  return 1e6 / rate;
+}
+
+double readDelay(FgQeWrapperImpl& applet, int port, int generator) {
+  return triggerMicrosOfTicks(read64(applet, pulseFormKey(generator, PulseFormField::Delay), port));
+}
+
+double readWidth(FgQeWrapperImpl& applet, int port, int generator) {
+  return triggerMicrosOfTicks(read64(applet, pulseFormKey(generator, PulseFormField::Width), port));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- timing checks
+
+bool checkTriggerPeriod(FgQeWrapperImpl& applet, int port, double newRate) {
+  const PortValues& pv = applet.portValues(port);
+  double m = 0.0;
+  for (int k = 0; k < kPulseFormGenerators; ++k) {
+    const double d = divisor(pv.pulseFormGen[k].downscale);
+    m = std::max(m, readWidth(applet, port, k) / d);
+    m = std::max(m, readDelay(applet, port, k) / d);
+  }
+  return periodMicros(newRate) > m;
+}
+
+bool checkPulseFormGenDownscale(FgQeWrapperImpl& applet, int port, int generator,
+                                uint32_t newDownscale) {
+  const PortValues& pv = applet.portValues(port);
+  const double d = newDownscale == 0 ? 1.0 : static_cast<double>(newDownscale);
+  double m = 0.0;
+  m = std::max(m, readWidth(applet, port, generator) / d);
+  m = std::max(m, readDelay(applet, port, generator) / d);
+  return periodMicros(reportedRate(pv)) > m;
+}
+
+bool checkPulseFormGenDelay(FgQeWrapperImpl& applet, int port, int generator, double newDelay) {
+  const PortValues& pv = applet.portValues(port);
+  const double d = divisor(pv.pulseFormGen[generator].downscale);
+  double m = 0.0;
+  m = std::max(m, readWidth(applet, port, generator) / d);
+  m = std::max(m, newDelay / d);
+  return m < periodMicros(reportedRate(pv));
+}
+
+bool checkPulseFormGenWidth(FgQeWrapperImpl& applet, int port, int generator, double newWidth) {
+  const PortValues& pv = applet.portValues(port);
+  const double d = divisor(pv.pulseFormGen[generator].downscale);
+  double m = 0.0;
+  m = std::max(m, newWidth / d);
+  m = std::max(m, readDelay(applet, port, generator) / d);
+  return m < periodMicros(reportedRate(pv));
+}
+
+// ---------------------------------------------------------------- rate and queue
+
+void setTriggerFramesPerSecond(FgQeWrapperImpl& applet, int port, ParamValue value,
+                               bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const double f = value.d;
+  setField(pv.triggerFramesPerSecond, f, checkRange(f, kTriggerRateMin, kTriggerRateMax),
+           throwOnError, [&] {
+             if (!checkTriggerPeriod(applet, port, f)) raise(kErrTriggerTiming);
+             // Outside grabber control the legacy interface lets the queue pace
+             // the generator at its shortest period.
+             const bool legacyUnpaced = pv.triggerLegacyMode == 1 && pv.triggerMode != 1;
+             const uint64_t period = legacyUnpaced ? kQueueOffMinimumPeriod : triggerMinimumPeriod(f);
+             write64(applet, minimumPeriod(), port, period);
+           });
+}
+
+void getTriggerFramesPerSecond(FgQeWrapperImpl& applet, int port, void* out) {
+  putDouble(out, reportedRate(applet.portValues(port)));
+}
+
+void setTriggerQueueMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  if (setField(pv.triggerQueueMode, v, checkEnum(onOffTable, v), throwOnError, [&] {
+        newTriggerGate(pv);
+        if (pv.areaTriggerMode == ATM_GENERATOR) return;
+        if (v == 0) {
+          write64(applet, minimumPeriod(), port, kQueueOffMinimumPeriod);
+          write(applet, queueFullValue(), port, 1);
+          write(applet, queueEnabled(), port, 0);
+        } else {
+          setTriggerFramesPerSecond(applet, port, ParamValue::ofDouble(reportedRate(pv)), true);
+          write(applet, queueFullValue(), port, kTriggerQueueDepth);
+          write(applet, queueEnabled(), port, 1);
+        }
+      })) {
+    updateSendsoftwaretriggerLimit(applet, port);
+  }
+}
+
+void getTriggerQueueMode(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).triggerQueueMode, out);
+}
+
+void getTriggerQueueFillLevel(FgQeWrapperImpl& applet, int port, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  const PortValues& pv = applet.portValues(port);
+  if (pv.areaTriggerMode == ATM_GENERATOR || pv.areaTriggerMode == ATM_SYNCHRONIZED ||
+      pv.triggerState == TS_ASYNC_STOP) {
+    putInt(out, 0);
+    return;
+  }
+  const uint64_t word = read64(applet, queueStatus(), port);
+  if ((word >> statusBit(port, 1)) & 1u) {
+    putInt(out, kTriggerQueueDepth);
+    return;
+  }
+  const uint64_t waiting = read64(applet, queueValue(), port);
+  if (waiting != 0) {
+    putInt(out, static_cast<int32_t>(waiting));
+    return;
+  }
+  putInt(out, read32(applet, maximumReached(), port) == 0 ? 1 : 0);
+}
+
+void setTriggerQueueFillLevelEventOnThreshold(FgQeWrapperImpl& applet, int port, ParamValue value,
+                                              bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  setField(pv.triggerQueueFillLevelEventOnThreshold, v, checkRange(int64_t{v}, 2, 2047),
+           throwOnError, [&] {
+             newTriggerGate(pv);
+             write(applet, hysteresisOn(), port, static_cast<uint32_t>(v));
+           });
+}
+
+void getTriggerQueueFillLevelEventOnThreshold(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).triggerQueueFillLevelEventOnThreshold, out);
+}
+
+void setTriggerQueueFillLevelEventOffThreshold(FgQeWrapperImpl& applet, int port, ParamValue value,
+                                               bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  setField(pv.triggerQueueFillLevelEventOffThreshold, v, checkRange(int64_t{v}, 2, 2047),
+           throwOnError, [&] {
+             newTriggerGate(pv);
+             write(applet, hysteresisOff(), port, static_cast<uint32_t>(v));
+           });
+}
+
+void getTriggerQueueFillLevelEventOffThreshold(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).triggerQueueFillLevelEventOffThreshold, out);
+}
+
+void getTriggerExceededPeriodLimits(FgQeWrapperImpl& applet, int port, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  const PortValues& pv = applet.portValues(port);
+  if (pv.areaTriggerMode == ATM_GENERATOR || pv.areaTriggerMode == ATM_SYNCHRONIZED) {
+    putInt(out, 0);
+    return;
+  }
+  const uint64_t word = read64(applet, queueStatus(), port);
+  putInt(out, static_cast<int32_t>((word >> statusBit(port, 0)) & 1u));
+}
+
+void setTriggerExceededPeriodLimitsClear(FgQeWrapperImpl& applet, int port, ParamValue value,
+                                         bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  setField(pv.triggerExceededPeriodLimitsClear, v, checkEnum(applyTable, v), throwOnError, [&] {
+    newTriggerGate(pv);
+    write(applet, clearOverride(), port, 2);
+  });
+}
+
+void getTriggerExceededPeriodLimitsClear(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).triggerExceededPeriodLimitsClear, out);
+}
+
+void updateSendsoftwaretriggerLimit(FgQeWrapperImpl& applet, int port) {
+  const PortValues& pv = applet.portValues(port);
+  setNodeMaxU32(applet, port, FG_SENDSOFTWARETRIGGER, pv.triggerQueueMode == 1 ? kTriggerQueueDepth : 1);
+}
+
+// ---------------------------------------------------------------- pulse-form generators
+
+void setTriggerPulseFormGenDownscale(FgQeWrapperImpl& applet, int port, int generator,
+                                     ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  PulseFormGenValues& g = pv.pulseFormGen[generator];
+  const uint32_t d = asUnsigned(value);
+  const int64_t lowest = int64_t{static_cast<uint32_t>(g.downscalePhase)} + 1;
+  if (setField(g.downscale, static_cast<int32_t>(d),
+               checkRange(int64_t{d}, lowest, int64_t{kPulseFormDownscaleMax}), throwOnError, [&] {
+                 newTriggerGate(pv);
+                 if (!checkPulseFormGenDownscale(applet, port, generator, d)) {
+                   raise(kErrTriggerDownscale);
+                 }
+                 write(applet, pulseFormKey(generator, PulseFormField::Downscale), port, d);
+               })) {
+    updatePulseFormGenDownscalePhaseLimit(applet, port, generator);
+  }
+}
+
+void setTriggerPulseFormGenDownscalePhase(FgQeWrapperImpl& applet, int port, int generator,
+                                          ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  PulseFormGenValues& g = pv.pulseFormGen[generator];
+  const uint32_t p = asUnsigned(value);
+  const int64_t highest = int64_t{static_cast<uint32_t>(g.downscale)} - 1;
+  if (setField(g.downscalePhase, static_cast<int32_t>(p), checkRange(int64_t{p}, 0, highest),
+               throwOnError, [&] {
+                 newTriggerGate(pv);
+                 write64(applet, pulseFormKey(generator, PulseFormField::SelectedPulse), port,
+                         uint64_t{p} + 1);
+               })) {
+    updatePulseFormGenDownscaleLimit(applet, port, generator);
+  }
+}
+
+void setTriggerPulseFormGenDelay(FgQeWrapperImpl& applet, int port, int generator,
+                                 ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const double t = value.d;
+  setField(pv.pulseFormGen[generator].delay, t, checkRange(t, 0.0, kDelayMax), throwOnError, [&] {
+    newTriggerGate(pv);
+    if (!checkPulseFormGenDelay(applet, port, generator, t)) raise(kErrTriggerTiming);
+    write64(applet, pulseFormKey(generator, PulseFormField::Delay), port, triggerTicksOfMicros(t));
+  });
+}
+
+void setTriggerPulseFormGenWidth(FgQeWrapperImpl& applet, int port, int generator,
+                                 ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const double t = value.d;
+  setField(pv.pulseFormGen[generator].width, t, checkRange(t, kWidthMin, kWidthMax), throwOnError,
+           [&] {
+             newTriggerGate(pv);
+             if (!checkPulseFormGenWidth(applet, port, generator, t)) raise(kErrTriggerTiming);
+             write64(applet, pulseFormKey(generator, PulseFormField::Width), port,
+                     triggerTicksOfMicros(t));
+           });
+}
+
+void updatePulseFormGenDownscaleLimit(FgQeWrapperImpl& applet, int port, int generator) {
+  const PulseFormGenValues& g = applet.portValues(port).pulseFormGen[generator];
+  setNodeMinU32(applet, port, pulseFormId(generator, PulseFormField::Downscale),
+                clampLimit(int64_t{static_cast<uint32_t>(g.downscalePhase)} + 1));
+}
+
+void updatePulseFormGenDownscalePhaseLimit(FgQeWrapperImpl& applet, int port, int generator) {
+  const PulseFormGenValues& g = applet.portValues(port).pulseFormGen[generator];
+  setNodeMaxU32(applet, port, pulseFormId(generator, PulseFormField::SelectedPulse),
+                clampLimit(int64_t{static_cast<uint32_t>(g.downscale)} - 1));
+}
+
+// Named forms of the four generators.
+#define QX_PULSE_FORM_GENERATOR(n)                                                               \
+  void setTriggerPulseFormGen##n##Downscale(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { \
+    setTriggerPulseFormGenDownscale(a, port, n, v, t);                                            \
+  }                                                                                               \
+  void setTriggerPulseFormGen##n##DownscalePhase(FgQeWrapperImpl& a, int port, ParamValue v,     \
+                                                 bool t) {                                        \
+    setTriggerPulseFormGenDownscalePhase(a, port, n, v, t);                                       \
+  }                                                                                               \
+  void setTriggerPulseFormGen##n##Delay(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {     \
+    setTriggerPulseFormGenDelay(a, port, n, v, t);                                                \
+  }                                                                                               \
+  void setTriggerPulseFormGen##n##Width(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {     \
+    setTriggerPulseFormGenWidth(a, port, n, v, t);                                                \
+  }                                                                                               \
+  void getTriggerPulseFormGen##n##Downscale(FgQeWrapperImpl& a, int port, void* out) {            \
+    getField(a.portValues(port).pulseFormGen[n].downscale, out);                                  \
+  }                                                                                               \
+  void getTriggerPulseFormGen##n##DownscalePhase(FgQeWrapperImpl& a, int port, void* out) {       \
+    getField(a.portValues(port).pulseFormGen[n].downscalePhase, out);                             \
+  }                                                                                               \
+  void getTriggerPulseFormGen##n##Delay(FgQeWrapperImpl& a, int port, void* out) {                \
+    if (out == nullptr) raise(kErrInvalidParameter);                                              \
+    putDouble(out, readDelay(a, port, n));                                                        \
+  }                                                                                               \
+  void getTriggerPulseFormGen##n##Width(FgQeWrapperImpl& a, int port, void* out) {                \
+    if (out == nullptr) raise(kErrInvalidParameter);                                              \
+    putDouble(out, readWidth(a, port, n));                                                        \
+  }                                                                                               \
+  void updatePulseFormGen##n##DownscaleLimit(FgQeWrapperImpl& a, int port) {                      \
+    updatePulseFormGenDownscaleLimit(a, port, n);                                                 \
+  }                                                                                               \
+  void updatePulseFormGen##n##DownscalePhaseLimit(FgQeWrapperImpl& a, int port) {                 \
+    updatePulseFormGenDownscalePhaseLimit(a, port, n);                                            \
+  }
+
+QX_PULSE_FORM_GENERATOR(0)
+QX_PULSE_FORM_GENERATOR(1)
+QX_PULSE_FORM_GENERATOR(2)
+QX_PULSE_FORM_GENERATOR(3)
+
+#undef QX_PULSE_FORM_GENERATOR
+
+}  // namespace qx

@@ -1,0 +1,147 @@
+// Helpers shared by the trigger handlers: design keys, the gates and the
+// small read/write forms every trigger access uses (the operation's camera
+// port is always the DMA index, value type 2, raising on).
+#ifndef QX_PARAMS_TRIGGER_INTERNAL_H
+#define QX_PARAMS_TRIGGER_INTERNAL_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "design/Design.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/PortValues.h"
+
+namespace qx {
+namespace trigger {
+
+constexpr int kAccessReadOnly = 1;
+constexpr int kAccessReadWrite = 7;
+constexpr int kDesignInt = 2;  // value type of every trigger design access
+
+#define QX_TRIGGER_KEY(fn, text)      \
+  inline const DesignKey& fn() {      \
+    static const DesignKey key(text); \
+    return key;                       \
+  }
+
+// input and statistics
+QX_TRIGGER_KEY(debounce, "Trigger_TriggerInput_Debounce8_Prescale_Period")
+QX_TRIGGER_KEY(inputStatus, "Trigger_TriggerInput_InputStatus_Status")
+QX_TRIGGER_KEY(inputSelect, "Trigger_TriggerCam_InputSelect_Select_Select")
+QX_TRIGGER_KEY(inputPolarity, "Trigger_TriggerCam_InputSelect_Polarity_Invert")
+QX_TRIGGER_KEY(bypassSelect, "Trigger_TriggerCam_InputSelect_BypassSelect_Select")
+QX_TRIGGER_KEY(inDownscale, "Trigger_TriggerCam_Downscale_Downscale_Downscale")
+QX_TRIGGER_KEY(inSelectedPulse, "Trigger_TriggerCam_Downscale_Downscale_SelectedPulse")
+QX_TRIGGER_KEY(inDownscaleClear, "Trigger_TriggerCam_Downscale_Clear_Mode")
+QX_TRIGGER_KEY(sequenceDownscale, "Trigger_TriggerCam_Generators_Sequence_Downscale")
+QX_TRIGGER_KEY(sequenceSelectedPulse, "Trigger_TriggerCam_Generators_Sequence_SelectedPulse")
+QX_TRIGGER_KEY(generatorClearDownscale, "Trigger_TriggerCam_Generators_ClearDownscale_Mode")
+QX_TRIGGER_KEY(inStatsClearPulses, "Trigger_TriggerCam_InputStatistics_ClearPulses_Mode")
+QX_TRIGGER_KEY(inStatsClearMinMax, "Trigger_TriggerCam_InputStatistics_ClearMinMax_Value")
+QX_TRIGGER_KEY(inStatsPulses, "Trigger_TriggerCam_InputStatistics_ReadPulses_Status")
+QX_TRIGGER_KEY(inStatsPeriod, "Trigger_TriggerCam_InputStatistics_ReadPeriod_Status")
+QX_TRIGGER_KEY(inStatsMaxPeriod, "Trigger_TriggerCam_InputStatistics_ReadMax_Status")
+QX_TRIGGER_KEY(inStatsMinPeriod, "Trigger_TriggerCam_InputStatistics_ReadMin_Status")
+QX_TRIGGER_KEY(clearMissingFrame, "Trigger_Monitoring_ClearMissingFrame_Cam_Mode")
+QX_TRIGGER_KEY(queueStatus, "Trigger_Monitoring_ReadQueueStatus_Status")
+
+// generator and queue
+QX_TRIGGER_KEY(minimumPeriod, "Trigger_TriggerCam_Generators_Generator_MinimumPeriod_Number")
+QX_TRIGGER_KEY(queueFullValue, "Trigger_TriggerCam_Generators_Queue_QueueFullValue_Number")
+QX_TRIGGER_KEY(queueEnabled, "Trigger_TriggerCam_Generators_Queue_QueueEnabled_Select")
+QX_TRIGGER_KEY(hysteresisOn, "Trigger_TriggerCam_Hysteresis_OnLevel_Number")
+QX_TRIGGER_KEY(hysteresisOff, "Trigger_TriggerCam_Hysteresis_OffLevel_Number")
+QX_TRIGGER_KEY(clearOverride, "Trigger_Monitoring_ClearOverrideCam_Mode")
+QX_TRIGGER_KEY(queueValue, "Trigger_TriggerCam_Generators_QueueValue_Status")
+QX_TRIGGER_KEY(maximumReached, "Trigger_TriggerCam_Generators_Generator_MaximumReached_Status")
+QX_TRIGGER_KEY(clearQueuePulse, "Trigger_TriggerCam_Generators_ClearQueuePulse_Mode")
+QX_TRIGGER_KEY(enableQueue, "Trigger_TriggerCam_Generators_EnableQueue_Select")
+QX_TRIGGER_KEY(pulseFormEnable, "Trigger_TriggerCam_PulseFormGenerators_Enable_Select")
+QX_TRIGGER_KEY(selectExternal, "Trigger_TriggerCam_TriggerMode_SelectExternal_Select")
+QX_TRIGGER_KEY(slaveMode, "Trigger_TriggerCam_Synchronize_SlaveMode_Select")
+QX_TRIGGER_KEY(resetMissing, "Trigger_Monitoring_CheckForMissingFrame_Cam_ResetMissing_Mode")
+QX_TRIGGER_KEY(softwareTrigger, "Trigger_TriggerCam_TriggerMode_SoftwareTrigger_Mode")
+
+// outputs
+QX_TRIGGER_KEY(outStatsSelect, "Trigger_TriggerCam_OutputStatistics_Select_Select")
+QX_TRIGGER_KEY(outStatsClearPulses, "Trigger_TriggerCam_OutputStatistics_ClearPulses_Mode")
+QX_TRIGGER_KEY(outStatsPulses, "Trigger_TriggerCam_OutputStatistics_ReadPulses_Status")
+QX_TRIGGER_KEY(outputEventSelect, "Trigger_TriggerCam_OutputEvent_Select_Select")
+
+#undef QX_TRIGGER_KEY
+
+// Fields of a pulse-form generator.
+enum class PulseFormField { Downscale, SelectedPulse, Delay, Width, ClearDownscale };
+const DesignKey& pulseFormKey(int generator, PulseFormField field);
+// Source select and polarity of a camera-control line (0..3) or trigger output (0..7).
+const DesignKey& ccSelectKey(int line);
+const DesignKey& ccPolarityKey(int line);
+const DesignKey& outSelectKey(int line);
+const DesignKey& outPolarityKey(int line);
+
+// ---- design access of one port (its own camera port as DMA index)
+inline void write(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint32_t value) {
+  designWrite(applet, key, port, &value, port, kDesignInt, true);
+}
+// A value computed as 64 bits, handed over from a 64-bit cell.
+inline void write64(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint64_t value) {
+  designWrite(applet, key, port, &value, port, kDesignInt, true);
+}
+// A read into a zeroed 64-bit cell.
+inline uint64_t read64(FgQeWrapperImpl& applet, const DesignKey& key, int port) {
+  uint64_t cell = 0;
+  designRead(applet, key, port, &cell, port, kDesignInt, true);
+  return cell;
+}
+// A read into a zeroed 32-bit cell.
+inline uint32_t read32(FgQeWrapperImpl& applet, const DesignKey& key, int port) {
+  uint32_t cell = 0;
+  designRead(applet, key, port, &cell, port, kDesignInt, true);
+  return cell;
+}
+
+// ---- gates
+// New trigger parameters: refused while the legacy interface is in force,
+// unless a legacy setter drives them.
+inline void newTriggerGate(const PortValues& pv) {
+  if (pv.triggerLegacyMode == 1 && !pv.legacyMappingActive) raise(kErrInvalidParameter);
+}
+// Legacy parameters: refused while the new interface is in force.
+inline void legacyGate(const PortValues& pv) {
+  if (pv.triggerLegacyMode == 0) raise(kErrInvalidParameter);
+}
+
+// ---- output helpers
+inline void putInt(void* out, int32_t value) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  std::memcpy(out, &value, sizeof value);
+}
+inline void putDouble(void* out, double value) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  std::memcpy(out, &value, sizeof value);
+}
+
+// A 32-bit parameter value taken as unsigned.
+inline uint32_t asUnsigned(ParamValue value) { return static_cast<uint32_t>(value.i); }
+
+// Number of trigger outputs of a camera, from the applet profile (4 or 8).
+int triggerOutputCount(const FgQeWrapperImpl& applet);
+
+// The parameter identifier of camera-control select line (0..3) and of
+// trigger output select line (0..7).
+int ccSelectId(int line);
+int outSelectId(int line);
+// Identifiers of a pulse-form generator's four parameters.
+int pulseFormId(int generator, PulseFormField field);
+
+// The fourteen legacy trigger parameters, in the order their access changes.
+extern const int kLegacyTriggerGroup[14];
+
+// The stored rate as the hardware runs it (the rate getter's answer).
+double reportedRate(const PortValues& pv);
+
+}  // namespace trigger
+}  // namespace qx
+
+#endif

@@ -1,0 +1,326 @@
+// Area trigger mode and trigger state of a port: the transition procedure,
+// the trigger actions it is made of, and the access groups of the trigger
+// parameters in the port's description.
+//
+// The transitions are data: one table for state changes within a mode and
+// one for mode changes within a state, each row naming the actions to run in
+// order.  A change that no row names runs no action; the access step follows
+// whenever the actions complete.
+#include <cstddef>
+
+#include "params/EnumTables.h"
+#include "params/ParameterIds.h"
+#include "params/Trigger.h"
+#include "params/TriggerInternal.h"
+
+namespace qx {
+
+using namespace trigger;
+
+namespace {
+
+enum class Action : uint8_t {
+  None = 0,           // end of a list
+  OutputsOff,         // O-
+  OutputsOn,          // O+
+  OutputsOnIfParked,  // O+ when the outputs rest at constant level
+  GeneratorStart,     // G+
+  GeneratorHold,      // G-
+  Restart,            // R
+  ResetCounters,      // C
+  ClearInDownscale,   // D
+  ClearGenDownscale,  // E
+  ExternalOn,         // X1
+  ExternalOff,        // X0
+  SlaveOn,            // S1
+  SlaveOff,           // S0
+  PulseFormOn,        // P1
+  PulseFormOff,       // P0
+};
+
+constexpr int kMaxActions = 8;
+using Actions = Action[kMaxActions];
+
+constexpr int32_t GEN = ATM_GENERATOR, EXT = ATM_EXTERNAL, SW = ATM_SOFTWARE,
+                  SYNC = ATM_SYNCHRONIZED;
+constexpr int32_t ACT = TS_ACTIVE, ASYNC = TS_ASYNC_STOP, SYNCST = TS_SYNC_STOP;
+
+using A = Action;
+constexpr A Oo = A::OutputsOff, Oi = A::OutputsOn, Op = A::OutputsOnIfParked,
+            Gi = A::GeneratorStart, Go = A::GeneratorHold, R = A::Restart, C = A::ResetCounters,
+            D = A::ClearInDownscale, E = A::ClearGenDownscale, X1 = A::ExternalOn,
+            X0 = A::ExternalOff, S1 = A::SlaveOn, S0 = A::SlaveOff, P1 = A::PulseFormOn,
+            P0 = A::PulseFormOff;
+
+// State changes with the mode unchanged.
+struct StateChange {
+  int32_t mode, from, to;
+  Actions actions;
+};
+// Coming back to Active from Sync Stop in generator mode switches the outputs
+// on again when an earlier Async Stop left them at constant level.
+const StateChange kStateChanges[] = {
+    {GEN, ACT, ASYNC, {Oo, Go}},
+    {GEN, ACT, SYNCST, {Go}},
+    {GEN, ASYNC, ACT, {C, Oi, Gi}},
+    {GEN, SYNCST, ACT, {C, Op, Gi}},
+    {GEN, SYNCST, ASYNC, {Oo}},
+    {EXT, ACT, ASYNC, {Oo, X0}},
+    {EXT, ACT, SYNCST, {X0}},
+    {EXT, ASYNC, ACT, {D, R, E, C, Oi, X1}},
+    {EXT, SYNCST, ACT, {Oo, D, R, E, C, Oi, X1}},
+    {EXT, SYNCST, ASYNC, {Oo}},
+    {SW, ACT, ASYNC, {Oo}},
+    {SW, ASYNC, ACT, {D, R, E, C, Oi}},
+    {SW, SYNCST, ACT, {Oo, D, R, E, C, Oi}},
+    {SW, SYNCST, ASYNC, {Oo}},
+    {SYNC, ACT, ASYNC, {Oo, P0}},
+    {SYNC, ACT, SYNCST, {P0}},
+    {SYNC, ASYNC, ACT, {C, Oi, P1}},
+    {SYNC, SYNCST, ACT, {Oo, C, Oi, P1}},
+    {SYNC, SYNCST, ASYNC, {Oo}},
+};
+
+// Mode changes with the state unchanged.
+struct ModeChange {
+  int32_t state, from, to;
+  Actions actions;
+};
+// A port leaving synchronised mode while stopped leaves slave mode at once
+// (and holds its generator when it goes to generator mode, as the other modes
+// do), so that a later start does not run as camera 0's slave.
+const ModeChange kModeChanges[] = {
+    {ACT, GEN, EXT, {Oo, D, R, E, C, Oi, X1}},
+    {ACT, GEN, SW, {Oo, D, R, E, C, Oi}},
+    {ACT, GEN, SYNC, {Oo, S1, C, Oi, P1}},
+    {ACT, EXT, GEN, {X0, Oo, C, Oi, Gi}},
+    {ACT, EXT, SW, {X0, Oo, D, R, E, C, Oi}},
+    {ACT, EXT, SYNC, {X0, Oo, S1, C, Oi, P1}},
+    {ACT, SW, GEN, {Oo, C, Oi, Gi}},
+    {ACT, SW, EXT, {Oo, D, R, E, C, Oi, X1}},
+    {ACT, SW, SYNC, {Oo, S1, C, Oi, P1}},
+    {ACT, SYNC, GEN, {Oo, S0, C, Oi, Gi}},
+    {ACT, SYNC, EXT, {Oo, S0, D, R, E, C, Oi, X1}},
+    {ACT, SYNC, SW, {Oo, S0, D, R, E, C, Oi}},
+
+    {ASYNC, GEN, SYNC, {S1, P0}},
+    {ASYNC, EXT, GEN, {Go}},
+    {ASYNC, EXT, SYNC, {S1, P0}},
+    {ASYNC, SW, GEN, {Go}},
+    {ASYNC, SW, SYNC, {S1, P0}},
+    {ASYNC, SYNC, GEN, {S0, Go}},
+    {ASYNC, SYNC, EXT, {S0}},
+    {ASYNC, SYNC, SW, {S0}},
+
+    {SYNCST, GEN, SYNC, {Oo, S1, P0}},
+    {SYNCST, EXT, GEN, {Go}},
+    {SYNCST, EXT, SYNC, {Oo, S1, P0}},
+    {SYNCST, SW, GEN, {Go}},
+    {SYNCST, SW, SYNC, {Oo, S1, P0}},
+    {SYNCST, SYNC, GEN, {S0, Go}},
+    {SYNCST, SYNC, EXT, {S0}},
+    {SYNCST, SYNC, SW, {S0}},
+};
+
+const Action* findActions(int32_t oldMode, int32_t oldState, int32_t newMode, int32_t newState) {
+  if (oldMode == newMode && oldState != newState) {
+    for (const StateChange& row : kStateChanges) {
+      if (row.mode == oldMode && row.from == oldState && row.to == newState) return row.actions;
+    }
+  } else if (oldState == newState && oldMode != newMode) {
+    for (const ModeChange& row : kModeChanges) {
+      if (row.state == oldState && row.from == oldMode && row.to == newMode) return row.actions;
+    }
+  }
+  return nullptr;
+}
+
+void runAction(FgQeWrapperImpl& applet, int port, Action action) {
+  switch (action) {
+    case Action::None: break;
+    case Action::OutputsOff: enableTriggerOutputs(applet, port, false); break;
+    case Action::OutputsOn: enableTriggerOutputs(applet, port, true); break;
+    case Action::OutputsOnIfParked:
+      if (applet.portValues(port).triggerOutputsParked) enableTriggerOutputs(applet, port, true);
+      break;
+    case Action::GeneratorStart: enableTriggerGenerator(applet, port, true); break;
+    case Action::GeneratorHold: enableTriggerGenerator(applet, port, false); break;
+    case Action::Restart: restartTriggerGenerator(applet, port); break;
+    case Action::ResetCounters: resetTriggerPulseCounters(applet, port); break;
+    case Action::ClearInDownscale: clearTriggerInDownscale(applet, port); break;
+    case Action::ClearGenDownscale: clearGeneratorDownscale(applet, port); break;
+    case Action::ExternalOn: writeTriggerSelectExternal(applet, port, true); break;
+    case Action::ExternalOff: writeTriggerSelectExternal(applet, port, false); break;
+    case Action::SlaveOn: writeSynchronizeSlaveMode(applet, port, true); break;
+    case Action::SlaveOff: writeSynchronizeSlaveMode(applet, port, false); break;
+    case Action::PulseFormOn: writePulseFormGeneratorsEnable(applet, port, true); break;
+    case Action::PulseFormOff: writePulseFormGeneratorsEnable(applet, port, false); break;
+  }
+}
+
+// Starts the generator free-running (queue off) or from the queue.
+void startGenerator(FgQeWrapperImpl& applet, int port, bool fromQueue) {
+  PortValues& pv = applet.portValues(port);
+  write(applet, clearQueuePulse(), port, 1);
+  write(applet, enableQueue(), port, fromQueue ? 1u : 0u);
+  setTriggerFramesPerSecond(applet, port, ParamValue::ofDouble(reportedRate(pv)), true);
+  write(applet, pulseFormEnable(), port, 1);
+  write(applet, clearQueuePulse(), port, 0);
+}
+
+const EnumTable& modeTable(const FgQeWrapperImpl& applet, int port) {
+  // Camera 1 of a two-camera applet can follow camera 0.
+  if (port == 1 && applet.profile().cameraCount >= 2) return port1AreaTriggerModeTable;
+  return areaTriggerModeTable;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- actions
+
+void enableTriggerOutputs(FgQeWrapperImpl& applet, int port, bool on) {
+  PortValues& pv = applet.portValues(port);
+  const int outputs = triggerOutputCount(applet);
+  if (on) {
+    for (int line = 0; line < kCameraControlLines; ++line) {
+      setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
+    }
+    for (int line = 0; line < outputs; ++line) {
+      setTriggerOutSelect(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true);
+    }
+    pv.triggerOutputsParked = false;
+    return;
+  }
+  // Constant level; the polarity flags stay, so each line rests at the idle
+  // level of its selected source.
+  pv.triggerOutputsParked = true;
+  for (int line = 0; line < kCameraControlLines; ++line) write(applet, ccSelectKey(line), port, 5);
+  for (int line = 0; line < outputs; ++line) write(applet, outSelectKey(line), port, 5);
+}
+
+void enableTriggerGenerator(FgQeWrapperImpl& applet, int port, bool on) {
+  if (on) {
+    startGenerator(applet, port, false);
+  } else {
+    write(applet, clearQueuePulse(), port, 1);
+  }
+}
+
+void restartTriggerGenerator(FgQeWrapperImpl& applet, int port) { startGenerator(applet, port, true); }
+
+void resetTriggerPulseCounters(FgQeWrapperImpl& applet, int port) {
+  write(applet, resetMissing(), port, 2);
+  for (int k = 0; k < kPulseFormGenerators; ++k) {
+    write(applet, pulseFormKey(k, PulseFormField::ClearDownscale), port, 2);
+  }
+}
+
+void clearTriggerInDownscale(FgQeWrapperImpl& applet, int port) {
+  write(applet, inDownscaleClear(), port, 2);
+}
+
+void clearGeneratorDownscale(FgQeWrapperImpl& applet, int port) {
+  write(applet, generatorClearDownscale(), port, 2);
+}
+
+void writeTriggerSelectExternal(FgQeWrapperImpl& applet, int port, bool on) {
+  write(applet, selectExternal(), port, on ? 1u : 0u);
+}
+
+void writeSynchronizeSlaveMode(FgQeWrapperImpl& applet, int port, bool on) {
+  write(applet, slaveMode(), port, on ? 1u : 0u);
+}
+
+void writePulseFormGeneratorsEnable(FgQeWrapperImpl& applet, int port, bool on) {
+  write(applet, pulseFormEnable(), port, on ? 1u : 0u);
+}
+
+// ---------------------------------------------------------------- access groups
+
+void enableTriggerParameterAccess(FgQeWrapperImpl& applet, int port) {
+  static const int kHead[] = {
+      FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGER_FRAMESPERSECOND,
+      FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD,
+      FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, FG_TRIGGER_OUTPUT_EVENT_SELECT,
+      FG_TRIGGERIN_DEBOUNCE, FG_TRIGGERIN_SRC, FG_TRIGGERIN_POLARITY, FG_SENDSOFTWARETRIGGER,
+      FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE, FG_TRIGGER_MULTIPLY_PULSES,
+      FG_TRIGGERQUEUE_MODE};
+  for (int id : kHead) setNodeAccess(applet, port, id, kAccessReadWrite);
+  for (int id = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE; id <= FG_TRIGGER_PULSEFORMGEN3_WIDTH; ++id) {
+    setNodeAccess(applet, port, id, kAccessReadWrite);
+  }
+  for (int line = 0; line < kCameraControlLines; ++line) {
+    setNodeAccess(applet, port, ccSelectId(line), kAccessReadWrite);
+  }
+  const int outputs = triggerOutputCount(applet);
+  for (int line = 0; line < outputs; ++line) {
+    setNodeAccess(applet, port, outSelectId(line), kAccessReadWrite);
+  }
+  setNodeAccess(applet, port, FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, kAccessReadWrite);
+}
+
+void enableExternalTriggerParameterAccess(FgQeWrapperImpl& applet, int port) {
+  enableTriggerParameterAccess(applet, port);
+  // External events only: no software pulses.
+  setNodeAccess(applet, port, FG_SENDSOFTWARETRIGGER, kAccessReadOnly);
+}
+
+// ---------------------------------------------------------------- transition
+
+void applyTriggerModeTransition(FgQeWrapperImpl& applet, int port, int32_t oldMode,
+                                int32_t oldState, int32_t newMode, int32_t newState) {
+  if (const Action* actions = findActions(oldMode, oldState, newMode, newState)) {
+    for (int i = 0; i < kMaxActions && actions[i] != Action::None; ++i) {
+      runAction(applet, port, actions[i]);
+    }
+  }
+  // While the legacy interface is in force the new parameters stay described
+  // as read-only: their setters refuse callers there.
+  if (applet.portValues(port).triggerLegacyMode == 1) return;
+  if (newMode == ATM_EXTERNAL) {
+    enableExternalTriggerParameterAccess(applet, port);
+  } else {
+    enableTriggerParameterAccess(applet, port);
+  }
+}
+
+// ---------------------------------------------------------------- mode and state
+
+void setAreaTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  const int32_t old = pv.areaTriggerMode;
+  setField(pv.areaTriggerMode, v, checkEnum(modeTable(applet, port), v), throwOnError, [&] {
+    newTriggerGate(pv);
+    applyTriggerModeTransition(applet, port, old, pv.triggerState, v, pv.triggerState);
+  });
+}
+
+void getAreaTriggerMode(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).areaTriggerMode, out);
+}
+
+void setTriggerState(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  const int32_t old = pv.triggerState;
+  setField(pv.triggerState, v, checkEnum(triggerStateTable, v), throwOnError, [&] {
+    newTriggerGate(pv);
+    applyTriggerModeTransition(applet, port, pv.areaTriggerMode, old, pv.areaTriggerMode, v);
+  });
+}
+
+void getTriggerState(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).triggerState, out);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void initTriggerStates(FgQeWrapperImpl& applet, int port) {
+  enableTriggerOutputs(applet, port, false);
+  enableTriggerGenerator(applet, port, false);
+  enableTriggerOutputs(applet, port, true);
+  for (int id : kLegacyTriggerGroup) setNodeAccess(applet, port, id, kAccessReadOnly);
+}
+
+}  // namespace qx

@@ -1,0 +1,204 @@
+// Trigger generator rate, queue and the pulse-form generators.
+#include <cmath>
+
+#include "TriggerTestSupport.h"
+
+namespace triggertest {
+namespace {
+
+constexpr double kMinRate = 0.01455191522836685;
+
+// Short pulses on every 7th trigger let the fastest rate pass the timing check.
+
+class Rates : public TwoCamera {
+ protected:
+  // Short pulses on every 7th trigger let the fastest rate pass the timing check.
+  void shortPulses(int port) {
+    for (int g = 0; g < 4; ++g) {
+      ASSERT_EQ(0, setDouble(FG_TRIGGER_PULSEFORMGEN0_WIDTH + 4 * g, 1.0, port));
+      ASSERT_EQ(0, setInt(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g, 7, port));
+    }
+  }
+};
+
+TEST_F(Rates, RateWritesTheMinimumPeriodIn16nsTicks) {
+  shortPulses(1);
+  const struct {
+    double rate;
+    uint64_t period;
+  } cases[] = {{6250000.0, 1}, {100.0, 624991}, {8.0, 7812490}, {kMinRate, 4294967287u}};
+  for (const auto& c : cases) {
+    boardsim::clearLog();
+    ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, c.rate, 1)) << c.rate;
+    EXPECT_EQ((std::vector<Write>{{"TriggerCam1_Generators_Generator_MinimumPeriod_Number", 1,
+                                   c.period}}),
+              designWritesTo("MinimumPeriod"));
+  }
+  EXPECT_EQ(-6000, setDouble(FG_TRIGGER_FRAMESPERSECOND, 6250000.000001));
+  EXPECT_EQ(-6000, setDouble(FG_TRIGGER_FRAMESPERSECOND, 0.0145));
+  EXPECT_EQ(-6000, setDouble(FG_TRIGGER_FRAMESPERSECOND, std::nan("")));
+}
+
+TEST_F(Rates, ReportedRateAtTheLimitsCanBeAppliedAgain) {
+  shortPulses(0);
+  for (double rate : {kMinRate, 6250000.0}) {
+    ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, rate));
+    const double reported = getDouble(FG_TRIGGER_FRAMESPERSECOND);
+    EXPECT_GE(reported, kMinRate);
+    EXPECT_LE(reported, 6250000.0);
+    EXPECT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, reported)) << rate;
+  }
+  // Queue on and the generator start re-apply the rate at the minimum too.
+  ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, kMinRate));
+  ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_EXTERNAL));
+  EXPECT_EQ(0, setInt(FG_TRIGGERQUEUE_MODE, 1));
+  EXPECT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+  EXPECT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_GENERATOR));
+}
+
+TEST_F(TwoCamera, RateWhosePeriodDoesNotExceedAPulseIsRefused) {
+  // Generator 0 has a width of 4000 us: 250 Hz is a period of exactly 4000 us.
+  ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0));
+  boardsim::clearLog();
+  EXPECT_EQ(-2079, setDouble(FG_TRIGGER_FRAMESPERSECOND, 250.0));
+  EXPECT_TRUE(designWritesTo("MinimumPeriod").empty());
+  EXPECT_NEAR(100.0, getDouble(FG_TRIGGER_FRAMESPERSECOND), 1e-9);
+  EXPECT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 249.0));
+}
+
+TEST_F(TwoCamera, QueueModeWritesOnlyOutsideGeneratorMode) {
+  ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGERQUEUE_MODE, 1));  // generator mode: stored only
+  EXPECT_TRUE(designWrites().empty());
+  EXPECT_EQ(2040u, nodeMax(FG_SENDSOFTWARETRIGGER));
+  ASSERT_EQ(0, setInt(FG_TRIGGERQUEUE_MODE, 0));
+  EXPECT_EQ(1u, nodeMax(FG_SENDSOFTWARETRIGGER));
+
+  ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_EXTERNAL));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGERQUEUE_MODE, 0));
+  EXPECT_EQ((std::vector<Write>{{"TriggerCam0_Generators_Generator_MinimumPeriod_Number", 0, 10},
+                                {"TriggerCam0_Generators_Queue_QueueFullValue_Number", 0, 1},
+                                {"TriggerCam0_Generators_Queue_QueueEnabled_Select", 0, 0}}),
+            designWrites());
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGERQUEUE_MODE, 1));
+  EXPECT_EQ((std::vector<Write>{{"TriggerCam0_Generators_Generator_MinimumPeriod_Number", 0, 624991},
+                                {"TriggerCam0_Generators_Queue_QueueFullValue_Number", 0, 2040},
+                                {"TriggerCam0_Generators_Queue_QueueEnabled_Select", 0, 1}}),
+            designWrites());
+}
+
+TEST_F(TwoCamera, FillLevelFollowsModeStateAndStatus) {
+  const std::string status = prefix() + "Monitoring_ReadQueueStatus_Status";
+  const std::string value = prefix() + "TriggerCam1_Generators_QueueValue_Status";
+  const std::string reached = prefix() + "TriggerCam1_Generators_Generator_MaximumReached_Status";
+  boardsim::scriptValue(status, boardsim::Value::u(1u << 4));
+  boardsim::clearLog();
+  EXPECT_EQ(0, getInt(FG_TRIGGERQUEUE_FILLLEVEL, 1));  // generator mode: nothing read
+  EXPECT_EQ(0u, designReads());
+  ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_SOFTWARE, 1));
+  EXPECT_EQ(2040, getInt(FG_TRIGGERQUEUE_FILLLEVEL, 1));
+  boardsim::scriptValue(status, boardsim::Value::u(1u << 1));  // port 0's bit
+  boardsim::scriptValue(value, boardsim::Value::u(5));
+  EXPECT_EQ(5, getInt(FG_TRIGGERQUEUE_FILLLEVEL, 1));
+  boardsim::scriptValue(value, boardsim::Value::u(0));
+  boardsim::scriptValue(reached, boardsim::Value::u(0));
+  EXPECT_EQ(1, getInt(FG_TRIGGERQUEUE_FILLLEVEL, 1));
+  boardsim::scriptValue(reached, boardsim::Value::u(1));
+  EXPECT_EQ(0, getInt(FG_TRIGGERQUEUE_FILLLEVEL, 1));
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ASYNC_STOP, 1));
+  boardsim::clearLog();
+  EXPECT_EQ(0, getInt(FG_TRIGGERQUEUE_FILLLEVEL, 1));
+  EXPECT_EQ(0u, designReads());
+}
+
+TEST_F(TwoCamera, ExceededPeriodLimitsIsReadOutsideGeneratorMode) {
+  const std::string status = prefix() + "Monitoring_ReadQueueStatus_Status";
+  boardsim::scriptValue(status, boardsim::Value::u((1u << 0) | (1u << 3)));
+  EXPECT_EQ(0, getInt(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 0));
+  ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_EXTERNAL, 1));
+  EXPECT_EQ(1, getInt(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 1));
+  ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1));
+  EXPECT_EQ(0, getInt(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 1));
+}
+
+TEST_F(TwoCamera, PulseFormDownscaleAndPhase) {
+  EXPECT_EQ(-6000, setInt(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 8));
+  EXPECT_EQ(-6000, setInt(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, -1));
+  ASSERT_EQ(0, setInt(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 7));
+  EXPECT_EQ(6u, nodeMax(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 6));
+  EXPECT_EQ((std::vector<Write>{
+                {"TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse", 0, 7}}),
+            designWrites());
+  ASSERT_EQ(0, setInt(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 2));
+  EXPECT_EQ(3u, nodeMin(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE));
+  EXPECT_EQ(-6000, setInt(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 2));
+  EXPECT_EQ(0, setInt(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 3));
+}
+
+TEST_F(TwoCamera, DelayAndWidthAreWrittenInTicksAndReadBack) {
+  const struct {
+    int id;
+    double micros;
+    uint64_t ticks;
+    double readBack;
+    const char* path;
+  } cases[] = {
+      {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1.01, 63, 1.008, "PulseFormGenerator1_Width_Width"},
+      {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4000.0, 250000, 4000.0, "PulseFormGenerator1_Width_Width"},
+      {FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, 0, 0.0, "PulseFormGenerator3_Delay_Delay"},
+      {FG_TRIGGER_PULSEFORMGEN3_DELAY, 10.0, 625, 10.0, "PulseFormGenerator3_Delay_Delay"},
+  };
+  for (const auto& c : cases) {
+    boardsim::clearLog();
+    ASSERT_EQ(0, setDouble(c.id, c.micros, 1)) << c.path;
+    EXPECT_EQ((std::vector<Write>{
+                  {std::string("TriggerCam1_PulseFormGenerators_") + c.path, 1, c.ticks}}),
+              designWrites());
+    EXPECT_DOUBLE_EQ(c.readBack, getDouble(c.id, 1));
+  }
+  EXPECT_EQ(-6000, setDouble(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 0.5));
+  EXPECT_EQ(-6000, setDouble(FG_TRIGGER_PULSEFORMGEN1_DELAY, -0.1));
+  EXPECT_EQ(-6000, setDouble(FG_TRIGGER_PULSEFORMGEN1_DELAY, std::nan("")));
+}
+
+TEST_F(TwoCamera, WidthReachingThePeriodNeedsALargerDownscale) {
+  // 8 Hz: a period of 125000 us.
+  EXPECT_EQ(-2079, setDouble(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 125000.0));
+  EXPECT_DOUBLE_EQ(4.0, getDouble(FG_TRIGGER_PULSEFORMGEN1_WIDTH));
+  ASSERT_EQ(0, setInt(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 2));
+  EXPECT_EQ(0, setDouble(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 125000.0));
+  // Back to downscale 1 would let the width outlast the period.
+  EXPECT_EQ(-2078, setInt(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1));
+}
+
+TEST_F(TwoCamera, TimingChecksStaySafeWithBrokenStoredValues) {
+  // A zero downscale or a rate that is not a number left in the value block
+  // must not be divided by: the checks refuse instead.
+  ASSERT_EQ(0, setInt(kTestRawPulseFormDownscale0, 0));
+  EXPECT_EQ(0, setDouble(FG_TRIGGER_PULSEFORMGEN0_DELAY, 10.0));
+  EXPECT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0));
+  ASSERT_EQ(0, setDouble(kTestRawFramesPerSecond, std::nan("")));
+  EXPECT_EQ(-2079, setDouble(FG_TRIGGER_PULSEFORMGEN0_DELAY, 20.0));
+  ASSERT_EQ(0, setDouble(kTestRawFramesPerSecond, 0.0));
+  EXPECT_EQ(-2079, setDouble(FG_TRIGGER_PULSEFORMGEN0_WIDTH, 20.0));
+  EXPECT_EQ(-2078, setInt(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 2));
+  EXPECT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0));
+}
+
+TEST_F(TwoCamera, FailedWriteRestoresTheStoredValue) {
+  boardsim::failPath(prefix() + "TriggerCam0_Hysteresis_OnLevel_Number", -33, 1,
+                     boardsim::Access::Write);
+  EXPECT_EQ(-33, setInt(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 100));
+  EXPECT_EQ(2047, getInt(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD));
+  EXPECT_EQ(-6000, setInt(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 1));
+  EXPECT_EQ(-6000, setInt(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2048));
+  EXPECT_EQ(-2070, x().Fg_getParameterWithType(cell(), FG_TRIGGER_PULSEFORMGEN0_DELAY, nullptr, 0, 2));
+}
+
+}  // namespace
+}  // namespace triggertest

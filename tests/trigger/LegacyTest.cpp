@@ -1,0 +1,196 @@
+// Legacy trigger parameters: the mode switch, the gates, and the mapping of
+// the legacy values onto the new trigger parameters.
+#include "TriggerTestSupport.h"
+
+namespace triggertest {
+namespace {
+
+const int kLegacyGroup[] = {FG_TRIGGERMODE,    FG_EXSYNCON,  FG_FLASHON,   FG_EXPOSURE,
+                            FG_EXSYNCDELAY,    FG_EXSYNCPOLARITY, FG_STROBEPULSEDELAY,
+                            FG_FLASH_POLARITY, FG_PRESCALER, FG_CCSEL0,    FG_CCSEL1,
+                            FG_CCSEL2,         FG_CCSEL3,    FG_DIGIO_OUTPUT};
+
+TEST_F(TwoCamera, LegacyGroupStartsReadOnlyAndRefused) {
+  for (int id : kLegacyGroup) {
+    EXPECT_EQ(1, access(id, 0)) << id;
+    EXPECT_EQ(1, access(id, 1)) << id;
+  }
+  EXPECT_EQ(-2070, setInt(FG_EXPOSURE, 1000));
+  EXPECT_EQ(4000, getInt(FG_EXPOSURE));
+  EXPECT_EQ(-2070, setDouble(FG_PRESCALER, 20.0));
+  EXPECT_DOUBLE_EQ(10.0, getDouble(FG_PRESCALER));
+  EXPECT_EQ(-6000, setInt(FG_TRIGGER_LEGACY_MODE, 2));
+}
+
+TEST_F(TwoCamera, SwitchingLegacyModeResetsValuesAndSwapsAccess) {
+  ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0, 1));
+  ASSERT_EQ(0, setDouble(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 10.0, 1));
+  ASSERT_EQ(0, setInt(FG_TRIGGERQUEUE_MODE, 1, 1));
+  ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT2, 11, 1));
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE, 1));
+
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, 1));
+  EXPECT_EQ(1, getInt(FG_TRIGGER_LEGACY_MODE, 1));
+  EXPECT_EQ(0, getInt(FG_TRIGGER_LEGACY_MODE, 0));
+  EXPECT_EQ(0, getInt(FG_TRIGGERMODE, 1));
+  EXPECT_EQ(TS_SYNC_STOP, getInt(FG_TRIGGERSTATE, 1));
+  EXPECT_EQ(ATM_GENERATOR, getInt(FG_AREATRIGGERMODE, 1));
+  EXPECT_NEAR(8.0, getDouble(FG_TRIGGER_FRAMESPERSECOND, 1), 1e-9);
+  EXPECT_DOUBLE_EQ(4.0, getDouble(FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1));
+  EXPECT_DOUBLE_EQ(4000.0, getDouble(FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1));
+  EXPECT_EQ(0, getInt(FG_TRIGGERQUEUE_MODE, 1));
+  EXPECT_EQ(5, getInt(FG_TRIGGERCC_SELECT2, 1));
+  EXPECT_EQ(4000, getInt(FG_EXPOSURE, 1));
+  EXPECT_DOUBLE_EQ(10.0, getDouble(FG_PRESCALER, 1));
+
+  // Access: the legacy group writable, the new group read-only but for the
+  // four parameters both interfaces use.
+  for (int id : kLegacyGroup) EXPECT_EQ(7, access(id, 1)) << id;
+  for (int id : {FG_TRIGGER_FRAMESPERSECOND, FG_TRIGGERIN_SRC, FG_TRIGGERIN_POLARITY,
+                 FG_SENDSOFTWARETRIGGER, FG_TRIGGER_LEGACY_MODE})
+    EXPECT_EQ(7, access(id, 1)) << id;
+  for (int id : {FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGERCC_SELECT0, FG_TRIGGEROUT_SELECT3,
+                 FG_TRIGGER_PULSEFORMGEN3_WIDTH, FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERQUEUE_MODE,
+                 FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, FG_TRIGGERIN_DEBOUNCE})
+    EXPECT_EQ(1, access(id, 1)) << id;
+  // Port 0 is untouched.
+  EXPECT_EQ(1, access(FG_EXPOSURE, 0));
+  EXPECT_EQ(7, access(FG_TRIGGERCC_SELECT0, 0));
+
+  // Gates: new parameters refused, the four shared ones pass.
+  EXPECT_EQ(-2070, setInt(FG_TRIGGERCC_SELECT0, 5, 1));
+  EXPECT_EQ(-6000, setInt(FG_TRIGGERCC_SELECT0, 12, 1));  // validation first
+  EXPECT_EQ(-2070, setInt(FG_AREATRIGGERMODE, ATM_EXTERNAL, 1));
+  EXPECT_EQ(ATM_GENERATOR, getInt(FG_AREATRIGGERMODE, 1));
+  EXPECT_EQ(-2070, setDouble(FG_TRIGGERIN_DEBOUNCE, 2.0, 1));
+  EXPECT_EQ(0, setInt(FG_TRIGGERIN_SRC, 3, 1));
+  EXPECT_EQ(0, setInt(FG_TRIGGERIN_POLARITY, 1, 1));
+  boardsim::clearLog();
+  EXPECT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0, 1));
+  // Outside grabber control the legacy interface runs the minimum period 10.
+  EXPECT_EQ((std::vector<Write>{{"TriggerCam1_Generators_Generator_MinimumPeriod_Number", 1, 10}}),
+            designWrites());
+
+  // And back: the legacy group read-only again, the new group writable.
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 0, 1));
+  for (int id : kLegacyGroup) EXPECT_EQ(1, access(id, 1)) << id;
+  for (int id : {FG_AREATRIGGERMODE, FG_TRIGGERCC_SELECT0, FG_TRIGGERIN_DOWNSCALE,
+                 FG_TRIGGERQUEUE_MODE, FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD,
+                 FG_TRIGGERIN_DEBOUNCE, FG_TRIGGEROUT_STATS_SOURCE})
+    EXPECT_EQ(7, access(id, 1)) << id;
+  EXPECT_EQ(-2070, setInt(FG_EXPOSURE, 1000, 1));
+  EXPECT_EQ(0, setInt(FG_TRIGGERCC_SELECT0, 5, 1));
+}
+
+TEST_F(TwoCamera, SwitchResetsDownscalesWhoseStoredPhaseIsAboveZero) {
+  ASSERT_EQ(0, setInt(FG_TRIGGERIN_DOWNSCALE, 5));
+  ASSERT_EQ(0, setInt(FG_TRIGGERIN_DOWNSCALE_PHASE, 3));
+  for (int g = 0; g < 4; ++g) {
+    ASSERT_EQ(0, setInt(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g, 4));
+    ASSERT_EQ(0, setInt(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE + 4 * g, 2));
+  }
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1));
+  EXPECT_EQ(1, getInt(FG_TRIGGERIN_DOWNSCALE));
+  EXPECT_EQ(0, getInt(FG_TRIGGERIN_DOWNSCALE_PHASE));
+  for (int g = 0; g < 4; ++g) {
+    EXPECT_EQ(1, getInt(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g)) << g;
+    EXPECT_EQ(0, getInt(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE + 4 * g)) << g;
+  }
+}
+
+TEST_F(TwoCamera, SettingTheCurrentLegacyModeDoesNothing) {
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 0));
+  EXPECT_TRUE(designWrites().empty());
+  EXPECT_EQ(1, access(FG_EXPOSURE));
+}
+
+TEST_F(TwoCamera, ExposureSetsTheWidthOfAllFourGenerators) {
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_EXPOSURE, 1000));
+  std::vector<Write> expected;
+  for (int g = 0; g < 4; ++g)
+    expected.push_back({"TriggerCam0_PulseFormGenerators_PulseFormGenerator" + std::to_string(g) +
+                            "_Width_Width",
+                        0, 62500});
+  EXPECT_EQ(expected, designWrites());
+  EXPECT_DOUBLE_EQ(1000.0, getDouble(FG_TRIGGER_PULSEFORMGEN3_WIDTH));
+  EXPECT_EQ(-7080, setInt(FG_EXPOSURE, 4005));
+  EXPECT_EQ(-6000, setInt(FG_EXPOSURE, 5));
+  EXPECT_EQ(-6000, setInt(FG_EXPOSURE, 125000));
+  EXPECT_EQ(1000, getInt(FG_EXPOSURE));
+  // A width that breaks the period fails the exposure and keeps it.
+  ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0));  // 10000 us
+  EXPECT_EQ(-2079, setInt(FG_EXPOSURE, 20000));
+  EXPECT_EQ(1000, getInt(FG_EXPOSURE));
+  EXPECT_DOUBLE_EQ(1000.0, getDouble(FG_TRIGGER_PULSEFORMGEN0_WIDTH));
+}
+
+TEST_F(TwoCamera, ExsyncAndFlashAreRoutedThroughTheSelects) {
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1));
+  ASSERT_EQ(0, setInt(FG_EXSYNCON, 1));
+  ASSERT_EQ(0, setInt(FG_EXSYNCPOLARITY, 1));  // high
+  ASSERT_EQ(0, setInt(FG_CCSEL1, 6));          // !Exsync
+  EXPECT_EQ(6, getInt(FG_TRIGGERCC_SELECT1));
+  EXPECT_EQ(0, getInt(FG_TRIGGERCC_SELECT0));  // CC_EXSYNC from the start
+  ASSERT_EQ(0, setInt(FG_EXSYNCPOLARITY, 0));  // low
+  EXPECT_EQ(0, getInt(FG_TRIGGERCC_SELECT1));
+  EXPECT_EQ(6, getInt(FG_TRIGGEROUT_SELECT1));
+  ASSERT_EQ(0, setInt(FG_EXSYNCON, 0));
+  EXPECT_EQ(4, getInt(FG_TRIGGERCC_SELECT1));
+  EXPECT_EQ(5, getInt(FG_TRIGGEROUT_SELECT1));
+
+  ASSERT_EQ(0, setInt(FG_CCSEL2, 8));  // !Flash with flash off, low active
+  EXPECT_EQ(4, getInt(FG_TRIGGERCC_SELECT2));
+  ASSERT_EQ(0, setInt(FG_CCSEL0, 2));  // Flash
+  ASSERT_EQ(0, setInt(FG_EXSYNCON, 1));
+  EXPECT_EQ(5, getInt(FG_TRIGGERCC_SELECT0));  // keeps the flash code
+  ASSERT_EQ(0, setInt(FG_FLASHON, 1));
+  EXPECT_EQ(7, getInt(FG_TRIGGEROUT_SELECT0));
+  EXPECT_EQ(7, getInt(FG_TRIGGERCC_SELECT0));
+  EXPECT_EQ(1, getInt(FG_TRIGGERCC_SELECT2));
+  EXPECT_EQ(-6000, setInt(FG_CCSEL3, 1));
+  // The mapping leaves the new setters gated for callers.
+  EXPECT_EQ(-2070, setInt(FG_TRIGGERCC_SELECT0, 5));
+}
+
+TEST_F(TwoCamera, TriggerModeDrivesModeQueueAndState) {
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1));
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 2));  // async external trigger
+  EXPECT_EQ(ATM_EXTERNAL, getInt(FG_AREATRIGGERMODE));
+  EXPECT_EQ(TS_ACTIVE, getInt(FG_TRIGGERSTATE));
+  EXPECT_EQ(0, getInt(FG_TRIGGERQUEUE_MODE));
+  EXPECT_EQ(1u, boardsim::lastValue(prefix() + "TriggerCam0_TriggerMode_SelectExternal_Select")->integer);
+  // The transitions keep the legacy access modes.
+  EXPECT_EQ(1, access(FG_TRIGGERCC_SELECT0));
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 0));  // free run: only stops
+  EXPECT_EQ(TS_ASYNC_STOP, getInt(FG_TRIGGERSTATE));
+  EXPECT_EQ(ATM_EXTERNAL, getInt(FG_AREATRIGGERMODE));
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 1));  // grabber controlled
+  EXPECT_EQ(ATM_GENERATOR, getInt(FG_AREATRIGGERMODE));
+  EXPECT_EQ(TS_ACTIVE, getInt(FG_TRIGGERSTATE));
+  EXPECT_EQ(7812490u,
+            boardsim::lastValue(prefix() + "TriggerCam0_Generators_Generator_MinimumPeriod_Number")->integer);
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 4));  // software
+  boardsim::scriptValue(prefix() + "TriggerCam0_Generators_Generator_MaximumReached_Status",
+                        boardsim::Value::u(1));
+  EXPECT_EQ(0, setInt(FG_SENDSOFTWARETRIGGER, 1));  // no gate on the software trigger
+}
+
+TEST_F(TwoCamera, DigitalOutputDrivesOutput3OfBothCameras) {
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, 1));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_DIGIO_OUTPUT, 2, 1));
+  EXPECT_EQ((std::vector<Write>{{"TriggerCam0_TriggerOutput_Select3_Select_Select", 1, 5},
+                                {"TriggerCam0_TriggerOutput_Select3_Polarity_Invert", 1, 0},
+                                {"TriggerCam1_TriggerOutput_Select3_Select_Select", 1, 5},
+                                {"TriggerCam1_TriggerOutput_Select3_Polarity_Invert", 1, 1}}),
+            designWrites());
+  EXPECT_EQ(5, getInt(FG_TRIGGEROUT_SELECT3, 1));  // the stored select is untouched
+  EXPECT_EQ(-6000, setInt(FG_DIGIO_OUTPUT, 4, 1));
+  EXPECT_EQ(-2070, setInt(FG_DIGIO_OUTPUT, 1, 0));  // port 0 is not in legacy mode
+}
+
+}  // namespace
+}  // namespace triggertest

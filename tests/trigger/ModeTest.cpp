@@ -1,0 +1,191 @@
+// Area trigger mode and trigger state: the ordered design writes of the
+// transitions and the access groups they leave.
+#include "TriggerTestSupport.h"
+
+namespace triggertest {
+namespace {
+
+using W = std::vector<Write>;
+
+// The writes of the trigger actions of port p.
+W outputsOff(int p, int outputs = 4) {
+  W w;
+  const std::string cam = "TriggerCam" + std::to_string(p) + "_";
+  for (int i = 0; i < 4; ++i)
+    w.push_back({cam + "CameraControl_Select" + std::to_string(i) + "_Select_Select", p, 5});
+  for (int i = 0; i < outputs; ++i)
+    w.push_back({cam + "TriggerOutput_Select" + std::to_string(i) + "_Select_Select", p, 5});
+  return w;
+}
+// Outputs on with the start-up selects: CC 6,5,5,5 and outputs 6,7,5,5.
+W outputsOn(int p) {
+  W w;
+  const std::string cam = "TriggerCam" + std::to_string(p) + "_";
+  const uint64_t cc[4][2] = {{0, 1}, {5, 1}, {5, 1}, {5, 1}};
+  const uint64_t out[4][2] = {{0, 1}, {1, 1}, {5, 1}, {5, 1}};
+  for (int i = 0; i < 4; ++i) {
+    const std::string s = cam + "CameraControl_Select" + std::to_string(i);
+    w.push_back({s + "_Select_Select", p, cc[i][0]});
+    w.push_back({s + "_Polarity_Invert", p, cc[i][1]});
+  }
+  for (int i = 0; i < 4; ++i) {
+    const std::string s = cam + "TriggerOutput_Select" + std::to_string(i);
+    w.push_back({s + "_Select_Select", p, out[i][0]});
+    w.push_back({s + "_Polarity_Invert", p, out[i][1]});
+  }
+  return w;
+}
+W one(const std::string& path, int p, uint64_t v) {
+  std::string full = path;
+  const size_t at = full.find('#');
+  if (at != std::string::npos) full.replace(at, 1, std::to_string(p));
+  return W{{full, p, v}};
+}
+W D(int p) { return one("TriggerCam#_Downscale_Clear_Mode", p, 2); }
+W E(int p) { return one("TriggerCam#_Generators_ClearDownscale_Mode", p, 2); }
+W C(int p) {
+  W w = one("Monitoring_CheckForMissingFrame_Cam#_ResetMissing_Mode", p, 2);
+  for (int g = 0; g < 4; ++g) {
+    W x = one("TriggerCam#_PulseFormGenerators_PulseFormGenerator" + std::to_string(g) +
+                  "_ClearDownscale_Mode",
+              p, 2);
+    w.insert(w.end(), x.begin(), x.end());
+  }
+  return w;
+}
+// Generator start (queue off) or restart (from the queue) at 8 Hz.
+W start(int p, bool fromQueue) {
+  W w = one("TriggerCam#_Generators_ClearQueuePulse_Mode", p, 1);
+  for (const W& x : {one("TriggerCam#_Generators_EnableQueue_Select", p, fromQueue ? 1 : 0),
+                     one("TriggerCam#_Generators_Generator_MinimumPeriod_Number", p, 7812490),
+                     one("TriggerCam#_PulseFormGenerators_Enable_Select", p, 1),
+                     one("TriggerCam#_Generators_ClearQueuePulse_Mode", p, 0)})
+    w.insert(w.end(), x.begin(), x.end());
+  return w;
+}
+W hold(int p) { return one("TriggerCam#_Generators_ClearQueuePulse_Mode", p, 1); }
+W X(int p, int v) { return one("TriggerCam#_TriggerMode_SelectExternal_Select", p, v); }
+W S(int v) { return one("TriggerCam1_Synchronize_SlaveMode_Select", 1, v); }
+W P(int v) { return one("TriggerCam1_PulseFormGenerators_Enable_Select", 1, v); }
+
+W cat(std::initializer_list<W> parts) {
+  W w;
+  for (const W& p : parts) w.insert(w.end(), p.begin(), p.end());
+  return w;
+}
+
+struct Step {
+  int id;
+  int value;
+  int port;
+};
+
+struct TransitionCase {
+  const char* name;
+  std::vector<Step> before;  // not recorded
+  Step step;
+  W expected;
+};
+
+TEST_F(TwoCamera, TransitionsWriteTheirActionsInOrder) {
+  const TransitionCase cases[] = {
+      {"GEN SyncStop to Active", {}, {FG_TRIGGERSTATE, TS_ACTIVE, 0}, cat({C(0), start(0, false)})},
+      {"GEN to EXT while active",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}},
+       {FG_AREATRIGGERMODE, ATM_EXTERNAL, 0},
+       cat({outputsOff(0), D(0), start(0, true), E(0), C(0), outputsOn(0), X(0, 1)})},
+      {"EXT to GEN while active",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_AREATRIGGERMODE, ATM_EXTERNAL, 1}},
+       {FG_AREATRIGGERMODE, ATM_GENERATOR, 1},
+       cat({X(1, 0), outputsOff(1), C(1), outputsOn(1), start(1, false)})},
+      {"GEN Active to AsyncStop",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}},
+       {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0},
+       cat({outputsOff(0), hold(0)})},
+      {"SW to SYNC while active",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_AREATRIGGERMODE, ATM_SOFTWARE, 1}},
+       {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1},
+       cat({outputsOff(1), S(1), C(1), outputsOn(1), P(1)})},
+      {"SYNC Active to SyncStop",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}},
+       {FG_TRIGGERSTATE, TS_SYNC_STOP, 1},
+       P(0)},
+      {"mode change while stopped starts nothing",
+       {{FG_AREATRIGGERMODE, ATM_EXTERNAL, 0}},
+       {FG_AREATRIGGERMODE, ATM_GENERATOR, 0},
+       hold(0)},
+      {"same mode again", {}, {FG_AREATRIGGERMODE, ATM_GENERATOR, 0}, {}},
+      // Leaving synchronised mode while stopped leaves slave mode at once.
+      {"SYNC to GEN while stopped",
+       {{FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}},
+       {FG_AREATRIGGERMODE, ATM_GENERATOR, 1},
+       cat({S(0), hold(1)})},
+      {"SYNC to EXT while async stopped",
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP, 1}, {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}},
+       {FG_AREATRIGGERMODE, ATM_EXTERNAL, 1},
+       S(0)},
+  };
+  for (const TransitionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    for (const Step& s : c.before) ASSERT_EQ(0, setInt(s.id, s.value, s.port));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(c.step.id, c.step.value, c.step.port));
+    EXPECT_EQ(c.expected, designWrites());
+  }
+}
+
+TEST_F(TwoCamera, AsyncStopThenSyncStopThenActiveSwitchesTheOutputsOnAgain) {
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ASYNC_STOP));
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_SYNC_STOP));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+  EXPECT_EQ(cat({C(0), outputsOn(0), start(0, false)}), designWrites());
+}
+
+TEST_F(TwoCamera, Port0HasNoSynchronizedMode) {
+  EXPECT_EQ(-6000, setInt(FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 0));
+  EXPECT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1));
+  EXPECT_EQ(-6000, setInt(FG_AREATRIGGERMODE, 5, 1));
+  EXPECT_EQ(-6000, setInt(FG_TRIGGERSTATE, 3, 1));
+}
+
+TEST_F(TwoCamera, ExternalModeMakesTheSoftwareTriggerReadOnly) {
+  EXPECT_EQ(7, access(FG_SENDSOFTWARETRIGGER, 1));
+  ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_EXTERNAL, 1));
+  EXPECT_EQ(1, access(FG_SENDSOFTWARETRIGGER, 1));
+  EXPECT_EQ(7, access(FG_SENDSOFTWARETRIGGER, 0));
+  ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_SOFTWARE, 1));
+  EXPECT_EQ(7, access(FG_SENDSOFTWARETRIGGER, 1));
+}
+
+TEST_F(TwoCamera, FailedRateInsideGeneratorStartRestoresTheState) {
+  // A design that refuses the minimum period makes G+ fail after its hold.
+  boardsim::failPath(prefix() + "TriggerCam0_Generators_Generator_MinimumPeriod_Number", -44);
+  EXPECT_EQ(-44, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+  EXPECT_EQ(TS_SYNC_STOP, getInt(FG_TRIGGERSTATE));
+  EXPECT_EQ(1u, boardsim::lastValue(prefix() + "TriggerCam0_Generators_ClearQueuePulse_Mode")->integer);
+  boardsim::clearFailures();
+}
+
+TEST_F(TwoCamera, OutputSelectsComeBackAfterAnAsyncStop) {
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ASYNC_STOP));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGEROUT_SELECT1, 7));  // stored only
+  ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 7));   // written at once
+  EXPECT_EQ((W{{"TriggerCam0_CameraControl_Select1_Select_Select", 0, 1},
+               {"TriggerCam0_CameraControl_Select1_Polarity_Invert", 0, 1}}),
+            designWrites());
+  EXPECT_EQ(7, getInt(FG_TRIGGEROUT_SELECT1));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+  EXPECT_EQ((W{{"TriggerCam0_TriggerOutput_Select1_Select_Select", 0, 1},
+               {"TriggerCam0_TriggerOutput_Select1_Polarity_Invert", 0, 1}}),
+            designWritesTo("TriggerOutput_Select1"));
+}
+
+}  // namespace
+}  // namespace triggertest
