@@ -96,6 +96,10 @@ class FgQeWrapperImpl : public FgQeWrapper {
   // Shading access objects handed out and not yet freed (never trust a caller's pointer).
   std::set<ShadingAccess*> liveShadingAccess;
 
+  // Started with the slave flag: the hardware belongs to the process that
+  // configured it, so the start-up chain writes nothing to it.
+  bool startedAsSlave = false;
+
  private:
   const AppletDefinition& definition_;
   std::vector<std::unique_ptr<PortValues>> ports_;

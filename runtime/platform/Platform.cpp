@@ -1,0 +1,187 @@
+#include "platform/Platform.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <locale.h>
+#include <pthread.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace qx {
+namespace platform {
+
+// ---- dynamic libraries
+
+void* loadLibrary(const char* fileName) {
+  if (fileName == nullptr || *fileName == '\0') return nullptr;
+  return dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+}
+
+void* resolveSymbol(void* module, const char* name) {
+  if (module == nullptr || name == nullptr) return nullptr;
+  return dlsym(module, name);
+}
+
+void unloadLibrary(void* module) {
+  if (module != nullptr) dlclose(module);
+}
+
+bool isLibraryLoaded(const char* fileName) {
+  if (fileName == nullptr) return false;
+  void* module = dlopen(fileName, RTLD_NOW | RTLD_NOLOAD);
+  if (module == nullptr) return false;
+  dlclose(module);  // gives back the reference the query took
+  return true;
+}
+
+// ---- the plug-in's own module
+
+namespace {
+// An address inside this module for dladdr.
+void moduleAnchor() {}
+}  // namespace
+
+std::string ownModulePath() {
+  Dl_info info;
+  std::memset(&info, 0, sizeof info);
+  if (dladdr(reinterpret_cast<void*>(&moduleAnchor), &info) == 0 || info.dli_fname == nullptr)
+    return std::string();
+  return std::string(info.dli_fname);
+}
+
+void splitModulePath(const std::string& path, std::string* directory, std::string* baseName) {
+  std::string dir, base;
+  const size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) {
+    base = path;
+  } else {
+    dir = path.substr(0, slash);
+    base = path.substr(slash + 1);
+  }
+  const size_t dot = base.rfind('.');
+  if (dot != std::string::npos) base.erase(dot);
+  if (directory) *directory = dir;
+  if (baseName) *baseName = base;
+}
+
+// ---- temporary directory
+
+std::string tempDirectory() {
+  std::string dir;
+  if (!getEnv("TMPDIR", &dir) || dir.empty()) dir = "/tmp";
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+size_t tempPath(char* buffer, size_t capacity) {
+  const std::string dir = tempDirectory();
+  if (buffer == nullptr || capacity < dir.size() + 1) return dir.size() + 1;
+  std::memcpy(buffer, dir.c_str(), dir.size() + 1);
+  return dir.size();
+}
+
+// ---- environment
+
+bool getEnv(const char* name, std::string* value) {
+  if (name == nullptr) return false;
+  const char* v = getenv(name);
+  if (v == nullptr) return false;
+  if (value) *value = v;
+  return true;
+}
+
+// ---- clocks
+
+uint32_t tickCountMs() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u +
+                      static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+  return static_cast<uint32_t>(ms);
+}
+
+bool highResolutionFrequency(int64_t* ticksPerSecond) {
+  struct timespec res;
+  if (clock_getres(CLOCK_MONOTONIC, &res) != 0) return false;
+  if (ticksPerSecond) *ticksPerSecond = 1000000000;  // the counter counts nanoseconds
+  return true;
+}
+
+int64_t highResolutionCounter() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+void sleepMs(uint32_t milliseconds) {
+  struct timespec req;
+  req.tv_sec = static_cast<time_t>(milliseconds / 1000u);
+  req.tv_nsec = static_cast<long>(milliseconds % 1000u) * 1000000L;
+  while (nanosleep(&req, &req) != 0 && errno == EINTR) {
+  }
+}
+
+// ---- files
+
+int createExclusiveFile(const char* path) {
+  if (path == nullptr) return -1;
+  int fd;
+  do {
+    fd = open(path, O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+void closeFile(int descriptor) {
+  if (descriptor >= 0) close(descriptor);
+}
+
+bool removeFile(const char* path) {
+  return path != nullptr && unlink(path) == 0;
+}
+
+// ---- locale
+
+const char* setProcessLocale(const char* name) {
+  if (name == nullptr) return nullptr;
+  if (std::strcmp(name, "English") != 0) return setlocale(LC_ALL, name);
+  static const char* const kEnglish[] = {"en_US.UTF-8", "en_US.utf8", "en_GB.UTF-8",
+                                         "en_GB.utf8",  "C.UTF-8",    "C.utf8"};
+  for (const char* candidate : kEnglish) {
+    if (const char* result = setlocale(LC_ALL, candidate)) return result;
+  }
+  return setlocale(LC_ALL, "C");
+}
+
+// ---- locks
+
+static_assert(sizeof(pthread_mutex_t) <= 64, "mutex storage too small");
+
+namespace {
+pthread_mutex_t* asMutex(unsigned char* storage) {
+  return reinterpret_cast<pthread_mutex_t*>(storage);
+}
+}  // namespace
+
+OsRecursiveLock::OsRecursiveLock() {
+  pthread_mutexattr_t attr;
+  pthread_mutexattr_init(&attr);
+  pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
+  pthread_mutex_init(asMutex(storage_), &attr);
+  pthread_mutexattr_destroy(&attr);
+}
+
+OsRecursiveLock::~OsRecursiveLock() { pthread_mutex_destroy(asMutex(storage_)); }
+
+void OsRecursiveLock::lock() { pthread_mutex_lock(asMutex(storage_)); }
+
+bool OsRecursiveLock::tryLock() { return pthread_mutex_trylock(asMutex(storage_)) == 0; }
+
+void OsRecursiveLock::unlock() { pthread_mutex_unlock(asMutex(storage_)); }
+
+}  // namespace platform
+}  // namespace qx

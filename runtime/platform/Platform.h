@@ -1,0 +1,94 @@
+// The operating-system services the runtime uses, and nothing else of the
+// operating system: every library load, module query, lock primitive, clock,
+// environment read, temporary-file creation and locale switch of a plug-in
+// goes through here.
+#ifndef QX_PLATFORM_PLATFORM_H
+#define QX_PLATFORM_PLATFORM_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qx {
+namespace platform {
+
+// ---- dynamic libraries
+// Loads a shared library by file name (the system's search rules apply).
+// Answers the module, or null when it cannot be loaded.
+void* loadLibrary(const char* fileName);
+// Address of an exported function of a loaded module, or null.
+void* resolveSymbol(void* module, const char* name);
+// Gives back one reference taken by loadLibrary; null is ignored.
+void unloadLibrary(void* module);
+// True when a library of that file name is loaded in the process right now
+// (the query takes no reference).
+bool isLibraryLoaded(const char* fileName);
+
+// ---- the plug-in's own module
+// Full path of the file of the module that contains this code, or "" when it
+// cannot be determined.
+std::string ownModulePath();
+// Splits a path into its directory (text before the last '/' or '\\') and its
+// base name (text after it, cut at its last '.', when it has one).  A path
+// without separator has an empty directory.
+void splitModulePath(const std::string& path, std::string* directory, std::string* baseName);
+
+// ---- temporary directory
+// Writes the temporary directory (TMPDIR when set and not empty, else /tmp),
+// always ending in '/', into the buffer when it fits with its NUL and answers
+// its length without the NUL; when it does not fit, nothing is written and the
+// answer is the size needed including the NUL.  A null buffer or zero
+// capacity only asks for the size.
+size_t tempPath(char* buffer, size_t capacity);
+std::string tempDirectory();
+
+// ---- environment
+// True when the variable is present (an empty value counts); its value goes
+// to *value when given.
+bool getEnv(const char* name, std::string* value = nullptr);
+
+// ---- clocks
+// Milliseconds since an arbitrary start, wrapping at 2^32.
+uint32_t tickCountMs();
+// Frequency of the high-resolution counter in ticks per second; false when
+// there is none.
+bool highResolutionFrequency(int64_t* ticksPerSecond);
+int64_t highResolutionCounter();
+void sleepMs(uint32_t milliseconds);
+
+// ---- files
+// Creates the file exclusively (it must not exist), for reading and writing,
+// readable and writable by the owner only.  Answers a descriptor, or -1.
+int createExclusiveFile(const char* path);
+void closeFile(int descriptor);
+// Removes a file; false when it could not be removed.
+bool removeFile(const char* path);
+
+// ---- locale
+// Sets the locale of every category of the process.  The name "English" is
+// mapped to an installed English locale (en_US.UTF-8, en_GB.UTF-8, C.UTF-8,
+// else "C"); other names are passed on.  Answers the name now in force, or
+// null when the locale could not be set.
+const char* setProcessLocale(const char* name);
+
+// ---- locks
+// A recursive mutual-exclusion primitive (a thread that holds it may take it
+// again; it must be given back as often).
+class OsRecursiveLock {
+ public:
+  OsRecursiveLock();
+  ~OsRecursiveLock();
+  OsRecursiveLock(const OsRecursiveLock&) = delete;
+  OsRecursiveLock& operator=(const OsRecursiveLock&) = delete;
+  void lock();
+  bool tryLock();
+  void unlock();
+
+ private:
+  alignas(16) unsigned char storage_[64];
+};
+
+}  // namespace platform
+}  // namespace qx
+
+#endif

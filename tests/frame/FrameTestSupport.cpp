@@ -1,0 +1,147 @@
+#include "FrameTestSupport.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace frametest {
+
+namespace {
+template <typename F>
+bool bind(void* handle, const char* name, F& out, std::string& error) {
+  void* p = dlsym(handle, name);
+  if (p == nullptr) {
+    error += std::string("missing export ") + name + "; ";
+    return false;
+  }
+  out = reinterpret_cast<F>(p);
+  return true;
+}
+}  // namespace
+
+Plugin::Plugin(const std::string& path) {
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr) {
+    const char* e = dlerror();
+    error_ = e ? e : "dlopen failed";
+    return;
+  }
+  bool ok = true;
+#define QX_BIND(name) ok &= bind(handle_, #name, exports_.name, error_)
+  QX_BIND(Std_entry);
+  QX_BIND(Info);
+  QX_BIND(Fg_FreeGrabber);
+  QX_BIND(Fg_getNrOfParameter);
+  QX_BIND(Fg_getParameterId);
+  QX_BIND(Fg_getParameterName);
+  QX_BIND(Fg_getParameterIdByName);
+  QX_BIND(Fg_setParameterWithType);
+  QX_BIND(Fg_getParameterWithType);
+  QX_BIND(Fg_getParameterInfo);
+  QX_BIND(Fg_getParameterInfoXML);
+  QX_BIND(Fg_saveConfig);
+  QX_BIND(Fg_loadConfig);
+  QX_BIND(Fg_getEventMask);
+  QX_BIND(Fg_getEventName);
+  QX_BIND(Fg_AllocShading);
+  QX_BIND(Fg_FreeShading);
+  QX_BIND(Shad_GetAccess);
+  QX_BIND(Shad_FreeAccess);
+  QX_BIND(Shad_GetMaxLine);
+  QX_BIND(Shad_SetSubValueLine);
+  QX_BIND(Shad_SetMultValueLine);
+  QX_BIND(Shad_SetFixedPatternNoiseLine);
+  QX_BIND(Shad_WriteActLine);
+  QX_BIND(Fg_getLastErrorNumber);
+  QX_BIND(Fg_getAppletId);
+  QX_BIND(Fg_getStatusEx);
+  QX_BIND(Fg_AcquireEx);
+  QX_BIND(Fg_stopAcquireEx);
+  QX_BIND(Fg_getLastPicNumberEx);
+  QX_BIND(Fg_getLastPicNumberBlockingEx);
+#undef QX_BIND
+  complete_ = ok;
+}
+
+Plugin::~Plugin() {
+  if (handle_ != nullptr) dlclose(handle_);
+}
+
+bool libraryLoaded(const char* fileName) {
+  void* h = dlopen(fileName, RTLD_NOW | RTLD_NOLOAD);
+  if (h == nullptr) return false;
+  dlclose(h);
+  return true;
+}
+
+TempDir::TempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/qxframe.XXXXXX";
+  if (mkdtemp(&pattern[0]) != nullptr) path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  if (path_.empty()) return;
+  if (DIR* d = opendir(path_.c_str())) {
+    while (dirent* e = readdir(d)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != "..") unlink((path_ + "/" + name).c_str());
+    }
+    closedir(d);
+  }
+  rmdir(path_.c_str());
+}
+
+ChangeDir::ChangeDir(const std::string& dir) {
+  char buf[PATH_MAX];
+  if (getcwd(buf, sizeof buf) != nullptr) previous_ = buf;
+  if (chdir(dir.c_str()) != 0) previous_.clear();
+}
+
+ChangeDir::~ChangeDir() {
+  if (!previous_.empty() && chdir(previous_.c_str()) != 0) {
+  }
+}
+
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+  if (const char* old = std::getenv(name)) {
+    had_ = true;
+    old_ = old;
+  }
+  if (value != nullptr)
+    setenv(name, value, 1);
+  else
+    unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (had_)
+    setenv(name_.c_str(), old_.c_str(), 1);
+  else
+    unsetenv(name_.c_str());
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+bool fileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace frametest

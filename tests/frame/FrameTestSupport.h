@@ -1,0 +1,111 @@
+// Loading a test plug-in and reaching its exports.
+#ifndef QX_TESTS_FRAME_SUPPORT_H
+#define QX_TESTS_FRAME_SUPPORT_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "describe/ParameterInfoNode.h"
+
+namespace frametest {
+
+struct Exports {
+  void* (*Std_entry)(void* board, int* error, int slave);
+  int (*Info)(int query, unsigned index, unsigned subIndex, void* value, const char** text);
+  int (*Fg_FreeGrabber)(void** cell);
+  int (*Fg_getNrOfParameter)(void** cell);
+  int (*Fg_getParameterId)(void** cell, int index);
+  const char* (*Fg_getParameterName)(void** cell, int index);
+  int (*Fg_getParameterIdByName)(void** cell, const char* name);
+  int (*Fg_setParameterWithType)(void** cell, int id, const void* value, int dma, int type);
+  int (*Fg_getParameterWithType)(void** cell, int id, void* value, int dma, int type);
+  ParameterInfoNode* (*Fg_getParameterInfo)(void** cell, int port);
+  int (*Fg_getParameterInfoXML)(void** cell, int port, char* buffer, size_t* length);
+  int (*Fg_saveConfig)(void** cell, const char* path);
+  int (*Fg_loadConfig)(void** cell, const char* path);
+  uint64_t (*Fg_getEventMask)(void** cell, const char* name);
+  const char* (*Fg_getEventName)(void** cell, uint64_t mask);
+  void* (*Fg_AllocShading)(void** cell, int arg, int port);
+  int (*Fg_FreeShading)(void** cell, void* access);
+  int (*Shad_GetAccess)(void** cell, void* access);
+  int (*Shad_FreeAccess)(void** cell, void* access);
+  int (*Shad_GetMaxLine)(void** cell, void* access);
+  int (*Shad_SetSubValueLine)(void** cell, void* access, int x, int channel, float value);
+  int (*Shad_SetMultValueLine)(void** cell, void* access, int x, int channel, float value);
+  int (*Shad_SetFixedPatternNoiseLine)(void** cell, void* access, int x, int channel, int on);
+  int (*Shad_WriteActLine)(void** cell, void* access, int line);
+  int (*Fg_getLastErrorNumber)(void** cell);
+  int (*Fg_getAppletId)(void** cell, void* arg);
+  int64_t (*Fg_getStatusEx)(void** cell, int param, intptr_t data, int dma, void* mem);
+  int (*Fg_AcquireEx)(void** cell, int dma, int64_t count, int flags, void* mem);
+  int (*Fg_stopAcquireEx)(void** cell, int dma, void* mem, int flags);
+  int64_t (*Fg_getLastPicNumberEx)(void** cell, int dma, void* mem);
+  int64_t (*Fg_getLastPicNumberBlockingEx)(void** cell, int64_t pic, int dma, int timeout,
+                                           void* mem);
+};
+
+// A plug-in loaded with dlopen; every export resolved (a missing one fails
+// the load).
+class Plugin {
+ public:
+  explicit Plugin(const std::string& path);
+  ~Plugin();
+  Plugin(const Plugin&) = delete;
+  Plugin& operator=(const Plugin&) = delete;
+  bool loaded() const { return handle_ != nullptr && complete_; }
+  const std::string& error() const { return error_; }
+  const Exports& x() const { return exports_; }
+
+ private:
+  void* handle_ = nullptr;
+  bool complete_ = false;
+  std::string error_;
+  Exports exports_{};
+};
+
+// True when a library of that file name is loaded in the process (no
+// reference is kept).
+bool libraryLoaded(const char* fileName);
+
+// A fresh directory under the temporary directory, removed with its files.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Runs in a directory and returns to the previous one.
+class ChangeDir {
+ public:
+  explicit ChangeDir(const std::string& dir);
+  ~ChangeDir();
+
+ private:
+  std::string previous_;
+};
+
+// Sets or removes an environment variable for a scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value);  // null value: removed
+  ~ScopedEnv();
+
+ private:
+  std::string name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+bool fileExists(const std::string& path);
+
+}  // namespace frametest
+
+#endif
