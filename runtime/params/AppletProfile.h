@@ -34,6 +34,7 @@ struct AppletProfile {
   int lutEntries = 256;      // entries per channel
   int lutOutputBits = 8;     // bits of one LUT entry value
   bool kneeLut = false;      // knee LUT of base points instead of a full LUT
+  double processingGainMax = 256.0;  // FG_PROCESSING_GAIN maximum
 
   // --- shading
   bool hasShading = true;
@@ -49,6 +50,10 @@ struct AppletProfile {
   double shadingNormalizationMax = 255.0;  // FG_SHADING_GAIN_NORMALIZATION_VALUE maximum
   int shadingOffsetFractionBits = 8;       // line values of an offset are scaled by 2^this
   int shadingGainFractionBits = 12;        // gain coefficient 1.0 = 2^this
+  // The offset plane's largest value marks a dead pixel (ordinary offsets stop
+  // one below it); the shading apply marks pixels from the reference images
+  // and the line access marks its fixed-pattern-noise pixels.
+  bool shadingDeadPixels = false;
 
   // --- trigger system
   int triggerOutputs = 4;     // trigger outputs / camera-control selects per camera
@@ -59,6 +64,14 @@ struct AppletProfile {
   int camTypeCount = 0;
   const EnumValueTable* formatTable = nullptr;
   int formatCount = 0;
+  // Camera_Format code of each camTypeTable entry (null: the entry's position).
+  const int32_t* camTypeFormatCodes = nullptr;
+  // The camera type that passes the design's triple-tap extraction stage
+  // while the image generator is off (0: the applet has no such stage).
+  int32_t tripleTapCamType = 0;
+  // Output-format selector code of each formatTable entry (null: the format
+  // is only stored).
+  const int32_t* formatSelectCodes = nullptr;
 };
 
 }  // namespace qx

@@ -67,10 +67,38 @@ uint32_t camStatusExtended(FgQeWrapperImpl& applet, int port) {
   return (((host & ~0xC0u) | (fillClass << 6)) & ~0x20u) | (overflow << 5);
 }
 
+const DesignKey& tripleTapSelectKey() {
+  static const DesignKey key("TripleTapExtraction_EnableTripleTap_SelectSource");
+  return key;
+}
+const DesignKey& tripleTapTrashKey() {
+  static const DesignKey key("TripleTapExtraction_VirtualTrash_EnableTrash_Value");
+  return key;
+}
+const DesignKey& formatSelectKey() {
+  static const DesignKey key("OutputFormat_FG_FORMAT_SelectSource");
+  return key;
+}
+const DesignKey& bitAlignmentKey() {
+  static const DesignKey key("OutputFormat_FG_BITALIGNMENT_Value");
+  return key;
+}
+
 }  // namespace
 
 int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType) {
-  return camTypes(applet).find(camType);
+  int position = camTypes(applet).find(camType);
+  const int32_t* codes = applet.profile().camTypeFormatCodes;
+  if (position < 0 || codes == nullptr) return position;
+  return codes[position];
+}
+
+void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, int32_t genEnable) {
+  const int32_t tripleTap = applet.profile().tripleTapCamType;
+  if (tripleTap == 0) return;
+  const bool through = camType == tripleTap && genEnable == 0;
+  designWriteU32(applet, tripleTapSelectKey(), port, through ? 1u : 0u, port);
+  designWriteU32(applet, tripleTapTrashKey(), port, through ? 0u : 1u, port);
 }
 
 void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
@@ -97,6 +125,7 @@ void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value,
   int code = cameraFormatCode(applet, v);
   setField(applet.portValues(port).cameraLinkCamType, v, code < 0 ? kErrRange : kOk,
            throwOnError, [&] {
+             writeTripleTapRouting(applet, port, v, applet.gen().genEnable);
              designWriteU32(applet, keys::cameraFormat(), port, static_cast<uint32_t>(code), port);
            });
 }
@@ -115,16 +144,27 @@ void getUseDval(FgQeWrapperImpl& applet, int port, void* out) {
 }
 
 void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  storeField(applet.portValues(port).format, value.i, checkEnum(formats(applet), value.i),
-             throwOnError);
+  const EnumTable table = formats(applet);
+  const int position = table.find(value.i);
+  const int32_t* codes = applet.profile().formatSelectCodes;
+  setField(applet.portValues(port).format, value.i, position < 0 ? kErrRange : kOk, throwOnError,
+           [&] {
+             if (codes != nullptr)
+               designWriteU32(applet, formatSelectKey(), port,
+                              static_cast<uint32_t>(codes[position]), port);
+           });
 }
 void getFormat(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).format, out);
 }
 
 void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  storeField(applet.portValues(port).bitAlignment, value.i,
-             checkEnum(bitAlignmentTable, value.i), throwOnError);
+  // Written where the design has an alignment stage, else only stored.
+  setField(applet.portValues(port).bitAlignment, value.i, checkEnum(bitAlignmentTable, value.i),
+           throwOnError, [&] {
+             if (applet.designNodes().has(bitAlignmentKey(), port))
+               designWriteU32(applet, bitAlignmentKey(), port, value.u, port);
+           });
 }
 void getBitAlignment(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).bitAlignment, out);

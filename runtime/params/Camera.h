@@ -31,9 +31,16 @@ void getOverflow(FgQeWrapperImpl& applet, int port, void* out);
 void getCamStatusExtended(FgQeWrapperImpl& applet, int port, void* out);
 void getCamStatus(FgQeWrapperImpl& applet, int port, void* out);
 
-// Camera_Format code of a camera type: its position in the applet's camera
-// type table (the tables list the types in code order), or -1.
+// Camera_Format code of a camera type: the profile's code for it, or its
+// position in the applet's camera type table (the tables list the types in
+// code order); -1 for a type the applet does not have.
 int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType);
+
+// Routes the port's camera data through the design's triple-tap extraction
+// stage exactly when the camera type is the profile's triple-tap type and the
+// image generator is off; does nothing for an applet without that stage.
+// Throws the design's code.
+void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, int32_t genEnable);
 
 }  // namespace qx
 

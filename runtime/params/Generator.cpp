@@ -6,6 +6,7 @@
 
 #include "design/GenRegisters.h"
 #include "frame/FgQeWrapperImpl.h"
+#include "params/Camera.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
 
@@ -89,8 +90,12 @@ double genAccuracyMinimum(double frequencyMHz) {
 
 void setGenEnable(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
-  setField(applet.gen().genEnable, v, checkEnum(genSourceTable, v), throwOnError,
-           [&] { applet.genRegisters().write(GenReg::Enable, value.u); });
+  setField(applet.gen().genEnable, v, checkEnum(genSourceTable, v), throwOnError, [&] {
+    applet.genRegisters().write(GenReg::Enable, value.u);
+    // The generator feeds camera port 0's pipeline; port 1's routing follows
+    // the generator state the next time its camera type is set.
+    writeTripleTapRouting(applet, 0, applet.portValues(0).cameraLinkCamType, v);
+  });
 }
 void getGenEnable(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genEnable, out); }
 

@@ -186,8 +186,8 @@ void getProcessingOffset(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).processingOffset, out);
 }
 void setProcessingGain(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  setProcessingValue(applet, port, applet.portValues(port).processingGain, value.d, 0.0, 256.0,
-                     throwOnError);
+  setProcessingValue(applet, port, applet.portValues(port).processingGain, value.d, 0.0,
+                     applet.profile().processingGainMax, throwOnError);
 }
 void getProcessingGain(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).processingGain, out);

@@ -56,6 +56,10 @@ struct PortValues {
   int32_t shadingGainCorrectionMode = 0;
   double shadingGainNormalizationValue = 0.0;
   int32_t shadingApplySettings = 0;
+  // dead-pixel interpolation and noise filter (gray applets)
+  int32_t shadingDeadPixelInterpolationEnable = 0;
+  uint32_t shadingDeadPixelInterpolationThreshold = 0;  // pixel levels
+  int32_t noiseFilter = 0;
 
   // area trigger
   int32_t areaTriggerMode = 0, triggerState = 0;

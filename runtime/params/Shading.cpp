@@ -9,6 +9,7 @@
 #include "frame/FgQeWrapperImpl.h"
 #include "params/CoefficientFiles.h"
 #include "params/Contract.h"
+#include "params/DeadPixel.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "pictio.h"
@@ -205,6 +206,9 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
   const std::string blackPath = pv.shadingBlackFilename;
   const std::string grayPath = pv.shadingGrayFilename;
   if (blackPath.empty() && grayPath.empty()) return;
+  // A mode the setter refuses can reach the value block only through a
+  // configuration load; it has no target level, so nothing is computed.
+  if (checkEnum(gainCorrectionModeTable, pv.shadingGainCorrectionMode) != kOk) raise(kErrRange);
 
   ImageFileHandle black, gray;
   if (!blackPath.empty()) {
@@ -223,6 +227,13 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
 
   resetShadingSubBuffer(applet, port);
   if (haveBlack) {
+    // With dead-pixel marking the plane's largest value is the marker, and
+    // only pixels judged dead get it.
+    const bool marking = applet.profile().shadingDeadPixels;
+    const uint32_t offsetMax = marking ? f.maxValue - 1u : f.maxValue;
+    const bool judge = marking && haveGray && pv.shadingDeadPixelInterpolationEnable == 1;
+    const uint32_t threshold = pv.shadingDeadPixelInterpolationThreshold;
+    const int levelBits = applet.profile().pixelDepth;
     uint16_t* plane = pv.shadingSubBuffer.get();
     const uint32_t rows = std::min(black.height(), f.height);
     const uint32_t cols = std::min(black.width(), f.width);
@@ -230,10 +241,15 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
       uint16_t* row = plane + y * rowElements;
       for (uint32_t x = 0; x < cols; ++x)
         for (int c = 0; c < f.channels; ++c) {
-          uint32_t v = shadingOffsetCoefficient(
-              black.sample(x, y, sampleChannel(f, x, y, c, pattern)), black.bits(), f.bits);
+          const int ch = sampleChannel(f, x, y, c, pattern);
+          const uint32_t b = black.sample(x, y, ch);
+          uint32_t v = std::min(shadingOffsetCoefficient(b, black.bits(), f.bits), offsetMax);
+          if (judge && x < gray.width() && y < gray.height() &&
+              deadPixelInReference(b, black.bits(), true, gray.sample(x, y, ch), gray.bits(),
+                                   threshold, levelBits))
+            v = f.maxValue;
           row[x * static_cast<uint32_t>(f.channels) + static_cast<uint32_t>(c)] =
-              static_cast<uint16_t>(std::min(v, f.maxValue));
+              static_cast<uint16_t>(v);
         }
     }
   }

@@ -1,5 +1,6 @@
 #include "params/ShadingAccess.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -165,10 +166,16 @@ int FgQeWrapperImpl::writeActLine(ShadingAccess* access, int line) {
   const size_t rowStart = static_cast<size_t>(line) * p.shadingPlaneWidth * planeChannels;
   const int chans = access->channels;
 
+  // With dead-pixel marking the offset plane's largest value is the marker:
+  // ordinary offsets stop one below it and a fixed-pattern-noise pixel gets it.
+  const bool marking = p.shadingDeadPixels;
+  const uint32_t marker = (1u << std::clamp(access->subBits, 1, 16)) - 1u;
   auto commit = [&](const ShadingLineRecord& r, size_t element) {
-    if (r.subDirty)
-      sub[element] = static_cast<uint16_t>(
-          shadingLineCoefficient(r.subValue, access->subFractionBits, access->subBits));
+    if (r.subDirty) {
+      uint32_t v = shadingLineCoefficient(r.subValue, access->subFractionBits, access->subBits);
+      sub[element] = static_cast<uint16_t>(marking ? std::min(v, marker - 1u) : v);
+    }
+    if (marking && r.fpnDirty && r.fixedPatternNoise != 0) sub[element] = static_cast<uint16_t>(marker);
     if (r.multDirty)
       mult[element] = static_cast<uint16_t>(
           shadingLineCoefficient(r.multValue, access->multFractionBits, access->multBits));

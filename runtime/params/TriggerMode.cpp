@@ -206,6 +206,12 @@ void enableTriggerGenerator(FgQeWrapperImpl& applet, int port, bool on) {
   }
 }
 
+void resetTriggerOutputs(FgQeWrapperImpl& applet, int port) {
+  enableTriggerOutputs(applet, port, false);
+  enableTriggerGenerator(applet, port, false);
+  enableTriggerOutputs(applet, port, true);
+}
+
 void restartTriggerGenerator(FgQeWrapperImpl& applet, int port) { startGenerator(applet, port, true); }
 
 void resetTriggerPulseCounters(FgQeWrapperImpl& applet, int port) {

@@ -1,0 +1,226 @@
+// Parameter calls, the XML description and configuration files of a started
+// applet object (master), for every applet plug-in of the build.
+//
+//  - Fg_getParameterWithType / Fg_setParameterWithType of a stored value
+//    (FG_FORMAT), a value with design writes (FG_WIDTH) and a design read
+//    (FG_FILLLEVEL).  Baseline: the host calls the operation makes, replayed
+//    straight into the simulated host (same grabber, identifiers, values); for
+//    an operation that makes none, one host call (the read FG_FILLLEVEL makes).
+//  - Fg_getParameterInfoXML of one port (size query plus render); baseline:
+//    writing and reading back a file of the document's size.
+//  - Fg_saveConfig and Fg_loadConfig; baseline: writing / reading a file of
+//    the configuration file's size.
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "params/ParameterIds.h"
+
+namespace {
+
+using namespace qxbench;
+using namespace qx;
+
+constexpr int kInt = 1;  // value type of a 32-bit integer at the exports
+
+// One started object per plug-in for the whole run.
+struct Applet {
+  std::string path;
+  std::unique_ptr<Started> started;
+};
+
+std::vector<Applet>& applets() {
+  static std::vector<Applet> all;
+  return all;
+}
+
+Started* startedFor(const std::string& path) {
+  for (Applet& a : applets())
+    if (a.path == path) {
+      if (!a.started) a.started = std::make_unique<Started>(path, 0);
+      return a.started->ok() ? a.started.get() : nullptr;
+    }
+  return nullptr;
+}
+
+// Seconds of one host call: the read FG_FILLLEVEL makes, replayed.
+double oneHostCall(Started& s, const std::string& key) {
+  int32_t v = 0;
+  HostCalls calls = HostCalls::capture(
+      [&] { s.x().Fg_getParameterWithType(s.cell(), FG_FILLLEVEL, &v, 0, kInt); });
+  const Host h = host();
+  if (calls.size() == 0 || !h.ok()) return 0.0;
+  return baseline("one host call " + key, [&] { calls.replay(h); }) /
+         static_cast<double>(calls.size());
+}
+
+// Baseline of an operation: its own host calls replayed, or one host call.
+double hostBaseline(Started& s, const std::string& key, const HostCalls& calls,
+                    benchmark::State& state) {
+  state.counters["host_calls"] = static_cast<double>(calls.size());
+  const Host h = host();
+  if (calls.size() == 0 || !h.ok()) return oneHostCall(s, key);
+  return baseline(key, [&] { calls.replay(h); });
+}
+
+void getValue(benchmark::State& state, const std::string& path, int id) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  int32_t v = 0;
+  QX_BENCH_REQUIRE(state, s->x().Fg_getParameterWithType(s->cell(), id, &v, 0, kInt) == 0,
+                   "get fails");
+  HostCalls calls = HostCalls::capture(
+      [&] { s->x().Fg_getParameterWithType(s->cell(), id, &v, 0, kInt); });
+  const double base = hostBaseline(*s, path + " get " + std::to_string(id), calls, state);
+  const auto get = s->x().Fg_getParameterWithType;
+  void** cell = s->cell();
+  const auto t0 = Clock::now();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(get(cell, id, &v, 0, kInt));
+    benchmark::DoNotOptimize(v);
+  }
+  reportRatio(state, secondsSince(t0), base);
+}
+
+// Sets the parameter to its current value and to `other` in turn (`other`
+// of 0: the current value only).
+void setValue(benchmark::State& state, const std::string& path, int id, int32_t delta) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  int32_t current = 0;
+  QX_BENCH_REQUIRE(state, s->x().Fg_getParameterWithType(s->cell(), id, &current, 0, kInt) == 0,
+                   "get fails");
+  const auto set = s->x().Fg_setParameterWithType;
+  void** cell = s->cell();
+  // The other value: the nearest multiple of `delta` away that the applet takes
+  // (steps differ between applets).
+  int32_t values[2] = {current, current};
+  for (int32_t k = 1; delta != 0 && k <= 64; k *= 2) {
+    const int32_t other = current + k * delta;
+    if (set(cell, id, &other, 0, kInt) == 0) {
+      values[1] = other;
+      break;
+    }
+  }
+  QX_BENCH_REQUIRE(state, delta == 0 || values[1] != current, "no other value is taken");
+  QX_BENCH_REQUIRE(state, set(cell, id, &values[1], 0, kInt) == 0, "set of the other value fails");
+  HostCalls calls = HostCalls::capture([&] { set(cell, id, &values[0], 0, kInt); });
+  const double base = hostBaseline(*s, path + " set " + std::to_string(id), calls, state);
+  int failures = 0;
+  size_t i = 0;
+  const auto t0 = Clock::now();
+  for (auto _ : state) {
+    if (set(cell, id, &values[i & 1u], 0, kInt) != 0) ++failures;
+    ++i;
+  }
+  const double loop = secondsSince(t0);
+  set(cell, id, &current, 0, kInt);
+  QX_BENCH_REQUIRE(state, failures == 0, "set fails");
+  reportRatio(state, loop, base);
+}
+
+void xmlDescription(benchmark::State& state, const std::string& path, int port) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  const auto xml = s->x().Fg_getParameterInfoXML;
+  void** cell = s->cell();
+  size_t length = 0;
+  QX_BENCH_REQUIRE(state, xml(cell, port, nullptr, &length) == 0 && length > 1, "size query fails");
+  std::string bytes(length - 1, 'x');
+  frametest::TempDir dir;
+  const std::string file = dir.file("description.xml");
+  const double base = baseline("file of " + std::to_string(bytes.size()) + " bytes", [&] {
+    writeFileOnce(file, bytes);
+    benchmark::DoNotOptimize(readFileOnce(file));
+  });
+  std::vector<char> buffer;
+  int failures = 0;
+  const auto t0 = Clock::now();
+  for (auto _ : state) {
+    size_t n = 0;
+    if (xml(cell, port, nullptr, &n) != 0) ++failures;
+    buffer.resize(n);
+    if (xml(cell, port, buffer.data(), &n) != 0) ++failures;
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  const double loop = secondsSince(t0);
+  QX_BENCH_REQUIRE(state, failures == 0, "Fg_getParameterInfoXML fails");
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  reportRatio(state, loop, base);
+}
+
+enum class ConfigOp { Save, Load, SaveAndLoad };
+
+void configuration(benchmark::State& state, const std::string& path, ConfigOp op) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  frametest::TempDir dir;
+  const std::string qcf = dir.file("bench.qcf");
+  const std::string plain = dir.file("plain.qcf");
+  void** cell = s->cell();
+  const auto save = s->x().Fg_saveConfig;
+  const auto load = s->x().Fg_loadConfig;
+  QX_BENCH_REQUIRE(state, save(cell, qcf.c_str()) == 0, "Fg_saveConfig fails");
+  QX_BENCH_REQUIRE(state, load(cell, qcf.c_str()) == 0, "Fg_loadConfig fails");
+  const std::string bytes = readFileOnce(qcf);
+  const std::string size = std::to_string(bytes.size());
+  double base = 0.0;
+  if (op == ConfigOp::Save)
+    base = baseline("write " + size, [&] { writeFileOnce(plain, bytes); });
+  else if (op == ConfigOp::Load)
+    base = baseline("read " + size, [&] {
+      if (readFileOnce(plain).size() != bytes.size()) writeFileOnce(plain, bytes);
+    });
+  else
+    base = baseline("file of " + size + " bytes", [&] {
+      writeFileOnce(plain, bytes);
+      benchmark::DoNotOptimize(readFileOnce(plain));
+    });
+  int failures = 0;
+  const auto t0 = Clock::now();
+  for (auto _ : state) {
+    if (op != ConfigOp::Load && save(cell, qcf.c_str()) != 0) ++failures;
+    if (op != ConfigOp::Save && load(cell, qcf.c_str()) != 0) ++failures;
+  }
+  const double loop = secondsSince(t0);
+  QX_BENCH_REQUIRE(state, failures == 0, "configuration call fails");
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  reportRatio(state, loop, base);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  initialise(argc, argv);
+  for (const std::string& path : appletPlugins()) applets().push_back({path, nullptr});
+  for (const Applet& a : applets()) {
+    const std::string path = a.path;
+    const std::string n = appletName(path);
+    auto reg = [&](const std::string& name, auto fn) {
+      return benchmark::RegisterBenchmark((name + "/" + n).c_str(), fn);
+    };
+    reg("get/FG_FORMAT(stored)", [path](benchmark::State& s) { getValue(s, path, FG_FORMAT); });
+    reg("get/FG_WIDTH(stored)", [path](benchmark::State& s) { getValue(s, path, FG_WIDTH); });
+    reg("get/FG_FILLLEVEL(design read)",
+        [path](benchmark::State& s) { getValue(s, path, FG_FILLLEVEL); });
+    reg("set/FG_FORMAT(stored)", [path](benchmark::State& s) { setValue(s, path, FG_FORMAT, 0); });
+    reg("set/FG_WIDTH(design writes)",
+        [path](benchmark::State& s) { setValue(s, path, FG_WIDTH, -4); });
+    for (int port : {0, 1})
+      reg("Fg_getParameterInfoXML/port" + std::to_string(port),
+          [path, port](benchmark::State& s) { xmlDescription(s, path, port); })
+          ->Unit(benchmark::kMicrosecond);
+    reg("Fg_saveConfig", [path](benchmark::State& s) { configuration(s, path, ConfigOp::Save); })
+        ->Unit(benchmark::kMicrosecond);
+    reg("Fg_loadConfig", [path](benchmark::State& s) { configuration(s, path, ConfigOp::Load); })
+        ->Unit(benchmark::kMicrosecond);
+    reg("Fg_saveConfig+Fg_loadConfig",
+        [path](benchmark::State& s) { configuration(s, path, ConfigOp::SaveAndLoad); })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  applets().clear();  // objects freed before the board's state goes away
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,16 @@
+// The standard event names of the dual Base area applets: the list of camera
+// port 0 (its frame, overflow and monitoring events and the sixteen trigger
+// input events), a pass that enters the design names again, then the list of
+// camera port 1 (its own events and the trigger input events again).
+#ifndef QX_FRAME_ENGINE_AREA_EVENTS_H
+#define QX_FRAME_ENGINE_AREA_EVENTS_H
+
+#include "frame/engine/AppletTables.h"
+
+namespace qx {
+
+TableRef<EventNameDef> dualAreaCameraEvents();
+
+}  // namespace qx
+
+#endif

@@ -1,0 +1,148 @@
+// The configuration save and load lists of an applet as a table.
+//
+// One row per key of a port section, in file order, plus the closing step of
+// a port (the shading apply of applets with shading).  Each row names the
+// parameter, how its value is written and read, where it lives in the value
+// block, and the setter and getter the lists use.
+//
+// Save, per camera port (port 0 first): the port's section line, then every
+// key of the port in table order - taken from the value block, or from the
+// getter for rows that say so.  A value that cannot be taken or written is
+// left out and the save goes on.
+//
+// Load, per camera port, port 0 completely before port 1:
+//   1. read pass: every Read/ReadApply key is read from the port's section
+//      and stored in the value block without a setter, so that the setters of
+//      the apply pass see the file's values of all other parameters; a key
+//      that cannot be read ends the load with false;
+//   2. the ApplyFirst keys (the trigger legacy mode) go through their setters;
+//   3. every other ApplyOnly/ReadApply key goes through its setter, in table
+//      order, without raising;
+//   4. the Finish rows (the shading apply) run last.
+// A value that its setter refuses is put back to what the field held before
+// the load, so no getter reports a value the hardware never took.  Values
+// that the read pass stored for a setter that another row runs (the LUT
+// processing values for the LUT type, the shading files for the shading
+// apply) are put back when that setter refuses.  When the load ends early,
+// the values of the port that were read but not yet applied are put back too;
+// values applied before stay in effect.
+#ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
+#define QX_FRAME_ENGINE_CONFIG_LIST_H
+
+#include <cstdint>
+#include <string>
+
+#include "params/Handler.h"
+
+namespace qx {
+
+class FgQeWrapperImpl;
+class Fg_ConfigFileParser;
+
+// Format of the value in the file.
+enum class ConfigFormat : uint8_t {
+  Integer,  // "%d", read as a 32-bit integer
+  Double,   // 12 significant digits
+  Text,     // quoted, passed through a 1024-character buffer
+  None,     // not in the file (Finish rows)
+};
+
+// What the load does with a key.
+enum class ConfigLoad : uint8_t {
+  ReadApply,   // stored in the read pass, then given to its setter
+  Read,        // stored in the read pass only; another row's setter uses it
+  ApplyOnly,   // not stored; given to its setter (acts on the change)
+  ApplyFirst,  // ApplyOnly, before every other setter of the port
+  Finish,      // not a key: the setter runs with `finishValue` at the end of the port
+};
+
+// Typed access to the value-block field of a key for a port.
+struct ConfigField {
+  enum class Type : uint8_t { None, Int32, UInt32, Double, Text };
+  Type type = Type::None;
+  int32_t* (*int32At)(FgQeWrapperImpl&, int port) = nullptr;
+  uint32_t* (*uint32At)(FgQeWrapperImpl&, int port) = nullptr;
+  double* (*doubleAt)(FgQeWrapperImpl&, int port) = nullptr;
+  std::string* (*textAt)(FgQeWrapperImpl&, int port) = nullptr;
+
+  constexpr ConfigField() = default;
+  constexpr ConfigField(int32_t* (*f)(FgQeWrapperImpl&, int)) : type(Type::Int32), int32At(f) {}
+  constexpr ConfigField(uint32_t* (*f)(FgQeWrapperImpl&, int)) : type(Type::UInt32), uint32At(f) {}
+  constexpr ConfigField(double* (*f)(FgQeWrapperImpl&, int)) : type(Type::Double), doubleAt(f) {}
+  constexpr ConfigField(std::string* (*f)(FgQeWrapperImpl&, int)) : type(Type::Text), textAt(f) {}
+};
+
+// A field of the port's value block, or of the image generator's values
+// (one set for all ports).  `expr` is the member expression, e.g. width or
+// pulseFormGen[2].delay.
+#define QX_CONFIG_PORT_FIELD(expr) \
+  ::qx::ConfigField(+[](::qx::FgQeWrapperImpl& a, int p) { return &(a.portValues(p).expr); })
+#define QX_CONFIG_GEN_FIELD(expr) \
+  ::qx::ConfigField(+[](::qx::FgQeWrapperImpl& a, int) { return &(a.gen().expr); })
+
+struct ConfigKey {
+  const char* key = nullptr;  // the parameter's name, as written in the file
+  int32_t id = 0;             // parameter identifier
+  ConfigFormat format = ConfigFormat::Integer;
+  ConfigLoad load = ConfigLoad::ReadApply;
+  bool port0Only = false;       // only in port 0's section (image generator)
+  bool saveFromGetter = false;  // saved as the getter returns it
+  ConfigField field;            // the stored value
+  Setter setter = nullptr;
+  Getter getter = nullptr;
+  // Read rows: identifier of the row whose setter uses this value (0: none).
+  int32_t appliedBy = 0;
+  // Finish rows: the value given to the setter.
+  int32_t finishValue = 0;
+};
+
+// --- row builders
+constexpr ConfigKey configKey(const char* key, int32_t id, ConfigFormat format, ConfigField field,
+                              Setter setter, Getter getter, ConfigLoad load = ConfigLoad::ReadApply) {
+  ConfigKey k;
+  k.key = key;
+  k.id = id;
+  k.format = format;
+  k.load = load;
+  k.field = field;
+  k.setter = setter;
+  k.getter = getter;
+  return k;
+}
+// Only in port 0's section.
+constexpr ConfigKey port0Only(ConfigKey k) {
+  k.port0Only = true;
+  return k;
+}
+// Saved as the getter returns it.
+constexpr ConfigKey savedFromGetter(ConfigKey k) {
+  k.saveFromGetter = true;
+  return k;
+}
+// Read only; the setter of the row `consumerId` takes it into effect.
+constexpr ConfigKey readFor(ConfigKey k, int32_t consumerId) {
+  k.load = ConfigLoad::Read;
+  k.appliedBy = consumerId;
+  return k;
+}
+constexpr ConfigKey finishStep(int32_t id, Setter setter, int32_t value) {
+  ConfigKey k;
+  k.id = id;
+  k.format = ConfigFormat::None;
+  k.load = ConfigLoad::Finish;
+  k.setter = setter;
+  k.finishValue = value;
+  return k;
+}
+
+// --- engine operations (the AppletDefinition hooks saveParameterValues and
+// loadParameterValues)
+void engineSaveParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser);
+bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser);
+
+// Number of key lines the save list writes for a port.
+int engineConfigKeyCount(const FgQeWrapperImpl& applet, int port);
+
+}  // namespace qx
+
+#endif

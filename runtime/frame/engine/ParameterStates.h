@@ -1,0 +1,53 @@
+// The initial parameter states of an applet: steps run once per camera port
+// after the description tree exists (access modes of description nodes,
+// start-up design values, applet-specific actions).
+#ifndef QX_FRAME_ENGINE_PARAMETER_STATES_H
+#define QX_FRAME_ENGINE_PARAMETER_STATES_H
+
+#include <cstdint>
+
+#include "frame/engine/AppletTables.h"
+
+namespace qx {
+
+class FgQeWrapperImpl;
+
+enum class StateOp : uint8_t {
+  Call,           // call(applet, port)
+  SetAccess,      // access mode `value` for the node of parameter `id`
+  WriteDesignU32  // `value` as a 32-bit value to the port's design parameter `designKey`
+};
+
+struct ParameterStateStep {
+  StateOp op;
+  int id;
+  int32_t value;
+  const char* designKey;
+  void (*call)(FgQeWrapperImpl& applet, int port);
+  bool hardware;  // writes the hardware: skipped for an object started as a slave
+};
+
+// A call that only changes the applet object.
+constexpr ParameterStateStep stateCall(void (*fn)(FgQeWrapperImpl&, int)) {
+  return {StateOp::Call, 0, 0, nullptr, fn, false};
+}
+// A call that writes the hardware.
+constexpr ParameterStateStep stateHardwareCall(void (*fn)(FgQeWrapperImpl&, int)) {
+  return {StateOp::Call, 0, 0, nullptr, fn, true};
+}
+constexpr ParameterStateStep stateAccess(int id, int32_t accessMode) {
+  return {StateOp::SetAccess, id, accessMode, nullptr, nullptr, false};
+}
+constexpr ParameterStateStep stateDesignU32(const char* designKey, uint32_t value) {
+  return {StateOp::WriteDesignU32, 0, static_cast<int32_t>(value), designKey, nullptr, true};
+}
+
+// AppletDefinition hook.  Runs the steps for port 0, then port 1, and so on,
+// all inside one guard: the first error ends the operation and is swallowed.
+// A description node that does not exist is skipped.  An object started as a
+// slave skips the steps that write the hardware.
+void engineInitParameterStates(FgQeWrapperImpl& applet);
+
+}  // namespace qx
+
+#endif

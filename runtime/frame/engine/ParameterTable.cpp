@@ -1,0 +1,355 @@
+#include "frame/engine/ParameterTable.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/Design.h"
+#include "design/GenRegisters.h"
+#include "fabload.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/ParameterIds.h"
+#include "platform/Platform.h"
+
+namespace qx {
+
+namespace {
+
+// ---------------------------------------------------------------- index
+
+// Identifier -> row, sorted by identifier.  Built once per table.
+class ParameterIndex {
+ public:
+  explicit ParameterIndex(const AppletTables& tables) : tables_(&tables) {
+    entries_.reserve(tables.parameters.count);
+    for (size_t row = 0; row < tables.parameters.count; ++row)
+      entries_.emplace_back(tables.parameters.rows[row].id, &tables.parameters.rows[row]);
+    // Keep the first row of an identifier that appears twice.
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.first < b.first; });
+  }
+  const AppletTables* tables() const { return tables_; }
+  const ParameterDef* find(int id) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const Entry& e, int key) { return e.first < key; });
+    return (it != entries_.end() && it->first == id) ? it->second : nullptr;
+  }
+
+ private:
+  using Entry = std::pair<int, const ParameterDef*>;
+  const AppletTables* tables_;
+  std::vector<Entry> entries_;
+};
+
+// A plug-in has one table set, so the last index used is nearly always the
+// one asked for; other tables are built on demand and kept for the process.
+std::atomic<const ParameterIndex*> lastIndex{nullptr};
+
+const ParameterIndex& indexFor(const AppletTables& tables) {
+  const ParameterIndex* idx = lastIndex.load(std::memory_order_acquire);
+  if (idx != nullptr && idx->tables() == &tables) return *idx;
+  static std::mutex mutex;
+  static std::vector<std::unique_ptr<ParameterIndex>> indexes;  // released with the plug-in
+  std::vector<std::unique_ptr<ParameterIndex>>* all = &indexes;
+  std::lock_guard<std::mutex> hold(mutex);
+  for (const auto& p : *all) {
+    if (p->tables() == &tables) {
+      lastIndex.store(p.get(), std::memory_order_release);
+      return *p;
+    }
+  }
+  all->push_back(std::make_unique<ParameterIndex>(tables));
+  lastIndex.store(all->back().get(), std::memory_order_release);
+  return *all->back();
+}
+
+const AppletTables& tablesOf(FgQeWrapperImpl& applet) {
+  const AppletTables* t = applet.definition().tables;
+  if (t == nullptr) raise(kErrInvalidParameter);
+  return *t;
+}
+
+// ---------------------------------------------------------------- helpers
+
+int portOfDma(FgQeWrapperImpl& applet, int dmaIndex) {
+  const int port = applet.getPortOfDma(dmaIndex);  // throws -2070 for an unknown index
+  if (port < 0 || port >= applet.portCount()) raise(kErrInvalidParameter);
+  return port;
+}
+
+int portCountOf(FgQeWrapperImpl& applet) {
+  return applet.portCount();
+}
+
+bool equalsIgnoringCaseUpper(const std::string& value, const char* word) {
+  const size_t n = std::strlen(word);
+  if (value.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const int a = std::toupper(static_cast<unsigned char>(value[i]));
+    const int b = std::toupper(static_cast<unsigned char>(word[i]));
+    if (a != b) return false;
+  }
+  return true;
+}
+
+// The value of an "inspect.conf" key that selects a design parameter.
+bool selectsDesignParameter(const std::string& value) {
+  return equalsIgnoringCaseUpper(value, "yes") || equalsIgnoringCaseUpper(value, "true") ||
+         equalsIgnoringCaseUpper(value, "on") || equalsIgnoringCaseUpper(value, "1");
+}
+
+bool isValueKind(ParameterInfoKind kind) {
+  switch (kind) {
+    case PI_INT:
+    case PI_ENUM:
+    case PI_STRING:
+    case PI_DOUBLE:
+    case PI_INT64:
+    case PI_SIGNED_INT:
+    case PI_SIGNED_INT64:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Marks every value parameter of the host's design description in the store,
+// walking the categories breadth first.
+void markAllDesignParameters(FgQeWrapperImpl& applet) {
+  ParameterInfoNode* root = applet.sdkGetParameterInfo();
+  if (root == nullptr) return;
+  std::deque<ParameterInfoNode*> queue{root};
+  std::set<ParameterInfoNode*> seen{root};  // a malformed description must not loop
+  while (!queue.empty()) {
+    ParameterInfoNode* node = queue.front();
+    queue.pop_front();
+    if (node->kind != PI_CATEGORY) continue;
+    const int32_t count = node->data.category.childCount;
+    ParameterInfoNode** children = node->data.category.children;
+    for (int32_t i = 0; children != nullptr && i < count; ++i) {
+      ParameterInfoNode* child = children[i];
+      if (child == nullptr) continue;
+      if (child->kind == PI_CATEGORY) {
+        if (seen.insert(child).second) queue.push_back(child);
+      } else if (isValueKind(child->kind) && child->name != nullptr && child->name[0] != '\0') {
+        applet.configStore.set(applet.prefix + "::" + child->name, "On");
+      }
+    }
+    ParameterInfoNode* next = node->nextRoot;
+    if (next != nullptr && next->kind == PI_CATEGORY && seen.insert(next).second)
+      queue.push_back(next);
+  }
+}
+
+// Identifier of a selected direct design parameter, or 0 when it gets none.
+int directDesignId(FgQeWrapperImpl& applet, const std::string& key) {
+  const std::string& value = applet.configStore.get(applet.prefix + "::" + key);
+  if (!selectsDesignParameter(value)) return 0;
+  const int hostId = applet.sdkGetParameterIdByName(key.c_str());
+  if (hostId == 0) return 0;
+  const int64_t id = int64_t(hostId) + DQEA_ID_BASE;
+  if (id > std::numeric_limits<int32_t>::max()) return 0;  // no identifier can carry it
+  return static_cast<int>(id);
+}
+
+int registerId(uint32_t address) {
+  const int64_t id = int64_t(address) + DRA_ID_BASE;
+  return id > std::numeric_limits<int32_t>::max() ? 0 : static_cast<int>(id);
+}
+
+void initEventTables(FgQeWrapperImpl& applet, const AppletTables& tables) {
+  void* hap = applet.getHapHandle();
+  const FabEventInfo* events[64] = {};
+  int count = 0;
+  if (hap != nullptr) {
+    while (count < 64) {
+      const FabEventInfo* info = getEventInfo(hap, count);
+      if (info == nullptr) break;
+      events[count++] = info;
+    }
+  }
+  // The design names of the events whose kind is 1.
+  auto designNamePass = [&] {
+    for (int e = 0; e < count; ++e) {
+      const FabEventInfo* info = events[e];
+      if (info->kind != 1 || info->name == nullptr) continue;
+      const uint64_t mask = uint64_t(1) << e;
+      applet.eventMaskByName[info->name] = mask;
+      applet.eventNameByMask[mask] = info->name;
+    }
+  };
+  designNamePass();
+  for (const EventNameDef& row : tables.events) {
+    // A row without names repeats the design-name pass at that point.
+    if (row.fgName == nullptr && row.designName == nullptr) {
+      designNamePass();
+      continue;
+    }
+    if (row.fgName == nullptr || row.designName == nullptr) continue;
+    for (int e = 0; e < count; ++e) {
+      if (events[e]->name == nullptr || std::strcmp(events[e]->name, row.designName) != 0) continue;
+      const uint64_t mask = uint64_t(1) << e;
+      applet.eventMaskByName[row.fgName] = mask;
+      applet.eventNameByMask[mask] = row.fgName;
+      break;
+    }
+  }
+}
+
+ParamValue readValue(ValueForm form, const void* value) {
+  if (form == ValueForm::Pointer) return ParamValue::ofPointer(value);
+  if (value == nullptr) raise(kErrInvalidParameter);
+  if (form == ValueForm::Double) {
+    double d;
+    std::memcpy(&d, value, sizeof d);
+    return ParamValue::ofDouble(d);
+  }
+  int32_t i;
+  std::memcpy(&i, value, sizeof i);
+  return ParamValue::ofInt(i);
+}
+
+// Get of the help-text identifier: the caller's buffer holds a parameter name
+// and receives its help text.
+void getHelpText(FgQeWrapperImpl& applet, int port, void* buffer) {
+  if (buffer == nullptr) raise(kErrInvalidParameter);
+  if (port < 0 || static_cast<size_t>(port) >= applet.helpTextByName.size())
+    raise(kErrInvalidParameter);
+  const auto& texts = applet.helpTextByName[static_cast<size_t>(port)];
+  auto it = texts.find(std::string(static_cast<const char*>(buffer)));
+  if (it == texts.end()) raise(kErrInvalidParameter);
+  std::memcpy(buffer, it->second.c_str(), it->second.size() + 1);
+}
+
+}  // namespace
+
+bool isSwitchOnText(const char* text) {
+  if (text == nullptr) return false;
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+}
+
+bool parameterOnPort(const ParameterDef& def, int port) {
+  if ((def.flags & kParamPort0Only) != 0 && port != 0) return false;
+  if ((def.flags & kParamPort1Only) != 0 && port != 1) return false;
+  return true;
+}
+
+const ParameterDef* findParameter(const AppletTables& tables, int id) {
+  return indexFor(tables).find(id);
+}
+
+void engineInitParameterTables(FgQeWrapperImpl& applet) {
+  const AppletTables* tablesPtr = applet.definition().tables;
+  if (tablesPtr == nullptr) return;
+  const AppletTables& tables = *tablesPtr;
+  indexFor(tables);  // built here, before the first call needs it
+
+  // 1. With KOVA_ENABLE_DQEA on, every value parameter of the design is a candidate.
+  std::string dqea;
+  if (platform::getEnv("KOVA_ENABLE_DQEA", &dqea) && isSwitchOnText(dqea.c_str()))
+    markAllDesignParameters(applet);
+
+  // 2. DMA index to camera port.
+  const int ports = portCountOf(applet);
+  for (int p = 0; p < ports; ++p) applet.dmaToPort[p] = p;
+
+  // 3. Standard names.
+  int standardCount = 0;
+  for (const ParameterDef& def : tables.parameters) {
+    if (def.name == nullptr) continue;
+    applet.parameterIdByName[def.name] = def.id;
+    applet.parameterNameByIndex[standardCount++] = def.name;
+  }
+
+  // 4. Direct register entries: "DRA_" + name at the index after the standard
+  // ones plus the register number - 1; a register without a name leaves its
+  // index free.
+  int registerCount = 0;
+  void* hap = applet.getHapHandle();
+  if (applet.draEnabled && hap != nullptr) {
+    registerCount = std::max(0, getRegisterCount(hap));
+    for (int i = 1; i <= registerCount; ++i) {
+      const char* name = getRegisterName(hap, i);
+      if (name == nullptr) continue;
+      const int id = registerId(getRegisterAddress(hap, name));
+      if (id == 0) continue;
+      const std::string full = std::string("DRA_") + name;
+      applet.parameterIdByName[full] = id;
+      applet.parameterNameByIndex[standardCount - 1 + i] = full;
+    }
+  }
+
+  // 5. Direct design entries selected in the store under the plug-in's prefix.
+  const std::set<std::string> candidates = applet.configStore.keysUnder(applet.prefix);
+  for (const std::string& key : candidates) {
+    const int id = directDesignId(applet, key);
+    if (id != 0) applet.dqeaIdByName["DQEA_" + key] = id;
+  }
+  // 6. Their indexes follow the register entries, in the same order.
+  int next = standardCount + registerCount;
+  for (const std::string& key : candidates) {
+    if (directDesignId(applet, key) != 0) applet.parameterNameByIndex[next++] = "DQEA_" + key;
+  }
+
+  // 7. Help texts, the same for every port.
+  if (applet.helpTextByName.size() < static_cast<size_t>(ports))
+    applet.helpTextByName.resize(static_cast<size_t>(ports));
+  for (int p = 0; p < ports; ++p) {
+    auto& texts = applet.helpTextByName[static_cast<size_t>(p)];
+    for (const HelpTextDef& row : tables.helpTexts)
+      if (row.name != nullptr) texts[row.name] = row.text != nullptr ? row.text : "";
+  }
+
+  // 8. Events.
+  initEventTables(applet, tables);
+}
+
+void engineResolveDesignNodes(FgQeWrapperImpl& applet) {
+  const AppletTables* tables = applet.definition().tables;
+  if (tables != nullptr)
+    applet.designNodes().resolve(applet, tables->designPaths.rows, tables->designPaths.count);
+  applet.genRegisters().resolve();
+}
+
+void engineSetParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex) {
+  const AppletTables& tables = tablesOf(applet);
+  const int port = portOfDma(applet, dmaIndex);
+  const ParameterDef* def = indexFor(tables).find(id);
+  if (def == nullptr || !parameterOnPort(*def, port)) {
+    if (id == FG_PARAMETER_HELP_TEXT) raise(kErrNotAvailable);
+    raise(kErrInvalidParameter);
+  }
+  if (def->set == nullptr) raise(kErrNotAvailable);
+  def->set(applet, port, readValue(def->form, value), true);
+}
+
+void engineGetParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex) {
+  const AppletTables& tables = tablesOf(applet);
+  const int port = portOfDma(applet, dmaIndex);
+  const ParameterDef* def = indexFor(tables).find(id);
+  if (def == nullptr || !parameterOnPort(*def, port)) {
+    if (id == FG_PARAMETER_HELP_TEXT) return getHelpText(applet, port, value);
+    raise(kErrInvalidParameter);
+  }
+  if (def->get != nullptr) return def->get(applet, port, value);
+  if ((def->flags & kParamHostGet) != 0) {
+    const int rc = applet.sdkGetParameter(id, value, dmaIndex);
+    if (rc != 0) raise(rc);
+    return;
+  }
+  raise(kErrInvalidParameter);
+}
+
+}  // namespace qx

@@ -1,0 +1,66 @@
+// A started cedar object against the simulated board, and helpers around it.
+#ifndef QX_TESTS_CEDAR_SUPPORT_H
+#define QX_TESTS_CEDAR_SUPPORT_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AppletTestSupport.h"
+#include "describe/ParameterInfoNode.h"
+
+namespace cedartest {
+
+using applettest::designSets;
+using applettest::findLog;
+using applettest::lastWrite;
+using applettest::writesOf;
+
+class CedarTest : public applettest::AppletTest {
+ protected:
+  const char* pluginPath() const override { return QX_CEDAR_PLUGIN; }
+
+  // One gray LUT entry record {value, index}.
+  struct Entry {
+    uint32_t value;
+    uint32_t index;
+  };
+  int setEntry(void** cell, uint32_t index, uint32_t value, int dma) {
+    Entry e{value, index};
+    return x().Fg_setParameterWithType(cell, 300001, &e, dma, 0x1002);
+  }
+  uint32_t getEntry(void** cell, uint32_t index, int dma, int* rc = nullptr) {
+    Entry e{0xDEADu, index};
+    int r = x().Fg_getParameterWithType(cell, 300001, &e, dma, 0x1002);
+    if (rc != nullptr) *rc = r;
+    return e.value;
+  }
+};
+
+inline std::string p0(const std::string& rest) { return "Device1_Process0_" + rest; }
+inline std::string p1(const std::string& rest) { return "Device1_Process1_" + rest; }
+inline std::string pn(int port, const std::string& rest) {
+  return "Device1_Process" + std::to_string(port) + "_" + rest;
+}
+inline std::string trig(const std::string& rest) { return "Device1_Process2_Trigger_" + rest; }
+
+// A parameter's node in a port's tree (walking roots and categories), or null.
+const ParameterInfoNode* findNode(const ParameterInfoNode* roots, int id);
+// Every node of a port's tree: categories and parameters.
+void collectNodes(const ParameterInfoNode* roots, std::vector<const ParameterInfoNode*>* categories,
+                  std::vector<const ParameterInfoNode*>* parameters);
+
+// Writes a one-channel reference image of `bits` (8 or 16) bits; the sample of
+// (x, y) comes from `sample`.
+template <typename F>
+bool writeGrayImage(const std::string& path, int width, int height, int bits, F sample);
+
+// The 16-bit coefficient (x, y) of one plane as the board read it (files are
+// 8-bit images of two bytes per coefficient, low byte first).
+uint16_t coefficient(const std::vector<uint8_t>& image, int x, int y);
+
+}  // namespace cedartest
+
+#include "CedarTestSupport.inl"
+
+#endif

@@ -1,0 +1,75 @@
+#include "AppletTestSupport.h"
+
+#include <cstdlib>
+
+namespace applettest {
+
+namespace {
+int gBoard;
+}
+
+void* board() { return &gBoard; }
+
+void AppletTest::SetUp() {
+  unsetenv("KOVA_ENABLE_DRA");
+  unsetenv("KOVA_ENABLE_DQEA");
+  unsetenv("__KOVA_FORCE_EXTERNAL_HAP");
+  boardsim::reset();
+  plugin_ = std::make_unique<frametest::Plugin>(pluginPath());
+  ASSERT_TRUE(plugin_->loaded()) << plugin_->error();
+}
+
+void AppletTest::TearDown() {
+  if (plugin_ && plugin_->loaded()) {
+    for (auto& cell : cells_)
+      if (*cell != nullptr) x().Fg_FreeGrabber(cell.get());
+  }
+  cells_.clear();
+  plugin_.reset();
+}
+
+void** AppletTest::open(int slave, int* error) {
+  int local = 12345;
+  void* object = x().Std_entry(board(), error != nullptr ? error : &local, slave);
+  cells_.push_back(std::make_unique<void*>(object));
+  return cells_.back().get();
+}
+
+std::string AppletTest::getText(void** cell, int id, int dma) {
+  std::vector<char> buffer(4096, '\0');
+  const int rc = x().Fg_getParameterWithType(cell, id, buffer.data(), dma, 6);
+  if (rc != 0) return "<" + std::to_string(rc) + ">";
+  return std::string(buffer.data());
+}
+
+std::vector<boardsim::LogEntry> designSets(const std::string& path) {
+  std::vector<boardsim::LogEntry> out;
+  for (const auto& e : boardsim::log(boardsim::Op::DesignSet))
+    if (e.path == path) out.push_back(e);
+  return out;
+}
+
+long findLog(const std::vector<boardsim::LogEntry>& log, size_t from, boardsim::Op op,
+             const std::string& path) {
+  for (size_t i = from; i < log.size(); ++i)
+    if (log[i].op == op && (path.empty() || log[i].path == path)) return static_cast<long>(i);
+  return -1;
+}
+
+std::vector<boardsim::LogEntry> writesOf(const std::vector<boardsim::LogEntry>& all) {
+  std::vector<boardsim::LogEntry> out;
+  for (const auto& e : all)
+    if (e.op == boardsim::Op::DesignSet || e.op == boardsim::Op::RegisterWrite ||
+        e.op == boardsim::Op::HostSet)
+      out.push_back(e);
+  return out;
+}
+
+boardsim::Value lastWrite(const std::string& path, int dma) {
+  boardsim::Value v;
+  for (const auto& e : boardsim::log(boardsim::Op::DesignSet))
+    if (e.path == path && e.dma == dma && e.result == 0) v = e.value;
+  return v;
+}
+
+}  // namespace applettest

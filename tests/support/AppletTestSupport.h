@@ -1,0 +1,72 @@
+// A plug-in under test, started against the simulated board, and helpers
+// around its exports and the board's log.  Not tied to one applet: a fixture
+// names the plug-in file it loads.
+#ifndef QX_TESTS_SUPPORT_APPLET_TEST_SUPPORT_H
+#define QX_TESTS_SUPPORT_APPLET_TEST_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrameTestSupport.h"
+#include "boardsim.h"
+
+namespace applettest {
+
+// The board handle every test object is started on.
+void* board();
+
+class AppletTest : public ::testing::Test {
+ protected:
+  // The plug-in file the fixture loads.
+  virtual const char* pluginPath() const = 0;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  const frametest::Exports& x() const { return plugin_->x(); }
+
+  // Starts an object (slave flag as given); the cell is freed at the end of
+  // the test.  `error` receives Std_entry's code.
+  void** open(int slave = 0, int* error = nullptr);
+
+  int setInt(void** cell, int id, int32_t v, int dma) {
+    return x().Fg_setParameterWithType(cell, id, &v, dma, 1);
+  }
+  int setDouble(void** cell, int id, double v, int dma) {
+    return x().Fg_setParameterWithType(cell, id, &v, dma, 2);
+  }
+  int setText(void** cell, int id, const std::string& v, int dma) {
+    return x().Fg_setParameterWithType(cell, id, v.c_str(), dma, 6);
+  }
+  int getInt(void** cell, int id, int32_t* v, int dma) {
+    return x().Fg_getParameterWithType(cell, id, v, dma, 1);
+  }
+  int getDouble(void** cell, int id, double* v, int dma) {
+    return x().Fg_getParameterWithType(cell, id, v, dma, 2);
+  }
+  // The text a get answers ("<rc>" prefixed on failure).
+  std::string getText(void** cell, int id, int dma);
+
+  std::unique_ptr<frametest::Plugin> plugin_;
+  std::vector<std::unique_ptr<void*>> cells_;
+};
+
+// Design writes (DesignSet entries) of a path, in log order.
+std::vector<boardsim::LogEntry> designSets(const std::string& path);
+// Index of the first log entry at or after `from` with that op and path (any
+// path when empty), or -1.
+long findLog(const std::vector<boardsim::LogEntry>& log, size_t from, boardsim::Op op,
+             const std::string& path);
+// The hardware writes of a log (design, register and host writes).
+std::vector<boardsim::LogEntry> writesOf(const std::vector<boardsim::LogEntry>& all);
+// The last value written to a design path through a port (DMA index), or
+// the kind None when none was written.
+boardsim::Value lastWrite(const std::string& path, int dma);
+
+}  // namespace applettest
+
+#endif
