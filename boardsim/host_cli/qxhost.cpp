@@ -13,8 +13,9 @@
 //   info                     what the plug-in says about itself
 //   # ...                    a comment
 //
-// Errors print the code and its meaning; the exit status is 1 when any
-// command failed.
+// Errors print the code and its meaning.  With --strict the exit status is 1
+// when any command failed; otherwise only a plug-in that cannot be loaded or
+// started fails the run.
 #include <dlfcn.h>
 
 #include <cerrno>
@@ -285,7 +286,7 @@ class Host {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: qxhost [--plugin-dir DIR] [--slave] APPLET [SCRIPT | -c COMMAND... | -]\n"
+               "usage: qxhost [--plugin-dir DIR] [--slave] [--strict] APPLET [SCRIPT | -c COMMAND... | -]\n"
                "  APPLET is a plug-in name (alder) or a path to a .so file.\n");
   return 2;
 }
@@ -295,12 +296,15 @@ int usage() {
 int main(int argc, char** argv) {
   std::string pluginDir = QX_DEFAULT_PLUGIN_DIR;
   int slave = 0;
+  bool strict = false;
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
     if (std::strcmp(argv[i], "--plugin-dir") == 0 && i + 1 < argc) {
       pluginDir = argv[++i];
     } else if (std::strcmp(argv[i], "--slave") == 0) {
       slave = 1;
+    } else if (std::strcmp(argv[i], "--strict") == 0) {
+      strict = true;
     } else {
       return usage();
     }
@@ -346,5 +350,5 @@ int main(int argc, char** argv) {
     }
   }
   dlclose(lib);
-  return ok ? 0 : 1;
+  return ok || !strict ? 0 : 1;
 }
