@@ -25,6 +25,7 @@ const AppletProfile& profile() {
     a.lutOutputBits = 12;
     a.kneeLut = false;
     a.processingGainMax = 4096.0;
+    a.lutGrayFileId = 3;
     a.hasShading = true;
     a.shadingChannels = 1;
     a.shadingSampleBits = 16;
@@ -35,6 +36,8 @@ const AppletProfile& profile() {
     a.shadingOffsetFractionBits = 4;   // offsets: 12-bit black level x 16
     a.shadingGainFractionBits = 12;    // gains: 1.0 = 4096
     a.shadingDeadPixels = true;        // 0xFFFF marks a dead pixel
+    a.shadingReferenceChannels = 1;    // gray reference images only
+    a.gainModeSetsNormalization = false;
     a.hasBayer = false;
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;

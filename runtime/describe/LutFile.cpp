@@ -1,5 +1,6 @@
 #include "describe/LutFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -364,7 +365,7 @@ int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const*
     // Entries are written as signed 32-bit numbers, the bit pattern of the
     // unsigned table entries.
     t[c].values = reinterpret_cast<int32_t*>(const_cast<uint32_t*>(tables[c]));
-    t[c].id = geometry.channels == 3 ? c : 0;
+    t[c].id = geometry.channels == 3 ? c : geometry.grayId;
     t[c].nrOfElements = geometry.entries;
   }
   LutFile file;
@@ -379,9 +380,12 @@ int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* table
   if (!LutFile::fileExists(path)) return kLutFileMissing;
   LutTable t[3];
   LutFile file;
+  // A file may hold more entries than the table; its first ones are taken.
+  // Counts beyond the readers' bound are refused.
+  const int32_t bound = std::max<int32_t>(geometry.entries, kLutMaxElements);
   int r = geometry.channels == 3
-              ? readColorLutFile(&file, path, &t[0], &t[1], &t[2], geometry.entries)
-              : readLutSection(&file, path, &t[0], "[gray]", geometry.entries);
+              ? readColorLutFile(&file, path, &t[0], &t[1], &t[2], bound)
+              : readLutSection(&file, path, &t[0], "[gray]", bound);
   file.close();
   if (r == 0) {
     for (int c = 0; c < geometry.channels; ++c) {

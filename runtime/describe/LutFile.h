@@ -108,17 +108,19 @@ int readColorKneeLutFile(LutFile* file, const char* path, KneeLutTable* red,
 struct LutGeometry {
   int channels;  // 1 or 3
   int entries;   // entries per channel (256, 1024, 4096, 1025 knee points ...)
+  int grayId = 0;  // the "id" key a gray file is written with
 };
 
 constexpr int kLutFileMissing = -2076;  // the file to load does not exist
 constexpr int kLutFileFailed = -5001;   // cannot be read or written
 
-// Saves `channels` tables of `entries` values each (ids 0, 1, 2; format and
-// number 0).  0, or -5001.
+// Saves `channels` tables of `entries` values each (colour ids 0, 1, 2, the
+// gray table the geometry's grayId; format and number 0).  0, or -5001.
 int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const* tables);
 // Loads into `channels` tables of `entries` values each.  A file with fewer
-// elements replaces only its first entries, the rest keep their values; a file
-// that claims more elements than the table holds is refused.  0, -2076 when
+// elements replaces only its first entries, the rest keep their values; of a
+// file with more elements only the first `entries` are taken (a count above
+// the readers' bound is refused).  0, -2076 when
 // the file does not exist, -5001 when it cannot be read or is refused; on
 // failure the tables are unchanged.
 int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* tables);

@@ -4,6 +4,7 @@
 #ifndef QX_FRAME_FG_QE_WRAPPER_H
 #define QX_FRAME_FG_QE_WRAPPER_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -52,13 +53,16 @@ struct SdkFunctionTable {
   F get(Position p) const { return reinterpret_cast<F>(entries[p]); }
 };
 
+// Stored by every operation, also by those that run without the applet lock
+// (lookups, shading) and by set and get after they gave the lock back, so
+// callers on several threads may store it at the same time.
 class LastError {
  public:
-  int set(int code) { code_ = code; return code; }
-  int get() const { return code_; }
+  int set(int code) { code_.store(code, std::memory_order_relaxed); return code; }
+  int get() const { return code_.load(std::memory_order_relaxed); }
 
  private:
-  int code_ = 0;
+  std::atomic<int> code_{0};
 };
 
 // Everything that ties one applet object to the host and to the board.

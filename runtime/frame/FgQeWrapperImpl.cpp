@@ -116,6 +116,29 @@ void FgQeWrapperImpl::getDmaAlignment() {
   throw std::runtime_error("getDmaAlignment() is not implemented.");
 }
 
+// ---- configuration files and description, under the applet lock
+//
+// A host may save or render while other threads set parameters; without the
+// lock a save could write a half-changed value block and the description
+// could be read while a setter changes a node's limits.  The load list calls
+// the setters directly (never the set operation), so holding the lock for a
+// whole load takes it only once.
+
+int FgQeWrapperImpl::saveConfig(void* grabberHandle, const char* path) {
+  CriticalSectionGuard guard(appletLock);
+  return FgQeWrapper::saveConfig(grabberHandle, path);
+}
+
+int FgQeWrapperImpl::loadConfig(void* grabberHandle, const char* path) {
+  CriticalSectionGuard guard(appletLock);
+  return FgQeWrapper::loadConfig(grabberHandle, path);
+}
+
+int FgQeWrapperImpl::getParameterInfoXML(void* cell, int port, char* buffer, size_t* length) {
+  CriticalSectionGuard guard(appletLock);
+  return FgQeWrapper::getParameterInfoXML(cell, port, buffer, length);
+}
+
 // ---- set and get across the three identifier spaces
 
 int FgQeWrapperImpl::setParameterWithType(int id, const void* value, int dmaIndex, int) {

@@ -38,6 +38,11 @@ class FgQeWrapperImpl : public FgQeWrapper {
   void getDmaAlignment() override;
   void buildParameterInfo() override;
   int setParameterWithType(int id, const void* value, int dmaIndex, int valueType) override;
+  // Saving and loading a configuration and rendering the description read
+  // or change what set and get change, so they hold the applet lock too.
+  int saveConfig(void* grabberHandle, const char* path) override;
+  int loadConfig(void* grabberHandle, const char* path) override;
+  int getParameterInfoXML(void* cell, int port, char* buffer, size_t* length) override;
   int getParameterWithType(int id, void* value, int dmaIndex, int valueType) override;
   int getParameterIdByName(const char* name) override;
   const char* getParameterName(int index) override;

@@ -74,7 +74,7 @@ class CriticalSection : public patterns::GenericLock {
   void unlock() override;
 
  private:
-  bool foreign_;  // the section belongs to someone else (never, here)
+  [[maybe_unused]] bool foreign_;  // the section belongs to someone else (never, here)
   ::qx::platform::OsRecursiveLock section_;
   ::qx::platform::OsRecursiveLock* inUse_;
 };

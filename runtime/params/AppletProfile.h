@@ -35,6 +35,7 @@ struct AppletProfile {
   int lutOutputBits = 8;     // bits of one LUT entry value
   bool kneeLut = false;      // knee LUT of base points instead of a full LUT
   double processingGainMax = 256.0;  // FG_PROCESSING_GAIN maximum
+  int lutGrayFileId = 0;             // "id" key of the gray LUT files it writes
 
   // --- shading
   bool hasShading = true;
@@ -47,6 +48,10 @@ struct AppletProfile {
   uint32_t shadingWindowUnit = 4;  // shading-window x values count this many pixels
   bool hasBayer = true;            // Bayer stage: offsets re-apply the colour phase
   uint32_t genWidthDivisor = 2;    // generator width registers count this many pixels
+  uint32_t genWidthFactor = 1;     // ... and this many register units per pixel group
+  // White-balance coefficients in the Bayer stage ("Bayer_White_...") or in a
+  // stage of their own ("WhiteBalance_White_...").
+  bool whiteBalanceInBayer = true;
   double shadingNormalizationMax = 255.0;  // FG_SHADING_GAIN_NORMALIZATION_VALUE maximum
   int shadingOffsetFractionBits = 8;       // line values of an offset are scaled by 2^this
   int shadingGainFractionBits = 12;        // gain coefficient 1.0 = 2^this
@@ -54,6 +59,13 @@ struct AppletProfile {
   // one below it); the shading apply marks pixels from the reference images
   // and the line access marks its fixed-pattern-noise pixels.
   bool shadingDeadPixels = false;
+  // Samples per pixel a shading reference image must have: 0 takes one or
+  // three, 1 or 3 takes only that many.
+  int shadingReferenceChannels = 0;
+  // Choosing a gain correction mode other than the custom value also sets the
+  // normalisation value (0, or the maximum for the maximum range); otherwise
+  // the value stays until the next shading apply computes it.
+  bool gainModeSetsNormalization = true;
 
   // --- trigger system
   int triggerOutputs = 4;     // trigger outputs / camera-control selects per camera

@@ -21,6 +21,16 @@ void setFactor(FgQeWrapperImpl& applet, int port, double& field, const DesignKey
   });
 }
 
+// The coefficient of a colour (0 red, 1 green, 2 blue) in the applet's
+// white-balance stage.
+const DesignKey& whiteKey(const FgQeWrapperImpl& applet, int colour) {
+  if (applet.profile().whiteBalanceInBayer)
+    return colour == 0 ? keys::whiteRed() : colour == 1 ? keys::whiteGreen() : keys::whiteBlue();
+  return colour == 0   ? keys::whiteBalanceRed()
+         : colour == 1 ? keys::whiteBalanceGreen()
+                       : keys::whiteBalanceBlue();
+}
+
 }  // namespace
 
 void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern) {
@@ -45,7 +55,7 @@ void getBayerInit(FgQeWrapperImpl& applet, int port, void* out) {
 }
 
 void setScalingFactorRed(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  setFactor(applet, port, applet.portValues(port).scalingFactorRed, keys::whiteRed(), value.d,
+  setFactor(applet, port, applet.portValues(port).scalingFactorRed, whiteKey(applet, 0), value.d,
             throwOnError);
 }
 void getScalingFactorRed(FgQeWrapperImpl& applet, int port, void* out) {
@@ -53,14 +63,14 @@ void getScalingFactorRed(FgQeWrapperImpl& applet, int port, void* out) {
 }
 void setScalingFactorGreen(FgQeWrapperImpl& applet, int port, ParamValue value,
                            bool throwOnError) {
-  setFactor(applet, port, applet.portValues(port).scalingFactorGreen, keys::whiteGreen(), value.d,
+  setFactor(applet, port, applet.portValues(port).scalingFactorGreen, whiteKey(applet, 1), value.d,
             throwOnError);
 }
 void getScalingFactorGreen(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).scalingFactorGreen, out);
 }
 void setScalingFactorBlue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  setFactor(applet, port, applet.portValues(port).scalingFactorBlue, keys::whiteBlue(), value.d,
+  setFactor(applet, port, applet.portValues(port).scalingFactorBlue, whiteKey(applet, 2), value.d,
             throwOnError);
 }
 void getScalingFactorBlue(FgQeWrapperImpl& applet, int port, void* out) {

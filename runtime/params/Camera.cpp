@@ -126,7 +126,10 @@ void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value,
   setField(applet.portValues(port).cameraLinkCamType, v, code < 0 ? kErrRange : kOk,
            throwOnError, [&] {
              writeTripleTapRouting(applet, port, v, applet.gen().genEnable);
-             designWriteU32(applet, keys::cameraFormat(), port, static_cast<uint32_t>(code), port);
+             // A design that takes one camera format only has no format stage:
+             // the type is then only stored.
+             if (applet.designNodes().has(keys::cameraFormat(), port))
+               designWriteU32(applet, keys::cameraFormat(), port, static_cast<uint32_t>(code), port);
            });
 }
 void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {

@@ -30,8 +30,11 @@ uint32_t widthDivisor(const FgQeWrapperImpl& applet) {
 
 void writeWidths(FgQeWrapperImpl& applet, uint32_t width, uint32_t lineGap) {
   uint32_t d = widthDivisor(applet);
-  applet.genRegisters().write(GenReg::Width, width / d);
-  applet.genRegisters().write(GenReg::LineWidth, (width + lineGap) / d);
+  // Register units per pixel group: both values are at most 65535, so the
+  // products stay within 32 bits for any factor the applets use.
+  uint64_t factor = applet.profile().genWidthFactor == 0 ? 1u : applet.profile().genWidthFactor;
+  applet.genRegisters().write(GenReg::Width, uint64_t{width} * factor / d);
+  applet.genRegisters().write(GenReg::LineWidth, (uint64_t{width} + lineGap) * factor / d);
 }
 
 void writeTicks(FgQeWrapperImpl& applet, uint32_t accuracy, double frequency) {

@@ -153,7 +153,7 @@ void saveLutFile(FgQeWrapperImpl& applet, int port, const std::string& path) {
   const int channels = channelCount(applet);
   const uint32_t* tables[3] = {nullptr, nullptr, nullptr};
   for (int c = 0; c < channels; ++c) tables[c] = table(applet, port, c).data();
-  LutGeometry geometry{channels, static_cast<int>(entryCount(applet))};
+  LutGeometry geometry{channels, static_cast<int>(entryCount(applet)), applet.profile().lutGrayFileId};
   int rc = saveLutTables(path.c_str(), geometry, tables);
   if (rc != 0) raise(rc);
 }

@@ -56,12 +56,16 @@ class ImageFileHandle {
   ImageFileHandle& operator=(const ImageFileHandle&) = delete;
 
   // 0, or -2076 when the file cannot be loaded or its format is not supported.
-  int load(const std::string& path) {
+  // `requiredChannels` 0 takes one or three samples per pixel, else exactly
+  // that many.
+  int load(const std::string& path, int requiredChannels) {
     if (loadImageFile(path.c_str(), &samples_, &width_, &height_, &bits_, &channels_) == 0) {
       samples_ = nullptr;
       return kErrFileNotFound;
     }
-    if ((channels_ != 1 && channels_ != 3) || (bits_ != 8 && bits_ != 16) || width_ < 0 ||
+    const bool channelsOk = requiredChannels == 0 ? (channels_ == 1 || channels_ == 3)
+                                                  : channels_ == requiredChannels;
+    if (!channelsOk || (bits_ != 8 && bits_ != 16) || width_ < 0 ||
         height_ < 0 || (samples_ == nullptr && width_ > 0 && height_ > 0))
       return kErrFileNotFound;
     scale_ = 1.0 / static_cast<double>((1u << bits_) - 1u);
@@ -73,6 +77,8 @@ class ImageFileHandle {
   uint32_t height() const { return static_cast<uint32_t>(height_); }
   int bits() const { return bits_; }
   int channels() const { return channels_; }
+  const void* data() const { return samples_; }
+  double scale() const { return scale_; }
 
   // Sample of pixel (x, y): its own sample for a one-channel image, else the
   // sample `channel`.
@@ -113,19 +119,95 @@ void setFilename(FgQeWrapperImpl&, std::string& field, ParamValue value, bool th
   storeField(field, std::string(valid ? path : ""), valid ? kOk : kErrRange, throwOnError);
 }
 
-// Normalised gray-minus-black difference of one plane element.
-struct Difference {
-  const ImageFileHandle& gray;
-  const ImageFileHandle* black;  // null: no black image
-  const PlaneFormat& format;
-  int32_t pattern;
-  double operator()(uint32_t x, uint32_t y, int c) const {
-    int ch = sampleChannel(format, x, y, c, pattern);
-    double d = gray.normalised(x, y, ch);
-    if (black != nullptr && x < black->width() && y < black->height())
-      d -= black->normalised(x, y, ch);
-    return d;
+// Normalised samples of row y of an image for the plane elements (x, c),
+// x < cols, stored at x * fc + c (subtract: taken off what is there).
+// chans[x & 1][c] is the image channel of element (x, c) in this row.
+template <typename T>
+void normalisedRow(const ImageFileHandle& img, uint32_t y, uint32_t cols, const int (&chans)[2][3],
+                   int fc, bool subtract, double* out) {
+  const size_t ic = static_cast<size_t>(img.channels());
+  const T* src = static_cast<const T*>(img.data()) + static_cast<size_t>(y) * img.width() * ic;
+  const double scale = img.scale();
+  for (uint32_t x = 0; x < cols; ++x) {
+    const T* px = src + x * ic;
+    const int* ch = chans[x & 1u];
+    double* o = out + static_cast<size_t>(x) * static_cast<size_t>(fc);
+    for (int c = 0; c < fc; ++c) {
+      const double v = static_cast<double>(px[ic == 1 ? 0 : static_cast<size_t>(ch[c])]) * scale;
+      if (subtract)
+        o[c] -= v;
+      else
+        o[c] = v;
+    }
   }
+}
+
+// Samples of row y of an image for the plane elements (x, c), x < cols,
+// stored at x * fc + c; chans as for normalisedRow.
+template <typename T>
+void sampleRow(const ImageFileHandle& img, uint32_t y, uint32_t cols, const int (&chans)[2][3],
+               int fc, uint32_t* out) {
+  const size_t ic = static_cast<size_t>(img.channels());
+  const T* src = static_cast<const T*>(img.data()) + static_cast<size_t>(y) * img.width() * ic;
+  for (uint32_t x = 0; x < cols; ++x) {
+    const T* px = src + x * ic;
+    const int* ch = chans[x & 1u];
+    uint32_t* o = out + static_cast<size_t>(x) * static_cast<size_t>(fc);
+    for (int c = 0; c < fc; ++c) o[c] = px[ic == 1 ? 0 : static_cast<size_t>(ch[c])];
+  }
+}
+
+void samples(const ImageFileHandle& img, uint32_t y, uint32_t cols, const int (&chans)[2][3],
+             int fc, uint32_t* out) {
+  if (img.bits() == 8)
+    sampleRow<uint8_t>(img, y, cols, chans, fc, out);
+  else
+    sampleRow<uint16_t>(img, y, cols, chans, fc, out);
+}
+
+// Image channel of the plane element (x, c) in row y, by the parity of x.
+void rowChannels(const PlaneFormat& f, uint32_t y, int32_t pattern, int (&chans)[2][3]) {
+  for (uint32_t parity = 0; parity < 2; ++parity)
+    for (int c = 0; c < 3; ++c)
+      chans[parity][c] = c < f.channels ? sampleChannel(f, parity, y, c, pattern) : 0;
+}
+
+// Normalised gray-minus-black differences of the plane elements, a row at a
+// time into one buffer made per apply (no allocation per row or pixel).
+class DifferenceRows {
+ public:
+  DifferenceRows(const ImageFileHandle& gray, const ImageFileHandle* black, const PlaneFormat& f,
+                 int32_t pattern)
+      : gray_(gray), black_(black), format_(f), pattern_(pattern) {
+    row_.reset(new (std::nothrow) double[static_cast<size_t>(gray.width()) * f.channels + 1]);
+    if (!row_) raise(kErrAllocation);
+  }
+
+  // Differences of row y for x < cols (cols at most the gray image's width),
+  // element (x, c) at x * channels + c.
+  const double* row(uint32_t y, uint32_t cols) {
+    int chans[2][3];
+    rowChannels(format_, y, pattern_, chans);
+    fill(gray_, y, cols, chans, false);
+    if (black_ != nullptr && y < black_->height())
+      fill(*black_, y, std::min(cols, black_->width()), chans, true);
+    return row_.get();
+  }
+
+ private:
+  void fill(const ImageFileHandle& img, uint32_t y, uint32_t cols, const int (&chans)[2][3],
+            bool subtract) {
+    if (img.bits() == 8)
+      normalisedRow<uint8_t>(img, y, cols, chans, format_.channels, subtract, row_.get());
+    else
+      normalisedRow<uint16_t>(img, y, cols, chans, format_.channels, subtract, row_.get());
+  }
+
+  const ImageFileHandle& gray_;
+  const ImageFileHandle* black_;
+  const PlaneFormat& format_;
+  int32_t pattern_;
+  std::unique_ptr<double[]> row_;
 };
 
 }  // namespace
@@ -155,10 +237,12 @@ void uploadShadingCoefficients(FgQeWrapperImpl& applet, int port) {
   if (!pv.shadingSubBuffer) resetShadingSubBuffer(applet, port);
   if (!pv.shadingMultBuffer) resetShadingMultBuffer(applet, port);
 
-  // A plane goes out as an 8-bit one-channel image: 16-bit coefficients as
-  // two bytes each, low byte first.
+  // A plane of 8-bit coefficients goes out as an image of the plane's pixels
+  // with one 8-bit sample per channel; a plane of wider coefficients as an
+  // 8-bit one-channel image, each coefficient as two bytes, low byte first.
   const bool wide = f.bits > 8;
-  const int imageWidth = static_cast<int>(f.width * static_cast<uint32_t>(f.channels) * (wide ? 2u : 1u));
+  const int imageWidth = static_cast<int>(wide ? f.width * static_cast<uint32_t>(f.channels) * 2u : f.width);
+  const int imageChannels = wide ? 1 : f.channels;
   const int imageHeight = static_cast<int>(f.height);
   std::vector<uint8_t> packed;
   auto writePlane = [&](const TempCoefficientFile& file, const uint16_t* plane) {
@@ -181,7 +265,7 @@ void uploadShadingCoefficients(FgQeWrapperImpl& applet, int port) {
       for (size_t i = 0; i < n; ++i) packed[i] = static_cast<uint8_t>(plane[i]);
       data = packed.data();
     }
-    if (writeImageFile(file.path().c_str(), data, imageWidth, imageHeight, 8, 1) != 0)
+    if (writeImageFile(file.path().c_str(), data, imageWidth, imageHeight, 8, imageChannels) != 0)
       raise(kErrCoefficientWrite);
   };
 
@@ -212,11 +296,11 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
 
   ImageFileHandle black, gray;
   if (!blackPath.empty()) {
-    int rc = black.load(blackPath);
+    int rc = black.load(blackPath, applet.profile().shadingReferenceChannels);
     if (rc != kOk) raise(rc);
   }
   if (!grayPath.empty()) {
-    int rc = gray.load(grayPath);
+    int rc = gray.load(grayPath, applet.profile().shadingReferenceChannels);
     if (rc != kOk) raise(rc);
   }
   const bool haveBlack = !blackPath.empty();
@@ -237,20 +321,30 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
     uint16_t* plane = pv.shadingSubBuffer.get();
     const uint32_t rows = std::min(black.height(), f.height);
     const uint32_t cols = std::min(black.width(), f.width);
+    // One row of black samples and, when judging, of gray samples: made once
+    // per apply, not per row or pixel.
+    const size_t fc = static_cast<size_t>(f.channels);
+    std::unique_ptr<uint32_t[]> blackRow(new (std::nothrow) uint32_t[cols * fc + 1]);
+    std::unique_ptr<uint32_t[]> grayRow(new (std::nothrow) uint32_t[cols * fc + 1]);
+    if (!blackRow || !grayRow) raise(kErrAllocation);
     for (uint32_t y = 0; y < rows; ++y) {
       uint16_t* row = plane + y * rowElements;
-      for (uint32_t x = 0; x < cols; ++x)
-        for (int c = 0; c < f.channels; ++c) {
-          const int ch = sampleChannel(f, x, y, c, pattern);
-          const uint32_t b = black.sample(x, y, ch);
-          uint32_t v = std::min(shadingOffsetCoefficient(b, black.bits(), f.bits), offsetMax);
-          if (judge && x < gray.width() && y < gray.height() &&
-              deadPixelInReference(b, black.bits(), true, gray.sample(x, y, ch), gray.bits(),
-                                   threshold, levelBits))
-            v = f.maxValue;
-          row[x * static_cast<uint32_t>(f.channels) + static_cast<uint32_t>(c)] =
-              static_cast<uint16_t>(v);
-        }
+      int chans[2][3];
+      rowChannels(f, y, pattern, chans);
+      samples(black, y, cols, chans, f.channels, blackRow.get());
+      // Gray samples exist for x < judgedCols.
+      const uint32_t judgedCols =
+          judge && y < gray.height() ? std::min(cols, gray.width()) : 0u;
+      if (judgedCols > 0) samples(gray, y, judgedCols, chans, f.channels, grayRow.get());
+      for (size_t i = 0; i < cols * fc; ++i) {
+        const uint32_t b = blackRow[i];
+        uint32_t v = std::min(shadingOffsetCoefficient(b, black.bits(), f.bits), offsetMax);
+        if (i < judgedCols * fc &&
+            deadPixelInReference(b, black.bits(), true, grayRow[i], gray.bits(), threshold,
+                                 levelBits))
+          v = f.maxValue;
+        row[i] = static_cast<uint16_t>(v);
+      }
     }
   }
 
@@ -260,20 +354,22 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
     return;
   }
 
-  const Difference difference{gray, haveBlack ? &black : nullptr, f, pattern};
+  DifferenceRows differences(gray, haveBlack ? &black : nullptr, f, pattern);
   const double normMax = applet.profile().shadingNormalizationMax;
   const int32_t mode = pv.shadingGainCorrectionMode;
   double target = 1.0;
   if (mode == kMaxValueMode || mode == kMeanValueMode) {
     // Statistics over the whole gray image, also beyond the plane.
     double maxD = 0.0, sum = 0.0;
-    for (uint32_t y = 0; y < gray.height(); ++y)
-      for (uint32_t x = 0; x < gray.width(); ++x)
-        for (int c = 0; c < f.channels; ++c) {
-          double d = difference(x, y, c);
-          if (d > maxD) maxD = d;
-          sum += d;
-        }
+    const size_t n = static_cast<size_t>(gray.width()) * static_cast<size_t>(f.channels);
+    for (uint32_t y = 0; y < gray.height(); ++y) {
+      const double* row = differences.row(y, gray.width());
+      for (size_t i = 0; i < n; ++i) {
+        const double d = row[i];
+        if (d > maxD) maxD = d;
+        sum += d;
+      }
+    }
     double count = static_cast<double>(gray.width()) * gray.height() * f.channels;
     target = mode == kMaxValueMode ? maxD : sum / count;
   } else if (mode == kCustomValueMode) {
@@ -285,13 +381,13 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
   uint16_t* plane = pv.shadingMultBuffer.get();
   const uint32_t rows = std::min(gray.height(), f.height);
   const uint32_t cols = std::min(gray.width(), f.width);
+  const size_t n = static_cast<size_t>(cols) * static_cast<size_t>(f.channels);
   for (uint32_t y = 0; y < rows; ++y) {
     uint16_t* row = plane + y * rowElements;
-    for (uint32_t x = 0; x < cols; ++x)
-      for (int c = 0; c < f.channels; ++c)
-        row[x * static_cast<uint32_t>(f.channels) + static_cast<uint32_t>(c)] =
-            static_cast<uint16_t>(shadingGainCoefficient(target, difference(x, y, c),
-                                                         f.gainFractionBits, f.maxValue));
+    const double* d = differences.row(y, cols);
+    for (size_t i = 0; i < n; ++i)
+      row[i] = static_cast<uint16_t>(
+          shadingGainCoefficient(target, d[i], f.gainFractionBits, f.maxValue));
   }
 
   uploadShadingCoefficients(applet, port);
@@ -343,6 +439,7 @@ void setShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, ParamValue 
                return;
              }
              setNodeAccess(applet, port, FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly);
+             if (!applet.profile().gainModeSetsNormalization) return;
              double fixed = mode == kMaxRangeMode ? applet.profile().shadingNormalizationMax : 0.0;
              setShadingGainNormalizationValue(applet, port, ParamValue::ofDouble(fixed), true);
            });

@@ -71,10 +71,13 @@ inline uint32_t shadingGainCoefficient(double target, double difference, int fra
 }
 
 // Offset coefficient of a reference sample of `sampleBits` on a plane of
-// `planeBits` (8-bit 10 on a 16-bit plane gives 2560).
+// `planeBits` (8-bit 10 on a 16-bit plane gives 2560).  A narrower plane takes
+// the sample rounded to the nearest step (16-bit 128 on an 8-bit plane gives
+// 1, 65535 gives 256, which the caller limits to the plane's largest value).
 inline uint32_t shadingOffsetCoefficient(uint32_t sample, int sampleBits, int planeBits) {
-  return planeBits >= sampleBits ? sample << (planeBits - sampleBits)
-                                 : sample >> (sampleBits - planeBits);
+  if (planeBits >= sampleBits) return sample << (planeBits - sampleBits);
+  const int shift = sampleBits - planeBits;
+  return (sample + (uint32_t{1} << (shift - 1))) >> shift;
 }
 
 }  // namespace qx

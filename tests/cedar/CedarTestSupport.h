@@ -44,11 +44,15 @@ inline std::string pn(int port, const std::string& rest) {
 }
 inline std::string trig(const std::string& rest) { return "Device1_Process2_Trigger_" + rest; }
 
-// A parameter's node in a port's tree (walking roots and categories), or null.
-const ParameterInfoNode* findNode(const ParameterInfoNode* roots, int id);
-// Every node of a port's tree: categories and parameters.
-void collectNodes(const ParameterInfoNode* roots, std::vector<const ParameterInfoNode*>* categories,
-                  std::vector<const ParameterInfoNode*>* parameters);
+// Tree walks of the shared test support.
+inline const ParameterInfoNode* findNode(const ParameterInfoNode* roots, int id) {
+  return applettest::findTreeNode(roots, id);
+}
+inline void collectNodes(const ParameterInfoNode* roots,
+                         std::vector<const ParameterInfoNode*>* categories,
+                         std::vector<const ParameterInfoNode*>* parameters) {
+  applettest::collectTreeNodes(roots, categories, parameters);
+}
 
 // Writes a one-channel reference image of `bits` (8 or 16) bits; the sample of
 // (x, y) comes from `sample`.

@@ -28,12 +28,18 @@ struct FaultCase {
 std::unique_ptr<frametest::Plugin> gPlugin;
 std::vector<robust::SettableParameter> gParameters;
 std::string gPluginName;
+void** gCell = nullptr;  // the object the cases share while it stays fresh
 
 std::vector<FaultCase> allCases() {
   std::vector<FaultCase> out;
   for (const auto& p : gParameters)
     for (size_t i = 0; i < p.writes.size(); ++i) out.push_back({&p, i});
   return out;
+}
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.parameter->name << " port " << c.parameter->port << " failing "
+      << c.parameter->writes[c.write].text();
 }
 
 std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
@@ -45,53 +51,83 @@ std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
   return name + "_" + std::to_string(info.index);
 }
 
+// True when the parameter's set drives the setters of other parameters: some
+// of its writes are also the own writes of another parameter of the port.
+bool drivesOtherSetters(const robust::SettableParameter& p) {
+  for (const auto& q : gParameters) {
+    if (&q == &p || q.port != p.port) continue;
+    for (const auto& w : q.writes)
+      for (const auto& t : p.writes)
+        if (w == t) return true;
+  }
+  return false;
+}
+
 class FailingWrite : public ::testing::TestWithParam<FaultCase> {
  protected:
   const frametest::Exports& x() { return gPlugin->x(); }
 
-  void TearDown() override {
-    robust::freeObject(x(), cell_);
-    boardsim::clearFailures();
-  }
+  void TearDown() override { boardsim::clearFailures(); }
 
-  std::string save(const char* name) {
-    const std::string path = dir_.file(name);
-    EXPECT_EQ(0, x().Fg_saveConfig(cell_, path.c_str()));
-    return frametest::readFile(path);
+  // An object in the state of a fresh one: the previous case's object when
+  // putting its value back restored that state, else a new one.
+  void** freshObject(const std::string& savedFresh) {
+    if (gCell != nullptr &&
+        robust::saveConfigText(x(), gCell, dir_.file("check.qcf")) != savedFresh) {
+      robust::freeObject(x(), gCell);
+      gCell = nullptr;
+    }
+    if (gCell == nullptr) {
+      boardsim::reset();
+      gCell = robust::startObject(x());
+    }
+    return gCell;
   }
 
   frametest::TempDir dir_;
-  void** cell_ = nullptr;
 };
 
-TEST_P(FailingWrite, SetAnswersTheBoardsCodeAndNothingChanges) {
+// The set answers the board's code, the getter and the last error tell the
+// truth and a configuration saved afterwards equals the one saved before.
+// Only a set that drives other parameters' setters and by design lets them
+// fail on their own (a mode switch that resets a group) may complete: then
+// every saved value is either what it was or what the complete set gives.
+TEST_P(FailingWrite, SetAnswersTheBoardsCodeAndNothingIsLost) {
   const robust::SettableParameter& p = *GetParam().parameter;
   const robust::Target& target = p.writes[GetParam().write];
   SCOPED_TRACE(gPluginName + " " + p.name + " port " + std::to_string(p.port) + ": " +
                p.before.text() + " -> " + p.after.text() + ", failing " + target.text());
 
-  boardsim::reset();
-  cell_ = robust::startObject(x());
-  ASSERT_NE(nullptr, cell_);
-  const std::string savedBefore = save("before.qcf");
+  void** cell = freshObject(p.savedBefore);
+  ASSERT_NE(nullptr, cell);
+  const std::string before = robust::saveConfigText(x(), cell, dir_.file("before.qcf"));
+  ASSERT_EQ(p.savedBefore, before) << "a fresh object differs from the one the case was learnt on";
 
   target.inject(kInjected);
-  EXPECT_EQ(kInjected, robust::setValue(x(), cell_, p.id, p.port, p.after));
-  EXPECT_EQ(kInjected, x().Fg_getLastErrorNumber(cell_));
-
-  robust::Value now;
-  ASSERT_TRUE(robust::getValue(x(), cell_, p.id, p.port, p.before.isDouble, &now));
-  EXPECT_EQ(p.before.text(), now.text()) << "the getter reports a value the board refused";
-
+  const int answer = robust::setValue(x(), cell, p.id, p.port, p.after);
+  const int lastError = x().Fg_getLastErrorNumber(cell);
   boardsim::clearFailures();
-  const std::string savedAfter = save("after.qcf");
-  EXPECT_EQ(robust::configLines(savedBefore, p.name), robust::configLines(savedAfter, p.name));
-  EXPECT_EQ(savedBefore, savedAfter) << "the saved configuration changed";
+  robust::Value now;
+  ASSERT_TRUE(robust::getValue(x(), cell, p.id, p.port, p.before.isDouble, &now));
+  const std::string after = robust::saveConfigText(x(), cell, dir_.file("after.qcf"));
+
+  if (answer == 0 && drivesOtherSetters(p)) {
+    EXPECT_EQ(0, lastError);
+    EXPECT_EQ(p.afterRead.text(), now.text());
+    EXPECT_EQ(std::vector<std::string>{}, robust::linesOutside(after, p.savedBefore, p.savedAfter))
+        << "values that are neither the old nor the new ones";
+  } else {
+    EXPECT_EQ(kInjected, answer) << "a failed write reported as success";
+    EXPECT_EQ(kInjected, lastError);
+    EXPECT_EQ(p.before.text(), now.text()) << "the getter reports a value the board refused";
+    EXPECT_EQ("", robust::lineDiff(before, after)) << "the saved configuration changed";
+  }
 
   // The object still works: the same set without a failure is taken.
-  EXPECT_EQ(0, robust::setValue(x(), cell_, p.id, p.port, p.after));
-  ASSERT_TRUE(robust::getValue(x(), cell_, p.id, p.port, p.after.isDouble, &now));
-  EXPECT_EQ(p.after.text(), now.text());
+  EXPECT_EQ(0, robust::setValue(x(), cell, p.id, p.port, p.after));
+  ASSERT_TRUE(robust::getValue(x(), cell, p.id, p.port, p.after.isDouble, &now));
+  EXPECT_EQ(p.afterRead.text(), now.text());
+  robust::setValue(x(), cell, p.id, p.port, p.before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FailingWrite, ::testing::ValuesIn(allCases()), caseName);
@@ -107,6 +143,10 @@ int main(int argc, char** argv) {
     unsetenv("KOVA_ENABLE_DQEA");
     unsetenv("__KOVA_FORCE_EXTERNAL_HAP");
     gPluginName = robust::pluginName(plugin);
+    if (!frametest::fileExists(plugin)) {
+      std::fprintf(stderr, "%s is not built\n", plugin);
+      return 77;
+    }
     gPlugin = std::make_unique<frametest::Plugin>(plugin);
     if (!gPlugin->loaded()) {
       std::fprintf(stderr, "cannot load %s: %s\n", plugin, gPlugin->error().c_str());
@@ -121,6 +161,7 @@ int main(int argc, char** argv) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
+  if (gPlugin) robust::freeObject(gPlugin->x(), gCell);
   gParameters.clear();
   gPlugin.reset();
   return result;

@@ -1,6 +1,7 @@
 #include "RobustSupport.h"
 
 #include <elf.h>
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -183,8 +184,9 @@ int setValue(const frametest::Exports& x, void** cell, int id, int port, const V
   return x.Fg_setParameterWithType(cell, id, &i, port, 1);
 }
 
-std::vector<SettableParameter> discoverSettableParameters(const frametest::Exports& x,
-                                                         int onlyPort) {
+std::vector<SettableParameter> discoverSettableParameters(
+    const frametest::Exports& x, int onlyPort, const std::vector<std::string>& onlyNames,
+    size_t maxCount, bool requireWrites) {
   struct Candidate {
     std::string name;
     int id;
@@ -203,7 +205,9 @@ std::vector<SettableParameter> discoverSettableParameters(const frametest::Expor
       const char* name = x.Fg_getParameterName(cell, i);
       if (name == nullptr) continue;
       const int id = x.Fg_getParameterId(cell, i);
-      if (id > 0 && id <= 1000000) standard.emplace_back(name, id);
+      bool wanted = onlyNames.empty();
+      for (const std::string& n : onlyNames) wanted |= n == name;
+      if (wanted && id > 0 && id <= 1000000) standard.emplace_back(name, id);
     }
     for (int port = 0; port < 4; ++port) {
       if (onlyPort >= 0 && port != onlyPort) continue;
@@ -224,11 +228,24 @@ std::vector<SettableParameter> discoverSettableParameters(const frametest::Expor
   }
 
   const bool trace = std::getenv("QX_ROBUST_TRACE") != nullptr;
+  frametest::TempDir dir;
   std::vector<SettableParameter> out;
+  // One object serves as long as putting the value back restores the state
+  // of a fresh object (its saved configuration tells).
+  void** cell = nullptr;
+  std::string fresh;
   for (const Candidate& c : found) {
-    boardsim::reset();
-    void** cell = startObject(x);
-    if (cell == nullptr) continue;
+    if (out.size() >= maxCount) break;
+    if (cell != nullptr && saveConfigText(x, cell, dir.file("check.qcf")) != fresh) {
+      freeObject(x, cell);
+      cell = nullptr;
+    }
+    if (cell == nullptr) {
+      boardsim::reset();
+      cell = startObject(x);
+      if (cell == nullptr) break;
+      fresh = saveConfigText(x, cell, dir.file("fresh.qcf"));
+    }
     ParameterInfoNode* node = nullptr;
     {
       std::vector<ParameterInfoNode*> nodes;
@@ -237,6 +254,7 @@ std::vector<SettableParameter> discoverSettableParameters(const frametest::Expor
         if (n->id == c.id) node = n;
     }
     Value before;
+    const std::string savedBefore = saveConfigText(x, cell, dir.file("before.qcf"));
     if (trace)
       std::fprintf(stderr, "discover %s port %d: node %p\n", c.name.c_str(), c.port,
                    static_cast<void*>(node));
@@ -249,8 +267,11 @@ std::vector<SettableParameter> discoverSettableParameters(const frametest::Expor
                        c.port, before.text().c_str(), v.text().c_str(), result);
         if (result != 0) continue;
         std::vector<Target> writes = writesInLog();
-        if (!writes.empty()) {
+        if (!writes.empty() || !requireWrites) {
           SettableParameter p;
+          p.savedBefore = savedBefore;
+          p.savedAfter = saveConfigText(x, cell, dir.file("after.qcf"));
+          getValue(x, cell, c.id, c.port, v.isDouble, &p.afterRead);
           p.name = c.name;
           p.id = c.id;
           p.port = c.port;
@@ -259,11 +280,12 @@ std::vector<SettableParameter> discoverSettableParameters(const frametest::Expor
           p.writes = std::move(writes);
           out.push_back(std::move(p));
         }
+        setValue(x, cell, c.id, c.port, before);
         break;
       }
     }
-    freeObject(x, cell);
   }
+  freeObject(x, cell);
   boardsim::reset();
   return out;
 }
@@ -332,6 +354,42 @@ std::vector<std::string> configLines(const std::string& text, const std::string&
   while (std::getline(in, line))
     if (line.compare(0, name.size() + 1, name + "=") == 0) out.push_back(line);
   return out;
+}
+
+namespace {
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) out.push_back(line);
+  return out;
+}
+}  // namespace
+
+std::vector<std::string> linesOutside(const std::string& text, const std::string& a,
+                                      const std::string& b) {
+  const auto t = splitLines(text), la = splitLines(a), lb = splitLines(b);
+  if (t.size() != la.size() || t.size() != lb.size()) return {"(the number of lines differs)"};
+  std::vector<std::string> out;
+  for (size_t i = 0; i < t.size(); ++i)
+    if (t[i] != la[i] && t[i] != lb[i]) out.push_back(t[i]);
+  return out;
+}
+
+std::string lineDiff(const std::string& a, const std::string& b) {
+  const auto la = splitLines(a), lb = splitLines(b);
+  std::string out;
+  for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const std::string x = i < la.size() ? la[i] : "(none)";
+    const std::string y = i < lb.size() ? lb[i] : "(none)";
+    if (x != y) out += "line " + std::to_string(i + 1) + ": -" + x + " +" + y + "\n";
+  }
+  return out;
+}
+
+std::string saveConfigText(const frametest::Exports& x, void** cell, const std::string& path) {
+  if (x.Fg_saveConfig(cell, path.c_str()) != 0) return "";
+  return frametest::readFile(path);
 }
 
 }  // namespace robust

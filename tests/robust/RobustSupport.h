@@ -54,7 +54,10 @@ struct SettableParameter {
   int port = 0;
   Value before;  // the default a fresh object answers
   Value after;   // accepted by the set
+  Value afterRead;  // what the getter answers after it (the hardware's resolution)
   std::vector<Target> writes;  // distinct targets, first write order
+  std::string savedBefore;     // configuration saved by the fresh object
+  std::string savedAfter;      // ... and after the accepted set
 };
 
 // Starts an object of the plug-in (board A unless given).  Null on failure.
@@ -74,9 +77,13 @@ int setValue(const frametest::Exports& x, void** cell, int id, int port, const V
 // until one is accepted; its board writes are recorded.  Parameters that
 // accept no candidate in a fresh object, or whose accepted set writes
 // nothing, are left out.
-// `onlyPort` >= 0 limits the walk to that port.
-std::vector<SettableParameter> discoverSettableParameters(const frametest::Exports& x,
-                                                         int onlyPort = -1);
+// `onlyPort` >= 0 limits the walk to that port; a non-empty `onlyNames` to
+// those parameters; the walk ends after `maxCount` parameters were found.
+// Without `requireWrites`, parameters whose set writes nothing are kept too.
+std::vector<SettableParameter> discoverSettableParameters(
+    const frametest::Exports& x, int onlyPort = -1,
+    const std::vector<std::string>& onlyNames = {}, size_t maxCount = SIZE_MAX,
+    bool requireWrites = true);
 
 // The plug-in's base file name ("alder" for ".../alder.so").
 std::string pluginName(const std::string& path);
@@ -89,6 +96,17 @@ bool copyWithoutRunPath(const std::string& from, const std::string& to, std::str
 
 // Text of a configuration file with one parameter's lines (in every section).
 std::vector<std::string> configLines(const std::string& text, const std::string& name);
+
+// Lines of `text` (by position) that equal neither the line at the same
+// position of `a` nor that of `b`; a different line count is reported as such.
+std::vector<std::string> linesOutside(const std::string& text, const std::string& a,
+                                      const std::string& b);
+// "-old / +new" lines where two texts differ, for messages.
+std::string lineDiff(const std::string& a, const std::string& b);
+
+// Saves the object's configuration to a file in `dir` and answers its text
+// ("" when the save fails).
+std::string saveConfigText(const frametest::Exports& x, void** cell, const std::string& path);
 
 }  // namespace robust
 

@@ -65,6 +65,35 @@ std::vector<boardsim::LogEntry> writesOf(const std::vector<boardsim::LogEntry>& 
   return out;
 }
 
+namespace {
+void walkTree(const ParameterInfoNode* node, std::vector<const ParameterInfoNode*>* categories,
+              std::vector<const ParameterInfoNode*>* parameters) {
+  if (node == nullptr) return;
+  if (node->kind != PI_CATEGORY) {
+    if (parameters != nullptr) parameters->push_back(node);
+    return;
+  }
+  if (categories != nullptr) categories->push_back(node);
+  for (int32_t i = 0; i < node->data.category.childCount; ++i)
+    walkTree(node->data.category.children[i], categories, parameters);
+}
+}  // namespace
+
+void collectTreeNodes(const ParameterInfoNode* roots,
+                      std::vector<const ParameterInfoNode*>* categories,
+                      std::vector<const ParameterInfoNode*>* parameters) {
+  for (const ParameterInfoNode* root = roots; root != nullptr; root = root->nextRoot)
+    walkTree(root, categories, parameters);
+}
+
+const ParameterInfoNode* findTreeNode(const ParameterInfoNode* roots, int id) {
+  std::vector<const ParameterInfoNode*> parameters;
+  collectTreeNodes(roots, nullptr, &parameters);
+  for (const ParameterInfoNode* node : parameters)
+    if (node->id == id) return node;
+  return nullptr;
+}
+
 boardsim::Value lastWrite(const std::string& path, int dma) {
   boardsim::Value v;
   for (const auto& e : boardsim::log(boardsim::Op::DesignSet))

@@ -13,6 +13,7 @@
 
 #include "FrameTestSupport.h"
 #include "boardsim.h"
+#include "describe/ParameterInfoNode.h"
 
 namespace applettest {
 
@@ -66,6 +67,14 @@ std::vector<boardsim::LogEntry> writesOf(const std::vector<boardsim::LogEntry>& 
 // The last value written to a design path through a port (DMA index), or
 // the kind None when none was written.
 boardsim::Value lastWrite(const std::string& path, int dma);
+
+// Every node of a port's description tree, walking the roots and their
+// categories: categories and parameters in tree order.
+void collectTreeNodes(const ParameterInfoNode* roots,
+                      std::vector<const ParameterInfoNode*>* categories,
+                      std::vector<const ParameterInfoNode*>* parameters);
+// A parameter's node in a port's tree, or null.
+const ParameterInfoNode* findTreeNode(const ParameterInfoNode* roots, int id);
 
 }  // namespace applettest
 

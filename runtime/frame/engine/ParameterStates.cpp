@@ -26,6 +26,12 @@ void engineInitParameterStates(FgQeWrapperImpl& applet) {
             designWrite(applet, key, port, &value, port, 2, true);
             break;
           }
+          case StateOp::WriteDesignU64: {
+            const DesignKey key(step.designKey);
+            designWriteU64(applet, key, port, static_cast<uint64_t>(static_cast<uint32_t>(step.value)),
+                           port, true);
+            break;
+          }
         }
       }
     }

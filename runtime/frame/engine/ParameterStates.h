@@ -15,7 +15,8 @@ class FgQeWrapperImpl;
 enum class StateOp : uint8_t {
   Call,           // call(applet, port)
   SetAccess,      // access mode `value` for the node of parameter `id`
-  WriteDesignU32  // `value` as a 32-bit value to the port's design parameter `designKey`
+  WriteDesignU32,  // `value` as a 32-bit value to the port's design parameter `designKey`
+  WriteDesignU64   // `value` as a 64-bit value (host value type 4)
 };
 
 struct ParameterStateStep {
@@ -40,6 +41,10 @@ constexpr ParameterStateStep stateAccess(int id, int32_t accessMode) {
 }
 constexpr ParameterStateStep stateDesignU32(const char* designKey, uint32_t value) {
   return {StateOp::WriteDesignU32, 0, static_cast<int32_t>(value), designKey, nullptr, true};
+}
+// A design parameter of 64 bits; the value itself fits 31 bits.
+constexpr ParameterStateStep stateDesignU64(const char* designKey, int32_t value) {
+  return {StateOp::WriteDesignU64, 0, value, designKey, nullptr, true};
 }
 
 // AppletDefinition hook.  Runs the steps for port 0, then port 1, and so on,

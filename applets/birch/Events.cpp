@@ -1,0 +1,12 @@
+// The design events birch reports under standard event names: the event list
+// shared by the dual Base area applets.
+#include "BirchTables.h"
+#include "frame/engine/AreaEvents.h"
+
+namespace qx {
+namespace birch {
+
+TableRef<EventNameDef> events() { return dualAreaCameraEvents(); }
+
+}  // namespace birch
+}  // namespace qx
