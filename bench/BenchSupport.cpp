@@ -77,6 +77,12 @@ void reportRatio(benchmark::State& state, double loopSeconds, double baselineSec
   state.counters["baseline_us"] = baselineSeconds * 1e6;
 }
 
+void PairedTimer::report(benchmark::State& state) const {
+  const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
+  state.counters["ratio"] = baseSeconds_ > 0.0 ? opSeconds_ / baseSeconds_ : 0.0;
+  state.counters["baseline_us"] = baseSeconds_ / n * 1e6;
+}
+
 int64_t heavyIterations(int64_t normal) { return gSmoke ? 1 : normal; }
 
 std::string pluginDir() { return QX_BENCH_PLUGIN_DIR; }

@@ -50,6 +50,31 @@ double baseline(const std::string& key, const std::function<void()>& fn,
 // `baseline_us` from the total time of the benchmark's loop.
 void reportRatio(benchmark::State& state, double loopSeconds, double baselineSeconds);
 
+// Paired form for operations of a millisecond or more: the baseline runs
+// inside the same loop, just before each iteration of the operation, so both
+// see the same machine load.  Register such benchmarks with UseManualTime();
+// PairedTimer::iteration() times one pair and reports the operation's time
+// as the iteration time.
+class PairedTimer {
+ public:
+  template <typename Base, typename Op>
+  void iteration(benchmark::State& state, Base&& base, Op&& op) {
+    const auto b0 = Clock::now();
+    base();
+    const auto t0 = Clock::now();
+    op();
+    const double o = secondsSince(t0);
+    baseSeconds_ += std::chrono::duration<double>(t0 - b0).count();
+    opSeconds_ += o;
+    state.SetIterationTime(o);
+  }
+  // Sets `ratio` (sum of operation times / sum of baseline times) and `baseline_us`.
+  void report(benchmark::State& state) const;
+
+ private:
+  double baseSeconds_ = 0.0, opSeconds_ = 0.0;
+};
+
 // Iterations of a heavy case: 1 in smoke mode, else `normal`.
 int64_t heavyIterations(int64_t normal);
 

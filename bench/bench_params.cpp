@@ -10,6 +10,8 @@
 //    writing and reading back a file of the document's size.
 //  - Fg_saveConfig and Fg_loadConfig; baseline: writing / reading a file of
 //    the configuration file's size.
+//  These two run their baseline just before each iteration (PairedTimer) and
+//  report the operation's own time.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -127,27 +129,29 @@ void xmlDescription(benchmark::State& state, const std::string& path, int port) 
   void** cell = s->cell();
   size_t length = 0;
   QX_BENCH_REQUIRE(state, xml(cell, port, nullptr, &length) == 0 && length > 1, "size query fails");
-  std::string bytes(length - 1, 'x');
+  const std::string bytes(length - 1, 'x');
   frametest::TempDir dir;
   const std::string file = dir.file("description.xml");
-  const double base = baseline("file of " + std::to_string(bytes.size()) + " bytes", [&] {
-    writeFileOnce(file, bytes);
-    benchmark::DoNotOptimize(readFileOnce(file));
-  });
   std::vector<char> buffer;
   int failures = 0;
-  const auto t0 = Clock::now();
-  for (auto _ : state) {
-    size_t n = 0;
-    if (xml(cell, port, nullptr, &n) != 0) ++failures;
-    buffer.resize(n);
-    if (xml(cell, port, buffer.data(), &n) != 0) ++failures;
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  const double loop = secondsSince(t0);
+  PairedTimer timer;
+  for (auto _ : state)
+    timer.iteration(
+        state,
+        [&] {
+          writeFileOnce(file, bytes);
+          benchmark::DoNotOptimize(readFileOnce(file));
+        },
+        [&] {
+          size_t n = 0;
+          if (xml(cell, port, nullptr, &n) != 0) ++failures;
+          buffer.resize(n);
+          if (xml(cell, port, buffer.data(), &n) != 0) ++failures;
+          benchmark::DoNotOptimize(buffer.data());
+        });
   QX_BENCH_REQUIRE(state, failures == 0, "Fg_getParameterInfoXML fails");
   state.counters["bytes"] = static_cast<double>(bytes.size());
-  reportRatio(state, loop, base);
+  timer.report(state);
 }
 
 enum class ConfigOp { Save, Load, SaveAndLoad };
@@ -164,29 +168,23 @@ void configuration(benchmark::State& state, const std::string& path, ConfigOp op
   QX_BENCH_REQUIRE(state, save(cell, qcf.c_str()) == 0, "Fg_saveConfig fails");
   QX_BENCH_REQUIRE(state, load(cell, qcf.c_str()) == 0, "Fg_loadConfig fails");
   const std::string bytes = readFileOnce(qcf);
-  const std::string size = std::to_string(bytes.size());
-  double base = 0.0;
-  if (op == ConfigOp::Save)
-    base = baseline("write " + size, [&] { writeFileOnce(plain, bytes); });
-  else if (op == ConfigOp::Load)
-    base = baseline("read " + size, [&] {
-      if (readFileOnce(plain).size() != bytes.size()) writeFileOnce(plain, bytes);
-    });
-  else
-    base = baseline("file of " + size + " bytes", [&] {
-      writeFileOnce(plain, bytes);
-      benchmark::DoNotOptimize(readFileOnce(plain));
-    });
+  writeFileOnce(plain, bytes);
   int failures = 0;
-  const auto t0 = Clock::now();
-  for (auto _ : state) {
-    if (op != ConfigOp::Load && save(cell, qcf.c_str()) != 0) ++failures;
-    if (op != ConfigOp::Save && load(cell, qcf.c_str()) != 0) ++failures;
-  }
-  const double loop = secondsSince(t0);
+  PairedTimer timer;
+  for (auto _ : state)
+    timer.iteration(
+        state,
+        [&] {
+          if (op != ConfigOp::Load) writeFileOnce(plain, bytes);
+          if (op != ConfigOp::Save) benchmark::DoNotOptimize(readFileOnce(plain));
+        },
+        [&] {
+          if (op != ConfigOp::Load && save(cell, qcf.c_str()) != 0) ++failures;
+          if (op != ConfigOp::Save && load(cell, qcf.c_str()) != 0) ++failures;
+        });
   QX_BENCH_REQUIRE(state, failures == 0, "configuration call fails");
   state.counters["bytes"] = static_cast<double>(bytes.size());
-  reportRatio(state, loop, base);
+  timer.report(state);
 }
 
 }  // namespace
@@ -210,14 +208,18 @@ int main(int argc, char** argv) {
     for (int port : {0, 1})
       reg("Fg_getParameterInfoXML/port" + std::to_string(port),
           [path, port](benchmark::State& s) { xmlDescription(s, path, port); })
-          ->Unit(benchmark::kMicrosecond);
+          ->Unit(benchmark::kMicrosecond)
+          ->UseManualTime();
     reg("Fg_saveConfig", [path](benchmark::State& s) { configuration(s, path, ConfigOp::Save); })
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
     reg("Fg_loadConfig", [path](benchmark::State& s) { configuration(s, path, ConfigOp::Load); })
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
     reg("Fg_saveConfig+Fg_loadConfig",
         [path](benchmark::State& s) { configuration(s, path, ConfigOp::SaveAndLoad); })
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
   }
   benchmark::RunSpecifiedBenchmarks();
   applets().clear();  // objects freed before the board's state goes away

@@ -9,13 +9,18 @@
 //    (uploads), Fg_FreeShading.
 //
 // Baseline: memcpy of the bytes of both coefficient planes plus writing the
-// same bytes to a file.  `allocs_per_line` counts the C++ allocations the
+// same bytes to a file.  The apply also reports `stack_ratio`: its time over
+// the file work it cannot avoid done the plain way with the same libraries
+// (pictio reads of both references, pictio writes of both coefficient images,
+// the simulated host's read-back of both), `stack_ms` being that time; the
+// difference is what the plug-in itself spends.  `allocs_per_line` counts the C++ allocations the
 // operation made, divided by the plane's lines (operator new is counted in
 // this process, which includes the plug-in).
 //
 // The references are written once with pictio's writeImageFile into a
-// temporary folder.  These cases run a fixed small number of iterations (one
-// in smoke mode).
+// temporary folder.  These cases run a fixed small number of iterations; in
+// smoke mode one, and only the first applet runs all three (the others the
+// 8-bit apply), which keeps a smoke run to about ten seconds.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +121,35 @@ double memcpyAndWriteBaseline() {
   }, 0.0);
 }
 
+// The file work an apply cannot avoid, done the plain way with the same
+// libraries: read both references (pictio), write both coefficient images
+// (pictio), and the simulated host's read-back of both into its own copy.
+double stackBaseline(int wide) {
+  static frametest::TempDir dir;
+  static std::vector<uint8_t> plane(kPlaneBytes / 2, 0x21);
+  References& refs = references();
+  return baseline("pictio+host stack " + std::to_string(wide), [&] {
+    for (const std::string* ref : {&refs.black[wide], &refs.gray[wide]}) {
+      void* samples = nullptr;
+      int w = 0, h = 0, bits = 0, ch = 0;
+      if (loadImageFile(ref->c_str(), &samples, &w, &h, &bits, &ch) != 0) freeImageData(samples);
+    }
+    for (const char* name : {"offset.tif", "gain.tif"}) {
+      const std::string file = dir.file(name);
+      writeImageFile(file.c_str(), plane.data(), kPlaneSide * 2, kPlaneSide, 8, 1);
+      void* samples = nullptr;
+      int w = 0, h = 0, bits = 0, ch = 0;
+      if (loadImageFile(file.c_str(), &samples, &w, &h, &bits, &ch) != 0) {
+        std::vector<uint8_t> copy(static_cast<const uint8_t*>(samples),
+                                  static_cast<const uint8_t*>(samples) + plane.size());
+        benchmark::DoNotOptimize(copy.data());
+        freeImageData(samples);
+      }
+      std::remove(file.c_str());
+    }
+  }, 0.0);
+}
+
 void applyFromReferences(benchmark::State& state, const std::string& path, int wide) {
   References& refs = references();
   QX_BENCH_REQUIRE(state, refs.ok, "reference images not written");
@@ -140,6 +174,9 @@ void applyFromReferences(benchmark::State& state, const std::string& path, int w
   state.counters["allocs_per_line"] =
       static_cast<double>(allocs) / static_cast<double>(state.iterations()) / kPlaneSide;
   reportRatio(state, loop, base);
+  const double stack = stackBaseline(wide);
+  state.counters["stack_ratio"] = loop / static_cast<double>(state.iterations()) / stack;
+  state.counters["stack_ms"] = stack * 1e3;
 }
 
 void linePass(benchmark::State& state, const std::string& path) {
@@ -192,15 +229,22 @@ bool hasShading(const std::string& path) {
 
 int main(int argc, char** argv) {
   initialise(argc, argv);
+  bool first = true;
   for (const std::string& path : appletPlugins()) {
     if (!hasShading(path)) continue;
     const std::string n = appletName(path);
-    for (int wide : {0, 1})
+    // A smoke run keeps to the 8-bit apply for all but the first applet.
+    const bool all = first || !smoke();
+    first = false;
+    for (int wide : {0, 1}) {
+      if (wide == 1 && !all) continue;
       benchmark::RegisterBenchmark(
           ("shading apply/" + std::string(wide ? "16bit" : "8bit") + "/" + n).c_str(),
           [path, wide](benchmark::State& s) { applyFromReferences(s, path, wide); })
           ->Unit(benchmark::kMillisecond)
           ->Iterations(heavyIterations(5));
+    }
+    if (!all) continue;
     benchmark::RegisterBenchmark(("Shad_* line pass/" + n).c_str(),
                                  [path](benchmark::State& s) { linePass(s, path); })
         ->Unit(benchmark::kMillisecond)

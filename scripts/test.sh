@@ -36,13 +36,13 @@ LD_LIBRARY_PATH="$out/asan/lib" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 step "ThreadSanitizer build (concurrency tests)"
 cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQX_SANITIZE=thread -DQX_BUILD_BENCH=OFF >/dev/null
-cmake --build "$out/tsan" -j "$jobs"
+cmake --build "$out/tsan" -j "$jobs" --target concurrency_tests
 LD_LIBRARY_PATH="$out/tsan/lib" TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$out/tsan" -j "$jobs" -L concurrency --output-on-failure --no-tests=ignore
 
 step "fuzz targets (${fuzz_seconds}s each)"
 CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQX_BUILD_FUZZ=ON -DQX_BUILD_BENCH=OFF -DQX_BUILD_TESTS=ON >/dev/null
-cmake --build "$out/fuzz" -j "$jobs"
+cmake --build "$out/fuzz" -j "$jobs" --target fuzz_targets
 for target in "$out"/fuzz/bin/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")

@@ -1,5 +1,6 @@
 #include "params/Lut.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -124,11 +125,19 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   if (pv.lutType != kLutTypeProcessing) return;
   const int channels = channelCount(applet);
   const int inBits = lutInBits(applet);
+  const size_t entries = size_t{1} << inBits;
+  // Every channel takes the same curve: computed once, copied to the others.
+  const uint32_t* curve = nullptr;
   for (int c = 0; c < channels; ++c) {
     std::vector<uint32_t>& t = table(applet, port, c);
-    if (t.size() < (size_t{1} << inBits)) t.resize(size_t{1} << inBits, 0u);
-    computeLutCurve(t.data(), inBits, applet.profile().lutOutputBits, pv.processingGain,
-                    pv.processingGamma, pv.processingOffset, pv.processingInvert);
+    if (t.size() < entries) t.resize(entries, 0u);
+    if (curve == nullptr) {
+      computeLutCurve(t.data(), inBits, applet.profile().lutOutputBits, pv.processingGain,
+                      pv.processingGamma, pv.processingOffset, pv.processingInvert);
+      curve = t.data();
+    } else {
+      std::copy(curve, curve + entries, t.begin());
+    }
     FieldAccessRecord record{};
     record.elementType = FG_VT_UINT32;
     record.count = static_cast<uint32_t>(t.size());
