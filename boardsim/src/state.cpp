@@ -11,6 +11,7 @@
 #include "hapimage.h"
 #include "internal.h"
 #include "pictio.h"
+#include "pictio_internal.h"
 #include "kova_hw.h"
 
 namespace boardsim {
@@ -365,8 +366,19 @@ struct State {
   int nthCode = 0;
 
   Counters counters;
-  std::deque<std::shared_ptr<const CoefficientLoad>> coefLoads;
+  std::deque<std::shared_ptr<CoefficientLoad>> coefLoads;
   size_t coefLimit = 8;
+  // A load that left the history while nobody else held it: the next load
+  // reads its images into these buffers instead of allocating new ones.
+  std::shared_ptr<CoefficientLoad> spareLoad;
+
+  // Drops the oldest loads beyond the limit, keeping one as the spare.
+  void trimCoefficientLoads() {
+    while (coefLoads.size() > coefLimit) {
+      if (coefLoads.front().use_count() == 1) spareLoad = std::move(coefLoads.front());
+      coefLoads.pop_front();
+    }
+  }
 
   void record(LogEntry&& e) {
     if (!logging) return;
@@ -461,7 +473,8 @@ int naturalType(const hap::ParamDef& p) { return int(p.type); }
 int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
   Design& d = *g.design;
   const int load = d.coefLoadOf[size_t(idx)];
-  auto result = std::make_shared<CoefficientLoad>();
+  std::shared_ptr<CoefficientLoad> result = std::move(s.spareLoad);
+  if (!result) result = std::make_shared<CoefficientLoad>();
   result->triggerPath = d.def.params[size_t(idx)].path;
   result->dma = dma;
   result->grabber = fg;
@@ -469,17 +482,29 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
   for (int k = 0; k < 2; ++k) {
     CoefficientImage& img = result->files[k];
     img.path = g.values[size_t(files[k])].text;
-    void* samples = nullptr;
     int w = 0, h = 0, bits = 0, ch = 0;
-    if (img.path.empty() || !loadImageFile(img.path.c_str(), &samples, &w, &h, &bits, &ch)) {
+    // The samples land in the image's own buffer, which keeps its capacity
+    // from the load it last held.
+    const auto intoBytes = [](void* context, size_t bytes) -> void* {
+      auto* target = static_cast<std::vector<uint8_t>*>(context);
+      try {
+        target->resize(bytes);
+      } catch (...) {  // nothing may unwind through the image library
+        return nullptr;
+      }
+      return target->data();
+    };
+    if (img.path.empty() ||
+        !loadImageFileInto(img.path.c_str(), intoBytes, &img.bytes, &w, &h, &bits, &ch)) {
+      s.spareLoad = std::move(result);
       LogEntry e;
       e.op = Op::CoefficientLoad;
       e.function = "Fg_setParameterWithType";
       e.grabber = fg;
       e.board = g.board;
-      e.path = result->triggerPath;
+      e.path = d.def.params[size_t(idx)].path;
       e.dma = dma;
-      e.value = Value::s(img.path);
+      e.value = Value::s(g.values[size_t(files[k])].text);
       e.result = QXSIM_ERR_COEFFICIENT_FILE;
       s.record(std::move(e));
       return QXSIM_ERR_COEFFICIENT_FILE;
@@ -488,9 +513,6 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
     img.height = h;
     img.bitsPerSample = bits;
     img.channels = ch;
-    const size_t n = size_t(w) * size_t(h) * size_t(ch) * size_t(bits / 8);
-    img.bytes.assign(static_cast<const uint8_t*>(samples), static_cast<const uint8_t*>(samples) + n);
-    freeImageData(samples);
   }
   LogEntry e;
   e.op = Op::CoefficientLoad;
@@ -502,7 +524,7 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
   e.value = Value::s(result->files[0].path + "\n" + result->files[1].path);
   s.record(std::move(e));
   s.coefLoads.push_back(std::move(result));
-  while (s.coefLoads.size() > s.coefLimit) s.coefLoads.pop_front();
+  s.trimCoefficientLoads();
   ++s.counters.coefficientLoads;
   return 0;
 }
@@ -1364,6 +1386,7 @@ void reset() {
   s.nthCode = 0;
   s.counters = Counters();
   s.coefLoads.clear();
+  s.spareLoad.reset();
   s.coefLimit = 8;
 }
 
@@ -1571,7 +1594,7 @@ void setCoefficientHistoryLimit(size_t loads) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
   s.coefLimit = loads;
-  while (s.coefLoads.size() > s.coefLimit) s.coefLoads.pop_front();
+  s.trimCoefficientLoads();
 }
 
 int designIdOf(const std::string& path) {

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
+#include <iterator>
+#include <utility>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -536,6 +539,55 @@ TEST_F(HostTest, CoefficientLoadReadsBothFiles) {
   ASSERT_EQ(logged.size(), 2u);
   EXPECT_EQ(logged[0].result, 0);
   EXPECT_EQ(logged[1].result, QXSIM_ERR_COEFFICIENT_FILE);
+}
+
+// Loads that leave the history make room for later ones; a load a test still
+// holds keeps its pixels, and every load kept shows its own files.
+TEST_F(HostTest, CoefficientLoadsKeepTheirPixelsWhileOthersFollow) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "bs_coef_history";
+  fs::create_directories(dir);
+  const std::string a = (dir / "a.tiff").string(), b = (dir / "b.tiff").string();
+  boardsim::setCoefficientHistoryLimit(1);
+  const uint32_t one = 1;
+  auto loadPattern = [&](int n, int width) {
+    std::vector<uint8_t> pa(size_t(width) * 4), pb(size_t(width) * 4);
+    for (size_t i = 0; i < pa.size(); ++i) pa[i] = uint8_t(i * 3 + n), pb[i] = uint8_t(250 - i - n);
+    EXPECT_EQ(writeImageFile(a.c_str(), pa.data(), width, 4, 8, 1), 0);
+    EXPECT_EQ(writeImageFile(b.c_str(), pb.data(), width, 4, 8, 1), 0);
+    EXPECT_EQ(Fg_setParameterWithType(fg, id(kFile0), a.c_str(), 1, FG_VT_STRING), 0);
+    EXPECT_EQ(Fg_setParameterWithType(fg, id(kFile1), b.c_str(), 1, FG_VT_STRING), 0);
+    EXPECT_EQ(Fg_setParameterWithType(fg, id(kLoad), &one, 1, FG_VT_UINT32), 0);
+    return std::make_pair(pa, pb);
+  };
+  struct Step {
+    int width;
+    bool hold;  // the test keeps this load
+  };
+  const Step steps[] = {{16, true}, {16, false}, {32, false}, {8, true}, {16, false}, {16, false}};
+  std::vector<std::pair<std::shared_ptr<const boardsim::CoefficientLoad>, std::pair<std::vector<uint8_t>, std::vector<uint8_t>>>> held;
+  for (size_t n = 0; n < std::size(steps); ++n) {
+    SCOPED_TRACE("load " + std::to_string(n));
+    const auto want = loadPattern(int(n), steps[n].width);
+    const auto loads = boardsim::coefficientLoads();
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0]->files[0].width, steps[n].width);
+    EXPECT_EQ(loads[0]->files[0].bytes, want.first);
+    EXPECT_EQ(loads[0]->files[1].bytes, want.second);
+    if (steps[n].hold) held.emplace_back(loads[0], want);
+    for (const auto& h : held) {
+      EXPECT_EQ(h.first->files[0].bytes, h.second.first);
+      EXPECT_EQ(h.first->files[1].bytes, h.second.second);
+    }
+  }
+  // A failed load leaves the last one as it was.
+  const auto before = boardsim::coefficientLoads();
+  fs::remove_all(dir);
+  EXPECT_EQ(Fg_setParameterWithType(fg, id(kLoad), &one, 1, FG_VT_UINT32), QXSIM_ERR_COEFFICIENT_FILE);
+  const auto after = boardsim::coefficientLoads();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_EQ(after[0]->files[0].width, steps[std::size(steps) - 1].width);
 }
 
 TEST_F(HostTest, LoggingCanBeTurnedOffAndBounded) {

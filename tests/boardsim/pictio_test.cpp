@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,100 @@ TEST_F(PictioTest, LoadRefusesUnsupportedFiles) {
   int w, h, b, ch;
   ASSERT_NE(loadImageFile(file("ok.tiff").c_str(), &samples, &w, &h, &b, &ch), 0);
   freeImageData(samples);
+}
+
+// Files of other writers: any strip height, compressed strips, the other
+// byte order.  The samples arrive the same in every case.
+TEST_F(PictioTest, LoadsEveryStripLayoutCompressionAndByteOrder) {
+  struct Case {
+    const char* what;
+    uint32_t rowsPerStrip;
+    uint16_t compression;
+    bool otherOrder;
+    int bits;
+  };
+  const Case cases[] = {{"one row per strip", 1, COMPRESSION_NONE, false, 8},
+                        {"uneven last strip", 3, COMPRESSION_NONE, false, 16},
+                        {"one strip", 0, COMPRESSION_NONE, false, 8},
+                        {"lzw", 4, COMPRESSION_LZW, false, 8},
+                        {"deflate", 5, COMPRESSION_ADOBE_DEFLATE, false, 16},
+                        {"packbits", 0, COMPRESSION_PACKBITS, false, 8},
+                        {"other byte order", 3, COMPRESSION_NONE, true, 16},
+                        {"other byte order, lzw", 2, COMPRESSION_LZW, true, 16}};
+  const uint32_t w = 37, h = 11;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t bytesPerSample = size_t(c.bits / 8);
+    std::vector<uint8_t> px(w * h * bytesPerSample);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 131 + i / 7);
+    const std::string path = file("layout.tiff");
+    {
+      const bool bigHost = [] {
+        const uint16_t probe = 1;
+        uint8_t low = 0;
+        std::memcpy(&low, &probe, 1);
+        return low == 0;
+      }();
+      const char* mode = (bigHost != c.otherOrder) ? "wb" : "wl";
+      TIFF* t = TIFFOpen(path.c_str(), mode);
+      ASSERT_NE(t, nullptr);
+      TIFFSetField(t, TIFFTAG_IMAGEWIDTH, w);
+      TIFFSetField(t, TIFFTAG_IMAGELENGTH, h);
+      TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, uint16_t(c.bits));
+      TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+      TIFFSetField(t, TIFFTAG_COMPRESSION, c.compression);
+      TIFFSetField(t, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISBLACK));
+      TIFFSetField(t, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+      TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, c.rowsPerStrip == 0 ? h : c.rowsPerStrip);
+      std::vector<uint8_t> row(w * bytesPerSample);
+      for (uint32_t y = 0; y < h; ++y) {
+        std::memcpy(row.data(), px.data() + y * row.size(), row.size());
+        ASSERT_GE(TIFFWriteScanline(t, row.data(), y, 0), 0);
+      }
+      TIFFClose(t);
+    }
+    void* samples = nullptr;
+    int gw = 0, gh = 0, b = 0, ch = 0;
+    ASSERT_NE(loadImageFile(path.c_str(), &samples, &gw, &gh, &b, &ch), 0);
+    EXPECT_EQ(gw, int(w));
+    EXPECT_EQ(gh, int(h));
+    EXPECT_EQ(b, c.bits);
+    EXPECT_EQ(0, std::memcmp(samples, px.data(), px.size()));
+    freeImageData(samples);
+  }
+}
+
+// Large images, loaded and freed in turn and side by side: each load shows
+// its own file whatever memory earlier loads left behind.
+TEST_F(PictioTest, LargeImagesLoadedInTurnKeepTheirOwnSamples) {
+  const int widths[] = {1024, 2048, 1024, 512, 2048};
+  const int h = 600;  // over a MiB at 2048 x 600
+  std::vector<void*> kept;
+  std::vector<std::vector<uint8_t>> wanted;
+  for (size_t n = 0; n < std::size(widths); ++n) {
+    SCOPED_TRACE(n);
+    std::vector<uint8_t> px(size_t(widths[n]) * h);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 7 + n * 29 + i / 4093);
+    const std::string path = file("big.tiff");
+    ASSERT_EQ(writeImageFile(path.c_str(), px.data(), widths[n], h, 8, 1), 0);
+    void* samples = nullptr;
+    int w, hh, b, ch;
+    ASSERT_NE(loadImageFile(path.c_str(), &samples, &w, &hh, &b, &ch), 0);
+    EXPECT_EQ(0, std::memcmp(samples, px.data(), px.size()));
+    if (n % 2 == 0) {
+      kept.push_back(samples);
+      wanted.push_back(px);
+    } else {
+      freeImageData(samples);
+    }
+    if (n == 2) {  // free one that is held, so later loads may take its memory
+      freeImageData(kept.front());
+      kept.erase(kept.begin());
+      wanted.erase(wanted.begin());
+    }
+    for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(0, std::memcmp(kept[k], wanted[k].data(), wanted[k].size()));
+  }
+  for (void* p : kept) freeImageData(p);
 }
 
 TEST_F(PictioTest, LoadRefusesNonTiffAndMissingFiles) {
