@@ -2,66 +2,20 @@
 // tables and the engine operations that run over them.
 #include "AlderTables.h"
 #include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
 
 namespace qx {
 
 extern const unsigned char kHapImage[];
 extern const unsigned long kHapImageSize;
 
-namespace alder {
-
-namespace {
-
-const AppletTables& tables() {
-  static const AppletTables t = [] {
-    AppletTables a;
-    a.parameters = parameters();
-    a.helpTexts = helpTexts();
-    a.designPaths = designPaths();
-    a.defaults = defaults();
-    a.info = &info();
-    a.events = events();
-    a.parameterStates = parameterStates();
-    a.description = description();
-    a.configKeys = configKeys();
-    return a;
-  }();
-  return t;
-}
-
-AppletDefinition makeDefinition() {
-  AppletDefinition d{};
-  d.name = "alder";
-  d.vendorName = "Korvane Works GmbH";
-  d.appletVersion = "1.2";
-  d.loadAppletId = 0;
-  d.hapFileName = "alder.hap";
-  d.boardCode = 2628;
-  d.hapImage = kHapImage;
-  d.hapImageSize = kHapImageSize;
-  d.singleCameraEntry = false;
-  d.profile = &profile();
-  d.tables = &tables();
-  d.initValues = engineInitValues;
-  d.initParameterTables = engineInitParameterTables;
-  d.resolveDesignNodes = engineResolveDesignNodes;
-  d.buildParameterInfo = engineBuildParameterInfo;
-  d.initParameterStates = engineInitParameterStates;
-  d.writeDefaultValues = engineWriteDefaultValues;
-  d.setParameterById = engineSetParameterById;
-  d.getParameterById = engineGetParameterById;
-  d.saveParameterValues = engineSaveParameterValues;
-  d.loadParameterValues = engineLoadParameterValues;
-  d.info = engineInfoHook;
-  return d;
-}
-
-}  // namespace
-
-}  // namespace alder
-
 const AppletDefinition& thisApplet() {
-  static const AppletDefinition definition = alder::makeDefinition();
+  static const AppletTables tables = collectAppletTables(
+      {alder::parameters, alder::helpTexts, alder::designPaths, alder::defaults, alder::info, alder::description,
+       alder::configKeys, alder::events, alder::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"alder", "Korvane Works GmbH", "1.2", 0, "alder.hap", 2628, kHapImage, kHapImageSize, false},
+      alder::profile(), tables);
   return definition;
 }
 

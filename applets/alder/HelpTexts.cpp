@@ -1,14 +1,17 @@
 // Help texts of alder's standard parameters, the same on both camera ports.
-#include <iterator>
+#include <vector>
 
 #include "AlderTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace alder {
 
 namespace {
 
-const HelpTextDef kHelpTexts[] = {
+// FG_TIMEOUT .. FG_CAMSTATUS_EXTENDED
+const HelpTextDef kBoardTexts[] = {
     {"FG_TIMEOUT",
      "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
     {"FG_TURBO_DMA_MODE",
@@ -27,20 +30,10 @@ const HelpTextDef kHelpTexts[] = {
      "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
     {"FG_CAMSTATUS_EXTENDED",
      "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
-    {"FG_TRANSFER_LEN",
-     ""},
-    {"FG_NR_OF_PROCESSES",
-     ""},
-    {"FG_NR_OF_DMAS",
-     ""},
-    {"FG_NR_OF_CAMS",
-     ""},
-    {"FG_DMA_PORT",
-     ""},
-    {"FG_CAM_PORT",
-     ""},
-    {"FG_APC_STOP_TIMEOUT",
-     ""},
+};
+
+// FG_CAMERA_LINK_CAMTYPE .. FG_GEN_ENABLE
+const HelpTextDef kPortTexts[] = {
     {"FG_CAMERA_LINK_CAMTYPE",
      "Select the Camera Link Mode."},
     {"FG_USEDVAL",
@@ -65,34 +58,10 @@ const HelpTextDef kHelpTexts[] = {
      "Internal processing bit depth of the applet."},
     {"FG_GEN_ENABLE",
      "Use internal frame generator or CameraLink input."},
-    {"FG_GEN_START",
-     ""},
-    {"FG_GEN_WIDTH",
-     ""},
-    {"FG_GEN_HEIGHT",
-     ""},
-    {"FG_GEN_LINE_GAP",
-     ""},
-    {"FG_GEN_FREQ",
-     ""},
-    {"FG_GEN_ACCURACY",
-     ""},
-    {"FG_GEN_TAP1",
-     ""},
-    {"FG_GEN_TAP2",
-     ""},
-    {"FG_GEN_TAP3",
-     ""},
-    {"FG_GEN_TAP4",
-     ""},
-    {"FG_GEN_ROLL",
-     ""},
-    {"FG_GEN_ACTIVE",
-     ""},
-    {"FG_GEN_PASSIVE",
-     ""},
-    {"FG_GEN_LINE_WIDTH",
-     ""},
+};
+
+// FG_IMG_SELECT_PERIOD .. FG_TRIGGER_LEGACY_MODE
+const HelpTextDef kProcessingAndTriggerTexts[] = {
     {"FG_IMG_SELECT_PERIOD",
      "Select the length of an image sequence. Only a single image of the sequence is grabbed."},
     {"FG_IMG_SELECT",
@@ -259,39 +228,21 @@ const HelpTextDef kHelpTexts[] = {
      "Select the pulse form generator for event monitoring."},
     {"FG_TRIGGER_LEGACY_MODE",
      "Activates the legacy mode."},
-    {"FG_TRIGGERMODE",
-     "FG_TRIGGERMODE"},
-    {"FG_EXSYNCON",
-     "FG_EXSYNCON"},
-    {"FG_FLASHON",
-     "FG_FLASHON"},
-    {"FG_EXPOSURE",
-     "FG_EXPOSURE"},
-    {"FG_EXSYNCDELAY",
-     "FG_EXSYNCDELAY"},
-    {"FG_EXSYNCPOLARITY",
-     "FG_EXSYNCPOLARITY"},
-    {"FG_STROBEPULSEDELAY",
-     "FG_STROBEPULSEDELAY"},
-    {"FG_FLASH_POLARITY",
-     "FG_FLASH_POLARITY"},
-    {"FG_PRESCALER",
-     "FG_PRESCALER"},
-    {"FG_CCSEL0",
-     "FG_CCSEL0"},
-    {"FG_CCSEL1",
-     "FG_CCSEL1"},
-    {"FG_CCSEL2",
-     "FG_CCSEL2"},
-    {"FG_CCSEL3",
-     "FG_CCSEL3"},
-    {"FG_DIGIO_OUTPUT",
-     "FG_DIGIO_OUTPUT"},
 };
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() { return {kHelpTexts, std::size(kHelpTexts)}; }
+TableRef<HelpTextDef> helpTexts() {
+  static const std::vector<HelpTextDef> rows = joinRows<HelpTextDef>({
+      rowsOf(kBoardTexts),
+      area::hostParameterHelpTexts(),
+      rowsOf(kPortTexts),
+      area::generatorHelpTexts(),
+      rowsOf(kProcessingAndTriggerTexts),
+      area::legacyTriggerHelpTexts(),
+  });
+  return tableOf(rows);
+}
 
 }  // namespace alder
 }  // namespace qx

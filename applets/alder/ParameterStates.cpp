@@ -3,12 +3,13 @@
 // start-up default gain, trigger outputs brought into a defined state from
 // the stored selects, and the legacy trigger parameters described read-only
 // (they become writable with the legacy mode).
-#include <iterator>
+#include <vector>
 
 #include "AlderTables.h"
 #include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
-#include "params/Trigger.h"
 
 namespace qx {
 namespace alder {
@@ -21,38 +22,19 @@ void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
   applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
 }
 
-// Outputs off, generator off, outputs on again: the outputs are written from
-// the selects stored in the value block.
-void resetTriggerOutputs(FgQeWrapperImpl& applet, int port) {
-  enableTriggerOutputs(applet, port, false);
-  enableTriggerGenerator(applet, port, false);
-  enableTriggerOutputs(applet, port, true);
-}
-
-const ParameterStateStep kStates[] = {
+const ParameterStateStep kOwnStates[] = {
     stateCall(resetAppliedBayerPattern),
     stateAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly),
     stateDesignU32("Shading_EnableGain_Default_Value", 4096),
-    stateHardwareCall(resetTriggerOutputs),
-    stateAccess(FG_TRIGGERMODE, kReadOnly),
-    stateAccess(FG_EXSYNCON, kReadOnly),
-    stateAccess(FG_FLASHON, kReadOnly),
-    stateAccess(FG_EXPOSURE, kReadOnly),
-    stateAccess(FG_EXSYNCDELAY, kReadOnly),
-    stateAccess(FG_EXSYNCPOLARITY, kReadOnly),
-    stateAccess(FG_STROBEPULSEDELAY, kReadOnly),
-    stateAccess(FG_FLASH_POLARITY, kReadOnly),
-    stateAccess(FG_PRESCALER, kReadOnly),
-    stateAccess(FG_CCSEL0, kReadOnly),
-    stateAccess(FG_CCSEL1, kReadOnly),
-    stateAccess(FG_CCSEL2, kReadOnly),
-    stateAccess(FG_CCSEL3, kReadOnly),
-    stateAccess(FG_DIGIO_OUTPUT, kReadOnly),
 };
 
 }  // namespace
 
-TableRef<ParameterStateStep> parameterStates() { return {kStates, std::size(kStates)}; }
+TableRef<ParameterStateStep> parameterStates() {
+  static const std::vector<ParameterStateStep> rows =
+      joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
+  return tableOf(rows);
+}
 
 }  // namespace alder
 }  // namespace qx

@@ -1,10 +1,13 @@
 // alder's standard parameters in index order: identifier, name, how a set
 // reads the caller's value, setter (null: read-only) and getter (null: the
-// host answers the get).
-#include <iterator>
+// host answers the get).  Bayer and white balance are alder's own; the other
+// blocks are shared with the other area applets.
+#include <vector>
 
-#include "AlderTables.h"
 #include "AlderHandlers.h"
+#include "AlderTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 
 namespace qx {
@@ -14,153 +17,25 @@ namespace {
 
 constexpr ValueForm kInt = ValueForm::Int32;
 constexpr ValueForm kDouble = ValueForm::Double;
-constexpr ValueForm kPointer = ValueForm::Pointer;
-
-const ParameterDef kParameters[] = {
-    {FG_TIMEOUT, "FG_TIMEOUT", kInt, setTimeout, getTimeout, 0},
-    {FG_TURBO_DMA_MODE, "FG_TURBO_DMA_MODE", kInt, setTurboDmaMode, getTurboDmaMode, 0},
-    {FG_APPLET_VERSION, "FG_APPLET_VERSION", kInt, nullptr, getAppletVersion, 0},
-    {FG_APPLET_REVISION, "FG_APPLET_REVISION", kInt, nullptr, getAppletRevision, 0},
-    {FG_APPLET_ID, "FG_APPLET_ID", kInt, nullptr, getAppletId, 0},
-    {FG_HAP_FILE, "FG_HAP_FILE", kInt, nullptr, getHapFile, 0},
-    {FG_DMASTATUS, "FG_DMASTATUS", kInt, nullptr, getDmaStatus, 0},
-    {FG_CAMSTATUS, "FG_CAMSTATUS", kInt, nullptr, getCamStatus, 0},
-    {FG_CAMSTATUS_EXTENDED, "FG_CAMSTATUS_EXTENDED", kInt, nullptr, getCamStatusExtended, 0},
-    {FG_TRANSFER_LEN, "FG_TRANSFER_LEN", kInt, nullptr, nullptr, kParamHostGet},
-    {FG_NR_OF_PROCESSES, "FG_NR_OF_PROCESSES", kInt, nullptr, nullptr, kParamHostGet},
-    {FG_NR_OF_DMAS, "FG_NR_OF_DMAS", kInt, nullptr, nullptr, kParamHostGet},
-    {FG_NR_OF_CAMS, "FG_NR_OF_CAMS", kInt, nullptr, nullptr, kParamHostGet},
-    {FG_DMA_PORT, "FG_DMA_PORT", kInt, nullptr, nullptr, kParamHostGet},
-    {FG_CAM_PORT, "FG_CAM_PORT", kInt, nullptr, nullptr, kParamHostGet},
-    {FG_APC_STOP_TIMEOUT, "FG_APC_STOP_TIMEOUT", kInt, nullptr, nullptr, kParamHostGet},
-    {FG_CAMERA_LINK_CAMTYPE, "FG_CAMERA_LINK_CAMTYPE", kInt, setCameraLinkCamType, getCameraLinkCamType, 0},
-    {FG_USEDVAL, "FG_USEDVAL", kInt, setUseDval, getUseDval, 0},
-    {FG_WIDTH, "FG_WIDTH", kInt, setWidth, getWidth, 0},
-    {FG_HEIGHT, "FG_HEIGHT", kInt, setHeight, getHeight, 0},
-    {FG_XOFFSET, "FG_XOFFSET", kInt, setXOffset, getXOffset, 0},
-    {FG_YOFFSET, "FG_YOFFSET", kInt, setYOffset, getYOffset, 0},
-    {FG_FILLLEVEL, "FG_FILLLEVEL", kInt, nullptr, getFillLevel, 0},
-    {FG_OVERFLOW, "FG_OVERFLOW", kInt, nullptr, getOverflow, 0},
-    {FG_FORMAT, "FG_FORMAT", kInt, setFormat, getFormat, 0},
-    {FG_BITALIGNMENT, "FG_BITALIGNMENT", kInt, setBitAlignment, getBitAlignment, 0},
-    {FG_PIXELDEPTH, "FG_PIXELDEPTH", kInt, nullptr, getPixelDepth, 0},
-    {FG_GEN_ENABLE, "FG_GEN_ENABLE", kInt, setGenEnable, getGenEnable, kParamGenerator},
-    {FG_GEN_START, "FG_GEN_START", kInt, setGenStart, getGenStart, kParamGenerator},
-    {FG_GEN_WIDTH, "FG_GEN_WIDTH", kInt, setGenWidth, getGenWidth, kParamGenerator},
-    {FG_GEN_HEIGHT, "FG_GEN_HEIGHT", kInt, setGenHeight, getGenHeight, kParamGenerator},
-    {FG_GEN_LINE_GAP, "FG_GEN_LINE_GAP", kInt, setGenLineGap, getGenLineGap, kParamGenerator},
-    {FG_GEN_FREQ, "FG_GEN_FREQ", kDouble, setGenFreq, getGenFreq, kParamGenerator},
-    {FG_GEN_ACCURACY, "FG_GEN_ACCURACY", kInt, setGenAccuracy, getGenAccuracy, kParamGenerator},
-    {FG_GEN_TAP1, "FG_GEN_TAP1", kInt, setGenTap1, getGenTap1, kParamGenerator},
-    {FG_GEN_TAP2, "FG_GEN_TAP2", kInt, setGenTap2, getGenTap2, kParamGenerator},
-    {FG_GEN_TAP3, "FG_GEN_TAP3", kInt, setGenTap3, getGenTap3, kParamGenerator},
-    {FG_GEN_TAP4, "FG_GEN_TAP4", kInt, setGenTap4, getGenTap4, kParamGenerator},
-    {FG_GEN_ROLL, "FG_GEN_ROLL", kInt, setGenRoll, getGenRoll, kParamGenerator},
-    {FG_GEN_ACTIVE, "FG_GEN_ACTIVE", kInt, nullptr, getGenActive, kParamGenerator},
-    {FG_GEN_PASSIVE, "FG_GEN_PASSIVE", kInt, nullptr, getGenPassive, kParamGenerator},
-    {FG_GEN_LINE_WIDTH, "FG_GEN_LINE_WIDTH", kInt, nullptr, getGenLineWidth, kParamGenerator},
-    {FG_IMG_SELECT_PERIOD, "FG_IMG_SELECT_PERIOD", kInt, setImgSelectPeriod, getImgSelectPeriod, 0},
-    {FG_IMG_SELECT, "FG_IMG_SELECT", kInt, setImgSelect, getImgSelect, 0},
-    {FG_LUT_TYPE, "FG_LUT_TYPE", kInt, setLutType, getLutType, 0},
-    {FG_LUT_IMPLEMENTATION_TYPE, "FG_LUT_IMPLEMENTATION_TYPE", kInt, nullptr, getLutImplementationType, 0},
-    {FG_LUT_IN_BITS, "FG_LUT_IN_BITS", kInt, nullptr, getLutInBits, 0},
-    {FG_LUT_OUT_BITS, "FG_LUT_OUT_BITS", kInt, nullptr, getLutOutBits, 0},
-    {FG_LUT_VALUE_RED, "FG_LUT_VALUE_RED", kPointer, setLutValueRed, getLutValueRed, 0},
-    {FG_LUT_VALUE_GREEN, "FG_LUT_VALUE_GREEN", kPointer, setLutValueGreen, getLutValueGreen, 0},
-    {FG_LUT_VALUE_BLUE, "FG_LUT_VALUE_BLUE", kPointer, setLutValueBlue, getLutValueBlue, 0},
-    {FG_LUT_CUSTOM_FILE, "FG_LUT_CUSTOM_FILE", kPointer, setLutCustomFile, getLutCustomFile, 0},
-    {FG_LUT_SAVE_FILE, "FG_LUT_SAVE_FILE", kPointer, setLutSaveFile, getLutSaveFile, 0},
-    {FG_PROCESSING_OFFSET, "FG_PROCESSING_OFFSET", kDouble, setProcessingOffset, getProcessingOffset, 0},
-    {FG_PROCESSING_GAIN, "FG_PROCESSING_GAIN", kDouble, setProcessingGain, getProcessingGain, 0},
-    {FG_PROCESSING_GAMMA, "FG_PROCESSING_GAMMA", kDouble, setProcessingGamma, getProcessingGamma, 0},
-    {FG_PROCESSING_INVERT, "FG_PROCESSING_INVERT", kInt, setProcessingInvert, getProcessingInvert, 0},
-    {FG_BAYERINIT, "FG_BAYERINIT", kInt, setBayerInit, getBayerInit, 0},
-    {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0},
-    {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0},
-    {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0},
-    {FG_SHADING_OFFSET_ENABLE, "FG_SHADING_OFFSET_ENABLE", kInt, setShadingOffsetEnable, getShadingOffsetEnable, 0},
-    {FG_SHADING_GAIN_ENABLE, "FG_SHADING_GAIN_ENABLE", kInt, setShadingGainEnable, getShadingGainEnable, 0},
-    {FG_SHADING_BLACK_FILENAME, "FG_SHADING_BLACK_FILENAME", kPointer, setShadingBlackFilename, getShadingBlackFilename, 0},
-    {FG_SHADING_GRAY_FILENAME, "FG_SHADING_GRAY_FILENAME", kPointer, setShadingGrayFilename, getShadingGrayFilename, 0},
-    {FG_SHADING_GAIN_CORRECTION_MODE, "FG_SHADING_GAIN_CORRECTION_MODE", kInt, setShadingGainCorrectionMode, getShadingGainCorrectionMode, 0},
-    {FG_SHADING_GAIN_NORMALIZATION_VALUE, "FG_SHADING_GAIN_NORMALIZATION_VALUE", kDouble, setShadingGainNormalizationValue, getShadingGainNormalizationValue, 0},
-    {FG_SHADING_APPLY_SETTINGS, "FG_SHADING_APPLY_SETTINGS", kInt, setShadingApplySettings, getShadingApplySettings, 0},
-    {FG_AREATRIGGERMODE, "FG_AREATRIGGERMODE", kInt, setAreaTriggerMode, getAreaTriggerMode, 0},
-    {FG_TRIGGERSTATE, "FG_TRIGGERSTATE", kInt, setTriggerState, getTriggerState, 0},
-    {FG_TRIGGER_FRAMESPERSECOND, "FG_TRIGGER_FRAMESPERSECOND", kDouble, setTriggerFramesPerSecond, getTriggerFramesPerSecond, 0},
-    {FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", kInt, nullptr, getTriggerExceededPeriodLimits, 0},
-    {FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", kInt, setTriggerExceededPeriodLimitsClear, getTriggerExceededPeriodLimitsClear, 0},
-    {FG_TRIGGERIN_DEBOUNCE, "FG_TRIGGERIN_DEBOUNCE", kDouble, setTriggerInDebounce, getTriggerInDebounce, 0},
-    {FG_DIGIO_INPUT, "FG_DIGIO_INPUT", kInt, nullptr, getDigIoInput, 0},
-    {FG_TRIGGERIN_SRC, "FG_TRIGGERIN_SRC", kInt, setTriggerInSrc, getTriggerInSrc, 0},
-    {FG_TRIGGERIN_POLARITY, "FG_TRIGGERIN_POLARITY", kInt, setTriggerInPolarity, getTriggerInPolarity, 0},
-    {FG_TRIGGERIN_DOWNSCALE, "FG_TRIGGERIN_DOWNSCALE", kInt, setTriggerInDownscale, getTriggerInDownscale, 0},
-    {FG_TRIGGERIN_DOWNSCALE_PHASE, "FG_TRIGGERIN_DOWNSCALE_PHASE", kInt, setTriggerInDownscalePhase, getTriggerInDownscalePhase, 0},
-    {FG_TRIGGERIN_BYPASS_SRC, "FG_TRIGGERIN_BYPASS_SRC", kInt, setTriggerInBypassSrc, getTriggerInBypassSrc, 0},
-    {FG_SENDSOFTWARETRIGGER, "FG_SENDSOFTWARETRIGGER", kInt, setSendSoftwareTrigger, getSendSoftwareTrigger, 0},
-    {FG_SOFTWARETRIGGER_IS_BUSY, "FG_SOFTWARETRIGGER_IS_BUSY", kInt, nullptr, getSoftwareTriggerIsBusy, 0},
-    {FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, "FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", kInt, nullptr, getSoftwareTriggerQueueFillLevel, 0},
-    {FG_TRIGGERIN_STATS_PULSECOUNT, "FG_TRIGGERIN_STATS_PULSECOUNT", kInt, nullptr, getTriggerInStatsPulseCount, 0},
-    {FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, "FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", kInt, setTriggerInStatsPulseCountClear, getTriggerInStatsPulseCountClear, 0},
-    {FG_TRIGGERIN_STATS_FREQUENCY, "FG_TRIGGERIN_STATS_FREQUENCY", kInt, nullptr, getTriggerInStatsFrequency, 0},
-    {FG_TRIGGERIN_STATS_MINFREQUENCY, "FG_TRIGGERIN_STATS_MINFREQUENCY", kInt, nullptr, getTriggerInStatsMinFrequency, 0},
-    {FG_TRIGGERIN_STATS_MAXFREQUENCY, "FG_TRIGGERIN_STATS_MAXFREQUENCY", kInt, nullptr, getTriggerInStatsMaxFrequency, 0},
-    {FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, "FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", kInt, setTriggerInStatsMinMaxFrequencyClear, getTriggerInStatsMinMaxFrequencyClear, 0},
-    {FG_TRIGGER_MULTIPLY_PULSES, "FG_TRIGGER_MULTIPLY_PULSES", kInt, setTriggerMultiplyPulses, getTriggerMultiplyPulses, 0},
-    {FG_TRIGGERQUEUE_MODE, "FG_TRIGGERQUEUE_MODE", kInt, setTriggerQueueMode, getTriggerQueueMode, 0},
-    {FG_TRIGGERQUEUE_FILLLEVEL, "FG_TRIGGERQUEUE_FILLLEVEL", kInt, nullptr, getTriggerQueueFillLevel, 0},
-    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", kInt, setTriggerQueueFillLevelEventOnThreshold, getTriggerQueueFillLevelEventOnThreshold, 0},
-    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", kInt, setTriggerQueueFillLevelEventOffThreshold, getTriggerQueueFillLevelEventOffThreshold, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", kInt, setTriggerPulseFormGen0Downscale, getTriggerPulseFormGen0Downscale, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", kInt, setTriggerPulseFormGen0DownscalePhase, getTriggerPulseFormGen0DownscalePhase, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_DELAY, "FG_TRIGGER_PULSEFORMGEN0_DELAY", kDouble, setTriggerPulseFormGen0Delay, getTriggerPulseFormGen0Delay, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", kDouble, setTriggerPulseFormGen0Width, getTriggerPulseFormGen0Width, 0},
-    {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", kInt, setTriggerPulseFormGen1Downscale, getTriggerPulseFormGen1Downscale, 0},
-    {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", kInt, setTriggerPulseFormGen1DownscalePhase, getTriggerPulseFormGen1DownscalePhase, 0},
-    {FG_TRIGGER_PULSEFORMGEN1_DELAY, "FG_TRIGGER_PULSEFORMGEN1_DELAY", kDouble, setTriggerPulseFormGen1Delay, getTriggerPulseFormGen1Delay, 0},
-    {FG_TRIGGER_PULSEFORMGEN1_WIDTH, "FG_TRIGGER_PULSEFORMGEN1_WIDTH", kDouble, setTriggerPulseFormGen1Width, getTriggerPulseFormGen1Width, 0},
-    {FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", kInt, setTriggerPulseFormGen2Downscale, getTriggerPulseFormGen2Downscale, 0},
-    {FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", kInt, setTriggerPulseFormGen2DownscalePhase, getTriggerPulseFormGen2DownscalePhase, 0},
-    {FG_TRIGGER_PULSEFORMGEN2_DELAY, "FG_TRIGGER_PULSEFORMGEN2_DELAY", kDouble, setTriggerPulseFormGen2Delay, getTriggerPulseFormGen2Delay, 0},
-    {FG_TRIGGER_PULSEFORMGEN2_WIDTH, "FG_TRIGGER_PULSEFORMGEN2_WIDTH", kDouble, setTriggerPulseFormGen2Width, getTriggerPulseFormGen2Width, 0},
-    {FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", kInt, setTriggerPulseFormGen3Downscale, getTriggerPulseFormGen3Downscale, 0},
-    {FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", kInt, setTriggerPulseFormGen3DownscalePhase, getTriggerPulseFormGen3DownscalePhase, 0},
-    {FG_TRIGGER_PULSEFORMGEN3_DELAY, "FG_TRIGGER_PULSEFORMGEN3_DELAY", kDouble, setTriggerPulseFormGen3Delay, getTriggerPulseFormGen3Delay, 0},
-    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, "FG_TRIGGER_PULSEFORMGEN3_WIDTH", kDouble, setTriggerPulseFormGen3Width, getTriggerPulseFormGen3Width, 0},
-    {FG_TRIGGERCC_SELECT0, "FG_TRIGGERCC_SELECT0", kInt, setTriggerCcSelect0, getTriggerCcSelect0, 0},
-    {FG_TRIGGERCC_SELECT1, "FG_TRIGGERCC_SELECT1", kInt, setTriggerCcSelect1, getTriggerCcSelect1, 0},
-    {FG_TRIGGERCC_SELECT2, "FG_TRIGGERCC_SELECT2", kInt, setTriggerCcSelect2, getTriggerCcSelect2, 0},
-    {FG_TRIGGERCC_SELECT3, "FG_TRIGGERCC_SELECT3", kInt, setTriggerCcSelect3, getTriggerCcSelect3, 0},
-    {FG_TRIGGEROUT_SELECT0, "FG_TRIGGEROUT_SELECT0", kInt, setTriggerOutSelect0, getTriggerOutSelect0, 0},
-    {FG_TRIGGEROUT_SELECT1, "FG_TRIGGEROUT_SELECT1", kInt, setTriggerOutSelect1, getTriggerOutSelect1, 0},
-    {FG_TRIGGEROUT_SELECT2, "FG_TRIGGEROUT_SELECT2", kInt, setTriggerOutSelect2, getTriggerOutSelect2, 0},
-    {FG_TRIGGEROUT_SELECT3, "FG_TRIGGEROUT_SELECT3", kInt, setTriggerOutSelect3, getTriggerOutSelect3, 0},
-    {FG_TRIGGEROUT_STATS_SOURCE, "FG_TRIGGEROUT_STATS_SOURCE", kInt, setTriggerOutStatsSource, getTriggerOutStatsSource, 0},
-    {FG_TRIGGEROUT_STATS_PULSECOUNT, "FG_TRIGGEROUT_STATS_PULSECOUNT", kInt, nullptr, getTriggerOutStatsPulseCount, 0},
-    {FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, "FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", kInt, setTriggerOutStatsPulseCountClear, getTriggerOutStatsPulseCountClear, 0},
-    {FG_MISSING_CAMERA_FRAME_RESPONSE, "FG_MISSING_CAMERA_FRAME_RESPONSE", kInt, nullptr, getMissingCameraFrameResponse, 0},
-    {FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", kInt, setMissingCameraFrameResponseClear, getMissingCameraFrameResponseClear, 0},
-    {FG_TRIGGER_OUTPUT_EVENT_SELECT, "FG_TRIGGER_OUTPUT_EVENT_SELECT", kInt, setTriggerOutputEventSelect, getTriggerOutputEventSelect, 0},
-    {FG_TRIGGER_LEGACY_MODE, "FG_TRIGGER_LEGACY_MODE", kInt, setTriggerLegacyMode, getTriggerLegacyMode, 0},
-    {FG_TRIGGERMODE, "FG_TRIGGERMODE", kInt, setTriggerMode, getTriggerMode, 0},
-    {FG_EXSYNCON, "FG_EXSYNCON", kInt, setExsyncOn, getExsyncOn, 0},
-    {FG_FLASHON, "FG_FLASHON", kInt, setFlashOn, getFlashOn, 0},
-    {FG_EXPOSURE, "FG_EXPOSURE", kInt, setExposure, getExposure, 0},
-    {FG_EXSYNCDELAY, "FG_EXSYNCDELAY", kDouble, setExsyncDelay, getExsyncDelay, 0},
-    {FG_EXSYNCPOLARITY, "FG_EXSYNCPOLARITY", kInt, setExsyncPolarity, getExsyncPolarity, 0},
-    {FG_STROBEPULSEDELAY, "FG_STROBEPULSEDELAY", kDouble, setStrobePulseDelay, getStrobePulseDelay, 0},
-    {FG_FLASH_POLARITY, "FG_FLASH_POLARITY", kInt, setFlashPolarity, getFlashPolarity, 0},
-    {FG_PRESCALER, "FG_PRESCALER", kDouble, setPrescaler, getPrescaler, 0},
-    {FG_CCSEL0, "FG_CCSEL0", kInt, setCcSel0, getCcSel0, 0},
-    {FG_CCSEL1, "FG_CCSEL1", kInt, setCcSel1, getCcSel1, 0},
-    {FG_CCSEL2, "FG_CCSEL2", kInt, setCcSel2, getCcSel2, 0},
-    {FG_CCSEL3, "FG_CCSEL3", kInt, setCcSel3, getCcSel3, 0},
-    {FG_DIGIO_OUTPUT, "FG_DIGIO_OUTPUT", kInt, setDigIoOutput, getDigIoOutput, 0},
-};
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() { return {kParameters, std::size(kParameters)}; }
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      area::acquisitionParameters(kInt),
+      area::lutParameters(area::LutLayout::Rgb),
+      {
+          {FG_BAYERINIT, "FG_BAYERINIT", kInt, setBayerInit, getBayerInit, 0},
+          {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0},
+          {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0},
+          {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0},
+      },
+      area::shadingParameters(area::DeadPixelRows::Without),
+      area::areaTriggerParameters(kInt),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
 
 }  // namespace alder
 }  // namespace qx

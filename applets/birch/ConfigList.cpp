@@ -1,10 +1,13 @@
 // Configuration lists of birch: 93 keys in port 0's section, 81 in port 1's
 // (the image generator's FG_GEN_ keys exist once and are kept with port 0),
 // then the shading apply step that ends each port's load.
+#include <vector>
+
 #include "BirchHandlers.h"
 #include "BirchTables.h"
 #include "frame/FgQeWrapperImpl.h"
-#include "frame/engine/ConfigList.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
 
@@ -13,116 +16,28 @@ namespace birch {
 
 namespace {
 
-constexpr ConfigFormat kInt = ConfigFormat::Integer;
 constexpr ConfigFormat kDouble = ConfigFormat::Double;
-constexpr ConfigFormat kText = ConfigFormat::Text;
-
-// File order.  The LUT processing values and the custom LUT file take effect
-// through the FG_LUT_TYPE setter; the shading files, gain correction mode and
-// normalisation value through the shading apply step at the end.  The area
-// trigger mode and state are not stored by the read pass: their setters run
-// the transition from the value stored before.
-const ConfigKey kKeys[] = {
-    configKey("FG_TIMEOUT", FG_TIMEOUT, kInt, QX_CONFIG_PORT_FIELD(timeout), setTimeout, getTimeout),  // 1
-    configKey("FG_TURBO_DMA_MODE", FG_TURBO_DMA_MODE, kInt, QX_CONFIG_PORT_FIELD(turboDmaMode), setTurboDmaMode, getTurboDmaMode),  // 2
-    configKey("FG_CAMERA_LINK_CAMTYPE", FG_CAMERA_LINK_CAMTYPE, kInt, QX_CONFIG_PORT_FIELD(cameraLinkCamType), setCameraLinkCamType, getCameraLinkCamType),  // 3
-    configKey("FG_USEDVAL", FG_USEDVAL, kInt, QX_CONFIG_PORT_FIELD(useDval), setUseDval, getUseDval),  // 4
-    configKey("FG_WIDTH", FG_WIDTH, kInt, QX_CONFIG_PORT_FIELD(width), setWidth, getWidth),  // 5
-    configKey("FG_HEIGHT", FG_HEIGHT, kInt, QX_CONFIG_PORT_FIELD(height), setHeight, getHeight),  // 6
-    configKey("FG_XOFFSET", FG_XOFFSET, kInt, QX_CONFIG_PORT_FIELD(xOffset), setXOffset, getXOffset),  // 7
-    configKey("FG_YOFFSET", FG_YOFFSET, kInt, QX_CONFIG_PORT_FIELD(yOffset), setYOffset, getYOffset),  // 8
-    configKey("FG_FORMAT", FG_FORMAT, kInt, QX_CONFIG_PORT_FIELD(format), setFormat, getFormat),  // 9
-    configKey("FG_BITALIGNMENT", FG_BITALIGNMENT, kInt, QX_CONFIG_PORT_FIELD(bitAlignment), setBitAlignment, getBitAlignment),  // 10
-    port0Only(configKey("FG_GEN_ENABLE", FG_GEN_ENABLE, kInt, QX_CONFIG_GEN_FIELD(genEnable), setGenEnable, getGenEnable)),  // 11
-    port0Only(configKey("FG_GEN_START", FG_GEN_START, kInt, QX_CONFIG_GEN_FIELD(genStart), setGenStart, getGenStart)),  // 12
-    port0Only(configKey("FG_GEN_WIDTH", FG_GEN_WIDTH, kInt, QX_CONFIG_GEN_FIELD(genWidth), setGenWidth, getGenWidth)),  // 13
-    port0Only(configKey("FG_GEN_HEIGHT", FG_GEN_HEIGHT, kInt, QX_CONFIG_GEN_FIELD(genHeight), setGenHeight, getGenHeight)),  // 14
-    port0Only(configKey("FG_GEN_LINE_GAP", FG_GEN_LINE_GAP, kInt, QX_CONFIG_GEN_FIELD(genLineGap), setGenLineGap, getGenLineGap)),  // 15
-    port0Only(configKey("FG_GEN_FREQ", FG_GEN_FREQ, kDouble, QX_CONFIG_GEN_FIELD(genFreq), setGenFreq, getGenFreq)),  // 16
-    port0Only(configKey("FG_GEN_ACCURACY", FG_GEN_ACCURACY, kInt, QX_CONFIG_GEN_FIELD(genAccuracy), setGenAccuracy, getGenAccuracy)),  // 17
-    port0Only(configKey("FG_GEN_TAP1", FG_GEN_TAP1, kInt, QX_CONFIG_GEN_FIELD(genTap[0]), setGenTap1, getGenTap1)),  // 18
-    port0Only(configKey("FG_GEN_TAP2", FG_GEN_TAP2, kInt, QX_CONFIG_GEN_FIELD(genTap[1]), setGenTap2, getGenTap2)),  // 19
-    port0Only(configKey("FG_GEN_TAP3", FG_GEN_TAP3, kInt, QX_CONFIG_GEN_FIELD(genTap[2]), setGenTap3, getGenTap3)),  // 20
-    port0Only(configKey("FG_GEN_TAP4", FG_GEN_TAP4, kInt, QX_CONFIG_GEN_FIELD(genTap[3]), setGenTap4, getGenTap4)),  // 21
-    port0Only(configKey("FG_GEN_ROLL", FG_GEN_ROLL, kInt, QX_CONFIG_GEN_FIELD(genRoll), setGenRoll, getGenRoll)),  // 22
-    configKey("FG_IMG_SELECT_PERIOD", FG_IMG_SELECT_PERIOD, kInt, QX_CONFIG_PORT_FIELD(imgSelectPeriod), setImgSelectPeriod, getImgSelectPeriod),  // 23
-    configKey("FG_IMG_SELECT", FG_IMG_SELECT, kInt, QX_CONFIG_PORT_FIELD(imgSelect), setImgSelect, getImgSelect),  // 24
-    configKey("FG_LUT_TYPE", FG_LUT_TYPE, kInt, QX_CONFIG_PORT_FIELD(lutType), setLutType, getLutType),  // 25
-    readFor(configKey("FG_LUT_CUSTOM_FILE", FG_LUT_CUSTOM_FILE, kText, QX_CONFIG_PORT_FIELD(lutCustomFile), setLutCustomFile, getLutCustomFile), FG_LUT_TYPE),  // 26
-    readFor(configKey("FG_PROCESSING_OFFSET", FG_PROCESSING_OFFSET, kDouble, QX_CONFIG_PORT_FIELD(processingOffset), setProcessingOffset, getProcessingOffset), FG_LUT_TYPE),  // 27
-    readFor(configKey("FG_PROCESSING_GAIN", FG_PROCESSING_GAIN, kDouble, QX_CONFIG_PORT_FIELD(processingGain), setProcessingGain, getProcessingGain), FG_LUT_TYPE),  // 28
-    readFor(configKey("FG_PROCESSING_GAMMA", FG_PROCESSING_GAMMA, kDouble, QX_CONFIG_PORT_FIELD(processingGamma), setProcessingGamma, getProcessingGamma), FG_LUT_TYPE),  // 29
-    readFor(configKey("FG_PROCESSING_INVERT", FG_PROCESSING_INVERT, kInt, QX_CONFIG_PORT_FIELD(processingInvert), setProcessingInvert, getProcessingInvert), FG_LUT_TYPE),  // 30
-    configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorRed), setScalingFactorRed, getScalingFactorRed),  // 31
-    configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorBlue), setScalingFactorBlue, getScalingFactorBlue),  // 32
-    configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorGreen), setScalingFactorGreen, getScalingFactorGreen),  // 33
-    configKey("FG_SHADING_OFFSET_ENABLE", FG_SHADING_OFFSET_ENABLE, kInt, QX_CONFIG_PORT_FIELD(shadingOffsetEnable), setShadingOffsetEnable, getShadingOffsetEnable),  // 34
-    configKey("FG_SHADING_GAIN_ENABLE", FG_SHADING_GAIN_ENABLE, kInt, QX_CONFIG_PORT_FIELD(shadingGainEnable), setShadingGainEnable, getShadingGainEnable),  // 35
-    readFor(configKey("FG_SHADING_BLACK_FILENAME", FG_SHADING_BLACK_FILENAME, kText, QX_CONFIG_PORT_FIELD(shadingBlackFilename), setShadingBlackFilename, getShadingBlackFilename), FG_SHADING_APPLY_SETTINGS),  // 36
-    readFor(configKey("FG_SHADING_GRAY_FILENAME", FG_SHADING_GRAY_FILENAME, kText, QX_CONFIG_PORT_FIELD(shadingGrayFilename), setShadingGrayFilename, getShadingGrayFilename), FG_SHADING_APPLY_SETTINGS),  // 37
-    readFor(configKey("FG_SHADING_GAIN_CORRECTION_MODE", FG_SHADING_GAIN_CORRECTION_MODE, kInt, QX_CONFIG_PORT_FIELD(shadingGainCorrectionMode), setShadingGainCorrectionMode, getShadingGainCorrectionMode), FG_SHADING_APPLY_SETTINGS),  // 38
-    readFor(configKey("FG_SHADING_GAIN_NORMALIZATION_VALUE", FG_SHADING_GAIN_NORMALIZATION_VALUE, kDouble, QX_CONFIG_PORT_FIELD(shadingGainNormalizationValue), setShadingGainNormalizationValue, getShadingGainNormalizationValue), FG_SHADING_APPLY_SETTINGS),  // 39
-    configKey("FG_AREATRIGGERMODE", FG_AREATRIGGERMODE, kInt, QX_CONFIG_PORT_FIELD(areaTriggerMode), setAreaTriggerMode, getAreaTriggerMode, ConfigLoad::ApplyOnly),  // 40
-    configKey("FG_TRIGGERSTATE", FG_TRIGGERSTATE, kInt, QX_CONFIG_PORT_FIELD(triggerState), setTriggerState, getTriggerState, ConfigLoad::ApplyOnly),  // 41
-    savedFromGetter(configKey("FG_TRIGGER_FRAMESPERSECOND", FG_TRIGGER_FRAMESPERSECOND, kDouble, QX_CONFIG_PORT_FIELD(triggerFramesPerSecond), setTriggerFramesPerSecond, getTriggerFramesPerSecond)),  // 42
-    savedFromGetter(configKey("FG_TRIGGERIN_DEBOUNCE", FG_TRIGGERIN_DEBOUNCE, kDouble, QX_CONFIG_PORT_FIELD(triggerInDebounce), setTriggerInDebounce, getTriggerInDebounce)),  // 43
-    configKey("FG_TRIGGERIN_SRC", FG_TRIGGERIN_SRC, kInt, QX_CONFIG_PORT_FIELD(triggerInSrc), setTriggerInSrc, getTriggerInSrc),  // 44
-    configKey("FG_TRIGGERIN_POLARITY", FG_TRIGGERIN_POLARITY, kInt, QX_CONFIG_PORT_FIELD(triggerInPolarity), setTriggerInPolarity, getTriggerInPolarity),  // 45
-    configKey("FG_TRIGGERIN_DOWNSCALE", FG_TRIGGERIN_DOWNSCALE, kInt, QX_CONFIG_PORT_FIELD(triggerInDownscale), setTriggerInDownscale, getTriggerInDownscale),  // 46
-    configKey("FG_TRIGGERIN_DOWNSCALE_PHASE", FG_TRIGGERIN_DOWNSCALE_PHASE, kInt, QX_CONFIG_PORT_FIELD(triggerInDownscalePhase), setTriggerInDownscalePhase, getTriggerInDownscalePhase),  // 47
-    configKey("FG_TRIGGERIN_BYPASS_SRC", FG_TRIGGERIN_BYPASS_SRC, kInt, QX_CONFIG_PORT_FIELD(triggerInBypassSrc), setTriggerInBypassSrc, getTriggerInBypassSrc),  // 48
-    configKey("FG_TRIGGER_MULTIPLY_PULSES", FG_TRIGGER_MULTIPLY_PULSES, kInt, QX_CONFIG_PORT_FIELD(triggerMultiplyPulses), setTriggerMultiplyPulses, getTriggerMultiplyPulses),  // 49
-    configKey("FG_TRIGGERQUEUE_MODE", FG_TRIGGERQUEUE_MODE, kInt, QX_CONFIG_PORT_FIELD(triggerQueueMode), setTriggerQueueMode, getTriggerQueueMode),  // 50
-    configKey("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, kInt, QX_CONFIG_PORT_FIELD(triggerQueueFillLevelEventOnThreshold), setTriggerQueueFillLevelEventOnThreshold, getTriggerQueueFillLevelEventOnThreshold),  // 51
-    configKey("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, kInt, QX_CONFIG_PORT_FIELD(triggerQueueFillLevelEventOffThreshold), setTriggerQueueFillLevelEventOffThreshold, getTriggerQueueFillLevelEventOffThreshold),  // 52
-    configKey("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, kInt, QX_CONFIG_PORT_FIELD(pulseFormGen[0].downscale), setTriggerPulseFormGen0Downscale, getTriggerPulseFormGen0Downscale),  // 53
-    configKey("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, kInt, QX_CONFIG_PORT_FIELD(pulseFormGen[0].downscalePhase), setTriggerPulseFormGen0DownscalePhase, getTriggerPulseFormGen0DownscalePhase),  // 54
-    savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN0_DELAY", FG_TRIGGER_PULSEFORMGEN0_DELAY, kDouble, QX_CONFIG_PORT_FIELD(pulseFormGen[0].delay), setTriggerPulseFormGen0Delay, getTriggerPulseFormGen0Delay)),  // 55
-    savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN0_WIDTH", FG_TRIGGER_PULSEFORMGEN0_WIDTH, kDouble, QX_CONFIG_PORT_FIELD(pulseFormGen[0].width), setTriggerPulseFormGen0Width, getTriggerPulseFormGen0Width)),  // 56
-    configKey("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, kInt, QX_CONFIG_PORT_FIELD(pulseFormGen[1].downscale), setTriggerPulseFormGen1Downscale, getTriggerPulseFormGen1Downscale),  // 57
-    configKey("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, kInt, QX_CONFIG_PORT_FIELD(pulseFormGen[1].downscalePhase), setTriggerPulseFormGen1DownscalePhase, getTriggerPulseFormGen1DownscalePhase),  // 58
-    savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN1_DELAY", FG_TRIGGER_PULSEFORMGEN1_DELAY, kDouble, QX_CONFIG_PORT_FIELD(pulseFormGen[1].delay), setTriggerPulseFormGen1Delay, getTriggerPulseFormGen1Delay)),  // 59
-    savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN1_WIDTH", FG_TRIGGER_PULSEFORMGEN1_WIDTH, kDouble, QX_CONFIG_PORT_FIELD(pulseFormGen[1].width), setTriggerPulseFormGen1Width, getTriggerPulseFormGen1Width)),  // 60
-    configKey("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, kInt, QX_CONFIG_PORT_FIELD(pulseFormGen[2].downscale), setTriggerPulseFormGen2Downscale, getTriggerPulseFormGen2Downscale),  // 61
-    configKey("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, kInt, QX_CONFIG_PORT_FIELD(pulseFormGen[2].downscalePhase), setTriggerPulseFormGen2DownscalePhase, getTriggerPulseFormGen2DownscalePhase),  // 62
-    savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN2_DELAY", FG_TRIGGER_PULSEFORMGEN2_DELAY, kDouble, QX_CONFIG_PORT_FIELD(pulseFormGen[2].delay), setTriggerPulseFormGen2Delay, getTriggerPulseFormGen2Delay)),  // 63
-    savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN2_WIDTH", FG_TRIGGER_PULSEFORMGEN2_WIDTH, kDouble, QX_CONFIG_PORT_FIELD(pulseFormGen[2].width), setTriggerPulseFormGen2Width, getTriggerPulseFormGen2Width)),  // 64
-    configKey("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, kInt, QX_CONFIG_PORT_FIELD(pulseFormGen[3].downscale), setTriggerPulseFormGen3Downscale, getTriggerPulseFormGen3Downscale),  // 65
-    configKey("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, kInt, QX_CONFIG_PORT_FIELD(pulseFormGen[3].downscalePhase), setTriggerPulseFormGen3DownscalePhase, getTriggerPulseFormGen3DownscalePhase),  // 66
-    savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN3_DELAY", FG_TRIGGER_PULSEFORMGEN3_DELAY, kDouble, QX_CONFIG_PORT_FIELD(pulseFormGen[3].delay), setTriggerPulseFormGen3Delay, getTriggerPulseFormGen3Delay)),  // 67
-    savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN3_WIDTH", FG_TRIGGER_PULSEFORMGEN3_WIDTH, kDouble, QX_CONFIG_PORT_FIELD(pulseFormGen[3].width), setTriggerPulseFormGen3Width, getTriggerPulseFormGen3Width)),  // 68
-    configKey("FG_TRIGGERCC_SELECT0", FG_TRIGGERCC_SELECT0, kInt, QX_CONFIG_PORT_FIELD(triggerCcSelect[0]), setTriggerCcSelect0, getTriggerCcSelect0),  // 69
-    configKey("FG_TRIGGERCC_SELECT1", FG_TRIGGERCC_SELECT1, kInt, QX_CONFIG_PORT_FIELD(triggerCcSelect[1]), setTriggerCcSelect1, getTriggerCcSelect1),  // 70
-    configKey("FG_TRIGGERCC_SELECT2", FG_TRIGGERCC_SELECT2, kInt, QX_CONFIG_PORT_FIELD(triggerCcSelect[2]), setTriggerCcSelect2, getTriggerCcSelect2),  // 71
-    configKey("FG_TRIGGERCC_SELECT3", FG_TRIGGERCC_SELECT3, kInt, QX_CONFIG_PORT_FIELD(triggerCcSelect[3]), setTriggerCcSelect3, getTriggerCcSelect3),  // 72
-    configKey("FG_TRIGGEROUT_SELECT0", FG_TRIGGEROUT_SELECT0, kInt, QX_CONFIG_PORT_FIELD(triggerOutSelect[0]), setTriggerOutSelect0, getTriggerOutSelect0),  // 73
-    configKey("FG_TRIGGEROUT_SELECT1", FG_TRIGGEROUT_SELECT1, kInt, QX_CONFIG_PORT_FIELD(triggerOutSelect[1]), setTriggerOutSelect1, getTriggerOutSelect1),  // 74
-    configKey("FG_TRIGGEROUT_SELECT2", FG_TRIGGEROUT_SELECT2, kInt, QX_CONFIG_PORT_FIELD(triggerOutSelect[2]), setTriggerOutSelect2, getTriggerOutSelect2),  // 75
-    configKey("FG_TRIGGEROUT_SELECT3", FG_TRIGGEROUT_SELECT3, kInt, QX_CONFIG_PORT_FIELD(triggerOutSelect[3]), setTriggerOutSelect3, getTriggerOutSelect3),  // 76
-    configKey("FG_TRIGGEROUT_STATS_SOURCE", FG_TRIGGEROUT_STATS_SOURCE, kInt, QX_CONFIG_PORT_FIELD(triggerOutStatsSource), setTriggerOutStatsSource, getTriggerOutStatsSource),  // 77
-    configKey("FG_TRIGGER_OUTPUT_EVENT_SELECT", FG_TRIGGER_OUTPUT_EVENT_SELECT, kInt, QX_CONFIG_PORT_FIELD(triggerOutputEventSelect), setTriggerOutputEventSelect, getTriggerOutputEventSelect),  // 78
-    configKey("FG_TRIGGER_LEGACY_MODE", FG_TRIGGER_LEGACY_MODE, kInt, QX_CONFIG_PORT_FIELD(triggerLegacyMode), setTriggerLegacyMode, getTriggerLegacyMode, ConfigLoad::ApplyFirst),  // 79
-    configKey("FG_TRIGGERMODE", FG_TRIGGERMODE, kInt, QX_CONFIG_PORT_FIELD(triggerMode), setTriggerMode, getTriggerMode),  // 80
-    configKey("FG_EXSYNCON", FG_EXSYNCON, kInt, QX_CONFIG_PORT_FIELD(exsyncOn), setExsyncOn, getExsyncOn),  // 81
-    configKey("FG_FLASHON", FG_FLASHON, kInt, QX_CONFIG_PORT_FIELD(flashOn), setFlashOn, getFlashOn),  // 82
-    configKey("FG_EXPOSURE", FG_EXPOSURE, kInt, QX_CONFIG_PORT_FIELD(exposure), setExposure, getExposure),  // 83
-    configKey("FG_EXSYNCDELAY", FG_EXSYNCDELAY, kDouble, QX_CONFIG_PORT_FIELD(exsyncDelay), setExsyncDelay, getExsyncDelay),  // 84
-    configKey("FG_EXSYNCPOLARITY", FG_EXSYNCPOLARITY, kInt, QX_CONFIG_PORT_FIELD(exsyncPolarity), setExsyncPolarity, getExsyncPolarity),  // 85
-    configKey("FG_STROBEPULSEDELAY", FG_STROBEPULSEDELAY, kDouble, QX_CONFIG_PORT_FIELD(strobePulseDelay), setStrobePulseDelay, getStrobePulseDelay),  // 86
-    configKey("FG_FLASH_POLARITY", FG_FLASH_POLARITY, kInt, QX_CONFIG_PORT_FIELD(flashPolarity), setFlashPolarity, getFlashPolarity),  // 87
-    configKey("FG_PRESCALER", FG_PRESCALER, kDouble, QX_CONFIG_PORT_FIELD(prescaler), setPrescaler, getPrescaler),  // 88
-    configKey("FG_CCSEL0", FG_CCSEL0, kInt, QX_CONFIG_PORT_FIELD(ccSel[0]), setCcSel0, getCcSel0),  // 89
-    configKey("FG_CCSEL1", FG_CCSEL1, kInt, QX_CONFIG_PORT_FIELD(ccSel[1]), setCcSel1, getCcSel1),  // 90
-    configKey("FG_CCSEL2", FG_CCSEL2, kInt, QX_CONFIG_PORT_FIELD(ccSel[2]), setCcSel2, getCcSel2),  // 91
-    configKey("FG_CCSEL3", FG_CCSEL3, kInt, QX_CONFIG_PORT_FIELD(ccSel[3]), setCcSel3, getCcSel3),  // 92
-    configKey("FG_DIGIO_OUTPUT", FG_DIGIO_OUTPUT, kInt, QX_CONFIG_PORT_FIELD(digIoOutput), setDigIoOutput, getDigIoOutput),  // 93
-    finishStep(FG_SHADING_APPLY_SETTINGS, setShadingApplySettings, 1),  // FG_APPLY
-};
-static_assert(sizeof kKeys / sizeof kKeys[0] == 94, "93 keys and the closing shading apply");
 
 }  // namespace
 
-TableRef<ConfigKey> configKeys() { return TableRef<ConfigKey>{kKeys, sizeof kKeys / sizeof kKeys[0]}; }
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      area::cameraPortConfigKeys(),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      area::lutConfigKeys(),
+      {
+          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorRed), setScalingFactorRed, getScalingFactorRed),
+          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorBlue), setScalingFactorBlue, getScalingFactorBlue),
+          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorGreen), setScalingFactorGreen, getScalingFactorGreen),
+      },
+      area::shadingConfigKeys(area::DeadPixelRows::Without),
+      area::areaTriggerConfigKeys(),
+      area::legacyTriggerConfigKeys(),
+      area::shadingApplyStep(),
+  });
+  return tableOf(rows);
+}
 
 }  // namespace birch
 }  // namespace qx

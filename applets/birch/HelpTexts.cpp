@@ -1,16 +1,19 @@
 // Help texts of birch's standard parameters, the same on both camera ports.
 // The generator's internal values and the host's counts have an empty text;
 // the legacy trigger parameters name themselves.
-#include <iterator>
+#include <vector>
 
 #include "BirchTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace birch {
 
 namespace {
 
-const HelpTextDef kHelpTexts[] = {
+// FG_TIMEOUT .. FG_CAMSTATUS_EXTENDED
+const HelpTextDef kBoardTexts[] = {
     {"FG_TIMEOUT",
      "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
     {"FG_TURBO_DMA_MODE",
@@ -29,20 +32,10 @@ const HelpTextDef kHelpTexts[] = {
      "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
     {"FG_CAMSTATUS_EXTENDED",
      "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
-    {"FG_TRANSFER_LEN",
-     ""},
-    {"FG_NR_OF_PROCESSES",
-     ""},
-    {"FG_NR_OF_DMAS",
-     ""},
-    {"FG_NR_OF_CAMS",
-     ""},
-    {"FG_DMA_PORT",
-     ""},
-    {"FG_CAM_PORT",
-     ""},
-    {"FG_APC_STOP_TIMEOUT",
-     ""},
+};
+
+// FG_CAMERA_LINK_CAMTYPE .. FG_GEN_ENABLE
+const HelpTextDef kPortTexts[] = {
     {"FG_CAMERA_LINK_CAMTYPE",
      "Selects the Camera Link format of the connected RGB camera."},
     {"FG_USEDVAL",
@@ -67,34 +60,10 @@ const HelpTextDef kHelpTexts[] = {
      "Processing bit depth of one colour component in bits."},
     {"FG_GEN_ENABLE",
      "Selects the camera or the internal image generator as the image source."},
-    {"FG_GEN_START",
-     ""},
-    {"FG_GEN_WIDTH",
-     ""},
-    {"FG_GEN_HEIGHT",
-     ""},
-    {"FG_GEN_LINE_GAP",
-     ""},
-    {"FG_GEN_FREQ",
-     ""},
-    {"FG_GEN_ACCURACY",
-     ""},
-    {"FG_GEN_TAP1",
-     ""},
-    {"FG_GEN_TAP2",
-     ""},
-    {"FG_GEN_TAP3",
-     ""},
-    {"FG_GEN_TAP4",
-     ""},
-    {"FG_GEN_ROLL",
-     ""},
-    {"FG_GEN_ACTIVE",
-     ""},
-    {"FG_GEN_PASSIVE",
-     ""},
-    {"FG_GEN_LINE_WIDTH",
-     ""},
+};
+
+// FG_IMG_SELECT_PERIOD .. FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD
+const HelpTextDef kProcessingAndTriggerTexts[] = {
     {"FG_IMG_SELECT_PERIOD",
      "Length of the image sequence in images, of which one image is grabbed."},
     {"FG_IMG_SELECT",
@@ -197,38 +166,10 @@ const HelpTextDef kHelpTexts[] = {
      "Queue fill level in pulses at which the fill level ON event is sent."},
     {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD",
      "Queue fill level in pulses at which the fill level OFF event is sent."},
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
-     "Number of input pulses of which pulse form generator 0 passes one on."},
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE",
-     "Index of the pulse that pulse form generator 0 passes on in each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY",
-     "Delay of the output pulse of pulse form generator 0 in microseconds."},
-    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH",
-     "Width of the output pulse of pulse form generator 0 in microseconds."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE",
-     "Number of input pulses of which pulse form generator 1 passes one on."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE",
-     "Index of the pulse that pulse form generator 1 passes on in each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DELAY",
-     "Delay of the output pulse of pulse form generator 1 in microseconds."},
-    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH",
-     "Width of the output pulse of pulse form generator 1 in microseconds."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
-     "Number of input pulses of which pulse form generator 2 passes one on."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE",
-     "Index of the pulse that pulse form generator 2 passes on in each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DELAY",
-     "Delay of the output pulse of pulse form generator 2 in microseconds."},
-    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH",
-     "Width of the output pulse of pulse form generator 2 in microseconds."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE",
-     "Number of input pulses of which pulse form generator 3 passes one on."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE",
-     "Index of the pulse that pulse form generator 3 passes on in each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DELAY",
-     "Delay of the output pulse of pulse form generator 3 in microseconds."},
-    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH",
-     "Width of the output pulse of pulse form generator 3 in microseconds."},
+};
+
+// FG_TRIGGERCC_SELECT0 .. FG_TRIGGER_LEGACY_MODE
+const HelpTextDef kTriggerOutputTexts[] = {
     {"FG_TRIGGERCC_SELECT0",
      "Selects the signal sent to the camera on the CC1 line."},
     {"FG_TRIGGERCC_SELECT1",
@@ -259,40 +200,23 @@ const HelpTextDef kHelpTexts[] = {
      "Selects the pulse form generator whose pulses raise the output event."},
     {"FG_TRIGGER_LEGACY_MODE",
      "Switches between the legacy trigger parameters (1) and the current ones (0)."},
-    {"FG_TRIGGERMODE",
-     "FG_TRIGGERMODE"},
-    {"FG_EXSYNCON",
-     "FG_EXSYNCON"},
-    {"FG_FLASHON",
-     "FG_FLASHON"},
-    {"FG_EXPOSURE",
-     "FG_EXPOSURE"},
-    {"FG_EXSYNCDELAY",
-     "FG_EXSYNCDELAY"},
-    {"FG_EXSYNCPOLARITY",
-     "FG_EXSYNCPOLARITY"},
-    {"FG_STROBEPULSEDELAY",
-     "FG_STROBEPULSEDELAY"},
-    {"FG_FLASH_POLARITY",
-     "FG_FLASH_POLARITY"},
-    {"FG_PRESCALER",
-     "FG_PRESCALER"},
-    {"FG_CCSEL0",
-     "FG_CCSEL0"},
-    {"FG_CCSEL1",
-     "FG_CCSEL1"},
-    {"FG_CCSEL2",
-     "FG_CCSEL2"},
-    {"FG_CCSEL3",
-     "FG_CCSEL3"},
-    {"FG_DIGIO_OUTPUT",
-     "FG_DIGIO_OUTPUT"},
 };
-static_assert(std::size(kHelpTexts) == 138, "one help text per standard parameter");
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() { return {kHelpTexts, std::size(kHelpTexts)}; }
+TableRef<HelpTextDef> helpTexts() {
+  static const std::vector<HelpTextDef> rows = joinRows<HelpTextDef>({
+      rowsOf(kBoardTexts),
+      area::hostParameterHelpTexts(),
+      rowsOf(kPortTexts),
+      area::generatorHelpTexts(),
+      rowsOf(kProcessingAndTriggerTexts),
+      area::pulseFormGeneratorHelpTexts(),
+      rowsOf(kTriggerOutputTexts),
+      area::legacyTriggerHelpTexts(),
+  });
+  return tableOf(rows);
+}
 
 }  // namespace birch
 }  // namespace qx

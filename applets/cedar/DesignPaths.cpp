@@ -1,222 +1,50 @@
 // The design parameters cedar uses, in resolution order: the hierarchical
 // path and its camera port (-1: shared by both ports).  Handlers address a
-// path by the key derived from it.
-#include <iterator>
+// path by the key derived from it.  The gray LUT, the triple-tap extraction,
+// the noise filter and the dead-pixel replacement are cedar's own; the other
+// blocks are shared with the other area applets.
+#include <vector>
 
 #include "CedarTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace cedar {
 
-namespace {
-
-const DesignPath kDesignPaths[] = {
-    {"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0},  // 1
-    {"Device1_Process0_Shading_EnableGain_Default_Value", nullptr, 0},  // 2
-    {"Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0", nullptr, 0},  // 3
-    {"Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1", nullptr, 0},  // 4
-    {"Device1_Process0_Shading_ShadingBuffer_LoadCoefficients", nullptr, 0},  // 5
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select0_Select_Select", nullptr, 0},  // 6
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select1_Select_Select", nullptr, 0},  // 7
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select2_Select_Select", nullptr, 0},  // 8
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select3_Select_Select", nullptr, 0},  // 9
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select0_Select_Select", nullptr, 0},  // 10
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select1_Select_Select", nullptr, 0},  // 11
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select2_Select_Select", nullptr, 0},  // 12
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select3_Select_Select", nullptr, 0},  // 13
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerMode_SelectExternal_Select", nullptr, 0},  // 14
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select", nullptr, 0},  // 15
-    {"Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode", nullptr, 0},  // 16
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", nullptr, 0},  // 17
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", nullptr, 0},  // 18
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_ClearDownscale_Mode", nullptr, 0},  // 19
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_ClearDownscale_Mode", nullptr, 0},  // 20
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode", nullptr, 0},  // 21
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select", nullptr, 0},  // 22
-    {"Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode", nullptr, 0},  // 23
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_ClearDownscale_Mode", nullptr, 0},  // 24
-    {"Device1_Process1_LookupTable_LookupTable_LUTcontent", nullptr, 1},  // 25
-    {"Device1_Process1_Shading_EnableGain_Default_Value", nullptr, 1},  // 26
-    {"Device1_Process1_Shading_ShadingBuffer_CoefficientFile 0", nullptr, 1},  // 27
-    {"Device1_Process1_Shading_ShadingBuffer_CoefficientFile 1", nullptr, 1},  // 28
-    {"Device1_Process1_Shading_ShadingBuffer_LoadCoefficients", nullptr, 1},  // 29
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select0_Select_Select", nullptr, 1},  // 30
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select1_Select_Select", nullptr, 1},  // 31
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select2_Select_Select", nullptr, 1},  // 32
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select3_Select_Select", nullptr, 1},  // 33
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select", nullptr, 1},  // 34
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select1_Select_Select", nullptr, 1},  // 35
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select2_Select_Select", nullptr, 1},  // 36
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select3_Select_Select", nullptr, 1},  // 37
-    {"Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", nullptr, 1},  // 38
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerMode_SelectExternal_Select", nullptr, 1},  // 39
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select", nullptr, 1},  // 40
-    {"Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam1_ResetMissing_Mode", nullptr, 1},  // 41
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", nullptr, 1},  // 42
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", nullptr, 1},  // 43
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_ClearDownscale_Mode", nullptr, 1},  // 44
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_ClearDownscale_Mode", nullptr, 1},  // 45
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode", nullptr, 1},  // 46
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select", nullptr, 1},  // 47
-    {"Device1_Process2_Trigger_TriggerCam1_Downscale_Clear_Mode", nullptr, 1},  // 48
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_ClearDownscale_Mode", nullptr, 1},  // 49
-    {"Device1_Process0_TripleTapExtraction_EnableTripleTap_SelectSource", nullptr, 0},  // 50
-    {"Device1_Process0_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 0},  // 51
-    {"Device1_Process0_Camera_Format", nullptr, 0},  // 52
-    {"Device1_Process1_TripleTapExtraction_EnableTripleTap_SelectSource", nullptr, 1},  // 53
-    {"Device1_Process1_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 1},  // 54
-    {"Device1_Process1_Camera_Format", nullptr, 1},  // 55
-    {"Device1_Process0_Camera_UseDval", nullptr, 0},  // 56
-    {"Device1_Process1_Camera_UseDval", nullptr, 1},  // 57
-    {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},  // 58
-    {"Device1_Process0_Shading_ShadingBuffer_XLength", nullptr, 0},  // 59
-    {"Device1_Process0_Shading_ShadingBuffer_UpdateROI", nullptr, 0},  // 60
-    {"Device1_Process1_Buffer_0_DRAM_A_0_XLength", nullptr, 1},  // 61
-    {"Device1_Process1_Shading_ShadingBuffer_XLength", nullptr, 1},  // 62
-    {"Device1_Process1_Shading_ShadingBuffer_UpdateROI", nullptr, 1},  // 63
-    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},  // 64
-    {"Device1_Process0_Shading_ShadingBuffer_YLength", nullptr, 0},  // 65
-    {"Device1_Process1_Buffer_0_DRAM_A_0_YLength", nullptr, 1},  // 66
-    {"Device1_Process1_Shading_ShadingBuffer_YLength", nullptr, 1},  // 67
-    {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", nullptr, 0},  // 68
-    {"Device1_Process0_Shading_ShadingBuffer_XOffset", nullptr, 0},  // 69
-    {"Device1_Process1_Buffer_0_DRAM_A_0_XOffset", nullptr, 1},  // 70
-    {"Device1_Process1_Shading_ShadingBuffer_XOffset", nullptr, 1},  // 71
-    {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},  // 72
-    {"Device1_Process0_Shading_ShadingBuffer_YOffset", nullptr, 0},  // 73
-    {"Device1_Process1_Buffer_0_DRAM_A_0_YOffset", nullptr, 1},  // 74
-    {"Device1_Process1_Shading_ShadingBuffer_YOffset", nullptr, 1},  // 75
-    {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},  // 76
-    {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", nullptr, 0},  // 77
-    {"Device1_Process1_Overflow_OverflowOccurred", nullptr, 1},  // 78
-    {"Device1_Process1_Buffer_0_DRAM_A_0_FillLevel", nullptr, 1},  // 79
-    {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},  // 80
-    {"Device1_Process1_OutputFormat_FG_FORMAT_SelectSource", nullptr, 1},  // 81
-    {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},  // 82
-    {"Device1_Process1_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 1},  // 83
-    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},  // 84
-    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 1},  // 85
-    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},  // 86
-    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 1},  // 87
-    {"Device1_Process0_NoiseFilter_Select_Value", nullptr, 0},  // 88
-    {"Device1_Process1_NoiseFilter_Select_Value", nullptr, 1},  // 89
-    {"Device1_Process0_Shading_EnableOffset_Enable_Value", nullptr, 0},  // 90
-    {"Device1_Process1_Shading_EnableOffset_Enable_Value", nullptr, 1},  // 91
-    {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},  // 92
-    {"Device1_Process1_Shading_EnableGain_Enable_Value", nullptr, 1},  // 93
-    {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},  // 94
-    {"Device1_Process1_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 1},  // 95
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", nullptr, 0},  // 96
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MinimumPeriod_Number", nullptr, 1},  // 97
-    {"Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", nullptr, -1},  // 98
-    {"Device1_Process2_Trigger_Monitoring_ClearOverrideCam0_Mode", nullptr, 0},  // 99
-    {"Device1_Process2_Trigger_Monitoring_ClearOverrideCam1_Mode", nullptr, 1},  // 100
-    {"Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", nullptr, -1},  // 101
-    {"Device1_Process2_Trigger_TriggerInput_InputStatus_Status", nullptr, -1},  // 102
-    {"Device1_Process2_Trigger_TriggerCam0_InputSelect_Select_Select", nullptr, 0},  // 103
-    {"Device1_Process2_Trigger_TriggerCam1_InputSelect_Select_Select", nullptr, 1},  // 104
-    {"Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert", nullptr, 0},  // 105
-    {"Device1_Process2_Trigger_TriggerCam1_InputSelect_Polarity_Invert", nullptr, 1},  // 106
-    {"Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_Downscale", nullptr, 0},  // 107
-    {"Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_Downscale", nullptr, 1},  // 108
-    {"Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_SelectedPulse", nullptr, 0},  // 109
-    {"Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_SelectedPulse", nullptr, 1},  // 110
-    {"Device1_Process2_Trigger_TriggerCam0_InputSelect_BypassSelect_Select", nullptr, 0},  // 111
-    {"Device1_Process2_Trigger_TriggerCam1_InputSelect_BypassSelect_Select", nullptr, 1},  // 112
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerMode_SoftwareTrigger_Mode", nullptr, 0},  // 113
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerMode_SoftwareTrigger_Mode", nullptr, 1},  // 114
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MaximumReached_Status", nullptr, 0},  // 115
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_QueueValue_Status", nullptr, 0},  // 116
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MaximumReached_Status", nullptr, 1},  // 117
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_QueueValue_Status", nullptr, 1},  // 118
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPulses_Status", nullptr, 0},  // 119
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPulses_Status", nullptr, 1},  // 120
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearPulses_Mode", nullptr, 0},  // 121
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearPulses_Mode", nullptr, 1},  // 122
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPeriod_Status", nullptr, 0},  // 123
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPeriod_Status", nullptr, 1},  // 124
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMax_Status", nullptr, 0},  // 125
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMax_Status", nullptr, 1},  // 126
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMin_Status", nullptr, 0},  // 127
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMin_Status", nullptr, 1},  // 128
-    {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value", nullptr, 0},  // 129
-    {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value", nullptr, 1},  // 130
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_Downscale", nullptr, 0},  // 131
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_SelectedPulse", nullptr, 0},  // 132
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_Downscale", nullptr, 1},  // 133
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_SelectedPulse", nullptr, 1},  // 134
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number", nullptr, 0},  // 135
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select", nullptr, 0},  // 136
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueFullValue_Number", nullptr, 1},  // 137
-    {"Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueEnabled_Select", nullptr, 1},  // 138
-    {"Device1_Process2_Trigger_TriggerCam0_Hysteresis_OnLevel_Number", nullptr, 0},  // 139
-    {"Device1_Process2_Trigger_TriggerCam1_Hysteresis_OnLevel_Number", nullptr, 1},  // 140
-    {"Device1_Process2_Trigger_TriggerCam0_Hysteresis_OffLevel_Number", nullptr, 0},  // 141
-    {"Device1_Process2_Trigger_TriggerCam1_Hysteresis_OffLevel_Number", nullptr, 1},  // 142
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale", nullptr, 0},  // 143
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale", nullptr, 1},  // 144
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse", nullptr, 0},  // 145
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse", nullptr, 1},  // 146
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay", nullptr, 0},  // 147
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Delay_Delay", nullptr, 1},  // 148
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width", nullptr, 0},  // 149
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Width_Width", nullptr, 1},  // 150
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale", nullptr, 0},  // 151
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale", nullptr, 1},  // 152
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse", nullptr, 0},  // 153
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse", nullptr, 1},  // 154
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Delay_Delay", nullptr, 0},  // 155
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Delay_Delay", nullptr, 1},  // 156
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Width_Width", nullptr, 0},  // 157
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Width_Width", nullptr, 1},  // 158
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale", nullptr, 0},  // 159
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale", nullptr, 1},  // 160
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse", nullptr, 0},  // 161
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse", nullptr, 1},  // 162
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Delay_Delay", nullptr, 0},  // 163
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Delay_Delay", nullptr, 1},  // 164
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Width_Width", nullptr, 0},  // 165
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Width_Width", nullptr, 1},  // 166
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale", nullptr, 0},  // 167
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale", nullptr, 1},  // 168
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse", nullptr, 0},  // 169
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse", nullptr, 1},  // 170
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Delay_Delay", nullptr, 0},  // 171
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Delay_Delay", nullptr, 1},  // 172
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width", nullptr, 0},  // 173
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Width_Width", nullptr, 1},  // 174
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select0_Polarity_Invert", nullptr, 0},  // 175
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select0_Polarity_Invert", nullptr, 1},  // 176
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select1_Polarity_Invert", nullptr, 0},  // 177
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select1_Polarity_Invert", nullptr, 1},  // 178
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select2_Polarity_Invert", nullptr, 0},  // 179
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select2_Polarity_Invert", nullptr, 1},  // 180
-    {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select3_Polarity_Invert", nullptr, 0},  // 181
-    {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select3_Polarity_Invert", nullptr, 1},  // 182
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select0_Polarity_Invert", nullptr, 0},  // 183
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Polarity_Invert", nullptr, 1},  // 184
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select1_Polarity_Invert", nullptr, 0},  // 185
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select1_Polarity_Invert", nullptr, 1},  // 186
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select2_Polarity_Invert", nullptr, 0},  // 187
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select2_Polarity_Invert", nullptr, 1},  // 188
-    {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select3_Polarity_Invert", nullptr, 0},  // 189
-    {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select3_Polarity_Invert", nullptr, 1},  // 190
-    {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_Select_Select", nullptr, 0},  // 191
-    {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_Select_Select", nullptr, 1},  // 192
-    {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status", nullptr, 0},  // 193
-    {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ReadPulses_Status", nullptr, 1},  // 194
-    {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ClearPulses_Mode", nullptr, 0},  // 195
-    {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ClearPulses_Mode", nullptr, 1},  // 196
-    {"Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode", nullptr, 0},  // 197
-    {"Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode", nullptr, 1},  // 198
-    {"Device1_Process2_Trigger_TriggerCam0_OutputEvent_Select_Select", nullptr, 0},  // 199
-    {"Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select", nullptr, 1},  // 200
-};
-static_assert(std::size(kDesignPaths) == 200, "cedar resolves 200 design paths");
-
-}  // namespace
-
-TableRef<DesignPath> designPaths() { return {kDesignPaths, std::size(kDesignPaths)}; }
+TableRef<DesignPath> designPaths() {
+  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+      {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
+      area::shadingBufferDesignPaths(0),
+      area::triggerCameraDesignPaths(0),
+      {{"Device1_Process1_LookupTable_LookupTable_LUTcontent", nullptr, 1}},
+      area::shadingBufferDesignPaths(1),
+      area::triggerCameraDesignPaths(1),
+      {
+          {"Device1_Process0_TripleTapExtraction_EnableTripleTap_SelectSource", nullptr, 0},
+          {"Device1_Process0_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 0},
+          {"Device1_Process0_Camera_Format", nullptr, 0},
+          {"Device1_Process1_TripleTapExtraction_EnableTripleTap_SelectSource", nullptr, 1},
+          {"Device1_Process1_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 1},
+          {"Device1_Process1_Camera_Format", nullptr, 1},
+      },
+      area::regionDesignPaths(),
+      area::overflowDesignPaths(),
+      area::outputFormatDesignPaths(),
+      area::imageSelectorDesignPaths(),
+      {
+          {"Device1_Process0_NoiseFilter_Select_Value", nullptr, 0},
+          {"Device1_Process1_NoiseFilter_Select_Value", nullptr, 1},
+      },
+      area::shadingEnableDesignPaths(),
+      {
+          {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},
+          {"Device1_Process1_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 1},
+      },
+      area::areaTriggerDesignPaths(),
+  });
+  return tableOf(rows);
+}
 
 }  // namespace cedar
 }  // namespace qx

@@ -1,113 +1,38 @@
 // cedar's answers to the exported Info function.
-#include <iterator>
-
 #include "CedarIcon.h"
 #include "CedarTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace cedar {
 
-namespace {
-
-const char kDescription[] =
-    "Framewright Advanced with support of FlowBurst technology, 12Bit image processing, shading "
-    "correction, median noise filter, dead pixel interpolation and lookup table for two Camera "
-    "Link BASE configuration grayscale area scan cameras.";
-const char kCategory[] = "Framewright Advanced:Area";
-const char kProperties[] =
-    "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl-base";
-const char kAppletName[] = "cedar";
-const char kVersion[] = "2.4.1.2";
-const char kBuildVersion[] = "2.4.1.2.20161220.050147";
-const char kIdentifier[] = "c3d81f52-6a07-4b9e-8e15-2f94a0b7d6c1";
-const char kSecondIdentifier[] = "";
-
-constexpr int32_t kBoardCode = 2628;
-
-const InfoAnswer kAnswers[] = {
-    {848, InfoKind::Number, 0, 0, nullptr},
-    {1040, InfoKind::Number, 0, 0, nullptr},
-    {1041, InfoKind::Icon, 0, 0, nullptr},
-    {1042, InfoKind::HapImage, 0, 0, nullptr},
-    {1043, InfoKind::Text, 0, 0, kIdentifier},
-    {1044, InfoKind::Text, 0, 0, kSecondIdentifier},
-    {1045, InfoKind::Number, 1, 0, nullptr},
-    {1792, InfoKind::Number, 2, 0, nullptr},
-    {1872, InfoKind::Number, 2, 0, nullptr},
-    {1888, InfoKind::Number, 2, 0, nullptr},
-    {2048, InfoKind::Number, 0x20004, 0, nullptr},
-    {2160, InfoKind::Number, 0, 0, nullptr},
-    {2176, InfoKind::Number, kBoardCode, 0, nullptr},
-    {2192, InfoKind::Number, 0, 0, nullptr},
-    {2304, InfoKind::ValueU32, 0, 0, nullptr},
-    {2560, InfoKind::Number, 0, 0, nullptr},
-    {2816, InfoKind::Number, 1, 0, nullptr},
-    {3072, InfoKind::Number, 0, 0, nullptr},
-    {3328, InfoKind::Number, 0, 0, nullptr},
-    {4096, InfoKind::Text, 0, 0, kDescription},
-    {4112, InfoKind::Text, 0, 0, kCategory},
-    {4128, InfoKind::Text, 0, 0, kProperties},
-    {4144, InfoKind::BoardHandle, 0, 0, nullptr},
-    {4160, InfoKind::HapHandle, 0, 0, nullptr},
-    {4176, InfoKind::Text, 0, 0, kAppletName},
-    {4192, InfoKind::Text, 0, 0, kVersion},
-    {4208, InfoKind::Text, 0, 0, kBuildVersion},
-    {4352, InfoKind::ConstantByName, 0, 0, nullptr},
-    {4608, InfoKind::Number, 2, 0, nullptr},
-    {4624, InfoKind::PortFlag, 1, 0, nullptr},
-    {4640, InfoKind::PortFlag, 1, 0, nullptr},
-    {4656, InfoKind::PortIndex, 0, 0, nullptr},
-    {4672, InfoKind::PortIndex, 0, 0, nullptr},
-    {4688, InfoKind::PortFlag, 1, 0, nullptr},
-    {4704, InfoKind::PortValue, 0, 0, nullptr},
-};
-
-// In fill order; a name that appears twice carries the same value both times.
-const InfoConstant kConstants[] = {
-    {"FG_CL_SINGLETAP_8_BIT", 8}, {"FG_CL_SINGLETAP_10_BIT", 10}, {"FG_CL_SINGLETAP_12_BIT", 12},
-    {"FG_CL_SINGLETAP_14_BIT", 14}, {"FG_CL_SINGLETAP_16_BIT", 16}, {"FG_CL_DUALTAP_8_BIT", 108},
-    {"FG_CL_DUALTAP_10_BIT", 110}, {"FG_CL_DUALTAP_12_BIT", 112}, {"FG_CL_TRIPLETAP_8_BIT", 120},
-    {"FG_YES", 1}, {"FG_NO", 0}, {"FG_GRAY", 3}, {"FG_GRAY16", 1}, {"FG_LEFT_ALIGNED", 1},
-    {"FG_RIGHT_ALIGNED", 0}, {"FG_CAMPORT", 0}, {"FG_GENERATOR", 1}, {"FG_ON", 1}, {"FG_OFF", 0},
-    {"LUT_TYPE_PROCESSING", 3}, {"LUT_TYPE_CUSTOM", 0}, {"LUT_IMPLEMENTATION_FULL_LUT", 0},
-    {"LUT_IMPLEMENTATION_KNEELUT", 1}, {"FG_MAX_VALUE", 0}, {"FG_MEAN_VALUE", 1},
-    {"FG_MAX_RANGE", 2}, {"FG_CUSTOM_VALUE", 3}, {"FG_APPLY", 1},
-    {"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4},
-    {"TS_ACTIVE", 0}, {"TS_ASYNC_STOP", 1}, {"TS_SYNC_STOP", 2},
-    {"TRGINSRC_0", 0}, {"TRGINSRC_1", 1}, {"TRGINSRC_2", 2}, {"TRGINSRC_3", 3}, {"TRGINSRC_4", 4},
-    {"TRGINSRC_5", 5}, {"TRGINSRC_6", 6}, {"TRGINSRC_7", 7}, {"LOW_ACTIVE", 1}, {"HIGH_ACTIVE", 0},
-    {"IS_BUSY", 1}, {"IS_NOT_BUSY", 0},
-    {"CC_PULSEGEN0", 0}, {"CC_PULSEGEN1", 1}, {"CC_PULSEGEN2", 2}, {"CC_PULSEGEN3", 3},
-    {"CC_GND", 4}, {"CC_VCC", 5}, {"CC_NOT_PULSEGEN0", 6}, {"CC_NOT_PULSEGEN1", 7},
-    {"CC_NOT_PULSEGEN2", 8}, {"CC_NOT_PULSEGEN3", 9}, {"CC_INPUT_BYPASS", 10},
-    {"CC_NOT_INPUT_BYPASS", 11},
-    {"PULSEGEN0", 0}, {"PULSEGEN1", 1}, {"PULSEGEN2", 2}, {"PULSEGEN3", 3}, {"GND", 4}, {"VCC", 5},
-    {"NOT_PULSEGEN0", 6}, {"NOT_PULSEGEN1", 7}, {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
-    {"INPUT_BYPASS", 10}, {"NOT_INPUT_BYPASS", 11},
-    {"PULSEGEN0", 0}, {"PULSEGEN1", 1}, {"PULSEGEN2", 2}, {"PULSEGEN3", 3},
-    {"FREE_RUN", 0}, {"GRABBER_CONTROLLED", 1}, {"ASYNC_TRIGGER", 2}, {"ASYNC_SOFTWARE_TRIGGER", 4},
-    {"FG_LOW", 0}, {"FG_HIGH", 1}, {"CC_EXSYNC", 0}, {"CC_NOT_EXSYNC", 6}, {"CC_STROBEPULSE", 2},
-    {"CC_NOT_STROBEPULSE", 8}, {"CC_GND", 4}, {"CC_VCC", 5},
-    {"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4}, {"ATM_SYNCHRONIZED", 3},
-};
-static_assert(std::size(kAnswers) == 35, "cedar answers 35 queries");
-static_assert(std::size(kConstants) == 90, "cedar enters 90 constants");
-
-const int32_t kPortValues[] = {9, 9};
-
-}  // namespace
-
 const InfoTable& info() {
-  static const InfoTable table = [] {
-    InfoTable t;
-    t.answers = {kAnswers, std::size(kAnswers)};
-    t.constants = {kConstants, std::size(kConstants)};
-    t.icon = kIcon;
-    t.iconSize = kIconSize;
-    t.portValues = {kPortValues, std::size(kPortValues)};
-    return t;
-  }();
-  return table;
+  static const area::AreaInfoTable table(
+      area::AreaInfoTexts{
+          // description
+          "Framewright Advanced with support of FlowBurst technology, 12Bit image processing, shading "
+          "correction, median noise filter, dead pixel interpolation and lookup table for two Camera "
+          "Link BASE configuration grayscale area scan cameras.",
+          "Framewright Advanced:Area",  // category
+          // properties
+          "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl-base",
+          "cedar", "2.4.1.2", "2.4.1.2.20161220.050147",  // name, version, build version
+          "c3d81f52-6a07-4b9e-8e15-2f94a0b7d6c1", "",  // identifiers
+          0,  // answer to query 848
+          2628},  // board code
+      // In the order the lookup table is filled; a name listed again carries
+      // the same value.
+      joinRows<InfoConstant>({
+          area::baseCameraLinkConstants(),
+          {{"FG_CL_TRIPLETAP_8_BIT", 120}},
+          area::imageConstants({{"FG_GRAY", 3}, {"FG_GRAY16", 1}}),
+          area::lutConstants(),
+          area::gainCorrectionConstants(),
+          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
+      }),
+      kIcon, kIconSize, {9, 9});  // per-port values
+  return table.table();
 }
 
 }  // namespace cedar

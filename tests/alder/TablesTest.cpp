@@ -1,5 +1,5 @@
-// alder's lookup tables through the exports: names, identifiers, indexes,
-// help texts, events, and the direct register and direct design entries.
+// alder's events and direct design entries through the exports (names,
+// identifiers, indexes and help texts are checked by the shared suites).
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -13,84 +13,6 @@ namespace aldertest {
 namespace {
 
 constexpr int kStandardCount = 139;
-
-TEST_F(AlderTest, TheTablesHoldTheStandardParameters) {
-  EXPECT_EQ(static_cast<size_t>(kStandardCount), qx::alder::parameters().count);
-  EXPECT_EQ(static_cast<size_t>(kStandardCount), qx::alder::helpTexts().count);
-  EXPECT_EQ(202u, qx::alder::designPaths().count);
-  int index = 0;
-  for (const qx::ParameterDef& def : qx::alder::parameters()) {
-    EXPECT_STREQ(def.name, qx::alder::helpTexts().rows[index].name) << index;
-    ++index;
-  }
-}
-
-TEST_F(AlderTest, DesignPathsAreResolvedInTableOrderAndKnownToTheImage) {
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  std::vector<std::string> lookups;
-  for (const auto& e : boardsim::log(boardsim::Op::IdLookup))
-    if (e.path.compare(0, 15, "Device1_Process") == 0) lookups.push_back(e.path);
-  const auto paths = qx::alder::designPaths();
-  ASSERT_EQ(paths.count, lookups.size());
-  for (size_t i = 0; i < paths.count; ++i) {
-    EXPECT_EQ(paths.rows[i].path, lookups[i]) << i;
-    EXPECT_NE(0, boardsim::designIdOf(paths.rows[i].path)) << paths.rows[i].path;
-  }
-}
-
-TEST_F(AlderTest, EveryStandardNameMapsToItsIdentifierAndBack) {
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  EXPECT_EQ(kStandardCount, x().Fg_getNrOfParameter(cell));
-  int index = 0;
-  for (const qx::ParameterDef& def : qx::alder::parameters()) {
-    SCOPED_TRACE(def.name);
-    EXPECT_EQ(def.id, x().Fg_getParameterIdByName(cell, def.name));
-    const char* name = x().Fg_getParameterName(cell, index);
-    ASSERT_NE(nullptr, name);
-    EXPECT_STREQ(def.name, name);
-    EXPECT_EQ(def.id, x().Fg_getParameterId(cell, index));
-    ++index;
-  }
-  EXPECT_EQ(nullptr, x().Fg_getParameterName(cell, kStandardCount));
-  EXPECT_EQ(-2070, x().Fg_getLastErrorNumber(cell));
-  EXPECT_STREQ("FG_TIMEOUT", x().Fg_getParameterName(cell, 0));
-  EXPECT_STREQ("FG_DIGIO_OUTPUT", x().Fg_getParameterName(cell, 138));
-  EXPECT_EQ(100, x().Fg_getParameterIdByName(cell, "FG_WIDTH"));
-  EXPECT_EQ(-2070, x().Fg_getParameterIdByName(cell, "FG_NOT_A_PARAMETER"));
-}
-
-TEST_F(AlderTest, HelpTextReplacesTheNameOnBothPorts) {
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  for (const qx::HelpTextDef& row : qx::alder::helpTexts()) {
-    for (int port = 0; port < 2; ++port) {
-      SCOPED_TRACE(std::string(row.name) + " port " + std::to_string(port));
-      char buffer[256];
-      std::memset(buffer, 'x', sizeof buffer);
-      std::strcpy(buffer, row.name);
-      ASSERT_EQ(0, x().Fg_getParameterWithType(cell, qx::FG_PARAMETER_HELP_TEXT, buffer, port, 6));
-      EXPECT_STREQ(row.text, buffer);
-    }
-  }
-  char buffer[256] = "FG_WIDTH";
-  ASSERT_EQ(0, x().Fg_getParameterWithType(cell, qx::FG_PARAMETER_HELP_TEXT, buffer, 1, 6));
-  EXPECT_STREQ("Image width of the acquisition ROI.", buffer);
-  std::strcpy(buffer, "FG_TRIGGERMODE");
-  ASSERT_EQ(0, x().Fg_getParameterWithType(cell, qx::FG_PARAMETER_HELP_TEXT, buffer, 0, 6));
-  EXPECT_STREQ("FG_TRIGGERMODE", buffer);
-  std::strcpy(buffer, "FG_GEN_START");
-  ASSERT_EQ(0, x().Fg_getParameterWithType(cell, qx::FG_PARAMETER_HELP_TEXT, buffer, 0, 6));
-  EXPECT_STREQ("", buffer);
-  std::strcpy(buffer, "FG_UNKNOWN");
-  EXPECT_EQ(-2070, x().Fg_getParameterWithType(cell, qx::FG_PARAMETER_HELP_TEXT, buffer, 0, 6));
-  EXPECT_STREQ("FG_UNKNOWN", buffer);
-  std::strcpy(buffer, "FG_WIDTH");
-  EXPECT_EQ(-2070, x().Fg_getParameterWithType(cell, qx::FG_PARAMETER_HELP_TEXT, buffer, 2, 6));
-  // Not settable.
-  EXPECT_EQ(-12, x().Fg_setParameterWithType(cell, qx::FG_PARAMETER_HELP_TEXT, buffer, 0, 6));
-}
 
 TEST_F(AlderTest, EventsAnswerTheirStandardNames) {
   void** cell = open();
@@ -109,18 +31,6 @@ TEST_F(AlderTest, EventsAnswerTheirStandardNames) {
   EXPECT_EQ(0u, x().Fg_getEventMask(cell, "FG_NO_SUCH_EVENT"));
   EXPECT_EQ(-2070, x().Fg_getLastErrorNumber(cell));
   EXPECT_EQ(nullptr, x().Fg_getEventName(cell, mask));
-}
-
-TEST_F(AlderTest, DirectRegisterAccessAddsOneEntryPerRegister) {
-  frametest::ScopedEnv dra("KOVA_ENABLE_DRA", "On");
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  EXPECT_EQ(kStandardCount + 9, x().Fg_getNrOfParameter(cell));
-  EXPECT_STREQ("DRA_AAGenEnable", x().Fg_getParameterName(cell, kStandardCount));
-  EXPECT_STREQ("DRA_AAGenRoll", x().Fg_getParameterName(cell, kStandardCount + 8));
-  const int id = x().Fg_getParameterIdByName(cell, "DRA_AAGenRoll");
-  EXPECT_GT(id, 1000000);
-  EXPECT_EQ(id, x().Fg_getParameterId(cell, kStandardCount + 8));
 }
 
 TEST_F(AlderTest, DirectDesignAccessForEveryValueParameter) {

@@ -11,12 +11,6 @@
 namespace alderdesc {
 namespace {
 
-const char* const kTopCategories[] = {
-    "Camera Link",   "ROI",        "Trigger",      "Overflow",      "Image Selector",
-    "Shading Correction", "White Balance", "Bayer Filter", "Lookup Table", "Processing",
-    "Output Format", "Camera Simulator", "Miscellaneous",
-};
-
 std::vector<std::string> names(const std::vector<const ParameterInfoNode*>& nodes) {
   std::vector<std::string> out;
   for (const ParameterInfoNode* n : nodes) out.push_back(n->displayName != nullptr ? n->displayName : "(null)");
@@ -33,39 +27,6 @@ std::vector<std::string> entryNames(const ParameterInfoNode* node) {
 }
 
 class AlderDescription : public AlderTest {};
-
-TEST_F(AlderDescription, EachPortHasThirteenTopCategoriesWith132Parameters) {
-  void** cell = open(&gBoardA);
-  for (int port = 0; port < 2; ++port) {
-    SCOPED_TRACE(port);
-    const ParameterInfoNode* head = x().Fg_getParameterInfo(cell, port);
-    ASSERT_NE(nullptr, head);
-    const auto top = roots(head);
-    // Newest first: the root list runs from "Miscellaneous" back to "Camera Link".
-    std::vector<std::string> expected(std::rbegin(kTopCategories), std::rend(kTopCategories));
-    EXPECT_EQ(expected, names(top));
-    EXPECT_EQ(nullptr, top.back()->nextRoot);
-
-    std::vector<const ParameterInfoNode*> params;
-    std::set<int> ids;
-    for (const ParameterInfoNode* root : top) collectParameters(root, params);
-    EXPECT_EQ(132u, params.size());
-    for (const ParameterInfoNode* p : params) {
-      EXPECT_EQ(port, p->port) << p->name;
-      EXPECT_EQ(1, p->exported) << p->name;
-      EXPECT_NE(nullptr, p->unit) << p->name;
-      ids.insert(p->id);
-      // Every node answers to the identifier its name gives.
-      EXPECT_EQ(p->id, x().Fg_getParameterIdByName(cell, p->name)) << p->name;
-    }
-    EXPECT_EQ(132u, ids.size());
-    for (const char* hidden : {"FG_APC_STOP_TIMEOUT", "FG_CAM_PORT", "FG_DMA_PORT", "FG_NR_OF_CAMS",
-                               "FG_NR_OF_DMAS", "FG_NR_OF_PROCESSES", "FG_TRANSFER_LEN"}) {
-      EXPECT_EQ(nullptr, findByName(head, hidden)) << hidden;
-    }
-  }
-  EXPECT_EQ(nullptr, x().Fg_getParameterInfo(cell, 2));
-}
 
 TEST_F(AlderDescription, TriggerCategoryHoldsItsSubCategoriesFirst) {
   void** cell = open(&gBoardA);

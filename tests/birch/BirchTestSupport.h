@@ -15,6 +15,11 @@ using applettest::designSets;
 using applettest::findLog;
 using applettest::findTreeNode;
 using applettest::lastWrite;
+using applettest::p0;
+using applettest::p1;
+using applettest::pn;
+using applettest::portOneStates;
+using applettest::trig;
 using applettest::writesOf;
 
 class BirchTest : public applettest::AppletTest {
@@ -38,10 +43,6 @@ class BirchTest : public applettest::AppletTest {
   }
 };
 
-inline std::string pn(int port, const std::string& rest) {
-  return "Device1_Process" + std::to_string(port) + "_" + rest;
-}
-inline std::string trig(const std::string& rest) { return "Device1_Process2_Trigger_" + rest; }
 
 // Writes an RGB reference image (three samples per pixel, 8 or 16 bits); the
 // samples of (x, y) come from `sample(x, y, c)`.

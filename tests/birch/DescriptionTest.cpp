@@ -1,5 +1,4 @@
-// birch's description trees of both ports: the root order, the node count and
-// every parameter node against the description table the plug-in builds from.
+// birch's description trees: the value sets and limits only birch has.
 #include <cstring>
 #include <map>
 #include <set>
@@ -14,46 +13,6 @@ namespace birchtest {
 namespace {
 
 using namespace qx;
-
-TEST_F(BirchTest, EachPortHasTwelveRootsAnd131ParameterNodes) {
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  const std::vector<std::string> roots = {
-      "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
-      "White Balance", "Shading Correction", "Image Selector", "Overflow", "Trigger", "ROI",
-      "Camera Link"};
-  for (int port = 0; port < 2; ++port) {
-    SCOPED_TRACE(port);
-    const ParameterInfoNode* head = x().Fg_getParameterInfo(cell, port);
-    ASSERT_NE(nullptr, head);
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* r = head; r != nullptr; r = r->nextRoot) names.push_back(r->displayName);
-    EXPECT_EQ(roots, names);
-    std::vector<const ParameterInfoNode*> categories, parameters;
-    collectTreeNodes(head, &categories, &parameters);
-    EXPECT_EQ(29u, categories.size());
-    ASSERT_EQ(131u, parameters.size());
-    // Every node of the table, with its names, identifier and attribute.
-    std::map<int, const ParameterInfoNode*> byId;
-    for (const ParameterInfoNode* n : parameters) byId[n->id] = n;
-    EXPECT_EQ(131u, byId.size());
-    for (const DescriptionRow& row : birch::description()) {
-      if (row.kind == DescRowKind::Category) continue;
-      const ParameterInfoNode* n = byId[row.id];
-      ASSERT_NE(nullptr, n) << row.name;
-      EXPECT_STREQ(row.name, n->name);
-      EXPECT_STREQ(row.displayName, n->displayName);
-      EXPECT_EQ(row.attribute, n->attribute) << row.name;
-      EXPECT_EQ(port, n->port);
-    }
-    // Registry parameters that the tree leaves out.
-    std::set<int> ids;
-    for (const ParameterInfoNode* n : parameters) ids.insert(n->id);
-    for (int id : {FG_APC_STOP_TIMEOUT, FG_CAM_PORT, FG_DMA_PORT, FG_NR_OF_CAMS, FG_NR_OF_DMAS,
-                   FG_NR_OF_PROCESSES, FG_TRANSFER_LEN, FG_BAYERINIT})
-      EXPECT_EQ(0u, ids.count(id)) << id;
-  }
-}
 
 TEST_F(BirchTest, EnumerationsCarryBirchsValueSets) {
   void** cell = open();

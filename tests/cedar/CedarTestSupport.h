@@ -12,6 +12,11 @@
 namespace cedartest {
 
 using applettest::designSets;
+using applettest::p0;
+using applettest::p1;
+using applettest::pn;
+using applettest::portOneStates;
+using applettest::trig;
 using applettest::findLog;
 using applettest::lastWrite;
 using applettest::writesOf;
@@ -37,12 +42,6 @@ class CedarTest : public applettest::AppletTest {
   }
 };
 
-inline std::string p0(const std::string& rest) { return "Device1_Process0_" + rest; }
-inline std::string p1(const std::string& rest) { return "Device1_Process1_" + rest; }
-inline std::string pn(int port, const std::string& rest) {
-  return "Device1_Process" + std::to_string(port) + "_" + rest;
-}
-inline std::string trig(const std::string& rest) { return "Device1_Process2_Trigger_" + rest; }
 
 // Tree walks of the shared test support.
 inline const ParameterInfoNode* findNode(const ParameterInfoNode* roots, int id) {

@@ -1,6 +1,5 @@
-// cedar's description trees: the categories and parameter nodes of both
-// ports as the host walks them, their limits and access flags, the direct
-// register entries, and the events.
+// cedar's description trees: the twelve-bit limits, the noise filter and the
+// access flags only cedar has, and its events.
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -14,45 +13,6 @@ namespace cedartest {
 namespace {
 
 using namespace qx;
-
-TEST_F(CedarTest, EachPortHasTwelveRootsTwentyNineCategoriesAnd129Nodes) {
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  const std::vector<std::string> roots = {
-      "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
-      "Noise Filter", "Shading Correction", "Image Selector", "Overflow", "Trigger", "ROI",
-      "Camera Link"};
-  for (int port = 0; port < 2; ++port) {
-    SCOPED_TRACE(port);
-    const ParameterInfoNode* head = x().Fg_getParameterInfo(cell, port);
-    ASSERT_NE(nullptr, head);
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* r = head; r != nullptr; r = r->nextRoot) names.push_back(r->displayName);
-    EXPECT_EQ(roots, names);
-    std::vector<const ParameterInfoNode*> categories, parameters;
-    collectNodes(head, &categories, &parameters);
-    EXPECT_EQ(29u, categories.size());
-    EXPECT_EQ(129u, parameters.size());
-    // Every node carries its port and is visible in the XML.
-    std::set<int> ids;
-    for (const ParameterInfoNode* p : parameters) {
-      EXPECT_EQ(port, p->port) << p->name;
-      EXPECT_EQ(1, p->exported) << p->name;
-      ids.insert(p->id);
-    }
-    EXPECT_EQ(129u, ids.size());
-    // The host's own parameters have no node.
-    for (int id : {FG_APC_STOP_TIMEOUT, FG_CAM_PORT, FG_DMA_PORT, FG_NR_OF_CAMS, FG_NR_OF_DMAS,
-                   FG_NR_OF_PROCESSES, FG_TRANSFER_LEN})
-      EXPECT_EQ(0u, ids.count(id)) << id;
-    // Every other registry parameter has one.
-    for (const ParameterDef& def : cedar::parameters()) {
-      if ((def.flags & kParamHostGet) == 0) {
-        EXPECT_EQ(1u, ids.count(def.id)) << def.name;
-      }
-    }
-  }
-}
 
 TEST_F(CedarTest, TheGrayNodesCarryTheTwelveBitLimits) {
   void** cell = open();
@@ -118,25 +78,6 @@ TEST_F(CedarTest, TheGrayNodesCarryTheTwelveBitLimits) {
   ASSERT_EQ(0, setInt(cell, FG_SHADING_GAIN_CORRECTION_MODE, 3, 1));
   EXPECT_EQ(7, findNode(x().Fg_getParameterInfo(cell, 1), FG_SHADING_GAIN_NORMALIZATION_VALUE)->accessMode);
   EXPECT_EQ(1, findNode(x().Fg_getParameterInfo(cell, 0), FG_SHADING_GAIN_NORMALIZATION_VALUE)->accessMode);
-}
-
-TEST_F(CedarTest, DirectRegisterEntriesFollowTheStandardParameters) {
-  setenv("KOVA_ENABLE_DRA", "Yes", 1);
-  void** cell = open();
-  unsetenv("KOVA_ENABLE_DRA");
-  ASSERT_NE(nullptr, *cell);
-  const int count = x().Fg_getNrOfParameter(cell);
-  EXPECT_EQ(136 + 9, count);  // the nine image generator registers
-  const char* first = x().Fg_getParameterName(cell, 136);
-  ASSERT_NE(nullptr, first);
-  EXPECT_STREQ("DRA_AAGenEnable", first);
-  const int id = x().Fg_getParameterIdByName(cell, first);
-  EXPECT_GT(id, 1000000);
-  EXPECT_EQ(id, x().Fg_getParameterId(cell, 136));
-  const ParameterInfoNode* head = x().Fg_getParameterInfo(cell, 1);
-  ASSERT_NE(nullptr, head);
-  EXPECT_STREQ("Direct Register Access", head->displayName);
-  EXPECT_EQ(9, head->data.category.childCount);
 }
 
 TEST_F(CedarTest, EventsMapTheStandardNamesOfBothCameras) {

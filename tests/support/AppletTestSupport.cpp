@@ -35,6 +35,16 @@ void** AppletTest::open(int slave, int* error) {
   return cells_.back().get();
 }
 
+std::vector<boardsim::LogEntry> AppletTest::startUpWrites() {
+  void** cell = open(0);
+  if (*cell == nullptr) return {};
+  return writesOf(boardsim::log());
+}
+
+long portOneStates(const std::vector<boardsim::LogEntry>& writes) {
+  return findLog(writes, 0, boardsim::Op::DesignSet, p1("Shading_EnableGain_Default_Value"));
+}
+
 std::string AppletTest::getText(void** cell, int id, int dma) {
   std::vector<char> buffer(4096, '\0');
   const int rc = x().Fg_getParameterWithType(cell, id, buffer.data(), dma, 6);

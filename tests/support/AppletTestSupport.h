@@ -49,6 +49,10 @@ class AppletTest : public ::testing::Test {
   int getDouble(void** cell, int id, double* v, int dma) {
     return x().Fg_getParameterWithType(cell, id, v, dma, 2);
   }
+  // Starts a master object and answers the hardware writes of its start-up
+  // (empty when it did not start).
+  std::vector<boardsim::LogEntry> startUpWrites();
+
   // The text a get answers ("<rc>" prefixed on failure).
   std::string getText(void** cell, int id, int dma);
 
@@ -56,14 +60,30 @@ class AppletTest : public ::testing::Test {
   std::vector<std::unique_ptr<void*>> cells_;
 };
 
+// Design paths of a camera port's process and of the shared trigger process.
+inline std::string pn(int port, const std::string& rest) {
+  return "Device1_Process" + std::to_string(port) + "_" + rest;
+}
+inline std::string p0(const std::string& rest) { return pn(0, rest); }
+inline std::string p1(const std::string& rest) { return pn(1, rest); }
+inline std::string trig(const std::string& rest) { return "Device1_Process2_Trigger_" + rest; }
+
 // Design writes (DesignSet entries) of a path, in log order.
 std::vector<boardsim::LogEntry> designSets(const std::string& path);
 // Index of the first log entry at or after `from` with that op and path (any
 // path when empty), or -1.
 long findLog(const std::vector<boardsim::LogEntry>& log, size_t from, boardsim::Op op,
              const std::string& path);
+// The same, with the start index last (0 when left out).
+inline long findLog(const std::vector<boardsim::LogEntry>& log, boardsim::Op op,
+                    const std::string& path, size_t from = 0) {
+  return findLog(log, from, op, path);
+}
 // The hardware writes of a log (design, register and host writes).
 std::vector<boardsim::LogEntry> writesOf(const std::vector<boardsim::LogEntry>& all);
+// Index of the write that starts port 1's parameter states (its default
+// gain), or -1.
+long portOneStates(const std::vector<boardsim::LogEntry>& writes);
 // The last value written to a design path through a port (DMA index), or
 // the kind None when none was written.
 boardsim::Value lastWrite(const std::string& path, int dma);

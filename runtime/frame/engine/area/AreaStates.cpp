@@ -1,0 +1,36 @@
+// The initial parameter states the area applets share.
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+#include "params/Trigger.h"
+
+namespace qx {
+namespace area {
+
+namespace {
+
+constexpr int32_t kReadOnly = 1;
+
+}  // namespace
+
+std::vector<ParameterStateStep> areaTriggerStates() {
+  return {
+      stateHardwareCall(resetTriggerOutputs),
+      stateAccess(FG_TRIGGERMODE, kReadOnly),
+      stateAccess(FG_EXSYNCON, kReadOnly),
+      stateAccess(FG_FLASHON, kReadOnly),
+      stateAccess(FG_EXPOSURE, kReadOnly),
+      stateAccess(FG_EXSYNCDELAY, kReadOnly),
+      stateAccess(FG_EXSYNCPOLARITY, kReadOnly),
+      stateAccess(FG_STROBEPULSEDELAY, kReadOnly),
+      stateAccess(FG_FLASH_POLARITY, kReadOnly),
+      stateAccess(FG_PRESCALER, kReadOnly),
+      stateAccess(FG_CCSEL0, kReadOnly),
+      stateAccess(FG_CCSEL1, kReadOnly),
+      stateAccess(FG_CCSEL2, kReadOnly),
+      stateAccess(FG_CCSEL3, kReadOnly),
+      stateAccess(FG_DIGIO_OUTPUT, kReadOnly),
+  };
+}
+
+}  // namespace area
+}  // namespace qx

@@ -1,0 +1,200 @@
+// Table fragments of the dual Camera Link Base area applets.
+//
+// The area applets share most of their parameters: the board and camera-port
+// parameters, the image generator, the image selector, the LUT and processing
+// values, shading correction and the whole area trigger system with its
+// legacy parameters.  Each block is written once here, as the rows of one
+// kind of table (parameters, help texts, description tree, defaults,
+// configuration keys, design paths, Info constants, parameter states); an
+// applet joins the fragments and its own rows in its order (TableParts.h).
+// Where applets differ inside a block (a value form, a limit, a value table,
+// a row present or not) the fragment takes it as an argument.
+#ifndef QX_FRAME_ENGINE_AREA_AREA_TABLES_H
+#define QX_FRAME_ENGINE_AREA_AREA_TABLES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "design/Design.h"
+#include "frame/engine/ConfigList.h"
+#include "frame/engine/Defaults.h"
+#include "frame/engine/DescriptionTable.h"
+#include "frame/engine/Info.h"
+#include "frame/engine/ParameterStates.h"
+#include "frame/engine/ParameterTable.h"
+#include "params/EnumTables.h"
+
+namespace qx {
+namespace area {
+
+// Lookup tables: one per colour (red, green, blue) or one gray table.
+enum class LutLayout : uint8_t { Rgb, Gray };
+
+// Shading rows: the dead-pixel interpolation switch and threshold exist only
+// on applets whose shading marks dead pixels.
+enum class DeadPixelRows : uint8_t { Without, With };
+
+// ---- standard parameters, in index order (AreaParameters.cpp)
+
+// FG_TIMEOUT .. FG_APC_STOP_TIMEOUT, FG_CAMERA_LINK_CAMTYPE .. FG_PIXELDEPTH,
+// the image generator and the image selector.  `hapFileForm`: how a set of
+// FG_HAP_FILE (read-only, refused before the value is read) takes the value.
+std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm);
+// FG_LUT_TYPE .. FG_PROCESSING_INVERT.
+std::vector<ParameterDef> lutParameters(LutLayout layout);
+// FG_SHADING_OFFSET_ENABLE .. FG_SHADING_APPLY_SETTINGS.
+std::vector<ParameterDef> shadingParameters(DeadPixelRows deadPixel);
+// FG_AREATRIGGERMODE .. FG_TRIGGER_OUTPUT_EVENT_SELECT.  `statisticsForm`:
+// the value form of the three read-only input frequency statistics.
+std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm);
+// FG_TRIGGER_LEGACY_MODE and the legacy trigger parameters.
+std::vector<ParameterDef> legacyTriggerParameters();
+
+// ---- help texts (AreaHelpTexts.cpp): the texts every area applet gives alike
+
+// The host's own parameters FG_TRANSFER_LEN .. FG_APC_STOP_TIMEOUT: empty.
+std::vector<HelpTextDef> hostParameterHelpTexts();
+// The image generator's FG_GEN_START .. FG_GEN_LINE_WIDTH: empty.
+std::vector<HelpTextDef> generatorHelpTexts();
+// The legacy trigger parameters: each names itself.
+std::vector<HelpTextDef> legacyTriggerHelpTexts();
+// FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE .. FG_TRIGGER_PULSEFORMGEN3_WIDTH, each
+// text naming its generator.
+std::vector<HelpTextDef> pulseFormGeneratorHelpTexts();
+
+// ---- description tree (AreaDescription.cpp)
+
+// "Camera Link" and "ROI".
+std::vector<DescriptionRow> cameraPortDescription(const EnumTable& camTypes);
+// "Trigger" with all its categories.
+std::vector<DescriptionRow> areaTriggerDescription();
+// "Overflow" and "Image Selector".
+std::vector<DescriptionRow> bufferDescription();
+// "Shading Correction".
+struct ShadingDescription {
+  double normalizationMax;   // FG_SHADING_GAIN_NORMALIZATION_VALUE limits
+  double normalizationStep;
+  DeadPixelRows deadPixel;
+};
+std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading);
+// "Lookup Table".
+std::vector<DescriptionRow> lutDescription(LutLayout layout);
+// "Processing".
+std::vector<DescriptionRow> processingDescription(double gainMax);
+// "Output Format".
+std::vector<DescriptionRow> outputFormatDescription(const EnumTable& formats);
+// "Camera Simulator" and "Miscellaneous".
+std::vector<DescriptionRow> generatorAndMiscDescription();
+
+// ---- defaults, in the default writer's order (AreaDefaults.cpp)
+
+// FG_TIMEOUT .. FG_BITALIGNMENT with the applet's camera type and format.
+std::vector<DefaultStep> cameraPortDefaults(int32_t camType, int32_t format);
+// The image generator's values (the register clear is the applet's to place).
+std::vector<DefaultStep> generatorDefaults();
+std::vector<DefaultStep> imageSelectorDefaults();
+std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel);
+std::vector<DefaultStep> areaTriggerDefaults();
+std::vector<DefaultStep> legacyTriggerDefaults();
+// Initial values only, never written.
+std::vector<DefaultStep> processingKeptDefaults();
+std::vector<DefaultStep> shadingKeptDefaults(double normalizationValue, DeadPixelRows deadPixel);
+std::vector<DefaultStep> areaTriggerKeptDefaults();
+
+// ---- configuration keys, in file order (AreaConfigKeys.cpp)
+
+std::vector<ConfigKey> cameraPortConfigKeys();
+std::vector<ConfigKey> generatorConfigKeys();  // kept with port 0
+std::vector<ConfigKey> imageSelectorConfigKeys();
+// FG_LUT_TYPE and the values its setter takes into effect.
+std::vector<ConfigKey> lutConfigKeys();
+// Switches, and the values the shading apply step takes into effect.
+std::vector<ConfigKey> shadingConfigKeys(DeadPixelRows deadPixel);
+std::vector<ConfigKey> areaTriggerConfigKeys();
+// FG_TRIGGER_LEGACY_MODE (applied first) and the legacy trigger parameters.
+std::vector<ConfigKey> legacyTriggerConfigKeys();
+// The shading apply that ends each port's load.
+std::vector<ConfigKey> shadingApplyStep();
+
+// ---- design paths, in resolution order (AreaDesignPaths.cpp)
+
+std::vector<DesignPath> rgbLutDesignPaths(int port);
+// Default gain, coefficient files and their load, of one port.
+std::vector<DesignPath> shadingBufferDesignPaths(int port);
+// The per-camera trigger selects, enables and clears of one port.
+std::vector<DesignPath> triggerCameraDesignPaths(int port);
+// DVAL use and the region of interest (buffer and shading window).
+std::vector<DesignPath> regionDesignPaths();
+std::vector<DesignPath> overflowDesignPaths();
+std::vector<DesignPath> outputFormatDesignPaths();
+std::vector<DesignPath> imageSelectorDesignPaths();
+std::vector<DesignPath> shadingEnableDesignPaths();
+// The trigger system's generators, inputs, statistics and outputs.
+std::vector<DesignPath> areaTriggerDesignPaths();
+
+// ---- events (AreaEvents.cpp)
+
+// A camera port's overflow, start-of-frame and end-of-frame events.
+std::vector<EventNameDef> frameEvents(int port);
+// The sixteen trigger input events.
+std::vector<EventNameDef> triggerInputEvents();
+// A camera port's trigger monitoring events.
+std::vector<EventNameDef> triggerMonitoringEvents(int port);
+
+// ---- Info (AreaInfo.cpp)
+
+struct AreaInfoTexts {
+  const char* description;
+  const char* category;
+  const char* properties;
+  const char* appletName;
+  const char* version;
+  const char* buildVersion;
+  const char* identifier;
+  const char* secondIdentifier;
+  int32_t answer848;  // the number answered to query 848
+  int32_t boardCode;  // answered to query 2176
+};
+// The 35 answers of a dual area applet.
+std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& texts);
+
+// A dual area applet's Info table with the rows it points to.  Kept where it
+// is built (a function-local static): the table points into its own rows.
+class AreaInfoTable {
+ public:
+  AreaInfoTable(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
+                const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues);
+  AreaInfoTable(const AreaInfoTable&) = delete;
+  AreaInfoTable& operator=(const AreaInfoTable&) = delete;
+  const InfoTable& table() const { return table_; }
+
+ private:
+  std::vector<InfoAnswer> answers_;
+  std::vector<InfoConstant> constants_;
+  std::vector<int32_t> portValues_;
+  InfoTable table_;
+};
+
+// The eight single- and dual-tap Camera Link modes up to 16 / 12 bits.
+std::vector<InfoConstant> baseCameraLinkConstants();
+// FG_YES, FG_NO, the applet's output formats, the alignments, the image
+// sources and FG_ON, FG_OFF.
+std::vector<InfoConstant> imageConstants(const std::vector<InfoConstant>& formats);
+std::vector<InfoConstant> lutConstants();
+std::vector<InfoConstant> gainCorrectionConstants();  // and FG_APPLY
+// How the trigger constants fill the table: the synchronized mode among the
+// modes, or the modes, CC levels and pulse generators entered once more.
+enum class TriggerConstantFill : uint8_t { Compact, WithRepeats };
+std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill);
+
+// ---- parameter states (AreaStates.cpp)
+
+// The trigger outputs brought into their start-up state, and the legacy
+// trigger parameters described read-only until the legacy mode is on.
+std::vector<ParameterStateStep> areaTriggerStates();
+
+}  // namespace area
+}  // namespace qx
+
+#endif

@@ -1,0 +1,43 @@
+#include "AppletSuite.h"
+
+#include <cmath>
+
+namespace applettest {
+
+void PrintTo(const AppletRecord* record, std::ostream* os) { *os << record->name; }
+
+std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info) {
+  return info.param->name;
+}
+
+const qx::ParameterDef* AppletSuite::row(int id) const {
+  for (const qx::ParameterDef& def : applet().parameters())
+    if (def.id == id) return &def;
+  return nullptr;
+}
+
+int AppletSuite::setNumber(void** cell, int id, double v, int port) {
+  const qx::ParameterDef* def = row(id);
+  if (def != nullptr && def->form == qx::ValueForm::Double) return setDouble(cell, id, v, port);
+  return setInt(cell, id, static_cast<int32_t>(static_cast<int64_t>(v)), port);
+}
+
+double AppletSuite::getNumber(void** cell, int id, int port, int* rc) {
+  const qx::ParameterDef* def = row(id);
+  if (def != nullptr && def->form == qx::ValueForm::Double) {
+    double v = NAN;
+    *rc = getDouble(cell, id, &v, port);
+    return v;
+  }
+  int32_t v = -12345;
+  *rc = getInt(cell, id, &v, port);
+  return v;
+}
+
+double AppletSuite::asStored(int id, double v) const {
+  const qx::ParameterDef* def = row(id);
+  if (def != nullptr && def->form == qx::ValueForm::Double) return v;
+  return static_cast<double>(static_cast<int32_t>(static_cast<int64_t>(v)));
+}
+
+}  // namespace applettest

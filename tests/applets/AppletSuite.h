@@ -1,0 +1,229 @@
+// The checks every applet passes, written once and run for each applet: a
+// value-parameterised fixture over an AppletRecord, the record of what one
+// applet offers (its tables, reached through its accessor functions) and what
+// a test may expect of it (counts, identifiers, values, texts).
+//
+// Each applet's test binary defines its record and instantiates the suites
+// with QX_INSTANTIATE_APPLET_SUITES.
+#ifndef QX_TESTS_APPLETS_APPLET_SUITE_H
+#define QX_TESTS_APPLETS_APPLET_SUITE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AppletTestSupport.h"
+#include "design/Design.h"
+#include "frame/engine/AppletTables.h"
+#include "frame/engine/ConfigList.h"
+#include "frame/engine/Defaults.h"
+#include "frame/engine/DescriptionTable.h"
+#include "frame/engine/Info.h"
+#include "frame/engine/ParameterTable.h"
+
+namespace applettest {
+
+// A value to set first (state a case needs).
+struct Pre {
+  int id;
+  double value;
+};
+
+// One settable numeric parameter: a value it takes, a value it refuses with
+// the code given.
+struct NumericCase {
+  int id;
+  double good;
+  double bad;
+  int badCode;
+  std::vector<Pre> pre;
+};
+
+struct IdValue {
+  int id;
+  double value;
+};
+
+struct NamedId {
+  const char* name;
+  int id;  // or the code the look-up answers
+};
+
+struct IndexedName {
+  int index;
+  const char* name;
+};
+
+// A help-text query and its answer ("<code>" when refused).
+struct HelpCase {
+  const char* name;
+  int port;
+  const char* text;
+};
+
+struct InfoQuery {
+  int query;
+  uint32_t index, sub;
+  int result;
+};
+
+struct InfoText {
+  int query;
+  const char* text;
+};
+
+// A value set on one port, saved, loaded into a fresh object and read back
+// from `readPort`.
+struct Setting {
+  int id;
+  int port;
+  double value;
+  bool isDouble;
+  int readPort;
+};
+
+// A design value expected after a load: the last write of a path through a
+// port, a scalar (element < 0) or one element of an array.
+struct DesignValue {
+  std::string path;
+  int dma;
+  int element;
+  double value;
+  bool real;
+};
+
+struct AppletRecord {
+  std::string name;        // "alder": names the plug-in, its image and its files
+  std::string pluginPath;  // the plug-in file
+
+  // The applet's own tables.
+  qx::TableRef<qx::ParameterDef> (*parameters)();
+  qx::TableRef<qx::HelpTextDef> (*helpTexts)();
+  qx::TableRef<qx::DesignPath> (*designPaths)();
+  qx::TableRef<qx::DefaultStep> (*defaults)();
+  qx::TableRef<qx::DescriptionRow> (*description)();
+  qx::TableRef<qx::ConfigKey> (*configKeys)();
+  const qx::InfoTable& (*info)();
+
+  // Parameter dispatch.
+  std::vector<NumericCase> numericCases;  // one per settable numeric parameter
+  std::vector<int> pointerIds;            // settable parameters taking a pointer
+  int registryCount;                      // Fg_getNrOfParameter
+  int settableCount;
+  int readOnlyCount;                      // with the help-text query
+  int hostCount;                          // parameters the host answers
+  std::vector<IndexedName> namesAt;
+  std::vector<NamedId> idsByName;
+  std::vector<int> foreignIds;  // identifiers of other applets
+  int pixelDepth;
+
+  // Help texts.
+  std::vector<HelpCase> helpCases;
+  int emptyHelpTexts, ownNameHelpTexts, writtenHelpTexts;
+  std::vector<std::string> writtenWithoutFullStop;
+
+  // LUT entries {value, index}: one identifier and design table per channel.
+  std::vector<int> lutIds;
+  std::vector<std::string> lutTables;
+  uint32_t lutEntries;
+
+  // Start-up.
+  size_t designPathCount;
+  std::vector<IndexedName> designPathsAsked;  // look-up order of selected paths
+  uint64_t stateGain;  // the default gain the parameter states write first,
+  int stateGainType;   // as a value of this type
+  std::vector<IdValue> startValues;
+  double startNormalisation;
+  std::vector<int> startReadOnly;  // described read-only after start-up
+  std::vector<int> slaveReadOnly;  // described read-only in a slave
+  IdValue slaveValue;              // answered by a slave from its constructor
+  std::vector<int> readBackFromDesign;  // getters that answer the design's value
+  std::vector<IdValue> defaultTolerance;  // where the design quantises a default
+
+  // Info.
+  std::vector<InfoQuery> infoQueries;
+  std::vector<InfoText> infoTexts;
+  std::vector<NamedId> constants;
+  size_t constantCount;
+
+  // Configuration files.
+  size_t portAKeys, portBKeys;
+  std::vector<IndexedName> keysAt;
+  std::vector<std::string> savedLines;
+  std::vector<Setting> settings;
+  std::vector<DesignValue> loadedDesign;
+
+  // Description trees.
+  std::vector<std::string> roots;
+  size_t categoryCount;
+  size_t nodeCount;
+  std::vector<int> withoutNode;  // registry parameters that the tree leaves out
+
+  // GenICam documents.
+  std::vector<std::string> features;
+  int64_t widthMin, widthInc;
+  std::vector<NamedId> featureMaxima;  // integer features and their maximum
+};
+
+// Cases of the parameters every applet has in the same form, followed by
+// `own`, the cases of the parameters in a form of the applet's own.
+std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own);
+// The trigger getters that answer what the design holds: the debounce time
+// and each pulse generator's delay and width.
+std::vector<int> triggerReadBackIds();
+
+// The plug-in of the record under test (see AppletTest).
+class AppletSuite : public AppletTest, public ::testing::WithParamInterface<const AppletRecord*> {
+ protected:
+  const char* pluginPath() const override { return GetParam()->pluginPath.c_str(); }
+  const AppletRecord& applet() const { return *GetParam(); }
+
+  // Sets or gets the value of a numeric parameter in the form its row takes.
+  int setNumber(void** cell, int id, double v, int port);
+  double getNumber(void** cell, int id, int port, int* rc);
+  // The value a parameter answers after taking `v`.
+  double asStored(int id, double v) const;
+  // A parameter's row in the applet's table, or null.
+  const qx::ParameterDef* row(int id) const;
+};
+
+// The suites, one per area.
+class ParameterSuite : public AppletSuite {};
+class StartupSuite : public AppletSuite {};
+class InfoSuite : public AppletSuite {};
+class ConfigSuite : public AppletSuite {};
+class DescriptionSuite : public AppletSuite {};
+class GenICamSuite : public AppletSuite {};
+
+// Test names and messages name the applet.
+void PrintTo(const AppletRecord* record, std::ostream* os);
+std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info);
+
+}  // namespace applettest
+
+// Points a record at the table accessors of namespace qx::<applet>.
+#define QX_APPLET_RECORD_TABLES(record, applet)             \
+  do {                                                      \
+    (record).parameters = qx::applet::parameters;           \
+    (record).helpTexts = qx::applet::helpTexts;             \
+    (record).designPaths = qx::applet::designPaths;         \
+    (record).defaults = qx::applet::defaults;               \
+    (record).description = qx::applet::description;         \
+    (record).configKeys = qx::applet::configKeys;           \
+    (record).info = qx::applet::info;                       \
+  } while (false)
+
+#define QX_INSTANTIATE_APPLET_SUITE_(suite, record)         \
+  INSTANTIATE_TEST_SUITE_P(Applet, suite, ::testing::Values(&(record)), applettest::recordName)
+
+// Runs every suite for one applet's record.
+#define QX_INSTANTIATE_APPLET_SUITES(record)                \
+  QX_INSTANTIATE_APPLET_SUITE_(ParameterSuite, record);     \
+  QX_INSTANTIATE_APPLET_SUITE_(StartupSuite, record);       \
+  QX_INSTANTIATE_APPLET_SUITE_(InfoSuite, record);          \
+  QX_INSTANTIATE_APPLET_SUITE_(ConfigSuite, record);        \
+  QX_INSTANTIATE_APPLET_SUITE_(DescriptionSuite, record);   \
+  QX_INSTANTIATE_APPLET_SUITE_(GenICamSuite, record)
+
+#endif

@@ -1,0 +1,108 @@
+// Every applet's configuration lists through Fg_saveConfig / Fg_loadConfig:
+// the keys a save writes per port section and a reload of what was saved.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+
+namespace applettest {
+namespace {
+
+using namespace qx;
+
+// The keys of one section, in file order.
+std::vector<std::string> sectionKeys(const std::string& text, const std::string& section) {
+  std::vector<std::string> keys;
+  std::istringstream in(text);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '[') {
+      inside = line == section;
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (inside && eq != std::string::npos) keys.push_back(line.substr(0, eq));
+  }
+  return keys;
+}
+
+TEST_P(ConfigSuite, ASaveWritesTheKeyListsOfBothPorts) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string path = dir.file(applet().name + ".qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  const std::string text = frametest::readFile(path);
+  const std::vector<std::string> a = sectionKeys(text, "[Port A]");
+  const std::vector<std::string> b = sectionKeys(text, "[Port B]");
+  ASSERT_EQ(applet().portAKeys, a.size());
+  ASSERT_EQ(applet().portBKeys, b.size());
+  // Both lists are the table's keys in table order; port 1 has no generator keys.
+  std::vector<std::string> expectA, expectB;
+  for (const ConfigKey& k : applet().configKeys()) {
+    if (k.key == nullptr) continue;
+    expectA.push_back(k.key);
+    if (!k.port0Only) expectB.push_back(k.key);
+  }
+  EXPECT_EQ(expectA, a);
+  EXPECT_EQ(expectB, b);
+  EXPECT_EQ("FG_TIMEOUT", a.front());
+  EXPECT_EQ("FG_DIGIO_OUTPUT", a.back());
+  for (const std::string& k : b) EXPECT_NE(0u, k.rfind("FG_GEN_", 0)) << k;
+  for (const IndexedName& k : applet().keysAt) EXPECT_EQ(k.name, a.at(static_cast<size_t>(k.index)));
+  EXPECT_NE(std::string::npos, text.find("Typ='" + applet().name + "';"));
+  for (const std::string& line : applet().savedLines) EXPECT_NE(std::string::npos, text.find(line)) << line;
+}
+
+TEST_P(ConfigSuite, WhatWasSavedLoadsBackIntoAFreshObject) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  for (const Setting& s : applet().settings) {
+    const int rc = s.isDouble ? setDouble(cell, s.id, s.value, s.port)
+                              : setInt(cell, s.id, static_cast<int32_t>(s.value), s.port);
+    ASSERT_EQ(0, rc) << s.id;
+  }
+  const std::string path = dir.file("saved.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  x().Fg_FreeGrabber(cell);
+
+  void** fresh = open();
+  ASSERT_NE(nullptr, *fresh);
+  boardsim::clearLog();
+  ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
+  for (const Setting& s : applet().settings) {
+    SCOPED_TRACE(std::to_string(s.id) + " port " + std::to_string(s.readPort));
+    if (s.isDouble) {
+      double v = 0;
+      ASSERT_EQ(0, getDouble(fresh, s.id, &v, s.readPort));
+      EXPECT_DOUBLE_EQ(s.value, v);
+    } else {
+      int32_t v = 0;
+      ASSERT_EQ(0, getInt(fresh, s.id, &v, s.readPort));
+      EXPECT_EQ(static_cast<int32_t>(s.value), v);
+    }
+  }
+  // The design follows.
+  for (const DesignValue& d : applet().loadedDesign) {
+    SCOPED_TRACE(d.path);
+    const boardsim::Value v = lastWrite(d.path, d.dma);
+    if (d.element >= 0) {
+      ASSERT_LT(static_cast<size_t>(d.element), v.intElements.size());
+      EXPECT_EQ(static_cast<uint64_t>(d.value), v.intElements[static_cast<size_t>(d.element)]);
+    } else if (d.real) {
+      EXPECT_EQ(d.value, v.real);
+    } else {
+      EXPECT_EQ(boardsim::Value::Kind::Integer, v.kind);
+      EXPECT_EQ(static_cast<uint64_t>(d.value), v.integer);
+    }
+  }
+  // A second save of the loaded object writes the same file.
+  const std::string again = dir.file("again.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(fresh, again.c_str()));
+  EXPECT_EQ(frametest::readFile(path), frametest::readFile(again));
+}
+
+}  // namespace
+}  // namespace applettest

@@ -1,0 +1,74 @@
+// Every applet's GenICam documents; where libxml2 and aravis (a GenApi
+// implementation that needs no device) are at hand, read by them.
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+
+#ifdef QX_HAVE_GENAPI_READERS
+#include <arv.h>
+#include <libxml/parser.h>
+#endif
+
+namespace applettest {
+namespace {
+
+std::string document(const frametest::Exports& x, void** cell, int port) {
+  size_t length = 0;
+  EXPECT_EQ(0, x.Fg_getParameterInfoXML(cell, port, nullptr, &length));
+  std::vector<char> buffer(length, 'x');
+  EXPECT_EQ(0, x.Fg_getParameterInfoXML(cell, port, buffer.data(), &length));
+  return std::string(buffer.data());
+}
+
+TEST_P(GenICamSuite, PortsWithoutTreeAnswerNotSupported) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port : {2, 3, 7, -1}) {
+    size_t length = 100;
+    std::vector<char> buffer(length);
+    EXPECT_EQ(-2075, x().Fg_getParameterInfoXML(cell, port, buffer.data(), &length)) << port;
+  }
+}
+
+#ifdef QX_HAVE_GENAPI_READERS
+TEST_P(GenICamSuite, BothPortsGiveDocumentsThatGenApiReadersAccept) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE(port);
+    const std::string xml = document(x(), cell, port);
+    ASSERT_FALSE(xml.empty());
+
+    const std::string url = applet().name + ".xml";
+    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), url.c_str(), nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    EXPECT_NE(nullptr, doc) << "not well-formed";
+    if (doc != nullptr) xmlFreeDoc(doc);
+
+    ArvGc* gc = arv_gc_new(nullptr, xml.data(), xml.size());
+    ASSERT_NE(nullptr, gc);
+    std::vector<std::string> features = {"FG_WIDTH", "FG_LUT_CUSTOM_FILE", "Root"};
+    features.insert(features.end(), applet().features.begin(), applet().features.end());
+    for (const std::string& feature : features)
+      EXPECT_NE(nullptr, arv_gc_get_node(gc, feature.c_str())) << feature;
+    ArvGcNode* width = arv_gc_get_node(gc, "FG_WIDTH");
+    ASSERT_TRUE(width != nullptr && ARV_IS_GC_INTEGER(width));
+    GError* error = nullptr;
+    EXPECT_EQ(applet().widthMin, arv_gc_integer_get_min(ARV_GC_INTEGER(width), &error));
+    g_clear_error(&error);
+    EXPECT_EQ(applet().widthInc, arv_gc_integer_get_inc(ARV_GC_INTEGER(width), &error));
+    g_clear_error(&error);
+    for (const NamedId& f : applet().featureMaxima) {
+      ArvGcNode* node = arv_gc_get_node(gc, f.name);
+      ASSERT_TRUE(node != nullptr && ARV_IS_GC_INTEGER(node)) << f.name;
+      EXPECT_EQ(f.id, arv_gc_integer_get_max(ARV_GC_INTEGER(node), &error)) << f.name;
+      g_clear_error(&error);
+    }
+    g_object_unref(gc);
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace applettest

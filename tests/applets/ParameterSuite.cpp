@@ -1,0 +1,333 @@
+// Set and get dispatch of every applet, driven by the parameter table the
+// plug-in dispatches on: every settable parameter round-trips a value on both
+// ports and refuses a bad one with its code, every read-only one refuses a
+// set; names, indexes, counts and help texts follow the registry.
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+
+namespace applettest {
+namespace {
+
+using namespace qx;
+
+TEST_P(ParameterSuite, EverySettableParameterHasACase) {
+  std::map<int, int> cases;
+  for (const NumericCase& c : applet().numericCases) ++cases[c.id];
+  std::map<int, int> pointers;
+  for (int id : applet().pointerIds) ++pointers[id];
+  for (const ParameterDef& def : applet().parameters()) {
+    if (def.set == nullptr) continue;
+    if (pointers.count(def.id) != 0) {
+      EXPECT_EQ(ValueForm::Pointer, def.form) << def.name;
+      EXPECT_EQ(0, cases.count(def.id)) << def.name;
+      pointers.erase(def.id);
+      continue;
+    }
+    EXPECT_EQ(1, cases[def.id]) << def.name << " has no case (or more than one)";
+    cases.erase(def.id);
+  }
+  for (const auto& left : cases)
+    ADD_FAILURE() << "case for a parameter that is not settable: " << left.first;
+  for (const auto& left : pointers)
+    ADD_FAILURE() << "pointer case for a parameter that is not settable: " << left.first;
+}
+
+TEST_P(ParameterSuite, SettableParametersRoundTripAndRefuseBadValuesOnBothPorts) {
+  // The trigger generators report their last pulse done with an empty queue.
+  for (int cam = 0; cam < 2; ++cam)
+    boardsim::scriptValue(trig("TriggerCam" + std::to_string(cam) +
+                               "_Generators_Generator_MaximumReached_Status"),
+                          boardsim::Value::u(1));
+  for (const NumericCase& c : applet().numericCases) {
+    const ParameterDef* def = row(c.id);
+    ASSERT_NE(nullptr, def) << c.id;
+    ASSERT_NE(nullptr, def->set) << def->name;
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    for (int port = 0; port < 2; ++port) {
+      SCOPED_TRACE(std::string(def->name) + " port " + std::to_string(port));
+      for (const Pre& p : c.pre) {
+        ASSERT_NE(nullptr, row(p.id)) << p.id;
+        ASSERT_EQ(0, setNumber(cell, p.id, p.value, port)) << "precondition " << row(p.id)->name;
+      }
+      ASSERT_EQ(0, setNumber(cell, c.id, c.good, port));
+      int rc = 0;
+      double v = getNumber(cell, c.id, port, &rc);
+      ASSERT_EQ(0, rc);
+      EXPECT_NEAR(asStored(c.id, c.good), v, 1e-9);
+      EXPECT_EQ(c.badCode, setNumber(cell, c.id, c.bad, port));
+      EXPECT_EQ(c.badCode, x().Fg_getLastErrorNumber(cell));
+      v = getNumber(cell, c.id, port, &rc);
+      ASSERT_EQ(0, rc);
+      EXPECT_NEAR(asStored(c.id, c.good), v, 1e-9) << "a refused value changed the parameter";
+    }
+    x().Fg_FreeGrabber(cell);
+  }
+}
+
+TEST_P(ParameterSuite, ReadOnlyParametersRefuseASetOnBothPorts) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (const ParameterDef& def : applet().parameters()) {
+    if (def.set != nullptr) continue;
+    for (int port = 0; port < 2; ++port) {
+      SCOPED_TRACE(std::string(def.name) + " port " + std::to_string(port));
+      boardsim::clearLog();
+      char value[256] = {};
+      EXPECT_EQ(-12, x().Fg_setParameterWithType(cell, def.id, value, port, 1));
+      EXPECT_EQ(-12, x().Fg_getLastErrorNumber(cell));
+      EXPECT_TRUE(boardsim::log(boardsim::Op::DesignSet).empty());
+      EXPECT_TRUE(boardsim::log(boardsim::Op::HostSet).empty());
+      // It still answers a get.
+      char out[256] = {};
+      EXPECT_EQ(0, x().Fg_getParameterWithType(cell, def.id, out, port, 1));
+    }
+  }
+}
+
+// The named parameters and the help-text query reach the dispatch, the same
+// on both ports.
+TEST_P(ParameterSuite, TheDispatchServesItsIdentifiersOnBothPorts) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  int settable = 0, readOnly = 0;
+  for (const ParameterDef& def : applet().parameters()) (def.set != nullptr ? settable : readOnly)++;
+  char name[64] = "FG_WIDTH";
+  for (int port = 0; port < 2; ++port) {
+    std::strcpy(name, "FG_WIDTH");
+    EXPECT_EQ(-12, x().Fg_setParameterWithType(cell, FG_PARAMETER_HELP_TEXT, name, port, 6));
+    EXPECT_EQ(0, x().Fg_getParameterWithType(cell, FG_PARAMETER_HELP_TEXT, name, port, 6));
+  }
+  if (row(FG_PARAMETER_HELP_TEXT) == nullptr) ++readOnly;  // the unnamed help-text query
+  EXPECT_EQ(applet().settableCount, settable);
+  EXPECT_EQ(applet().readOnlyCount, readOnly);
+}
+
+TEST_P(ParameterSuite, NamesIndexesAndCountsFollowTheRegistry) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const int count = applet().registryCount;
+  ASSERT_EQ(count, x().Fg_getNrOfParameter(cell));
+  ASSERT_EQ(static_cast<size_t>(count), applet().parameters().count);
+  int index = 0;
+  for (const ParameterDef& def : applet().parameters()) {
+    SCOPED_TRACE(def.name);
+    const char* name = x().Fg_getParameterName(cell, index);
+    ASSERT_NE(nullptr, name);
+    EXPECT_STREQ(def.name, name);
+    EXPECT_EQ(def.id, x().Fg_getParameterIdByName(cell, def.name));
+    EXPECT_EQ(def.id, x().Fg_getParameterId(cell, index));
+    ++index;
+  }
+  EXPECT_STREQ("FG_TIMEOUT", x().Fg_getParameterName(cell, 0));
+  EXPECT_STREQ("FG_DIGIO_OUTPUT", x().Fg_getParameterName(cell, count - 1));
+  for (const IndexedName& n : applet().namesAt)
+    EXPECT_STREQ(n.name, x().Fg_getParameterName(cell, n.index)) << n.index;
+  for (int bad : {count, -1}) {
+    EXPECT_EQ(nullptr, x().Fg_getParameterName(cell, bad));
+    EXPECT_EQ(-2070, x().Fg_getLastErrorNumber(cell));
+    EXPECT_EQ(-2070, x().Fg_getParameterId(cell, bad));
+    EXPECT_EQ(-2070, x().Fg_getLastErrorNumber(cell));
+  }
+  EXPECT_EQ(600, x().Fg_getParameterId(cell, 0));
+  EXPECT_EQ(0, x().Fg_getLastErrorNumber(cell));
+  EXPECT_EQ(100, x().Fg_getParameterIdByName(cell, "FG_WIDTH"));
+  EXPECT_EQ(-2070, x().Fg_getParameterIdByName(cell, "FG_NOT_A_PARAMETER"));
+  for (const NamedId& n : applet().idsByName)
+    EXPECT_EQ(n.id, x().Fg_getParameterIdByName(cell, n.name)) << n.name;
+}
+
+// The help table names the registry's parameters in registry order.
+TEST_P(ParameterSuite, TheHelpTableFollowsTheRegistry) {
+  const auto parameters = applet().parameters();
+  const auto texts = applet().helpTexts();
+  ASSERT_EQ(parameters.count, texts.count);
+  for (size_t i = 0; i < parameters.count; ++i)
+    EXPECT_STREQ(parameters.rows[i].name, texts.rows[i].name) << i;
+}
+
+TEST_P(ParameterSuite, HelpTextsAreAnsweredPerPortByName) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  auto help = [&](const char* name, int port) {
+    std::vector<char> buffer(1024, 'x');
+    std::strcpy(buffer.data(), name);
+    const int rc = x().Fg_getParameterWithType(cell, FG_PARAMETER_HELP_TEXT, buffer.data(), port, 6);
+    if (rc != 0) {
+      EXPECT_STREQ(name, buffer.data()) << "a refused query changed the buffer";
+      return "<" + std::to_string(rc) + ">";
+    }
+    return std::string(buffer.data());
+  };
+  // Every parameter has a text, and both ports answer the same one.
+  for (const HelpTextDef& h : applet().helpTexts())
+    for (int port = 0; port < 2; ++port) EXPECT_EQ(h.text, help(h.name, port)) << h.name << " port " << port;
+  for (const HelpCase& c : applet().helpCases) EXPECT_EQ(c.text, help(c.name, c.port)) << c.name;
+  EXPECT_EQ("<-2070>", help("FG_UNKNOWN", 0));
+  EXPECT_EQ("<-2070>", help("FG_WIDTH", 2));
+}
+
+// The texts left to the application: one sentence that says what the
+// parameter does.
+TEST_P(ParameterSuite, HelpTextsLeftToTheApplicationSaySomething) {
+  int empty = 0, ownName = 0, written = 0;
+  for (const HelpTextDef& h : applet().helpTexts()) {
+    const std::string text = h.text;
+    if (text.empty()) {
+      ++empty;
+      continue;
+    }
+    if (text == h.name) {
+      ++ownName;
+      continue;
+    }
+    ++written;
+    EXPECT_GT(text.size(), 10u) << h.name;
+    bool exempt = false;
+    for (const std::string& name : applet().writtenWithoutFullStop) exempt = exempt || name == h.name;
+    EXPECT_TRUE(exempt || text.back() == '.') << h.name;
+  }
+  EXPECT_EQ(applet().emptyHelpTexts, empty);
+  EXPECT_EQ(applet().ownNameHelpTexts, ownName);
+  EXPECT_EQ(applet().writtenHelpTexts, written);
+}
+
+TEST_P(ParameterSuite, HostParametersAreAskedWithTheCallersDmaIndex) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  int host = 0;
+  for (const ParameterDef& def : applet().parameters()) {
+    if ((def.flags & kParamHostGet) == 0) continue;
+    ++host;
+    EXPECT_EQ(nullptr, def.get) << def.name;
+    boardsim::clearLog();
+    int32_t v = -1;
+    ASSERT_EQ(0, getInt(cell, def.id, &v, 1)) << def.name;
+    const auto gets = boardsim::log(boardsim::Op::HostGet);
+    ASSERT_EQ(1u, gets.size()) << def.name;
+    EXPECT_EQ(def.id, gets[0].id);
+    EXPECT_EQ(1, gets[0].dma);
+  }
+  EXPECT_EQ(applet().hostCount, host);
+  int32_t dmas = 0;
+  ASSERT_EQ(0, getInt(cell, FG_NR_OF_DMAS, &dmas, 0));
+  EXPECT_EQ(2, dmas);
+}
+
+TEST_P(ParameterSuite, ForeignIdentifiersAndUnknownPortsAnswerInvalidParameter) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  int32_t v = 0;
+  std::vector<int> ids = applet().foreignIds;
+  ids.push_back(101);
+  for (int id : ids) {
+    for (int port = 0; port < 2; ++port) {
+      EXPECT_EQ(-2070, setInt(cell, id, 1, port)) << id;
+      EXPECT_EQ(-2070, getInt(cell, id, &v, port)) << id;
+    }
+  }
+  EXPECT_EQ(-2070, setInt(cell, FG_WIDTH, 512, 2));
+  EXPECT_EQ(-2070, getInt(cell, FG_WIDTH, &v, -1));
+  EXPECT_EQ(-2070, getInt(cell, FG_PIXELDEPTH, &v, 2));
+  EXPECT_EQ(-2070, setInt(cell, 1000000, 1, 0));  // never a register without direct access
+  EXPECT_EQ(-12, setInt(cell, FG_PIXELDEPTH, 8, 0));
+  for (int port = 0; port < 2; ++port) {
+    ASSERT_EQ(0, getInt(cell, FG_PIXELDEPTH, &v, port));
+    EXPECT_EQ(applet().pixelDepth, v);
+    EXPECT_EQ(applet().name + ".hap", getText(cell, FG_HAP_FILE, port));
+    EXPECT_EQ(-2070, x().Fg_getParameterWithType(cell, FG_HAP_FILE, nullptr, port, 6));
+    for (int id : {FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME})
+      EXPECT_EQ(-2070, x().Fg_getParameterWithType(cell, id, nullptr, port, 6)) << id;
+  }
+}
+
+TEST_P(ParameterSuite, TheGeneratorIsOneUnitForBothPorts) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  ASSERT_EQ(0, setInt(cell, FG_GEN_WIDTH, 800, 1));
+  int32_t v = 0;
+  ASSERT_EQ(0, getInt(cell, FG_GEN_WIDTH, &v, 0));
+  EXPECT_EQ(800, v);
+}
+
+TEST_P(ParameterSuite, LutEntriesRoundTripPerPortAndChannel) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  struct Entry {
+    uint32_t value, index;
+  };
+  auto setEntry = [&](int id, uint32_t index, uint32_t value, int port) {
+    Entry e{value, index};
+    return x().Fg_setParameterWithType(cell, id, &e, port, 0x1002);
+  };
+  auto getEntry = [&](int id, uint32_t index, int port, int* rc) {
+    Entry e{0xDEADu, index};
+    *rc = x().Fg_getParameterWithType(cell, id, &e, port, 0x1002);
+    return e.value;
+  };
+  const uint32_t n = applet().lutEntries;
+  ASSERT_EQ(applet().lutIds.size(), applet().lutTables.size());
+  for (size_t c = 0; c < applet().lutIds.size(); ++c) {
+    const int id = applet().lutIds[c];
+    for (int port = 0; port < 2; ++port) {
+      SCOPED_TRACE("channel " + std::to_string(c) + " port " + std::to_string(port));
+      const uint32_t cu = static_cast<uint32_t>(c), pu = static_cast<uint32_t>(port);
+      // The last entry, with the write it makes.
+      boardsim::clearLog();
+      const uint32_t last = n - 1 - 40 * cu - pu;
+      ASSERT_EQ(0, setEntry(id, n - 1, last, port));
+      int rc = -1;
+      EXPECT_EQ(last, getEntry(id, n - 1, port, &rc));
+      EXPECT_EQ(0, rc);
+      const auto sets = boardsim::log(boardsim::Op::DesignSet);
+      ASSERT_EQ(1u, sets.size());
+      EXPECT_EQ(pn(port, applet().lutTables[c]), sets[0].path);
+      EXPECT_EQ(port, sets[0].dma);
+      EXPECT_EQ(0x1002, sets[0].valueType);
+      EXPECT_EQ(n - 1, sets[0].value.index);
+      // An entry inside; refused indexes and values change nothing.
+      const uint32_t index = 5 + cu, value = 17 + 40 * cu + pu;
+      ASSERT_EQ(0, setEntry(id, index, value, port));
+      EXPECT_EQ(-6000, setEntry(id, n, 1, port));
+      EXPECT_EQ(-6000, setEntry(id, index, n, port));
+      EXPECT_EQ(value, getEntry(id, index, port, &rc));
+      EXPECT_EQ(0, rc);
+      getEntry(id, n, port, &rc);
+      EXPECT_EQ(-2070, rc);
+      EXPECT_EQ(-2070, x().Fg_setParameterWithType(cell, id, nullptr, port, 0x1002));
+    }
+  }
+}
+
+TEST_P(ParameterSuite, PathParametersRoundTripPerPort) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  for (int id : {FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME, FG_LUT_SAVE_FILE,
+                 FG_LUT_CUSTOM_FILE}) {
+    for (int port = 0; port < 2; ++port) {
+      SCOPED_TRACE("id " + std::to_string(id) + " port " + std::to_string(port));
+      const std::string path = id == FG_LUT_CUSTOM_FILE
+                                   ? std::string()
+                                   : dir.file("p" + std::to_string(port) + "_" + std::to_string(id));
+      ASSERT_EQ(0, setText(cell, id, path, port));
+      EXPECT_EQ(path, getText(cell, id, port));
+      EXPECT_EQ(-2070, x().Fg_setParameterWithType(cell, id, nullptr, port, 6));
+    }
+  }
+  EXPECT_EQ(dir.file("p1_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 1));
+  EXPECT_EQ(dir.file("p0_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 0));
+  // With the custom LUT in use, a custom file that does not exist is refused
+  // and not taken.
+  ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, 0));
+  EXPECT_EQ(-2076, setText(cell, FG_LUT_CUSTOM_FILE, dir.file("missing.lut"), 0));
+  EXPECT_EQ("", getText(cell, FG_LUT_CUSTOM_FILE, 0));
+}
+
+}  // namespace
+}  // namespace applettest
