@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -66,6 +67,7 @@ constexpr int kPlaneSide = 4096;
 struct References {
   frametest::TempDir dir;
   std::string black[2], gray[2];  // [0] 8 bit, [1] 16 bit
+  std::string blackRgb[2], grayRgb[2];  // the same samples in three channels
   bool ok = false;
 };
 
@@ -96,6 +98,21 @@ References& references() {
              writeImageFile(out.gray[0].c_str(), g8.data(), kPlaneSide, kPlaneSide, 8, 1) == 0 &&
              writeImageFile(out.black[1].c_str(), b16.data(), kPlaneSide, kPlaneSide, 16, 1) == 0 &&
              writeImageFile(out.gray[1].c_str(), g16.data(), kPlaneSide, kPlaneSide, 16, 1) == 0;
+    // Applets with colour planes take three-channel references only.
+    auto rgb = [](const auto& one) {
+      std::vector<typename std::decay_t<decltype(one)>::value_type> three(one.size() * 3);
+      for (size_t i = 0; i < one.size(); ++i) three[i * 3] = three[i * 3 + 1] = three[i * 3 + 2] = one[i];
+      return three;
+    };
+    out.blackRgb[0] = d + "/black8rgb.tif";
+    out.grayRgb[0] = d + "/gray8rgb.tif";
+    out.blackRgb[1] = d + "/black16rgb.tif";
+    out.grayRgb[1] = d + "/gray16rgb.tif";
+    out.ok = out.ok &&
+             writeImageFile(out.blackRgb[0].c_str(), rgb(b8).data(), kPlaneSide, kPlaneSide, 8, 3) == 0 &&
+             writeImageFile(out.grayRgb[0].c_str(), rgb(g8).data(), kPlaneSide, kPlaneSide, 8, 3) == 0 &&
+             writeImageFile(out.blackRgb[1].c_str(), rgb(b16).data(), kPlaneSide, kPlaneSide, 16, 3) == 0 &&
+             writeImageFile(out.grayRgb[1].c_str(), rgb(g16).data(), kPlaneSide, kPlaneSide, 16, 3) == 0;
     return out;
   }();
   return r;
@@ -161,6 +178,12 @@ void applyFromReferences(benchmark::State& state, const std::string& path, int w
                               set(cell, FG_SHADING_GRAY_FILENAME, refs.gray[wide].c_str(), 0, kText) == 0,
                    "reference paths refused");
   const int32_t apply = 1;
+  if (set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0) {
+    QX_BENCH_REQUIRE(state,
+                     set(cell, FG_SHADING_BLACK_FILENAME, refs.blackRgb[wide].c_str(), 0, kText) == 0 &&
+                         set(cell, FG_SHADING_GRAY_FILENAME, refs.grayRgb[wide].c_str(), 0, kText) == 0,
+                     "reference paths refused");
+  }
   QX_BENCH_REQUIRE(state, set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) == 0, "apply fails");
   const double base = memcpyAndWriteBaseline();
   int failures = 0;

@@ -80,18 +80,6 @@ class ImageFileHandle {
   const void* data() const { return samples_; }
   double scale() const { return scale_; }
 
-  // Sample of pixel (x, y): its own sample for a one-channel image, else the
-  // sample `channel`.
-  uint32_t sample(uint32_t x, uint32_t y, int channel) const {
-    size_t index = (static_cast<size_t>(y) * width() + x) * static_cast<size_t>(channels_) +
-                   (channels_ == 1 ? 0 : static_cast<size_t>(channel));
-    return bits_ == 8 ? static_cast<const uint8_t*>(samples_)[index]
-                      : static_cast<const uint16_t*>(samples_)[index];
-  }
-  double normalised(uint32_t x, uint32_t y, int channel) const {
-    return static_cast<double>(sample(x, y, channel)) * scale_;
-  }
-
  private:
   void* samples_ = nullptr;
   int width_ = 0, height_ = 0, bits_ = 0, channels_ = 0;
@@ -119,50 +107,12 @@ void setFilename(FgQeWrapperImpl&, std::string& field, ParamValue value, bool th
   storeField(field, std::string(valid ? path : ""), valid ? kOk : kErrRange, throwOnError);
 }
 
-// Normalised samples of row y of an image for the plane elements (x, c),
-// x < cols, stored at x * fc + c (subtract: taken off what is there).
-// chans[x & 1][c] is the image channel of element (x, c) in this row.
+// Array of n elements made per apply; -2020 when there is no memory.
 template <typename T>
-void normalisedRow(const ImageFileHandle& img, uint32_t y, uint32_t cols, const int (&chans)[2][3],
-                   int fc, bool subtract, double* out) {
-  const size_t ic = static_cast<size_t>(img.channels());
-  const T* src = static_cast<const T*>(img.data()) + static_cast<size_t>(y) * img.width() * ic;
-  const double scale = img.scale();
-  for (uint32_t x = 0; x < cols; ++x) {
-    const T* px = src + x * ic;
-    const int* ch = chans[x & 1u];
-    double* o = out + static_cast<size_t>(x) * static_cast<size_t>(fc);
-    for (int c = 0; c < fc; ++c) {
-      const double v = static_cast<double>(px[ic == 1 ? 0 : static_cast<size_t>(ch[c])]) * scale;
-      if (subtract)
-        o[c] -= v;
-      else
-        o[c] = v;
-    }
-  }
-}
-
-// Samples of row y of an image for the plane elements (x, c), x < cols,
-// stored at x * fc + c; chans as for normalisedRow.
-template <typename T>
-void sampleRow(const ImageFileHandle& img, uint32_t y, uint32_t cols, const int (&chans)[2][3],
-               int fc, uint32_t* out) {
-  const size_t ic = static_cast<size_t>(img.channels());
-  const T* src = static_cast<const T*>(img.data()) + static_cast<size_t>(y) * img.width() * ic;
-  for (uint32_t x = 0; x < cols; ++x) {
-    const T* px = src + x * ic;
-    const int* ch = chans[x & 1u];
-    uint32_t* o = out + static_cast<size_t>(x) * static_cast<size_t>(fc);
-    for (int c = 0; c < fc; ++c) o[c] = px[ic == 1 ? 0 : static_cast<size_t>(ch[c])];
-  }
-}
-
-void samples(const ImageFileHandle& img, uint32_t y, uint32_t cols, const int (&chans)[2][3],
-             int fc, uint32_t* out) {
-  if (img.bits() == 8)
-    sampleRow<uint8_t>(img, y, cols, chans, fc, out);
-  else
-    sampleRow<uint16_t>(img, y, cols, chans, fc, out);
+std::unique_ptr<T[]> allocateArray(size_t n) {
+  std::unique_ptr<T[]> p(new (std::nothrow) T[n]);
+  if (!p) raise(kErrAllocation);
+  return p;
 }
 
 // Image channel of the plane element (x, c) in row y, by the parity of x.
@@ -172,42 +122,234 @@ void rowChannels(const PlaneFormat& f, uint32_t y, int32_t pattern, int (&chans)
       chans[parity][c] = c < f.channels ? sampleChannel(f, parity, y, c, pattern) : 0;
 }
 
-// Normalised gray-minus-black differences of the plane elements, a row at a
-// time into one buffer made per apply (no allocation per row or pixel).
-class DifferenceRows {
+// Rows of a reference image as samples of the plane elements: element (x, c)
+// of a row at x * channels + c.  When the image has as many samples per pixel
+// as the plane has channels its rows are already in that order and are used
+// in place; otherwise each row is gathered into one buffer made per apply.
+class PlaneRows {
  public:
-  DifferenceRows(const ImageFileHandle& gray, const ImageFileHandle* black, const PlaneFormat& f,
-                 int32_t pattern)
-      : gray_(gray), black_(black), format_(f), pattern_(pattern) {
-    row_.reset(new (std::nothrow) double[static_cast<size_t>(gray.width()) * f.channels + 1]);
-    if (!row_) raise(kErrAllocation);
+  PlaneRows(const ImageFileHandle& img, const PlaneFormat& f, int32_t pattern)
+      : img_(img), format_(f), pattern_(pattern) {
+    if (img.channels() == f.channels) return;
+    const size_t n = static_cast<size_t>(img.width()) * static_cast<size_t>(f.channels) + 1;
+    if (img.bits() == 8)
+      bytes_ = allocateArray<uint8_t>(n);
+    else
+      words_ = allocateArray<uint16_t>(n);
   }
 
-  // Differences of row y for x < cols (cols at most the gray image's width),
-  // element (x, c) at x * channels + c.
-  const double* row(uint32_t y, uint32_t cols) {
+  // Samples of row y (y below the image's height) for x < cols (cols at most
+  // the image's width).  T is the image's sample type.
+  template <typename T>
+  const T* row(uint32_t y, uint32_t cols) {
+    const size_t ic = static_cast<size_t>(img_.channels());
+    const T* src = static_cast<const T*>(img_.data()) + static_cast<size_t>(y) * img_.width() * ic;
+    const size_t fc = static_cast<size_t>(format_.channels);
+    if (ic == fc) return src;
     int chans[2][3];
     rowChannels(format_, y, pattern_, chans);
-    fill(gray_, y, cols, chans, false);
-    if (black_ != nullptr && y < black_->height())
-      fill(*black_, y, std::min(cols, black_->width()), chans, true);
-    return row_.get();
+    T* out = buffer(static_cast<T*>(nullptr));
+    for (uint32_t x = 0; x < cols; ++x) {
+      const T* px = src + x * ic;
+      const int* ch = chans[x & 1u];
+      T* o = out + static_cast<size_t>(x) * fc;
+      for (size_t c = 0; c < fc; ++c) o[c] = px[ic == 1 ? 0 : static_cast<size_t>(ch[c])];
+    }
+    return out;
   }
 
  private:
-  void fill(const ImageFileHandle& img, uint32_t y, uint32_t cols, const int (&chans)[2][3],
-            bool subtract) {
-    if (img.bits() == 8)
-      normalisedRow<uint8_t>(img, y, cols, chans, format_.channels, subtract, row_.get());
-    else
-      normalisedRow<uint16_t>(img, y, cols, chans, format_.channels, subtract, row_.get());
-  }
+  uint8_t* buffer(uint8_t*) { return bytes_.get(); }
+  uint16_t* buffer(uint16_t*) { return words_.get(); }
 
-  const ImageFileHandle& gray_;
-  const ImageFileHandle* black_;
+  const ImageFileHandle& img_;
   const PlaneFormat& format_;
   int32_t pattern_;
-  std::unique_ptr<double[]> row_;
+  std::unique_ptr<uint8_t[]> bytes_;
+  std::unique_ptr<uint16_t[]> words_;
+};
+
+// Calls fn(A{}, B{}) with A and B the sample types (uint8_t, uint16_t) of
+// images of bitsA and bitsB bits; an image that is not there counts as 8-bit.
+template <typename Fn>
+void withSampleTypes(int bitsA, int bitsB, Fn&& fn) {
+  if (bitsA == 16) {
+    if (bitsB == 16)
+      fn(uint16_t{}, uint16_t{});
+    else
+      fn(uint16_t{}, uint8_t{});
+  } else {
+    if (bitsB == 16)
+      fn(uint8_t{}, uint16_t{});
+    else
+      fn(uint8_t{}, uint8_t{});
+  }
+}
+
+// Largest of m and the n values at d (m when none is larger).
+double largest(const double* d, size_t n, double m) {
+  double m0 = m, m1 = m, m2 = m, m3 = m;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    if (d[i] > m0) m0 = d[i];
+    if (d[i + 1] > m1) m1 = d[i + 1];
+    if (d[i + 2] > m2) m2 = d[i + 2];
+    if (d[i + 3] > m3) m3 = d[i + 3];
+  }
+  for (; i < n; ++i)
+    if (d[i] > m0) m0 = d[i];
+  if (m1 > m0) m0 = m1;
+  if (m2 > m0) m0 = m2;
+  if (m3 > m0) m0 = m3;
+  return m0;
+}
+
+// shadingGainCoefficient for n differences, written without branches so the
+// loop runs on vectors: a q outside (-1, maxValue + 1) gives maxValue, and
+// truncating one in (-1, 0) gives 0, as there.
+void gainRow(double target, const double* d, size_t n, int fractionBits, uint32_t maxValue,
+             uint16_t* out) {
+  const double scale = static_cast<double>(uint64_t{1} << fractionBits);
+  const double limit = static_cast<double>(maxValue) + 1.0;
+  const double top = static_cast<double>(maxValue);
+  for (size_t i = 0; i < n; ++i) {
+    const double q = target / d[i] * scale + 0.5;
+    const double r = q > -1.0 && q < limit ? q : top;
+    out[i] = static_cast<uint16_t>(static_cast<int32_t>(r));
+  }
+}
+
+// Gain plane from the normalised gray-minus-black differences of the plane
+// elements (Tg, Tb: sample types of the gray and black images).  With 8-bit
+// references a difference takes one of 256 x 256 values: they, and the gains
+// of a target, are computed once per apply into tables, with the same
+// arithmetic as for each element.
+template <typename Tg, typename Tb>
+class GainPlane {
+ public:
+  GainPlane(const ImageFileHandle& gray, const ImageFileHandle* black, PlaneRows& grayRows,
+            PlaneRows* blackRows, const PlaneFormat& f)
+      : gray_(gray), black_(black), grayRows_(grayRows), blackRows_(blackRows), format_(f) {
+    if (tables_) {
+      grayOnly_ = allocateArray<double>(256);
+      for (uint32_t g = 0; g < 256; ++g) grayOnly_[g] = static_cast<double>(g) * gray.scale();
+      if (black != nullptr) {
+        both_ = allocateArray<double>(256 * 256);
+        for (uint32_t g = 0; g < 256; ++g)
+          for (uint32_t b = 0; b < 256; ++b) {
+            double d = static_cast<double>(g) * gray.scale();
+            d -= static_cast<double>(b) * black->scale();
+            both_[g << 8 | b] = d;
+          }
+      }
+    } else {
+      d_ = allocateArray<double>(static_cast<size_t>(gray.width()) * f.channels + 1);
+    }
+  }
+
+  // Largest difference (at least 0) or the mean of all differences, over the
+  // whole gray image, also beyond the plane; the mean adds them up in pixel
+  // order.
+  double statistic(bool mean) {
+    double maxD = 0.0, sum = 0.0;
+    const uint32_t cols = gray_.width();
+    const size_t n = static_cast<size_t>(cols) * static_cast<size_t>(format_.channels);
+    for (uint32_t y = 0; y < gray_.height(); ++y) {
+      const Tg* g = nullptr;
+      const Tb* b = nullptr;
+      const size_t nb = samples(y, cols, g, b);
+      if (tables_) {
+        if (mean) {
+          for (size_t i = 0; i < nb; ++i) sum += both_[static_cast<uint32_t>(g[i]) << 8 | b[i]];
+          for (size_t i = nb; i < n; ++i) sum += grayOnly_[g[i]];
+        } else {
+          double m0 = maxD, m1 = maxD;
+          for (size_t i = 0; i < nb; ++i) {
+            const double d = both_[static_cast<uint32_t>(g[i]) << 8 | b[i]];
+            if (d > m0) m0 = d;
+          }
+          for (size_t i = nb; i < n; ++i) {
+            const double d = grayOnly_[g[i]];
+            if (d > m1) m1 = d;
+          }
+          maxD = m1 > m0 ? m1 : m0;
+        }
+      } else {
+        const double* d = differences(g, b, n, nb);
+        if (mean)
+          for (size_t i = 0; i < n; ++i) sum += d[i];
+        else
+          maxD = largest(d, n, maxD);
+      }
+    }
+    if (!mean) return maxD;
+    const double count = static_cast<double>(gray_.width()) * gray_.height() * format_.channels;
+    return sum / count;
+  }
+
+  // Gains for the target of the elements the gray image covers; plane rows of
+  // rowElements elements.
+  void fill(double target, uint16_t* plane, size_t rowElements) {
+    const uint32_t rows = std::min(gray_.height(), format_.height);
+    const uint32_t cols = std::min(gray_.width(), format_.width);
+    const size_t n = static_cast<size_t>(cols) * static_cast<size_t>(format_.channels);
+    const int fb = format_.gainFractionBits;
+    const uint32_t maxValue = format_.maxValue;
+    std::unique_ptr<uint16_t[]> gainBoth, gainGray;
+    if (tables_) {
+      gainGray = allocateArray<uint16_t>(256);
+      for (uint32_t i = 0; i < 256; ++i)
+        gainGray[i] = static_cast<uint16_t>(shadingGainCoefficient(target, grayOnly_[i], fb, maxValue));
+      if (both_) {
+        gainBoth = allocateArray<uint16_t>(256 * 256);
+        for (uint32_t i = 0; i < 256 * 256; ++i)
+          gainBoth[i] = static_cast<uint16_t>(shadingGainCoefficient(target, both_[i], fb, maxValue));
+      }
+    }
+    for (uint32_t y = 0; y < rows; ++y) {
+      uint16_t* row = plane + y * rowElements;
+      const Tg* g = nullptr;
+      const Tb* b = nullptr;
+      const size_t nb = samples(y, cols, g, b);
+      if (tables_) {
+        for (size_t i = 0; i < nb; ++i) row[i] = gainBoth[static_cast<uint32_t>(g[i]) << 8 | b[i]];
+        for (size_t i = nb; i < n; ++i) row[i] = gainGray[g[i]];
+      } else {
+        gainRow(target, differences(g, b, n, nb), n, fb, maxValue, row);
+      }
+    }
+  }
+
+ private:
+  // Gray samples of row y for x < cols, and black samples where the black
+  // image has them: returns how many elements (from the first) have one.
+  size_t samples(uint32_t y, uint32_t cols, const Tg*& g, const Tb*& b) {
+    g = grayRows_.row<Tg>(y, cols);
+    if (black_ == nullptr || y >= black_->height()) return 0;
+    const uint32_t blackCols = std::min(cols, black_->width());
+    b = blackRows_->row<Tb>(y, blackCols);
+    return static_cast<size_t>(blackCols) * static_cast<size_t>(format_.channels);
+  }
+
+  // Normalised differences of n elements, the first nb with a black sample.
+  const double* differences(const Tg* g, const Tb* b, size_t n, size_t nb) {
+    double* d = d_.get();
+    const double gs = gray_.scale();
+    for (size_t i = 0; i < n; ++i) d[i] = static_cast<double>(g[i]) * gs;
+    if (nb > 0) {
+      const double bs = black_->scale();
+      for (size_t i = 0; i < nb; ++i) d[i] -= static_cast<double>(b[i]) * bs;
+    }
+    return d;
+  }
+
+  static constexpr bool tables_ = sizeof(Tg) == 1 && sizeof(Tb) == 1;
+  const ImageFileHandle& gray_;
+  const ImageFileHandle* black_;
+  PlaneRows& grayRows_;
+  PlaneRows* blackRows_;
+  const PlaneFormat& format_;
+  std::unique_ptr<double[]> grayOnly_, both_, d_;
 };
 
 }  // namespace
@@ -308,6 +450,8 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
   const PlaneFormat f = planeFormat(applet);
   const int32_t pattern = pv.bayerInit;
   const size_t rowElements = static_cast<size_t>(f.width) * static_cast<size_t>(f.channels);
+  const size_t fc = static_cast<size_t>(f.channels);
+  PlaneRows blackRows(black, f, pattern), grayRows(gray, f, pattern);
 
   resetShadingSubBuffer(applet, port);
   if (haveBlack) {
@@ -321,31 +465,44 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
     uint16_t* plane = pv.shadingSubBuffer.get();
     const uint32_t rows = std::min(black.height(), f.height);
     const uint32_t cols = std::min(black.width(), f.width);
-    // One row of black samples and, when judging, of gray samples: made once
-    // per apply, not per row or pixel.
-    const size_t fc = static_cast<size_t>(f.channels);
-    std::unique_ptr<uint32_t[]> blackRow(new (std::nothrow) uint32_t[cols * fc + 1]);
-    std::unique_ptr<uint32_t[]> grayRow(new (std::nothrow) uint32_t[cols * fc + 1]);
-    if (!blackRow || !grayRow) raise(kErrAllocation);
-    for (uint32_t y = 0; y < rows; ++y) {
-      uint16_t* row = plane + y * rowElements;
-      int chans[2][3];
-      rowChannels(f, y, pattern, chans);
-      samples(black, y, cols, chans, f.channels, blackRow.get());
-      // Gray samples exist for x < judgedCols.
-      const uint32_t judgedCols =
-          judge && y < gray.height() ? std::min(cols, gray.width()) : 0u;
-      if (judgedCols > 0) samples(gray, y, judgedCols, chans, f.channels, grayRow.get());
-      for (size_t i = 0; i < cols * fc; ++i) {
-        const uint32_t b = blackRow[i];
-        uint32_t v = std::min(shadingOffsetCoefficient(b, black.bits(), f.bits), offsetMax);
-        if (i < judgedCols * fc &&
-            deadPixelInReference(b, black.bits(), true, grayRow[i], gray.bits(), threshold,
-                                 levelBits))
-          v = f.maxValue;
-        row[i] = static_cast<uint16_t>(v);
-      }
+    const int blackBits = black.bits(), grayBits = gray.bits();
+    // Offset of every black sample value; with two 8-bit references, the
+    // judgement of every pair of samples.
+    auto offsets = allocateArray<uint16_t>(size_t{1} << blackBits);
+    for (uint32_t s = 0; s < (uint32_t{1} << blackBits); ++s)
+      offsets[s] = static_cast<uint16_t>(
+          std::min(shadingOffsetCoefficient(s, blackBits, f.bits), offsetMax));
+    std::unique_ptr<bool[]> dead;
+    if (judge && blackBits == 8 && grayBits == 8) {
+      dead = allocateArray<bool>(256 * 256);
+      for (uint32_t b = 0; b < 256; ++b)
+        for (uint32_t g = 0; g < 256; ++g)
+          dead[b << 8 | g] = deadPixelInReference(b, 8, true, g, 8, threshold, levelBits);
     }
+    withSampleTypes(blackBits, grayBits, [&](auto blackType, auto grayType) {
+      using Tb = decltype(blackType);
+      using Tg = decltype(grayType);
+      for (uint32_t y = 0; y < rows; ++y) {
+        uint16_t* row = plane + y * rowElements;
+        const Tb* b = blackRows.row<Tb>(y, cols);
+        const size_t n = cols * fc;
+        for (size_t i = 0; i < n; ++i) row[i] = offsets[b[i]];
+        // Gray samples exist for x < judgedCols.
+        const uint32_t judgedCols =
+            judge && y < gray.height() ? std::min(cols, gray.width()) : 0u;
+        if (judgedCols == 0) continue;
+        const Tg* g = grayRows.row<Tg>(y, judgedCols);
+        const size_t nj = judgedCols * fc;
+        if (dead) {
+          for (size_t i = 0; i < nj; ++i)
+            if (dead[static_cast<uint32_t>(b[i]) << 8 | g[i]]) row[i] = static_cast<uint16_t>(f.maxValue);
+        } else {
+          for (size_t i = 0; i < nj; ++i)
+            if (deadPixelInReference(b[i], blackBits, true, g[i], grayBits, threshold, levelBits))
+              row[i] = static_cast<uint16_t>(f.maxValue);
+        }
+      }
+    });
   }
 
   resetShadingMultBuffer(applet, port);
@@ -354,41 +511,22 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
     return;
   }
 
-  DifferenceRows differences(gray, haveBlack ? &black : nullptr, f, pattern);
   const double normMax = applet.profile().shadingNormalizationMax;
   const int32_t mode = pv.shadingGainCorrectionMode;
-  double target = 1.0;
-  if (mode == kMaxValueMode || mode == kMeanValueMode) {
-    // Statistics over the whole gray image, also beyond the plane.
-    double maxD = 0.0, sum = 0.0;
-    const size_t n = static_cast<size_t>(gray.width()) * static_cast<size_t>(f.channels);
-    for (uint32_t y = 0; y < gray.height(); ++y) {
-      const double* row = differences.row(y, gray.width());
-      for (size_t i = 0; i < n; ++i) {
-        const double d = row[i];
-        if (d > maxD) maxD = d;
-        sum += d;
-      }
+  withSampleTypes(gray.bits(), haveBlack ? black.bits() : 8, [&](auto grayType, auto blackType) {
+    GainPlane<decltype(grayType), decltype(blackType)> gains(
+        gray, haveBlack ? &black : nullptr, grayRows, haveBlack ? &blackRows : nullptr, f);
+    double target = 1.0;
+    if (mode == kMaxValueMode || mode == kMeanValueMode) {
+      // Statistics over the whole gray image, also beyond the plane.
+      target = gains.statistic(mode == kMeanValueMode);
+    } else if (mode == kCustomValueMode) {
+      target = pv.shadingGainNormalizationValue / normMax;
     }
-    double count = static_cast<double>(gray.width()) * gray.height() * f.channels;
-    target = mode == kMaxValueMode ? maxD : sum / count;
-  } else if (mode == kCustomValueMode) {
-    target = pv.shadingGainNormalizationValue / normMax;
-  }
-  if (mode != kMaxRangeMode)
-    setShadingGainNormalizationValue(applet, port, ParamValue::ofDouble(target * normMax), true);
-
-  uint16_t* plane = pv.shadingMultBuffer.get();
-  const uint32_t rows = std::min(gray.height(), f.height);
-  const uint32_t cols = std::min(gray.width(), f.width);
-  const size_t n = static_cast<size_t>(cols) * static_cast<size_t>(f.channels);
-  for (uint32_t y = 0; y < rows; ++y) {
-    uint16_t* row = plane + y * rowElements;
-    const double* d = differences.row(y, cols);
-    for (size_t i = 0; i < n; ++i)
-      row[i] = static_cast<uint16_t>(
-          shadingGainCoefficient(target, d[i], f.gainFractionBits, f.maxValue));
-  }
+    if (mode != kMaxRangeMode)
+      setShadingGainNormalizationValue(applet, port, ParamValue::ofDouble(target * normMax), true);
+    gains.fill(target, pv.shadingMultBuffer.get(), rowElements);
+  });
 
   uploadShadingCoefficients(applet, port);
 }
