@@ -436,6 +436,98 @@ int fail(State& s, Grabber* g, int code) {
   return code;
 }
 
+bool hostWritable(int id) { return id == 600 || id == 601 || id == 3051; }
+
+bool hostKnown(const Design& d, int id) {
+  switch (id) {
+    case 600: case 601: case 2050: case 3050: case 3051: case 3060: case 3070:
+    case 3080: case 3090: case 5210: case 24092:
+      return true;
+    default:
+      return d.hostDefaults.count(id) != 0;
+  }
+}
+
+int64_t hostDefault(const Design& d, int id, int dma) {
+  auto it = d.hostDefaults.find(id);
+  if (it != d.hostDefaults.end()) return it->second;
+  switch (id) {
+    case 600: return 1000000;   // acquisition timeout
+    case 601: return 10;        // stop timeout
+    case 2050: return 0x7;      // pixel clock, LVAL and FVAL present
+    case 3050: return 2;        // DMA channels
+    case 3060: return 2;        // camera ports
+    case 3070: return 3;        // processes
+    case 3080: return dma;      // DMA port of the channel
+    case 3090: return dma;      // camera port of the channel
+    default: return 0;          // turbo DMA off, transfer length, DMA status
+  }
+}
+
+// The log entry of a call an exported function makes on a grabber.
+LogEntry callEntry(Op op, const char* function, void* fg) {
+  LogEntry e;
+  e.op = op;
+  e.function = function;
+  e.grabber = fg;
+  return e;
+}
+
+// A read or write of a parameter by id; the lock is held.  Opens the call's
+// log entry, runs the checks every such call makes first, and ends it with
+// the code it answers: the entry is recorded and the code kept as the last
+// error.
+struct ParameterCall {
+  State& s;
+  const char* fn;
+  int id;
+  Grabber* g;
+  LogEntry e;
+  int idx = -1;                          // design calls: the parameter's index
+  const hap::ParamDef* param = nullptr;  // design calls: the parameter
+
+  ParameterCall(State& state, Op op, const char* function, void* fg, int id_, int dma)
+      : s(state), fn(function), id(id_), g(state.grabber(fg)), e(callEntry(op, function, fg)) {
+    e.id = id;
+    e.dma = dma;
+    if (g) e.board = g->board;
+  }
+
+  // The design parameter the id names, with its path logged and any failure
+  // injected for it; 0 when the call may go on, else the code to end with.
+  int openDesign(const void* value, bool write) {
+    if (!g) return QXSIM_ERR_INVALID_HANDLE;
+    const auto& params = g->design->def.params;
+    const int64_t idx64 = int64_t(id) - kDesignIdBase - 1;
+    if (idx64 < 0 || idx64 >= int64_t(params.size())) return QXSIM_ERR_UNKNOWN_PARAMETER;
+    idx = int(idx64);
+    param = &params[size_t(idx)];
+    if (s.logging) e.path = param->path;
+    if (const int inj = s.injected(fn, &param->path, nullptr, write)) return inj;
+    if (!value) return QXSIM_ERR_NULL_VALUE;
+    return 0;
+  }
+
+  // The same for a host parameter.
+  int openHost(const void* value, bool write) {
+    if (!g) return QXSIM_ERR_INVALID_HANDLE;
+    if (const int inj = s.injected(fn, nullptr, nullptr, write)) return inj;
+    if (!hostKnown(*g->design, id)) return QXSIM_ERR_UNKNOWN_PARAMETER;
+    if (!value) return QXSIM_ERR_NULL_VALUE;
+    return 0;
+  }
+
+  int done(int code) {
+    if (s.logging) {
+      e.result = code;
+      s.record(std::move(e));
+    }
+    if (code) return fail(s, g, code);
+    if (g) g->lastError = 0;
+    return 0;
+  }
+};
+
 // ------------------------------------------------------------------ values
 
 uint64_t asInteger(const Value& v) {
@@ -469,6 +561,26 @@ const Value& readValue(State& s, Grabber& g, int idx, int dma, Value& scratch) {
 
 int naturalType(const hap::ParamDef& p) { return int(p.type); }
 
+// A scalar as it stands in a caller's buffer, which need not be aligned.
+template <typename T>
+T loadScalar(const void* from) {
+  T x;
+  std::memcpy(&x, from, sizeof x);
+  return x;
+}
+template <typename T>
+void storeScalar(void* to, T x) {
+  std::memcpy(to, &x, sizeof x);
+}
+
+// The value type an untyped access of design parameter `id` (above
+// kDesignIdBase) carries: the parameter's own, or 0 when the grabber has none.
+int untypedType(State& s, void* fg, int id) {
+  Grabber* g = s.grabber(fg);
+  const int64_t idx = int64_t(id) - kDesignIdBase - 1;
+  return g && idx < int64_t(g->design->def.params.size()) ? naturalType(g->design->def.params[size_t(idx)]) : 0;
+}
+
 // Runs the coefficient load that a write of parameter idx triggers.
 int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
   Design& d = *g.design;
@@ -479,6 +591,16 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
   result->dma = dma;
   result->grabber = fg;
   const int files[2] = {d.coefFiles[size_t(load)].first, d.coefFiles[size_t(load)].second};
+  // One entry per load: the file that failed, or both files once loaded.
+  const auto logLoad = [&](Value value, int code) {
+    LogEntry e = callEntry(Op::CoefficientLoad, "Fg_setParameterWithType", fg);
+    e.board = g.board;
+    e.path = d.def.params[size_t(idx)].path;
+    e.dma = dma;
+    e.value = std::move(value);
+    e.result = code;
+    s.record(std::move(e));
+  };
   for (int k = 0; k < 2; ++k) {
     CoefficientImage& img = result->files[k];
     img.path = g.values[size_t(files[k])].text;
@@ -497,16 +619,7 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
     if (img.path.empty() ||
         !loadImageFileInto(img.path.c_str(), intoBytes, &img.bytes, &w, &h, &bits, &ch)) {
       s.spareLoad = std::move(result);
-      LogEntry e;
-      e.op = Op::CoefficientLoad;
-      e.function = "Fg_setParameterWithType";
-      e.grabber = fg;
-      e.board = g.board;
-      e.path = d.def.params[size_t(idx)].path;
-      e.dma = dma;
-      e.value = Value::s(g.values[size_t(files[k])].text);
-      e.result = QXSIM_ERR_COEFFICIENT_FILE;
-      s.record(std::move(e));
+      logLoad(Value::s(g.values[size_t(files[k])].text), QXSIM_ERR_COEFFICIENT_FILE);
       return QXSIM_ERR_COEFFICIENT_FILE;
     }
     img.width = w;
@@ -514,15 +627,7 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
     img.bitsPerSample = bits;
     img.channels = ch;
   }
-  LogEntry e;
-  e.op = Op::CoefficientLoad;
-  e.function = "Fg_setParameterWithType";
-  e.grabber = fg;
-  e.board = g.board;
-  e.path = result->triggerPath;
-  e.dma = dma;
-  e.value = Value::s(result->files[0].path + "\n" + result->files[1].path);
-  s.record(std::move(e));
+  logLoad(Value::s(result->files[0].path + "\n" + result->files[1].path), 0);
   s.coefLoads.push_back(std::move(result));
   s.trimCoefficientLoads();
   ++s.counters.coefficientLoads;
@@ -531,60 +636,30 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
 
 // Typed write of a design parameter; the lock is held.
 int designSet(State& s, void* fg, const char* fn, int id, const void* value, int dma, int type) {
-  Grabber* g = s.grabber(fg);
-  LogEntry e;
-  e.op = Op::DesignSet;
-  e.function = fn;
-  e.grabber = fg;
-  e.id = id;
-  e.dma = dma;
-  e.valueType = type;
-  auto done = [&](int code) {
-    if (s.logging) {
-      e.result = code;
-      s.record(std::move(e));
-    }
-    if (code) return fail(s, g, code);
-    if (g) g->lastError = 0;
-    return 0;
-  };
-  if (!g) return done(QXSIM_ERR_INVALID_HANDLE);
-  e.board = g->board;
-  Design& d = *g->design;
-  const int64_t idx64 = int64_t(id) - kDesignIdBase - 1;
-  if (idx64 < 0 || idx64 >= int64_t(d.def.params.size())) return done(QXSIM_ERR_UNKNOWN_PARAMETER);
-  const int idx = int(idx64);
-  const hap::ParamDef& p = d.def.params[size_t(idx)];
-  if (s.logging) e.path = p.path;
-  if (const int inj = s.injected(fn, &p.path, nullptr, true)) return done(inj);
-  if (!value) return done(QXSIM_ERR_NULL_VALUE);
-  if (!p.writable) return done(QXSIM_ERR_READ_ONLY);
+  ParameterCall c(s, Op::DesignSet, fn, fg, id, dma);
+  c.e.valueType = type;
+  if (const int rc = c.openDesign(value, true)) return c.done(rc);
+  Grabber& g = *c.g;
+  const int idx = c.idx;
+  const hap::ParamDef& p = *c.param;
+  if (!p.writable) return c.done(QXSIM_ERR_READ_ONLY);
   Value v;
   bool entry = false;
   switch (p.type) {
-    case kTypeU32: {
-      if (type != FG_VT_UINT32) return done(QXSIM_ERR_WRONG_TYPE);
-      uint32_t x;
-      std::memcpy(&x, value, sizeof x);
-      v = Value::u(x);
+    case kTypeU32:
+      if (type != FG_VT_UINT32) return c.done(QXSIM_ERR_WRONG_TYPE);
+      v = Value::u(loadScalar<uint32_t>(value));
       break;
-    }
-    case kTypeU64: {
-      if (type != FG_VT_UINT64) return done(QXSIM_ERR_WRONG_TYPE);
-      uint64_t x;
-      std::memcpy(&x, value, sizeof x);
-      v = Value::u(x);
+    case kTypeU64:
+      if (type != FG_VT_UINT64) return c.done(QXSIM_ERR_WRONG_TYPE);
+      v = Value::u(loadScalar<uint64_t>(value));
       break;
-    }
-    case kTypeDouble: {
-      if (type != FG_VT_DOUBLE) return done(QXSIM_ERR_WRONG_TYPE);
-      double x;
-      std::memcpy(&x, value, sizeof x);
-      v = Value::d(x);
+    case kTypeDouble:
+      if (type != FG_VT_DOUBLE) return c.done(QXSIM_ERR_WRONG_TYPE);
+      v = Value::d(loadScalar<double>(value));
       break;
-    }
     case kTypeString:
-      if (type != FG_VT_STRING) return done(QXSIM_ERR_WRONG_TYPE);
+      if (type != FG_VT_STRING) return c.done(QXSIM_ERR_WRONG_TYPE);
       v = Value::s(static_cast<const char*>(value));
       break;
     default: {
@@ -592,8 +667,8 @@ int designSet(State& s, void* fg, const char* fn, int id, const void* value, int
         FieldAccessRecord rec;
         std::memcpy(&rec, value, sizeof rec);
         if (rec.elementType != int64_t(p.elementType) || rec.count != p.length)
-          return done(QXSIM_ERR_TABLE_MISMATCH);
-        if (!rec.data) return done(QXSIM_ERR_NULL_VALUE);
+          return c.done(QXSIM_ERR_TABLE_MISMATCH);
+        if (!rec.data) return c.done(QXSIM_ERR_NULL_VALUE);
         if (p.elementType == kTypeDouble) {
           const double* src = static_cast<const double*>(rec.data);
           v = Value::tableD(std::vector<double>(src, src + rec.count));
@@ -604,7 +679,7 @@ int designSet(State& s, void* fg, const char* fn, int id, const void* value, int
       } else if (type == FG_VT_FIELD_ENTRY && p.elementType == kTypeU32) {
         FieldEntryRecord rec;
         std::memcpy(&rec, value, sizeof rec);
-        if (rec.index >= p.length) return done(QXSIM_ERR_INDEX_RANGE);
+        if (rec.index >= p.length) return c.done(QXSIM_ERR_INDEX_RANGE);
         v.kind = Value::Kind::Entry;
         v.elementType = int(kTypeU32);
         v.integer = rec.value;
@@ -613,22 +688,22 @@ int designSet(State& s, void* fg, const char* fn, int id, const void* value, int
       } else if (type == FG_VT_KNEE_POINT && p.elementType == kTypeDouble) {
         KneeLutPoint rec;
         std::memcpy(&rec, value, sizeof rec);
-        if (rec.index >= p.length) return done(QXSIM_ERR_INDEX_RANGE);
+        if (rec.index >= p.length) return c.done(QXSIM_ERR_INDEX_RANGE);
         v.kind = Value::Kind::Entry;
         v.elementType = int(kTypeDouble);
         v.real = rec.value;
         v.index = rec.index;
         entry = true;
       } else {
-        return done(QXSIM_ERR_WRONG_TYPE);
+        return c.done(QXSIM_ERR_WRONG_TYPE);
       }
       break;
     }
   }
-  if (d.coefLoadOf[size_t(idx)] >= 0) {
-    if (const int rc = runCoefficientLoad(s, *g, idx, dma, fg)) return done(rc);
+  if (g.design->coefLoadOf[size_t(idx)] >= 0) {
+    if (const int rc = runCoefficientLoad(s, g, idx, dma, fg)) return c.done(rc);
   }
-  Value& cur = g->values[size_t(idx)];
+  Value& cur = g.values[size_t(idx)];
   if (entry) {
     if (v.elementType == int(kTypeDouble))
       cur.realElements[v.index] = v.real;
@@ -641,65 +716,37 @@ int designSet(State& s, void* fg, const char* fn, int id, const void* value, int
   if (last == s.lastByPath.end()) last = s.lastByPath.emplace(p.path, State::LastValues()).first;
   last->second.any = v;
   last->second.perDma[dma] = v;
-  if (s.logging) e.value = std::move(v);
-  return done(0);
+  if (s.logging) c.e.value = std::move(v);
+  return c.done(0);
 }
 
 // Typed read of a design parameter; the lock is held.
 int designGet(State& s, void* fg, const char* fn, int id, void* value, int dma, int type) {
-  Grabber* g = s.grabber(fg);
-  LogEntry e;
-  e.op = Op::DesignGet;
-  e.function = fn;
-  e.grabber = fg;
-  e.id = id;
-  e.dma = dma;
-  e.valueType = type;
-  auto done = [&](int code) {
-    if (s.logging) {
-      e.result = code;
-      s.record(std::move(e));
-    }
-    if (code) return fail(s, g, code);
-    if (g) g->lastError = 0;
-    return 0;
-  };
-  if (!g) return done(QXSIM_ERR_INVALID_HANDLE);
-  e.board = g->board;
-  Design& d = *g->design;
-  const int64_t idx64 = int64_t(id) - kDesignIdBase - 1;
-  if (idx64 < 0 || idx64 >= int64_t(d.def.params.size())) return done(QXSIM_ERR_UNKNOWN_PARAMETER);
-  const int idx = int(idx64);
-  const hap::ParamDef& p = d.def.params[size_t(idx)];
-  if (s.logging) e.path = p.path;
-  if (const int inj = s.injected(fn, &p.path, nullptr, false)) return done(inj);
-  if (!value) return done(QXSIM_ERR_NULL_VALUE);
+  ParameterCall c(s, Op::DesignGet, fn, fg, id, dma);
+  c.e.valueType = type;
+  if (const int rc = c.openDesign(value, false)) return c.done(rc);
+  const hap::ParamDef& p = *c.param;
+  LogEntry& e = c.e;
   Value scratch;
-  const Value& v = readValue(s, *g, idx, dma, scratch);
+  const Value& v = readValue(s, *c.g, c.idx, dma, scratch);
   switch (p.type) {
-    case kTypeU32: {
-      if (type != FG_VT_UINT32) return done(QXSIM_ERR_WRONG_TYPE);
-      const uint32_t x = uint32_t(asInteger(v));
-      std::memcpy(value, &x, sizeof x);
-      if (s.logging) e.value = Value::u(x);
+    case kTypeU32:
+      if (type != FG_VT_UINT32) return c.done(QXSIM_ERR_WRONG_TYPE);
+      storeScalar(value, uint32_t(asInteger(v)));
+      if (s.logging) e.value = Value::u(uint32_t(asInteger(v)));
       break;
-    }
-    case kTypeU64: {
-      if (type != FG_VT_UINT64) return done(QXSIM_ERR_WRONG_TYPE);
-      const uint64_t x = asInteger(v);
-      std::memcpy(value, &x, sizeof x);
-      if (s.logging) e.value = Value::u(x);
+    case kTypeU64:
+      if (type != FG_VT_UINT64) return c.done(QXSIM_ERR_WRONG_TYPE);
+      storeScalar(value, asInteger(v));
+      if (s.logging) e.value = Value::u(asInteger(v));
       break;
-    }
-    case kTypeDouble: {
-      if (type != FG_VT_DOUBLE) return done(QXSIM_ERR_WRONG_TYPE);
-      const double x = asReal(v);
-      std::memcpy(value, &x, sizeof x);
-      if (s.logging) e.value = Value::d(x);
+    case kTypeDouble:
+      if (type != FG_VT_DOUBLE) return c.done(QXSIM_ERR_WRONG_TYPE);
+      storeScalar(value, asReal(v));
+      if (s.logging) e.value = Value::d(asReal(v));
       break;
-    }
     case kTypeString:
-      if (type != FG_VT_STRING) return done(QXSIM_ERR_WRONG_TYPE);
+      if (type != FG_VT_STRING) return c.done(QXSIM_ERR_WRONG_TYPE);
       std::memcpy(value, v.text.c_str(), v.text.size() + 1);
       if (s.logging) e.value = Value::s(v.text);
       break;
@@ -720,8 +767,8 @@ int designGet(State& s, void* fg, const char* fn, int id, void* value, int dma, 
         FieldAccessRecord rec;
         std::memcpy(&rec, value, sizeof rec);
         if (rec.elementType != int64_t(p.elementType) || rec.count != p.length)
-          return done(QXSIM_ERR_TABLE_MISMATCH);
-        if (!rec.data) return done(QXSIM_ERR_NULL_VALUE);
+          return c.done(QXSIM_ERR_TABLE_MISMATCH);
+        if (!rec.data) return c.done(QXSIM_ERR_NULL_VALUE);
         Value logged;
         for (uint32_t i = 0; i < rec.count; ++i) {
           uint64_t iv;
@@ -744,7 +791,7 @@ int designGet(State& s, void* fg, const char* fn, int id, void* value, int dma, 
       } else if ((type == FG_VT_FIELD_ENTRY && !dbl) || (type == FG_VT_KNEE_POINT && dbl)) {
         uint32_t index;
         std::memcpy(&index, static_cast<const char*>(value) + (dbl ? 8 : 4), sizeof index);
-        if (index >= p.length) return done(QXSIM_ERR_INDEX_RANGE);
+        if (index >= p.length) return c.done(QXSIM_ERR_INDEX_RANGE);
         uint64_t iv;
         double dv;
         element(index, iv, dv);
@@ -762,107 +809,43 @@ int designGet(State& s, void* fg, const char* fn, int id, void* value, int dma, 
           e.value.index = index;
         }
       } else {
-        return done(QXSIM_ERR_WRONG_TYPE);
+        return c.done(QXSIM_ERR_WRONG_TYPE);
       }
       break;
     }
   }
-  return done(0);
-}
-
-bool hostWritable(int id) { return id == 600 || id == 601 || id == 3051; }
-
-bool hostKnown(const Design& d, int id) {
-  switch (id) {
-    case 600: case 601: case 2050: case 3050: case 3051: case 3060: case 3070:
-    case 3080: case 3090: case 5210: case 24092:
-      return true;
-    default:
-      return d.hostDefaults.count(id) != 0;
-  }
-}
-
-int64_t hostDefault(const Design& d, int id, int dma) {
-  auto it = d.hostDefaults.find(id);
-  if (it != d.hostDefaults.end()) return it->second;
-  switch (id) {
-    case 600: return 1000000;   // acquisition timeout
-    case 601: return 10;        // stop timeout
-    case 2050: return 0x7;      // pixel clock, LVAL and FVAL present
-    case 3050: return 2;        // DMA channels
-    case 3060: return 2;        // camera ports
-    case 3070: return 3;        // processes
-    case 3080: return dma;      // DMA port of the channel
-    case 3090: return dma;      // camera port of the channel
-    default: return 0;          // turbo DMA off, transfer length, DMA status
-  }
+  return c.done(0);
 }
 
 int hostParamSet(State& s, void* fg, int id, const void* value, int dma) {
-  Grabber* g = s.grabber(fg);
-  LogEntry e;
-  e.op = Op::HostSet;
-  e.function = "Fg_setParameter";
-  e.grabber = fg;
-  e.id = id;
-  e.dma = dma;
-  auto done = [&](int code) {
-    if (s.logging) {
-      e.result = code;
-      s.record(std::move(e));
-    }
-    if (code) return fail(s, g, code);
-    g->lastError = 0;
-    return 0;
-  };
-  if (!g) return done(QXSIM_ERR_INVALID_HANDLE);
-  e.board = g->board;
-  if (const int inj = s.injected("Fg_setParameter", nullptr, nullptr, true)) return done(inj);
-  if (!hostKnown(*g->design, id)) return done(QXSIM_ERR_UNKNOWN_PARAMETER);
-  if (!value) return done(QXSIM_ERR_NULL_VALUE);
-  if (!hostWritable(id) && !g->design->hostDefaults.count(id)) return done(QXSIM_ERR_READ_ONLY);
+  ParameterCall c(s, Op::HostSet, "Fg_setParameter", fg, id, dma);
+  if (const int rc = c.openHost(value, true)) return c.done(rc);
+  Grabber& g = *c.g;
+  if (!hostWritable(id) && !g.design->hostDefaults.count(id)) return c.done(QXSIM_ERR_READ_ONLY);
   int32_t x;
   std::memcpy(&x, value, sizeof x);
-  g->host[std::make_pair(id, dma)] = x;
-  if (s.logging) e.value = Value::u(uint64_t(int64_t(x)));
-  return done(0);
+  g.host[std::make_pair(id, dma)] = x;
+  if (s.logging) c.e.value = Value::u(uint64_t(int64_t(x)));
+  return c.done(0);
 }
 
 int hostParamGet(State& s, void* fg, int id, void* value, int dma) {
-  Grabber* g = s.grabber(fg);
-  LogEntry e;
-  e.op = Op::HostGet;
-  e.function = "Fg_getParameter";
-  e.grabber = fg;
-  e.id = id;
-  e.dma = dma;
-  auto done = [&](int code) {
-    if (s.logging) {
-      e.result = code;
-      s.record(std::move(e));
-    }
-    if (code) return fail(s, g, code);
-    g->lastError = 0;
-    return 0;
-  };
-  if (!g) return done(QXSIM_ERR_INVALID_HANDLE);
-  e.board = g->board;
-  if (const int inj = s.injected("Fg_getParameter", nullptr, nullptr, false)) return done(inj);
-  if (!hostKnown(*g->design, id)) return done(QXSIM_ERR_UNKNOWN_PARAMETER);
-  if (!value) return done(QXSIM_ERR_NULL_VALUE);
+  ParameterCall c(s, Op::HostGet, "Fg_getParameter", fg, id, dma);
+  if (const int rc = c.openHost(value, false)) return c.done(rc);
+  Grabber& g = *c.g;
   int64_t v;
   auto sc = s.hostScripts.find(std::make_pair(id, dma));
   if (sc == s.hostScripts.end()) sc = s.hostScripts.find(std::make_pair(id, -1));
   if (sc != s.hostScripts.end()) {
     v = sc->second;
   } else {
-    auto it = g->host.find(std::make_pair(id, dma));
-    v = it != g->host.end() ? it->second : hostDefault(*g->design, id, dma);
+    auto it = g.host.find(std::make_pair(id, dma));
+    v = it != g.host.end() ? it->second : hostDefault(*g.design, id, dma);
   }
   const int32_t x = int32_t(v);
   std::memcpy(value, &x, sizeof x);
-  if (s.logging) e.value = Value::u(uint64_t(int64_t(x)));
-  return done(0);
+  if (s.logging) c.e.value = Value::u(uint64_t(int64_t(x)));
+  return c.done(0);
 }
 
 std::shared_ptr<Design> designFromImage(State& s, const void* image, size_t size) {
@@ -988,22 +971,28 @@ uint32_t hapRegisterAddress(void* hap, const char* name) {
   return it == h->design->regByName.end() ? 0 : h->design->def.registers[it->second].address;
 }
 
+namespace {
+// The register of an image's design at an address, or null; the lock is held.
+const hap::RegisterDef* registerAt(State& s, void* hap, uint32_t address) {
+  Hap* h = s.hapOf(hap);
+  if (!h) return nullptr;
+  auto it = h->design->regByAddr.find(address);
+  return it == h->design->regByAddr.end() ? nullptr : &h->design->def.registers[it->second];
+}
+}  // namespace
+
 int hapRegisterWidth(void* hap, uint32_t address) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
-  Hap* h = s.hapOf(hap);
-  if (!h) return 0;
-  auto it = h->design->regByAddr.find(address);
-  return it == h->design->regByAddr.end() ? 0 : int(h->design->def.registers[it->second].width);
+  const hap::RegisterDef* r = registerAt(s, hap, address);
+  return r ? int(r->width) : 0;
 }
 
 int hapRegisterWritable(void* hap, uint32_t address) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
-  Hap* h = s.hapOf(hap);
-  if (!h) return 0;
-  auto it = h->design->regByAddr.find(address);
-  return it != h->design->regByAddr.end() && h->design->def.registers[it->second].writable ? 1 : 0;
+  const hap::RegisterDef* r = registerAt(s, hap, address);
+  return r && r->writable ? 1 : 0;
 }
 
 const FabEventInfo* hapEventInfo(void* hap, int number) {
@@ -1077,15 +1066,21 @@ int boardRead(void* board, uint32_t address, uint64_t* value) {
   return rc;
 }
 
-void* hostInit(const char* function, const char* hapFile, void* board, void* hap, int slave) {
-  State& s = st();
-  std::lock_guard<std::mutex> lock(s.mu);
-  LogEntry e;
-  e.op = Op::Init;
-  e.function = function;
+namespace {
+// The log entry of a grabber initialisation.
+LogEntry initEntry(const char* function, const char* hapFile, void* board, int slave) {
+  LogEntry e = callEntry(Op::Init, function, nullptr);
   e.board = board;
   e.path = hapFile ? hapFile : "";
   e.args = {slave};
+  return e;
+}
+}  // namespace
+
+void* hostInit(const char* function, const char* hapFile, void* board, void* hap, int slave) {
+  State& s = st();
+  std::lock_guard<std::mutex> lock(s.mu);
+  LogEntry e = initEntry(function, hapFile, board, slave);
   int rc = s.injected(function, nullptr, nullptr, false);
   Hap* h = rc ? nullptr : s.hapOf(hap);
   if (!rc && !h) rc = QXSIM_ERR_BAD_HAP;
@@ -1121,12 +1116,7 @@ void* hostInit(const char* function, const char* hapFile, void* board, void* hap
 void* hostRefuseInit(const char* function, const char* hapFile, void* board, void*, int slave, int code) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
-  LogEntry e;
-  e.op = Op::Init;
-  e.function = function;
-  e.board = board;
-  e.path = hapFile ? hapFile : "";
-  e.args = {slave};
+  LogEntry e = initEntry(function, hapFile, board, slave);
   e.result = code;
   s.processLastError = code;
   s.record(std::move(e));
@@ -1138,10 +1128,7 @@ int hostLastError(void* fg) {
   std::lock_guard<std::mutex> lock(s.mu);
   Grabber* g = s.grabber(fg);
   const int v = g ? g->lastError : s.processLastError;
-  LogEntry e;
-  e.op = Op::LastError;
-  e.function = "Fg_getLastErrorNumber";
-  e.grabber = fg;
+  LogEntry e = callEntry(Op::LastError, "Fg_getLastErrorNumber", fg);
   e.result = v;
   s.record(std::move(e));
   return v;
@@ -1164,10 +1151,7 @@ int hostIdByName(void* fg, const char* name) {
   else
     g->lastError = 0;
   if (s.logging) {
-    LogEntry e;
-    e.op = Op::IdLookup;
-    e.function = "Fg_getParameterIdByName";
-    e.grabber = fg;
+    LogEntry e = callEntry(Op::IdLookup, "Fg_getParameterIdByName", fg);
     e.path = name ? name : "";
     e.id = id;
     e.result = id;
@@ -1192,12 +1176,7 @@ int hostSet(void* fg, int id, const void* value, int dma) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
   if (id > kDesignIdBase) {
-    Grabber* g = s.grabber(fg);
-    const int64_t idx = int64_t(id) - kDesignIdBase - 1;
-    const int type = g && idx < int64_t(g->design->def.params.size())
-                         ? naturalType(g->design->def.params[size_t(idx)])
-                         : 0;
-    return designSet(s, fg, "Fg_setParameter", id, value, dma, type);
+    return designSet(s, fg, "Fg_setParameter", id, value, dma, untypedType(s, fg, id));
   }
   return hostParamSet(s, fg, id, value, dma);
 }
@@ -1206,12 +1185,7 @@ int hostGet(void* fg, int id, void* value, int dma) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
   if (id > kDesignIdBase) {
-    Grabber* g = s.grabber(fg);
-    const int64_t idx = int64_t(id) - kDesignIdBase - 1;
-    const int type = g && idx < int64_t(g->design->def.params.size())
-                         ? naturalType(g->design->def.params[size_t(idx)])
-                         : 0;
-    return designGet(s, fg, "Fg_getParameter", id, value, dma, type);
+    return designGet(s, fg, "Fg_getParameter", id, value, dma, untypedType(s, fg, id));
   }
   return hostParamGet(s, fg, id, value, dma);
 }
@@ -1220,10 +1194,7 @@ ParameterInfoNode* hostParameterInfo(void* fg, int port) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
   Grabber* g = s.grabber(fg);
-  LogEntry e;
-  e.op = Op::ParameterInfo;
-  e.function = "Fg_getParameterInfo";
-  e.grabber = fg;
+  LogEntry e = callEntry(Op::ParameterInfo, "Fg_getParameterInfo", fg);
   e.dma = port;
   ParameterInfoNode* root = nullptr;
   int rc = s.injected("Fg_getParameterInfo", nullptr, nullptr, false);
@@ -1247,10 +1218,7 @@ R acquisitionCall(Op op, const char* fn, void* fg, std::vector<int64_t> args, in
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
   Grabber* g = s.grabber(fg);
-  LogEntry e;
-  e.op = op;
-  e.function = fn;
-  e.grabber = fg;
+  LogEntry e = callEntry(op, fn, fg);
   e.dma = dma;
   e.args = std::move(args);
   R r;
@@ -1322,10 +1290,7 @@ int64_t hostLastPicNumberBlockingEx(void* fg, int64_t pic, int dma, int timeout,
 int hostFree(void* fg) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
-  LogEntry e;
-  e.op = Op::Free;
-  e.function = "Fg_FreeGrabber";
-  e.grabber = fg;
+  LogEntry e = callEntry(Op::Free, "Fg_FreeGrabber", fg);
   int rc = s.injected("Fg_FreeGrabber", nullptr, nullptr, false);
   if (!rc) {
     auto it = s.grabbers.find(fg);
@@ -1349,10 +1314,7 @@ int hostFree(void* fg) {
 int hostBoundOnly(const char* function, void* fg) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
-  LogEntry e;
-  e.op = Op::BoundOnly;
-  e.function = function;
-  e.grabber = fg;
+  LogEntry e = callEntry(Op::BoundOnly, function, fg);
   s.record(std::move(e));
   return 0;
 }
@@ -1525,42 +1487,39 @@ bool setRegisterValue(void* board, uint32_t address, uint64_t value) {
   return true;
 }
 
-void failPath(const std::string& path, int code, int times, Access access) {
+namespace {
+// Arms a failure rule for `times` calls (negative: for good; 0: not at all).
+void addRule(Rule r, int code, int times) {
   State& s = st();
   std::lock_guard<std::mutex> lock(s.mu);
   if (times == 0) return;
+  r.code = code;
+  r.remaining = times;
+  s.rules.push_back(std::move(r));
+}
+}  // namespace
+
+void failPath(const std::string& path, int code, int times, Access access) {
   Rule r;
   r.target = Rule::Target::Path;
   r.key = path;
   r.access = access;
-  r.code = code;
-  r.remaining = times;
-  s.rules.push_back(std::move(r));
+  addRule(std::move(r), code, times);
 }
 
 void failRegister(uint32_t address, int code, int times, Access access) {
-  State& s = st();
-  std::lock_guard<std::mutex> lock(s.mu);
-  if (times == 0) return;
   Rule r;
   r.target = Rule::Target::Register;
   r.address = address;
   r.access = access;
-  r.code = code;
-  r.remaining = times;
-  s.rules.push_back(std::move(r));
+  addRule(std::move(r), code, times);
 }
 
 void failFunction(const std::string& function, int code, int times) {
-  State& s = st();
-  std::lock_guard<std::mutex> lock(s.mu);
-  if (times == 0) return;
   Rule r;
   r.target = Rule::Target::Function;
   r.key = function;
-  r.code = code;
-  r.remaining = times;
-  s.rules.push_back(std::move(r));
+  addRule(std::move(r), code, times);
 }
 
 void failNthCall(uint64_t n, int code) {
