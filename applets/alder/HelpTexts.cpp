@@ -1,4 +1,6 @@
 // Help texts of alder's standard parameters, the same on both camera ports.
+// The texts the area applets share come from the area table fragments; the
+// rows here are alder's own wording.
 #include <vector>
 
 #include "AlderTables.h"
@@ -10,28 +12,6 @@ namespace alder {
 
 namespace {
 
-// FG_TIMEOUT .. FG_CAMSTATUS_EXTENDED
-const HelpTextDef kBoardTexts[] = {
-    {"FG_TIMEOUT",
-     "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
-    {"FG_TURBO_DMA_MODE",
-     "Enables a maximum DMA performance"},
-    {"FG_APPLET_VERSION",
-     "Returns the applet version."},
-    {"FG_APPLET_REVISION",
-     "Returns the applet revision."},
-    {"FG_APPLET_ID",
-     "Returns the applet id."},
-    {"FG_HAP_FILE",
-     "The name of the Hardware-Applet (HAP) file on which this Framewright Advanced is based."},
-    {"FG_DMASTATUS",
-     "Returns the status of the DMA transmission."},
-    {"FG_CAMSTATUS",
-     "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
-    {"FG_CAMSTATUS_EXTENDED",
-     "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
-};
-
 // FG_CAMERA_LINK_CAMTYPE .. FG_GEN_ENABLE
 const HelpTextDef kPortTexts[] = {
     {"FG_CAMERA_LINK_CAMTYPE",
@@ -39,7 +19,7 @@ const HelpTextDef kPortTexts[] = {
     {"FG_USEDVAL",
      "Use the Camera Link DVAL signal or ignore it."},
     {"FG_WIDTH",
-     "Image width of the acquisition ROI."},
+     area::helptext::kRoiWidth},
     {"FG_HEIGHT",
      "Image height of the acquisition ROI."},
     {"FG_XOFFSET",
@@ -55,13 +35,13 @@ const HelpTextDef kPortTexts[] = {
     {"FG_BITALIGNMENT",
      "Defines if the output data are right aligned or left aligned."},
     {"FG_PIXELDEPTH",
-     "Internal processing bit depth of the applet."},
+     area::helptext::kPixelDepth},
     {"FG_GEN_ENABLE",
      "Use internal frame generator or CameraLink input."},
 };
 
-// FG_IMG_SELECT_PERIOD .. FG_TRIGGER_LEGACY_MODE
-const HelpTextDef kProcessingAndTriggerTexts[] = {
+// FG_IMG_SELECT_PERIOD .. FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
+const HelpTextDef kProcessingAndTriggerInputTexts[] = {
     {"FG_IMG_SELECT_PERIOD",
      "Select the length of an image sequence. Only a single image of the sequence is grabbed."},
     {"FG_IMG_SELECT",
@@ -71,9 +51,9 @@ const HelpTextDef kProcessingAndTriggerTexts[] = {
     {"FG_LUT_IMPLEMENTATION_TYPE",
      "Type of LUT implementation."},
     {"FG_LUT_IN_BITS",
-     "Pixel bit depth at LUT input."},
+     area::helptext::kLutInBits},
     {"FG_LUT_OUT_BITS",
-     "Pixel bit depth at LUT output."},
+     area::helptext::kLutOutBits},
     {"FG_LUT_VALUE_RED",
      "Field with red LUT Values."},
     {"FG_LUT_VALUE_GREEN",
@@ -101,15 +81,15 @@ const HelpTextDef kProcessingAndTriggerTexts[] = {
     {"FG_SCALINGFACTOR_BLUE",
      "Blue gain of the Bayer white balancing."},
     {"FG_SHADING_OFFSET_ENABLE",
-     "Enables the offset correction."},
+     area::helptext::kShadingOffsetEnable},
     {"FG_SHADING_GAIN_ENABLE",
-     "Enables the gain correction."},
+     area::helptext::kShadingGainEnable},
     {"FG_SHADING_BLACK_FILENAME",
      "Filename with black image for auto offset correction."},
     {"FG_SHADING_GRAY_FILENAME",
      "Filename with gray image for auto gain correction."},
     {"FG_SHADING_GAIN_CORRECTION_MODE",
-     "Select the mode to determine the automatic gain correction values. "},
+     area::helptext::kShadingGainCorrectionMode},
     {"FG_SHADING_GAIN_NORMALIZATION_VALUE",
      "The value to which pixels will be normalized."},
     {"FG_SHADING_APPLY_SETTINGS",
@@ -156,16 +136,10 @@ const HelpTextDef kProcessingAndTriggerTexts[] = {
      "The detected maximum input frequency."},
     {"FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR",
      "Clear minimum and maximum frequency measurement."},
-    {"FG_TRIGGER_MULTIPLY_PULSES",
-     "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."},
-    {"FG_TRIGGERQUEUE_MODE",
-     "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."},
-    {"FG_TRIGGERQUEUE_FILLLEVEL",
-     "Filllevel of trigger queue."},
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD",
-     "Set the threshold for generating a queue fill level ON event."},
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD",
-     "Set the threshold for generating a queue fill level OFF event."},
+};
+
+// FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE .. FG_TRIGGER_PULSEFORMGEN3_WIDTH
+const HelpTextDef kPulseFormGeneratorTexts[] = {
     {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
      "Downscale factor of the pulse form generator input."},
     {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE",
@@ -198,48 +172,37 @@ const HelpTextDef kProcessingAndTriggerTexts[] = {
      "Delay between the input and the output."},
     {"FG_TRIGGER_PULSEFORMGEN3_WIDTH",
      "Signal Output Width."},
-    {"FG_TRIGGERCC_SELECT0",
-     "Select the output source."},
-    {"FG_TRIGGERCC_SELECT1",
-     "Select the output source."},
-    {"FG_TRIGGERCC_SELECT2",
-     "Select the output source."},
-    {"FG_TRIGGERCC_SELECT3",
-     "Select the output source."},
-    {"FG_TRIGGEROUT_SELECT0",
-     "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT1",
-     "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT2",
-     "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT3",
-     "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_STATS_SOURCE",
-     "Select the pulse form generator which has to be analyzed."},
-    {"FG_TRIGGEROUT_STATS_PULSECOUNT",
-     "Pulse count."},
-    {"FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR",
-     "Clear pulse counter."},
-    {"FG_MISSING_CAMERA_FRAME_RESPONSE",
-     "Frame grabber received no frame for trigger pulse."},
-    {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR",
-     "Clear Missing Camera Frame Response Register."},
-    {"FG_TRIGGER_OUTPUT_EVENT_SELECT",
-     "Select the pulse form generator for event monitoring."},
-    {"FG_TRIGGER_LEGACY_MODE",
-     "Activates the legacy mode."},
 };
 
 }  // namespace
 
 TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = joinRows<HelpTextDef>({
-      rowsOf(kBoardTexts),
-      area::hostParameterHelpTexts(),
+  static const std::vector<HelpTextDef> rows = area::areaHelpTexts({
+      // FG_TURBO_DMA_MODE, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_APPLET_ID, FG_DMASTATUS
+      {"Enables a maximum DMA performance",
+       "Returns the applet version.",
+       "Returns the applet revision.",
+       "Returns the applet id.",
+       "Returns the status of the DMA transmission."},
       rowsOf(kPortTexts),
-      area::generatorHelpTexts(),
-      rowsOf(kProcessingAndTriggerTexts),
-      area::legacyTriggerHelpTexts(),
+      rowsOf(kProcessingAndTriggerInputTexts),
+      // FG_TRIGGERQUEUE_FILLLEVEL and its ON and OFF event thresholds
+      {"Filllevel of trigger queue.",
+       "Set the threshold for generating a queue fill level ON event.",
+       "Set the threshold for generating a queue fill level OFF event."},
+      rowsOf(kPulseFormGeneratorTexts),
+      // FG_TRIGGERCC_SELECT0 .. 3, FG_TRIGGEROUT_STATS_SOURCE .. FG_TRIGGER_LEGACY_MODE
+      {{"Select the output source.",
+        "Select the output source.",
+        "Select the output source.",
+        "Select the output source."},
+       "Select the pulse form generator which has to be analyzed.",
+       "Pulse count.",
+       "Clear pulse counter.",
+       "Frame grabber received no frame for trigger pulse.",
+       "Clear Missing Camera Frame Response Register.",
+       "Select the pulse form generator for event monitoring.",
+       "Activates the legacy mode."},
   });
   return tableOf(rows);
 }

@@ -12,28 +12,6 @@ namespace birch {
 
 namespace {
 
-// FG_TIMEOUT .. FG_CAMSTATUS_EXTENDED
-const HelpTextDef kBoardTexts[] = {
-    {"FG_TIMEOUT",
-     "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
-    {"FG_TURBO_DMA_MODE",
-     "Switches the DMA transfer to its fastest mode (0 off, 1 on)."},
-    {"FG_APPLET_VERSION",
-     "Returns the version number of the applet."},
-    {"FG_APPLET_REVISION",
-     "Returns the revision number of the applet."},
-    {"FG_APPLET_ID",
-     "Returns the identification number of the applet."},
-    {"FG_HAP_FILE",
-     "The name of the Hardware-Applet (HAP) file on which this Framewright Advanced is based."},
-    {"FG_DMASTATUS",
-     "Returns the status of the DMA transfer of this port."},
-    {"FG_CAMSTATUS",
-     "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
-    {"FG_CAMSTATUS_EXTENDED",
-     "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
-};
-
 // FG_CAMERA_LINK_CAMTYPE .. FG_GEN_ENABLE
 const HelpTextDef kPortTexts[] = {
     {"FG_CAMERA_LINK_CAMTYPE",
@@ -43,11 +21,11 @@ const HelpTextDef kPortTexts[] = {
     {"FG_WIDTH",
      "Image width of the acquisition ROI in pixels, a multiple of 4."},
     {"FG_HEIGHT",
-     "Image height of the acquisition ROI in lines."},
+     area::helptext::kRoiHeightInLines},
     {"FG_XOFFSET",
      "Horizontal offset of the acquisition ROI in pixels, a multiple of 4."},
     {"FG_YOFFSET",
-     "Vertical offset of the acquisition ROI in lines."},
+     area::helptext::kRoiYOffsetInLines},
     {"FG_FILLLEVEL",
      "Fill level of the frame buffer of this port in percent."},
     {"FG_OVERFLOW",
@@ -55,15 +33,15 @@ const HelpTextDef kPortTexts[] = {
     {"FG_FORMAT",
      "Pixel format of the output image, 24 or 48 bits per RGB pixel."},
     {"FG_BITALIGNMENT",
-     "Selects whether the output pixel bits are left or right aligned."},
+     area::helptext::kBitAlignment},
     {"FG_PIXELDEPTH",
      "Processing bit depth of one colour component in bits."},
     {"FG_GEN_ENABLE",
-     "Selects the camera or the internal image generator as the image source."},
+     area::helptext::kImageSource},
 };
 
-// FG_IMG_SELECT_PERIOD .. FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD
-const HelpTextDef kProcessingAndTriggerTexts[] = {
+// FG_IMG_SELECT_PERIOD .. FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
+const HelpTextDef kProcessingAndTriggerInputTexts[] = {
     {"FG_IMG_SELECT_PERIOD",
      "Length of the image sequence in images, of which one image is grabbed."},
     {"FG_IMG_SELECT",
@@ -101,9 +79,9 @@ const HelpTextDef kProcessingAndTriggerTexts[] = {
     {"FG_SCALINGFACTOR_GREEN",
      "Green gain of the Rgb white balancing."},
     {"FG_SHADING_OFFSET_ENABLE",
-     "Enables the offset correction."},
+     area::helptext::kShadingOffsetEnable},
     {"FG_SHADING_GAIN_ENABLE",
-     "Enables the gain correction."},
+     area::helptext::kShadingGainEnable},
     {"FG_SHADING_BLACK_FILENAME",
      "Path of the RGB black reference image from which the offsets are computed."},
     {"FG_SHADING_GRAY_FILENAME",
@@ -125,7 +103,7 @@ const HelpTextDef kProcessingAndTriggerTexts[] = {
     {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR",
      "Clears the register of exceeded period limits."},
     {"FG_TRIGGERIN_DEBOUNCE",
-     "Debounce time of the trigger inputs in microseconds."},
+     area::helptext::kTriggerInputDebounce},
     {"FG_DIGIO_INPUT",
      "Current levels of the digital trigger inputs as a bit mask."},
     {"FG_TRIGGERIN_SRC",
@@ -139,13 +117,13 @@ const HelpTextDef kProcessingAndTriggerTexts[] = {
     {"FG_TRIGGERIN_BYPASS_SRC",
      "Selects the trigger input that is passed unchanged to the bypass outputs."},
     {"FG_SENDSOFTWARETRIGGER",
-     "Number of software trigger pulses added to the trigger queue."},
+     area::helptext::kSendSoftwareTrigger},
     {"FG_SOFTWARETRIGGER_IS_BUSY",
      "Signals whether the trigger system is still processing software trigger pulses."},
     {"FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL",
-     "Number of software trigger pulses waiting in the queue."},
+     area::helptext::kSoftwareTriggerQueueFillLevel},
     {"FG_TRIGGERIN_STATS_PULSECOUNT",
-     "Number of pulses counted at the trigger input."},
+     area::helptext::kTriggerInputPulseCount},
     {"FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR",
      "Clears the pulse counter of the trigger input."},
     {"FG_TRIGGERIN_STATS_FREQUENCY",
@@ -156,64 +134,37 @@ const HelpTextDef kProcessingAndTriggerTexts[] = {
      "Highest trigger input frequency measured since the last clear in Hz."},
     {"FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR",
      "Clears the lowest and highest measured trigger input frequency."},
-    {"FG_TRIGGER_MULTIPLY_PULSES",
-     "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."},
-    {"FG_TRIGGERQUEUE_MODE",
-     "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."},
-    {"FG_TRIGGERQUEUE_FILLLEVEL",
-     "Number of trigger pulses waiting in the trigger queue."},
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD",
-     "Queue fill level in pulses at which the fill level ON event is sent."},
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD",
-     "Queue fill level in pulses at which the fill level OFF event is sent."},
-};
-
-// FG_TRIGGERCC_SELECT0 .. FG_TRIGGER_LEGACY_MODE
-const HelpTextDef kTriggerOutputTexts[] = {
-    {"FG_TRIGGERCC_SELECT0",
-     "Selects the signal sent to the camera on the CC1 line."},
-    {"FG_TRIGGERCC_SELECT1",
-     "Selects the signal sent to the camera on the CC2 line."},
-    {"FG_TRIGGERCC_SELECT2",
-     "Selects the signal sent to the camera on the CC3 line."},
-    {"FG_TRIGGERCC_SELECT3",
-     "Selects the signal sent to the camera on the CC4 line."},
-    {"FG_TRIGGEROUT_SELECT0",
-     "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT1",
-     "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT2",
-     "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_SELECT3",
-     "Select the output source. Note the differing pin allocation for each camera."},
-    {"FG_TRIGGEROUT_STATS_SOURCE",
-     "Selects the pulse form generator whose output pulses are counted."},
-    {"FG_TRIGGEROUT_STATS_PULSECOUNT",
-     "Number of output pulses counted at the selected pulse form generator."},
-    {"FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR",
-     "Clears the output pulse counter."},
-    {"FG_MISSING_CAMERA_FRAME_RESPONSE",
-     "Signals with 1 that the camera sent no frame for a trigger pulse."},
-    {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR",
-     "Clears the register of missing camera frames."},
-    {"FG_TRIGGER_OUTPUT_EVENT_SELECT",
-     "Selects the pulse form generator whose pulses raise the output event."},
-    {"FG_TRIGGER_LEGACY_MODE",
-     "Switches between the legacy trigger parameters (1) and the current ones (0)."},
 };
 
 }  // namespace
 
 TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = joinRows<HelpTextDef>({
-      rowsOf(kBoardTexts),
-      area::hostParameterHelpTexts(),
+  static const std::vector<HelpTextDef> rows = area::areaHelpTexts({
+      // FG_TURBO_DMA_MODE, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_APPLET_ID, FG_DMASTATUS
+      {"Switches the DMA transfer to its fastest mode (0 off, 1 on).",
+       area::helptext::kAppletVersionNumber,
+       area::helptext::kAppletRevisionNumber,
+       area::helptext::kAppletIdNumber,
+       "Returns the status of the DMA transfer of this port."},
       rowsOf(kPortTexts),
-      area::generatorHelpTexts(),
-      rowsOf(kProcessingAndTriggerTexts),
-      area::pulseFormGeneratorHelpTexts(),
-      rowsOf(kTriggerOutputTexts),
-      area::legacyTriggerHelpTexts(),
+      rowsOf(kProcessingAndTriggerInputTexts),
+      // FG_TRIGGERQUEUE_FILLLEVEL and its ON and OFF event thresholds
+      {area::helptext::kTriggerQueueFillLevel,
+       "Queue fill level in pulses at which the fill level ON event is sent.",
+       "Queue fill level in pulses at which the fill level OFF event is sent."},
+      {},  // the shared pulse form generator texts
+      // FG_TRIGGERCC_SELECT0 .. 3, FG_TRIGGEROUT_STATS_SOURCE .. FG_TRIGGER_LEGACY_MODE
+      {{"Selects the signal sent to the camera on the CC1 line.",
+        "Selects the signal sent to the camera on the CC2 line.",
+        "Selects the signal sent to the camera on the CC3 line.",
+        "Selects the signal sent to the camera on the CC4 line."},
+       area::helptext::kTriggerOutputStatsSource,
+       "Number of output pulses counted at the selected pulse form generator.",
+       area::helptext::kTriggerOutputPulseCountClear,
+       "Signals with 1 that the camera sent no frame for a trigger pulse.",
+       "Clears the register of missing camera frames.",
+       area::helptext::kTriggerOutputEventSelect,
+       "Switches between the legacy trigger parameters (1) and the current ones (0)."},
   });
   return tableOf(rows);
 }

@@ -1,6 +1,8 @@
 // cedar's own value tables: the Camera Link modes it accepts (up to a triple
 // tap 8-bit camera) with the code each gives the design's camera format, and
 // its two gray output formats with the code of the output-format selector.
+#include <array>
+#include <cstddef>
 #include <iterator>
 
 #include "CedarTables.h"
@@ -10,17 +12,18 @@ namespace cedar {
 
 namespace {
 
-const EnumValueTable kCamTypes[] = {
-    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
-    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
-    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
-    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
-    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
-    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
-    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
-    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
-    {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
-};
+// The base Camera Link modes with one more after them, built at compile time
+// so the table is complete before any code of the plug-in runs.
+template <size_t N>
+constexpr std::array<EnumValueTable, N + 1> withEntry(const EnumValueTable (&base)[N], EnumValueTable last) {
+  std::array<EnumValueTable, N + 1> rows{};
+  for (size_t i = 0; i < N; ++i) rows[i] = base[i];
+  rows[N] = last;
+  return rows;
+}
+
+constexpr auto kCamTypes =
+    withEntry(kCameraLinkCamTypeEntries, {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"});
 
 const EnumValueTable kFormats[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
@@ -29,7 +32,7 @@ const EnumValueTable kFormats[] = {
 
 }  // namespace
 
-const EnumTable camTypes{kCamTypes, static_cast<int>(std::size(kCamTypes))};
+const EnumTable camTypes{kCamTypes.data(), static_cast<int>(kCamTypes.size())};
 const EnumTable formats{kFormats, static_cast<int>(std::size(kFormats))};
 
 // Camera_Format code of each camera type, in the order of kCamTypes: a triple

@@ -18,16 +18,7 @@ namespace {
 const EnumValueTable formatTableEntries[] = {
     {"Color 24bit", 2, "FG_COL24"},
 };
-const EnumValueTable camTypeTableEntries[] = {
-    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
-    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
-    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
-    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
-    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
-    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
-    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
-    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
-};
+constexpr const auto& camTypeTableEntries = kCameraLinkCamTypeEntries;
 const EnumValueTable yesNoTableEntries[] = {
     {"Yes", 1, "FG_YES"},
     {"No", 0, "FG_NO"},

@@ -21,6 +21,19 @@ struct EnumTable {
   bool contains(int32_t value) const { return find(value) >= 0; }
 };
 
+// The single- and dual-tap Camera Link modes up to 16 / 12 bits, in the order
+// of camTypeTable; applets that accept more modes list these first.
+inline constexpr EnumValueTable kCameraLinkCamTypeEntries[] = {
+    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
+    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
+    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
+    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
+    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
+    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
+    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
+    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
+};
+
 extern const EnumTable formatTable;
 extern const EnumTable camTypeTable;
 extern const EnumTable yesNoTable;

@@ -1,5 +1,8 @@
-// The help texts every area applet gives alike.
+// The help texts every area applet gives alike, and the help table of a dual
+// area applet built from them and the applet's own texts.
 #include <initializer_list>
+
+#include "frame/engine/TableParts.h"
 
 #include "frame/engine/area/AreaTables.h"
 
@@ -74,6 +77,108 @@ std::vector<HelpTextDef> pulseFormGeneratorHelpTexts() {
       {"FG_TRIGGER_PULSEFORMGEN3_WIDTH",
        "Width of the output pulse of pulse form generator 3 in microseconds."},
   };
+}
+
+namespace helptext {
+const char kAppletVersionNumber[] = "Returns the version number of the applet.";
+const char kAppletRevisionNumber[] = "Returns the revision number of the applet.";
+const char kAppletIdNumber[] = "Returns the identification number of the applet.";
+const char kRoiWidth[] = "Image width of the acquisition ROI.";
+const char kRoiHeightInLines[] = "Image height of the acquisition ROI in lines.";
+const char kRoiYOffsetInLines[] = "Vertical offset of the acquisition ROI in lines.";
+const char kBitAlignment[] = "Selects whether the output pixel bits are left or right aligned.";
+const char kPixelDepth[] = "Internal processing bit depth of the applet.";
+const char kImageSource[] = "Selects the camera or the internal image generator as the image source.";
+const char kLutInBits[] = "Pixel bit depth at LUT input.";
+const char kLutOutBits[] = "Pixel bit depth at LUT output.";
+const char kShadingOffsetEnable[] = "Enables the offset correction.";
+const char kShadingGainEnable[] = "Enables the gain correction.";
+// The trailing blank is part of the text the applets answer.
+const char kShadingGainCorrectionMode[] =
+    "Select the mode to determine the automatic gain correction values. ";
+const char kTriggerInputDebounce[] = "Debounce time of the trigger inputs in microseconds.";
+const char kSendSoftwareTrigger[] = "Number of software trigger pulses added to the trigger queue.";
+const char kSoftwareTriggerQueueFillLevel[] = "Number of software trigger pulses waiting in the queue.";
+const char kTriggerInputPulseCount[] = "Number of pulses counted at the trigger input.";
+const char kTriggerQueueFillLevel[] = "Number of trigger pulses waiting in the trigger queue.";
+const char kTriggerOutputStatsSource[] = "Selects the pulse form generator whose output pulses are counted.";
+const char kTriggerOutputPulseCountClear[] = "Clears the output pulse counter.";
+const char kTriggerOutputEventSelect[] =
+    "Selects the pulse form generator whose pulses raise the output event.";
+}  // namespace helptext
+
+namespace {
+
+std::vector<HelpTextDef> boardHelpTexts(const BoardHelpTexts& t) {
+  return {
+      {"FG_TIMEOUT",
+       "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
+      {"FG_TURBO_DMA_MODE", t.turboDmaMode},
+      {"FG_APPLET_VERSION", t.appletVersion},
+      {"FG_APPLET_REVISION", t.appletRevision},
+      {"FG_APPLET_ID", t.appletId},
+      {"FG_HAP_FILE",
+       "The name of the Hardware-Applet (HAP) file on which this Framewright Advanced is based."},
+      {"FG_DMASTATUS", t.dmaStatus},
+      {"FG_CAMSTATUS",
+       "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
+      {"FG_CAMSTATUS_EXTENDED",
+       "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, "
+       "2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, "
+       "6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
+  };
+}
+
+std::vector<HelpTextDef> triggerQueueHelpTexts(const TriggerQueueHelpTexts& t) {
+  return {
+      {"FG_TRIGGER_MULTIPLY_PULSES",
+       "Upscale i.e. duplicate each external or software generated trigger pulse with a period "
+       "specified by FG_TRIGGER_FRAMESPERSEC."},
+      {"FG_TRIGGERQUEUE_MODE",
+       "Enable or disable the trigger queue and output frequency limitation specified by "
+       "FG_TRIGGER_FRAMESPERSEC."},
+      {"FG_TRIGGERQUEUE_FILLLEVEL", t.fillLevel},
+      {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", t.fillLevelEventOn},
+      {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", t.fillLevelEventOff},
+  };
+}
+
+std::vector<HelpTextDef> triggerOutputHelpTexts(const TriggerOutputHelpTexts& t) {
+  const char* const outputSelect =
+      "Select the output source. Note the differing pin allocation for each camera.";
+  return {
+      {"FG_TRIGGERCC_SELECT0", t.ccSelect[0]},
+      {"FG_TRIGGERCC_SELECT1", t.ccSelect[1]},
+      {"FG_TRIGGERCC_SELECT2", t.ccSelect[2]},
+      {"FG_TRIGGERCC_SELECT3", t.ccSelect[3]},
+      {"FG_TRIGGEROUT_SELECT0", outputSelect},
+      {"FG_TRIGGEROUT_SELECT1", outputSelect},
+      {"FG_TRIGGEROUT_SELECT2", outputSelect},
+      {"FG_TRIGGEROUT_SELECT3", outputSelect},
+      {"FG_TRIGGEROUT_STATS_SOURCE", t.statsSource},
+      {"FG_TRIGGEROUT_STATS_PULSECOUNT", t.statsPulseCount},
+      {"FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", t.statsPulseCountClear},
+      {"FG_MISSING_CAMERA_FRAME_RESPONSE", t.missingFrameResponse},
+      {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", t.missingFrameResponseClear},
+      {"FG_TRIGGER_OUTPUT_EVENT_SELECT", t.outputEventSelect},
+      {"FG_TRIGGER_LEGACY_MODE", t.legacyMode},
+  };
+}
+
+}  // namespace
+
+std::vector<HelpTextDef> areaHelpTexts(const AreaHelpTexts& texts) {
+  return joinRows<HelpTextDef>({
+      boardHelpTexts(texts.board),
+      hostParameterHelpTexts(),
+      texts.port,
+      generatorHelpTexts(),
+      texts.processingAndTriggerInput,
+      triggerQueueHelpTexts(texts.triggerQueue),
+      texts.pulseFormGenerators.empty() ? pulseFormGeneratorHelpTexts() : texts.pulseFormGenerators,
+      triggerOutputHelpTexts(texts.triggerOutput),
+      legacyTriggerHelpTexts(),
+  });
 }
 
 }  // namespace area

@@ -63,6 +63,74 @@ std::vector<HelpTextDef> legacyTriggerHelpTexts();
 // text naming its generator.
 std::vector<HelpTextDef> pulseFormGeneratorHelpTexts();
 
+// The whole help table of a dual area applet, in registry order: the shared
+// rows with the applet's own wording of the rest.
+//
+// FG_TIMEOUT .. FG_CAMSTATUS_EXTENDED: the texts the applets word differently.
+struct BoardHelpTexts {
+  const char* turboDmaMode;
+  const char* appletVersion;
+  const char* appletRevision;
+  const char* appletId;
+  const char* dmaStatus;
+};
+// FG_TRIGGERQUEUE_FILLLEVEL and its two event thresholds.
+struct TriggerQueueHelpTexts {
+  const char* fillLevel;
+  const char* fillLevelEventOn;
+  const char* fillLevelEventOff;
+};
+// FG_TRIGGERCC_SELECT0 .. FG_TRIGGER_LEGACY_MODE but the trigger outputs'
+// selects, which read alike everywhere.
+struct TriggerOutputHelpTexts {
+  const char* ccSelect[4];
+  const char* statsSource;
+  const char* statsPulseCount;
+  const char* statsPulseCountClear;
+  const char* missingFrameResponse;
+  const char* missingFrameResponseClear;
+  const char* outputEventSelect;
+  const char* legacyMode;
+};
+struct AreaHelpTexts {
+  BoardHelpTexts board;
+  std::vector<HelpTextDef> port;        // FG_CAMERA_LINK_CAMTYPE .. FG_GEN_ENABLE
+  // FG_IMG_SELECT_PERIOD .. FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
+  std::vector<HelpTextDef> processingAndTriggerInput;
+  TriggerQueueHelpTexts triggerQueue;
+  // The applet's own pulse form generator texts; empty: pulseFormGeneratorHelpTexts().
+  std::vector<HelpTextDef> pulseFormGenerators;
+  TriggerOutputHelpTexts triggerOutput;
+};
+std::vector<HelpTextDef> areaHelpTexts(const AreaHelpTexts& texts);
+
+// Texts that more than one applet gives in the same words, for rows that
+// stand among the applet's own.
+namespace helptext {
+extern const char kAppletVersionNumber[];
+extern const char kAppletRevisionNumber[];
+extern const char kAppletIdNumber[];
+extern const char kRoiWidth[];
+extern const char kRoiHeightInLines[];
+extern const char kRoiYOffsetInLines[];
+extern const char kBitAlignment[];
+extern const char kPixelDepth[];
+extern const char kImageSource[];
+extern const char kLutInBits[];
+extern const char kLutOutBits[];
+extern const char kShadingOffsetEnable[];
+extern const char kShadingGainEnable[];
+extern const char kShadingGainCorrectionMode[];
+extern const char kTriggerInputDebounce[];
+extern const char kSendSoftwareTrigger[];
+extern const char kSoftwareTriggerQueueFillLevel[];
+extern const char kTriggerInputPulseCount[];
+extern const char kTriggerQueueFillLevel[];
+extern const char kTriggerOutputStatsSource[];
+extern const char kTriggerOutputPulseCountClear[];
+extern const char kTriggerOutputEventSelect[];
+}  // namespace helptext
+
 // ---- description tree (AreaDescription.cpp)
 
 // "Camera Link" and "ROI".
