@@ -3,29 +3,12 @@
 #ifndef QX_APPLETS_ALDER_ALDER_TABLES_H
 #define QX_APPLETS_ALDER_ALDER_TABLES_H
 
-#include "design/Design.h"
-#include "frame/engine/AppletTables.h"
-#include "frame/engine/ConfigList.h"
-#include "frame/engine/Defaults.h"
-#include "frame/engine/DescriptionTable.h"
-#include "frame/engine/Info.h"
-#include "frame/engine/ParameterStates.h"
-#include "frame/engine/ParameterTable.h"
-#include "params/AppletProfile.h"
+#include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace alder {
 
-TableRef<ParameterDef> parameters();              // Parameters.cpp
-TableRef<HelpTextDef> helpTexts();                // HelpTexts.cpp
-TableRef<DesignPath> designPaths();               // DesignPaths.cpp
-TableRef<DefaultStep> defaults();                 // Defaults.cpp
-TableRef<EventNameDef> events();                  // Events.cpp
-TableRef<ParameterStateStep> parameterStates();   // ParameterStates.cpp
-const InfoTable& info();                          // Info.cpp
-const AppletProfile& profile();                   // Profile.cpp
-TableRef<DescriptionRow> description();           // Description.cpp
-TableRef<ConfigKey> configKeys();                 // ConfigList.cpp
+QX_APPLET_TABLE_FUNCTIONS
 
 }  // namespace alder
 }  // namespace qx

@@ -3,30 +3,12 @@
 #ifndef QX_APPLETS_CEDAR_CEDAR_TABLES_H
 #define QX_APPLETS_CEDAR_CEDAR_TABLES_H
 
-#include "design/Design.h"
-#include "frame/engine/AppletTables.h"
-#include "frame/engine/ConfigList.h"
-#include "frame/engine/Defaults.h"
-#include "frame/engine/DescriptionTable.h"
-#include "frame/engine/Info.h"
-#include "frame/engine/ParameterStates.h"
-#include "frame/engine/ParameterTable.h"
-#include "params/AppletProfile.h"
-#include "params/EnumTables.h"
+#include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace cedar {
 
-TableRef<ParameterDef> parameters();              // Parameters.cpp
-TableRef<HelpTextDef> helpTexts();                // HelpTexts.cpp
-TableRef<DesignPath> designPaths();               // DesignPaths.cpp
-TableRef<DefaultStep> defaults();                 // Defaults.cpp
-TableRef<EventNameDef> events();                  // Events.cpp
-TableRef<ParameterStateStep> parameterStates();   // ParameterStates.cpp
-TableRef<DescriptionRow> description();           // Description.cpp
-TableRef<ConfigKey> configKeys();                 // ConfigList.cpp
-const InfoTable& info();                          // Info.cpp
-const AppletProfile& profile();                   // Profile.cpp
+QX_APPLET_TABLE_FUNCTIONS
 
 // Value tables of cedar's own (Values.cpp).
 extern const EnumTable camTypes;   // the nine Camera Link modes, up to triple tap
