@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "describe/TextNumbers.h"
 
@@ -28,13 +30,15 @@ const char* secondToken(const char* line, const char* delims, size_t* length) {
 // The value of `key`: the first line of the file that contains it anywhere,
 // second token when split at '=' and apostrophes, as an integer.  A missing
 // key or a line without a number gives 0.  False when the number does not
-// fit into 32 bits.
-bool readKey(std::FILE* f, const char* key, int32_t* out) {
+// fit into 32 bits.  `found` tells whether a line held the key.
+bool readKey(std::FILE* f, const char* key, int32_t* out, bool* found) {
   *out = 0;
+  *found = false;
   std::rewind(f);
   char line[kChunkSize];
   while (textnum::readChunk(f, line, sizeof line)) {
     if (!std::strstr(line, key)) continue;
+    *found = true;
     size_t len = 0;
     const char* token = secondToken(line, "='", &len);
     if (!token) return true;
@@ -50,56 +54,141 @@ bool readKey(std::FILE* f, const char* key, int32_t* out) {
   return true;
 }
 
-bool parseEntry(const char* text, int32_t* out) {
-  switch (textnum::parseInt32(text, out)) {
-    case textnum::ParseResult::ok: return true;
-    case textnum::ParseResult::none: *out = 0; return true;
-    case textnum::ParseResult::outOfRange: return false;
-  }
-  return false;
+// Longest line the readers take; a longer one makes the file unreadable.
+constexpr size_t kMaxLineLength = 4096;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string trimmed(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && isBlank(s[b])) ++b;
+  while (e > b && isBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
 }
 
-bool parseEntry(const char* text, double* out) {
-  switch (textnum::parseDouble(text, out)) {
-    case textnum::ParseResult::ok: return true;
-    case textnum::ParseResult::none: *out = 0.0; return true;
-    case textnum::ParseResult::outOfRange: return false;
+// Reads the next whole line (without its line feed).  False at the end of
+// the file; `tooLong` is set for a line beyond kMaxLineLength.
+bool readLine(std::FILE* f, std::string* line, bool* tooLong) {
+  line->clear();
+  *tooLong = false;
+  char chunk[kChunkSize];
+  bool any = false;
+  while (textnum::readChunk(f, chunk, sizeof chunk)) {
+    any = true;
+    size_t n = std::strlen(chunk);
+    const bool end = n > 0 && chunk[n - 1] == '\n';
+    if (end) --n;
+    if (line->size() + n > kMaxLineLength)
+      *tooLong = true;
+    else
+      line->append(chunk, n);
+    if (end) break;
   }
-  return false;
+  return any;
 }
 
-// Fills values[0..count) from the entry lines after the section line: entry
-// i comes from the next line (the section line included) that contains the
-// text "i," anywhere; its value is the second token when the line is split at
-// commas.  Entries not found stay as they are (zero).  False when an entry is
-// not a representable number.
+// The digits of a decimal number with optional sign, fraction and exponent,
+// and nothing else.
+bool isNumberText(const std::string& t, bool integer) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  if (!integer && i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (!integer && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t exp = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++exp;
+    if (exp == 0) return false;
+  }
+  return i == t.size();
+}
+
+bool parseValue(const std::string& text, int32_t* out) {
+  return isNumberText(text, true) &&
+         textnum::parseInt32(text.c_str(), out) == textnum::ParseResult::ok;
+}
+
+bool parseValue(const std::string& text, double* out) {
+  return isNumberText(text, false) &&
+         textnum::parseDouble(text.c_str(), out) == textnum::ParseResult::ok;
+}
+
+// An entry line "index,value;" (blanks around the parts, the semicolon
+// optional).  False when the line has another form.
 template <typename T>
-bool readEntries(std::FILE* f, const char* section, int32_t count, T* values) {
-  std::rewind(f);
-  char line[kChunkSize];
-  bool haveLine = false;
-  while (textnum::readChunk(f, line, sizeof line)) {
-    if (std::strstr(line, section)) {
-      haveLine = true;
-      break;
-    }
+bool parseEntryLine(const std::string& line, int32_t* index, T* value) {
+  const size_t comma = line.find(',');
+  if (comma == std::string::npos) return false;
+  std::string rest = line.substr(comma + 1);
+  const size_t semi = rest.find(';');
+  if (semi != std::string::npos) {
+    if (!trimmed(rest.substr(semi + 1)).empty()) return false;
+    rest.resize(semi);
   }
-  int32_t i = 0;
-  std::string key = "0,";
-  while (i < count && haveLine) {
-    if (std::strstr(line, key.c_str())) {
-      size_t len = 0;
-      const char* token = secondToken(line, ",", &len);
-      T value{};
-      if (token) {
-        std::string text(token, len);
-        if (!parseEntry(text.c_str(), &value)) return false;
-      }
-      values[i] = value;
-      ++i;
-      key = textnum::formatInt(i) + ",";
+  return parseValue(trimmed(line.substr(0, comma)), index) && parseValue(trimmed(rest), value);
+}
+
+// One section of a LUT or knee file: the key lines ("name=value;") and the
+// entry lines that follow its section line.
+struct Section {
+  std::string key(const std::string& name) const {
+    for (const auto& k : keys)
+      if (k.first == name) return k.second;
+    return std::string();
+  }
+  std::vector<std::pair<std::string, std::string>> keys;
+  std::vector<std::string> lines;  // the remaining lines, trimmed, blank ones left out
+};
+
+// Finds the section whose line is `name` (blanks around it allowed) and
+// collects its lines up to the next section line or the end of the file.
+// Comment lines ('#') are left out.  False when there is no such section or
+// a line is too long.
+bool readSection(std::FILE* f, const char* name, Section* out) {
+  std::rewind(f);
+  std::string line;
+  bool tooLong = false;
+  bool inSection = false;
+  while (readLine(f, &line, &tooLong)) {
+    const std::string t = trimmed(line);
+    if (!inSection) {
+      inSection = !tooLong && t == name;
+      continue;
     }
-    haveLine = textnum::readChunk(f, line, sizeof line);
+    if (tooLong) return false;
+    if (t.empty() || t[0] == '#') continue;
+    if (t[0] == '[') break;
+    const size_t eq = t.find('=');
+    if (eq != std::string::npos && t.find(',') == std::string::npos) {
+      std::string value = trimmed(t.substr(eq + 1));
+      if (!value.empty() && value.back() == ';') value.pop_back();
+      out->keys.emplace_back(trimmed(t.substr(0, eq)), trimmed(value));
+      continue;
+    }
+    out->lines.push_back(t);
+  }
+  return inSection;
+}
+
+// Fills values[0..count) from the section's entry lines: the lines must be
+// "0,v;", "1,v;" ... in this order, one per entry.  False when a line is
+// missing, out of order or malformed, or a value is not a representable
+// number.  Lines after the last entry are not looked at.
+template <typename T>
+bool readEntries(const Section& section, int32_t count, T* values) {
+  if (static_cast<size_t>(count) > section.lines.size()) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    int32_t index = -1;
+    T value{};
+    if (!parseEntryLine(section.lines[static_cast<size_t>(i)], &index, &value) || index != i)
+      return false;
+    values[i] = value;
   }
   return true;
 }
@@ -282,24 +371,42 @@ int readLutSection(LutFile* file, const char* path, LutTable* table, const char*
   freeLutTable(table);
   if (!file || !section || !LutFile::fileExists(path) || !file->openForReading(path))
     return kLutFileError;
-  std::FILE* f = file->handle();
-  int32_t id = 0, count = 0, format = 0, number = 0;
-  if (!readKey(f, "id", &id) || !readKey(f, "nrOfElements", &count) ||
-      !readKey(f, "format", &format) || !readKey(f, "number", &number))
-    return kLutFileError;
-  if (count < 0 || count > maxElements) return kLutFileError;
-  auto* values = static_cast<int32_t*>(std::calloc(count > 0 ? count : 1, sizeof(int32_t)));
-  if (!values) return kLutFileError;
-  if (!readEntries(f, section, count, values)) {
-    std::free(values);
+  try {
+    std::FILE* f = file->handle();
+    Section s;
+    if (!readSection(f, section, &s)) return kLutFileError;
+    // A key of the section itself wins; a section without one takes the
+    // key's first occurrence in the file.  The element count must be given.
+    int32_t keys[4] = {0, 0, 0, 0};
+    const char* names[4] = {"id", "nrOfElements", "format", "number"};
+    for (int k = 0; k < 4; ++k) {
+      const std::string own = s.key(names[k]);
+      bool found = false;
+      if (!own.empty()) {
+        if (!parseValue(own, &keys[k])) return kLutFileError;
+        found = true;
+      } else if (!readKey(f, names[k], &keys[k], &found)) {
+        return kLutFileError;
+      }
+      if (k == 1 && !found) return kLutFileError;
+    }
+    const int32_t count = keys[1];
+    if (count < 0 || count > maxElements) return kLutFileError;
+    auto* values = static_cast<int32_t*>(std::calloc(count > 0 ? count : 1, sizeof(int32_t)));
+    if (!values) return kLutFileError;
+    if (!readEntries(s, count, values)) {
+      std::free(values);
+      return kLutFileError;
+    }
+    table->values = values;
+    table->id = keys[0];
+    table->nrOfElements = count;
+    table->format = keys[2];
+    table->number = keys[3];
+    return 0;
+  } catch (...) {
     return kLutFileError;
   }
-  table->values = values;
-  table->id = id;
-  table->nrOfElements = count;
-  table->format = format;
-  table->number = number;
-  return 0;
 }
 
 int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
@@ -318,16 +425,21 @@ int readKneeLutSection(LutFile* file, const char* path, KneeLutTable* table,
   if (table->count < 0 || table->count > maxElements) return kLutFileError;
   if (!file || !section || !LutFile::fileExists(path) || !file->openForReading(path))
     return kLutFileError;
-  const int32_t count = table->count;
-  auto* values = static_cast<double*>(std::calloc(count > 0 ? count : 1, sizeof(double)));
-  if (!values) return kLutFileError;
-  for (int32_t i = 0; i < count; ++i) values[i] = 0.0;
-  if (!readEntries(file->handle(), section, count, values)) {
-    std::free(values);
+  try {
+    Section s;
+    if (!readSection(file->handle(), section, &s)) return kLutFileError;
+    const int32_t count = table->count;
+    auto* values = static_cast<double*>(std::calloc(count > 0 ? count : 1, sizeof(double)));
+    if (!values) return kLutFileError;
+    if (!readEntries(s, count, values)) {
+      std::free(values);
+      return kLutFileError;
+    }
+    table->values = values;
+    return 0;
+  } catch (...) {
     return kLutFileError;
   }
-  table->values = values;
-  return 0;
 }
 
 int readColorKneeLutFile(LutFile* file, const char* path, KneeLutTable* red,
@@ -387,6 +499,17 @@ int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* table
               ? readColorLutFile(&file, path, &t[0], &t[1], &t[2], bound)
               : readLutSection(&file, path, &t[0], "[gray]", bound);
   file.close();
+  // Every entry of the file must fit the table's output width; the tables
+  // change only when the whole file is good.
+  if (r == 0 && geometry.outBits > 0 && geometry.outBits < 32) {
+    const int64_t maxValue = (int64_t{1} << geometry.outBits) - 1;
+    for (int c = 0; c < geometry.channels && r == 0; ++c)
+      for (int32_t i = 0; i < t[c].nrOfElements; ++i)
+        if (t[c].values[i] < 0 || t[c].values[i] > maxValue) {
+          r = kLutFileError;
+          break;
+        }
+  }
   if (r == 0) {
     for (int c = 0; c < geometry.channels; ++c) {
       for (int32_t i = 0; i < t[c].nrOfElements && i < geometry.entries; ++i)

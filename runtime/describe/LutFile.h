@@ -86,10 +86,18 @@ int writeKneeLutFile(LutFile* file, const char* path, const KneeLutTable* table,
 int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* red,
                           const KneeLutTable* green, const KneeLutTable* blue);
 
-// Readers: 0, or -1 when the file cannot be opened, the element count read
-// from the file is negative or above maxElements, the entries cannot be
-// allocated, or an entry is not a finite number.  Keys and entries missing
-// from the file read as 0.
+// Readers: 0, or -1 when the file cannot be opened, the section is missing,
+// the element count read from the file is missing, negative or above
+// maxElements, the entries cannot be allocated, or an entry line is missing,
+// out of order, malformed or not a finite number.
+//
+// A section starts at the line that is the section text ("[gray]", blanks
+// around it allowed) and ends before the next line starting with '['.  Blank
+// lines and comment lines ('#') are passed over; key lines ("name=value;")
+// of the section give its keys (a key the section lacks is taken from its
+// first occurrence in the file); the other lines are the entry lines
+// "0,value;", "1,value;" ... in ascending order, one per entry, of which the
+// first `count` are read.
 int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
                    int32_t maxElements = kLutMaxElements);
 int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
@@ -109,6 +117,7 @@ struct LutGeometry {
   int channels;  // 1 or 3
   int entries;   // entries per channel (256, 1024, 4096, 1025 knee points ...)
   int grayId = 0;  // the "id" key a gray file is written with
+  int outBits = 0;  // bits of an entry: a load refuses larger values (0: not checked)
 };
 
 constexpr int kLutFileMissing = -2076;  // the file to load does not exist
@@ -120,14 +129,15 @@ int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const*
 // Loads into `channels` tables of `entries` values each.  A file with fewer
 // elements replaces only its first entries, the rest keep their values; of a
 // file with more elements only the first `entries` are taken (a count above
-// the readers' bound is refused).  0, -2076 when
-// the file does not exist, -5001 when it cannot be read or is refused; on
-// failure the tables are unchanged.
+// the readers' bound is refused).  With the geometry's outBits set, an entry
+// outside 0 .. 2^outBits - 1 refuses the file.  0, -2076 when the file does
+// not exist, -5001 when it cannot be read or is refused; on failure the
+// tables are unchanged.
 int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* tables);
 
 // Knee tables of doubles: gray form 1.0 with the section text "[gray]" for
 // one channel, colour form 1.1 for three.  Loading replaces all `entries`
-// values (entries the file does not supply become 0.0).
+// values; a file that does not supply every one of them is refused.
 int saveKneeLutTables(const char* path, LutGeometry geometry, const double* const* tables);
 int loadKneeLutTables(const char* path, LutGeometry geometry, double* const* tables);
 

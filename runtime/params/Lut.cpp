@@ -108,16 +108,48 @@ void computeLutCurve(uint32_t* table, int inBits, int outBits, double gain, doub
   }
 }
 
-void uploadLutTables(FgQeWrapperImpl& applet, int port) {
+namespace {
+
+using Tables = std::vector<uint32_t>[3];
+
+void uploadChannel(FgQeWrapperImpl& applet, int port, int channel,
+                   const std::vector<uint32_t>& t) {
+  FieldAccessRecord record{};
+  record.elementType = FG_VT_UINT32;
+  record.count = static_cast<uint32_t>(t.size());
+  record.data = const_cast<uint32_t*>(t.data());
+  designWrite(applet, keys::lutChannel(channelCount(applet), channel), port, &record, port,
+              FG_VT_FIELD, true);
+}
+
+// Uploads `next` channel by channel and only then makes it the port's tables,
+// so that tables and hardware never disagree.  When a channel's write fails,
+// the channels already written get their old tables again (best effort) and
+// the host's code is thrown.
+void commitTables(FgQeWrapperImpl& applet, int port, Tables& next) {
   const int channels = channelCount(applet);
   for (int c = 0; c < channels; ++c) {
-    std::vector<uint32_t>& t = table(applet, port, c);
-    FieldAccessRecord record{};
-    record.elementType = FG_VT_UINT32;
-    record.count = static_cast<uint32_t>(t.size());
-    record.data = t.data();
-    designWrite(applet, keys::lutChannel(channels, c), port, &record, port, FG_VT_FIELD, true);
+    try {
+      uploadChannel(applet, port, c, next[c]);
+    } catch (int) {
+      for (int w = 0; w < c; ++w) {
+        try {
+          uploadChannel(applet, port, w, table(applet, port, w));
+        } catch (int) {
+          // best effort: the first code is the one reported
+        }
+      }
+      throw;
+    }
   }
+  for (int c = 0; c < channels; ++c) table(applet, port, c).swap(next[c]);
+}
+
+}  // namespace
+
+void uploadLutTables(FgQeWrapperImpl& applet, int port) {
+  const int channels = channelCount(applet);
+  for (int c = 0; c < channels; ++c) uploadChannel(applet, port, c, table(applet, port, c));
 }
 
 void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
@@ -125,36 +157,31 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   if (pv.lutType != kLutTypeProcessing) return;
   const int channels = channelCount(applet);
   const int inBits = lutInBits(applet);
-  const size_t entries = size_t{1} << inBits;
   // Every channel takes the same curve: computed once, copied to the others.
-  const uint32_t* curve = nullptr;
-  for (int c = 0; c < channels; ++c) {
-    std::vector<uint32_t>& t = table(applet, port, c);
-    if (t.size() < entries) t.resize(entries, 0u);
-    if (curve == nullptr) {
-      computeLutCurve(t.data(), inBits, applet.profile().lutOutputBits, pv.processingGain,
-                      pv.processingGamma, pv.processingOffset, pv.processingInvert);
-      curve = t.data();
-    } else {
-      std::copy(curve, curve + entries, t.begin());
-    }
-    FieldAccessRecord record{};
-    record.elementType = FG_VT_UINT32;
-    record.count = static_cast<uint32_t>(t.size());
-    record.data = t.data();
-    designWrite(applet, keys::lutChannel(channels, c), port, &record, port, FG_VT_FIELD, true);
-  }
+  Tables next;
+  next[0].assign(size_t{1} << inBits, 0u);
+  computeLutCurve(next[0].data(), inBits, applet.profile().lutOutputBits, pv.processingGain,
+                  pv.processingGamma, pv.processingOffset, pv.processingInvert);
+  next[0].resize(entryCount(applet));
+  for (int c = 1; c < channels; ++c) next[c] = next[0];
+  commitTables(applet, port, next);
 }
 
 void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string& path) {
   if (applet.portValues(port).lutType != kLutTypeCustom || path.empty()) return;
   const int channels = channelCount(applet);
+  // A file with fewer entries keeps the rest of each table: load into copies.
+  Tables next;
   uint32_t* tables[3] = {nullptr, nullptr, nullptr};
-  for (int c = 0; c < channels; ++c) tables[c] = table(applet, port, c).data();
-  LutGeometry geometry{channels, static_cast<int>(entryCount(applet))};
+  for (int c = 0; c < channels; ++c) {
+    next[c] = table(applet, port, c);
+    tables[c] = next[c].data();
+  }
+  LutGeometry geometry{channels, static_cast<int>(entryCount(applet)), 0,
+                       applet.profile().lutOutputBits};
   int rc = loadLutTables(path.c_str(), geometry, tables);
   if (rc != 0) raise(rc);
-  uploadLutTables(applet, port);
+  commitTables(applet, port, next);
 }
 
 void saveLutFile(FgQeWrapperImpl& applet, int port, const std::string& path) {

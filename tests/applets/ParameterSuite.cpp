@@ -329,5 +329,137 @@ TEST_P(ParameterSuite, PathParametersRoundTripPerPort) {
   EXPECT_EQ("", getText(cell, FG_LUT_CUSTOM_FILE, 0));
 }
 
+// The LUT entries of every channel of a port, read through their getters.
+std::vector<std::vector<uint32_t>> lutEntries(const frametest::Exports& x, void** cell,
+                                              const AppletRecord& a, int port) {
+  struct Entry {
+    uint32_t value, index;
+  };
+  std::vector<std::vector<uint32_t>> out;
+  for (int id : a.lutIds) {
+    std::vector<uint32_t> t;
+    for (uint32_t i = 0; i < a.lutEntries; ++i) {
+      Entry e{0xDEADu, i};
+      EXPECT_EQ(0, x.Fg_getParameterWithType(cell, id, &e, port, 0x1002));
+      t.push_back(e.value);
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
+// Replaces the entry line "<index>,...;" of the first section by `line`
+// (nothing: the line goes).
+std::string withEntryLine(std::string text, int index, const std::string& line) {
+  const std::string key = "\n" + std::to_string(index) + ",";
+  const size_t at = text.find(key);
+  EXPECT_NE(std::string::npos, at);
+  if (at == std::string::npos) return text;
+  const size_t end = text.find('\n', at + 1);
+  text.replace(at + 1, end - at, line.empty() ? std::string() : line + "\n");
+  return text;
+}
+
+TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
+  if (applet().lutIds.empty()) GTEST_SKIP() << "no full LUT";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  int32_t outBits = 0;
+  ASSERT_EQ(0, getInt(cell, FG_LUT_OUT_BITS, &outBits, 0));
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    // A curve in the tables, saved as the good file.
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 2.0, port));
+    const std::string good = dir.file("good" + std::to_string(port) + ".lut");
+    ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, good, port));
+    const std::string text = frametest::readFile(good);
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+    const auto before = lutEntries(x(), cell, applet(), port);
+
+    std::string lastSection = text.substr(text.rfind('['));
+    lastSection = lastSection.substr(0, lastSection.find(']') + 1);
+    std::string noSection = text;
+    noSection.replace(noSection.rfind(lastSection), lastSection.size(), "[none]");
+    const struct {
+      const char* what;
+      std::string text;
+    } bad[] = {
+        {"without its last section", noSection},
+        {"missing entry line", withEntryLine(text, 5, "")},
+        {"malformed entry line", withEntryLine(text, 5, "5,abc;")},
+        {"entry line out of order", withEntryLine(text, 5, "6,1;")},
+        {"value above the output range",
+         withEntryLine(text, 5, "5," + std::to_string((uint64_t{1} << outBits)) + ";")},
+        {"negative value", withEntryLine(text, 5, "5,-1;")},
+        {"empty file", ""},
+    };
+    for (const auto& b : bad) {
+      SCOPED_TRACE(b.what);
+      const std::string path = dir.file("bad.lut");
+      frametest::writeFile(path, b.text);
+      boardsim::clearLog();
+      EXPECT_EQ(-5001, setText(cell, FG_LUT_CUSTOM_FILE, path, port));
+      EXPECT_EQ("", getText(cell, FG_LUT_CUSTOM_FILE, port));
+      EXPECT_TRUE(boardsim::log(boardsim::Op::DesignSet).empty()) << "the hardware was written";
+      EXPECT_EQ(before, lutEntries(x(), cell, applet(), port));
+    }
+    // The good file with one entry changed loads whole.
+    const std::string changed = dir.file("changed.lut");
+    frametest::writeFile(changed, withEntryLine(text, 5, "5,1;"));
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, changed, port));
+    auto expected = before;
+    expected[0][5] = 1;  // the first section's entry
+    EXPECT_EQ(expected, lutEntries(x(), cell, applet(), port));
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
+  }
+}
+
+TEST_P(ParameterSuite, LutUploadsCommitTogether) {
+  if (applet().lutIds.empty()) GTEST_SKIP() << "no full LUT";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const size_t channels = applet().lutTables.size();
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    const std::string lastTable = pn(port, applet().lutTables.back());
+    // A file holding the curve of gain 2, and the tables of gain 1 in use.
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 2.0, port));
+    const std::string file = dir.file("gain2_" + std::to_string(port) + ".lut");
+    ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, file, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 1.0, port));
+    const auto before = lutEntries(x(), cell, applet(), port);
+
+    // The last channel's upload fails: a new curve, then a file.
+    boardsim::failPath(lastTable, -4242, 1, boardsim::Access::Write);
+    boardsim::clearLog();
+    EXPECT_EQ(-4242, setDouble(cell, FG_PROCESSING_GAIN, 3.0, port));
+    double gain = 0;
+    ASSERT_EQ(0, getDouble(cell, FG_PROCESSING_GAIN, &gain, port));
+    EXPECT_EQ(1.0, gain);
+    EXPECT_EQ(before, lutEntries(x(), cell, applet(), port));
+    // The channels written before the failure hold their old tables again.
+    for (size_t c = 0; c + 1 < channels; ++c) {
+      const boardsim::Value v = lastWrite(pn(port, applet().lutTables[c]), port);
+      ASSERT_EQ(applet().lutEntries, v.elementCount()) << c;
+      for (uint32_t i = 0; i < applet().lutEntries; ++i)
+        ASSERT_EQ(before[c][i], v.intElements[i]) << "channel " << c << " entry " << i;
+    }
+
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+    boardsim::failPath(lastTable, -4243, 1, boardsim::Access::Write);
+    EXPECT_EQ(-4243, setText(cell, FG_LUT_CUSTOM_FILE, file, port));
+    EXPECT_EQ("", getText(cell, FG_LUT_CUSTOM_FILE, port));
+    EXPECT_EQ(before, lutEntries(x(), cell, applet(), port));
+    // Without the failure the same file is taken.
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, file, port));
+    EXPECT_NE(before, lutEntries(x(), cell, applet(), port));
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, port));
+  }
+  boardsim::clearFailures();
+}
+
 }  // namespace
 }  // namespace applettest

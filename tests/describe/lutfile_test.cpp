@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempPath.h"
@@ -148,61 +150,109 @@ TEST(LutFileRead, PartialFileKeepsTheRestOfTheTable) {
   ASSERT_EQ(loadLutTables(path.c_str(), {1, 256}, out), 0);
   for (int i = 0; i < 256; ++i) EXPECT_EQ(table[i], i < 10 ? 100u + i : 1u) << i;
 
-  // The same entries read with a count of 256: the other 246 entries are 0.
+  // The same entries read with a count of 256: the missing lines refuse the file.
   text.replace(text.find("nrOfElements=10"), 15, "nrOfElements=256");
   writeFile(path, text);
   LutFile f;
   LutTable t;
-  ASSERT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", 256), 0);
-  ASSERT_EQ(t.nrOfElements, 256);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(t.values[i], i < 10 ? 100 + i : 0) << i;
-  freeLutTable(&t);
+  EXPECT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", 256), -1);
+  EXPECT_EQ(t.values, nullptr);
+  ASSERT_EQ(loadLutTables(path.c_str(), {1, 256}, out), -5001);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(table[i], i < 10 ? 100u + i : 1u) << i;
 }
 
-TEST(LutFileRead, SearchRules) {
-  const std::string longEntry = "3,33;" + std::string(300, ' ') + "\n";
+TEST(LutFileRead, SectionsKeysAndEntryLines) {
+  const std::string longComment = "# " + std::string(300, 'c') + "\r\n";
   const std::string path = tempPath(".lut");
   writeFile(path,
-            "# Lut data file v1.1\r\n\r\n[red]\r\n\r\nid=0;\r\nnrOfElements=5;\r\nformat=4;\r\n"
+            "# Lut data file v1.1\r\n\r\n  [red]  \r\n\r\nid=0;\r\nnrOfElements=5;\r\nformat=4;\r\n"
             "number=6;\r\n"
-            "10,77;\r\n"   // taken for index 0: it contains "0,"
-            "# comment\r\n"
-            "1,11;\r\n"
+            "0,77;\r\n"
+            "# comment\r\n" + longComment +
+            " 1 , 11 ;\r\n"
             "\r\n"
-            "2,;\r\n" +    // nothing after the comma: 0
-                longEntry + "4,-44;\r\n\r\n\r\n[green]\r\n\r\nid=1;\r\nnrOfElements=128;\r\n"
-                            "0,5;\r\n1,6;\r\n\r\n\r\n[blue]\r\n\r\nid=2;\r\n0,9;\r\n2,8;\r\n");
+            "2,+0\r\n"
+            "3,33;\r\n4,44;\r\n\r\n\r\n[green]\r\n\r\nid=1;\r\nnrOfElements=3;\r\n"
+            "0,5;\r\n1,6;\r\n2,7;\r\n\r\n\r\n[blue]\r\n\r\nid=2;\r\n0,9;\r\n1,8;\r\n2,7;\r\n"
+            "3,6;\r\n4,5;\r\n5,4;\r\n");
   LutTable red, green, blue;
   red.nrOfElements = 99;  // replaced by what the file says
   LutFile f;
   ASSERT_EQ(readColorLutFile(&f, path.c_str(), &red, &green, &blue, 256), 0);
-  // Keys come from their first occurrence in the file (the red section).
-  for (LutTable* t : {&red, &green, &blue}) {
-    EXPECT_EQ(t->id, 0);
-    EXPECT_EQ(t->nrOfElements, 5);
-    EXPECT_EQ(t->format, 4);
-    EXPECT_EQ(t->number, 6);
-  }
+  // A section's own keys win; keys it lacks come from their first
+  // occurrence in the file (the red section).
+  EXPECT_EQ(red.id, 0);
+  EXPECT_EQ(green.id, 1);
+  EXPECT_EQ(blue.id, 2);
+  EXPECT_EQ(red.nrOfElements, 5);
+  EXPECT_EQ(green.nrOfElements, 3);
+  EXPECT_EQ(blue.nrOfElements, 5);
+  EXPECT_EQ(blue.format, 4);
+  EXPECT_EQ(blue.number, 6);
   EXPECT_EQ(std::vector<int32_t>(red.values, red.values + 5),
-            (std::vector<int32_t>{77, 11, 0, 33, -44}));
-  // Green lacks entries 2..4: entry 2 is found further on, in the blue section.
-  EXPECT_EQ(std::vector<int32_t>(green.values, green.values + 5),
-            (std::vector<int32_t>{5, 6, 8, 0, 0}));
+            (std::vector<int32_t>{77, 11, 0, 33, 44}));
+  EXPECT_EQ(std::vector<int32_t>(green.values, green.values + 3), (std::vector<int32_t>{5, 6, 7}));
   EXPECT_EQ(std::vector<int32_t>(blue.values, blue.values + 5),
-            (std::vector<int32_t>{9, 0, 0, 0, 0}));
+            (std::vector<int32_t>{9, 8, 7, 6, 5}));
   freeLutTable(&red);
   freeLutTable(&green);
   freeLutTable(&blue);
 }
 
-TEST(LutFileRead, MissingSectionGivesZeros) {
+TEST(LutFileRead, RefusedSectionsAndLines) {
+  const std::string head = "# Lut data file v1.1\n\n\n\n[gray]\n\nid=0;\nnrOfElements=3;\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"no section", "nrOfElements=3;\n0,1;\n1,2;\n2,3;\n"},
+      {"section text inside another line", "x[gray]\nnrOfElements=3;\n0,1;\n1,2;\n2,3;\n"},
+      {"missing line", head + "0,1;\n2,3;\n"},
+      {"too few lines", head + "0,1;\n1,2;\n"},
+      {"lines of the next section", head + "0,1;\n1,2;\n[red]\n2,3;\n"},
+      {"lines out of order", head + "1,1;\n0,2;\n2,3;\n"},
+      {"index 10 for index 0", head + "10,1;\n1,2;\n2,3;\n"},
+      {"nothing after the comma", head + "0,;\n1,2;\n2,3;\n"},
+      {"text after the value", head + "0,1x;\n1,2;\n2,3;\n"},
+      {"text after the semicolon", head + "0,1;x\n1,2;\n2,3;\n"},
+      {"two values", head + "0,1,2;\n1,2;\n2,3;\n"},
+      {"not a number", head + "0,abc;\n1,2;\n2,3;\n"},
+      {"fraction", head + "0,1.5;\n1,2;\n2,3;\n"},
+      {"no count", "[gray]\n0,1;\n"},
+      {"empty file", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = tempPath(".lut");
+    writeFile(path, c.text);
+    LutTable t;
+    LutFile f;
+    EXPECT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", 256), -1);
+    EXPECT_EQ(t.values, nullptr);
+    freeLutTable(&t);
+  }
+}
+
+TEST(LutFileRead, ValuesOutsideTheOutputWidthAreRefused) {
   const std::string path = tempPath(".lut");
-  writeFile(path, "nrOfElements=3;\n0,1;\n1,2;\n2,3;\n");
-  LutTable t;
-  LutFile f;
-  ASSERT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", 16), 0);
-  EXPECT_EQ(std::vector<int32_t>(t.values, t.values + 3), (std::vector<int32_t>{0, 0, 0}));
-  freeLutTable(&t);
+  std::vector<uint32_t> table(4, 7);
+  uint32_t* out[1] = {table.data()};
+  const std::string head = "[gray]\nnrOfElements=4;\n0,0;\n1,1;\n2,2;\n";
+  for (const auto& c : std::vector<std::pair<std::string, int>>{
+           {"3,255;\n", 0}, {"3,256;\n", -5001}, {"3,-1;\n", -5001}}) {
+    SCOPED_TRACE(c.first);
+    writeFile(path, head + c.first);
+    std::fill(table.begin(), table.end(), 7u);
+    LutGeometry geometry{1, 4, 0, 8};
+    EXPECT_EQ(loadLutTables(path.c_str(), geometry, out), c.second);
+    if (c.second != 0) {
+      EXPECT_EQ(table, std::vector<uint32_t>(4, 7));
+    }
+  }
+  EXPECT_EQ(table, (std::vector<uint32_t>{7, 7, 7, 7}));
+  writeFile(path, head + "3,4095;\n");
+  EXPECT_EQ(loadLutTables(path.c_str(), LutGeometry{1, 4, 0, 12}, out), 0);
+  EXPECT_EQ(table, (std::vector<uint32_t>{0, 1, 2, 4095}));
 }
 
 TEST(LutFileRead, CountsAndFailures) {
@@ -215,10 +265,8 @@ TEST(LutFileRead, CountsAndFailures) {
       {"negative count", "[gray]\nnrOfElements=-1;\n0,1;\n", 256, -1},
       {"count above the table", "[gray]\nnrOfElements=257;\n0,1;\n", 256, -1},
       {"count far above int", "[gray]\nnrOfElements=99999999999;\n", 256, -1},
-      {"count equal to the table", "[gray]\nnrOfElements=256;\n0,1;\n", 256, 0},
-      {"no count", "[gray]\n0,1;\n", 256, 0},
+      {"count equal to the table", "[gray]\nnrOfElements=1;\n0,1;\n", 256, 0},
       {"entry out of range", "[gray]\nnrOfElements=1;\n0,99999999999;\n", 256, -1},
-      {"empty file", "", 256, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -260,18 +308,21 @@ TEST(LutFileRead, CountsAndFailures) {
 
 TEST(LutFileRead, KneeValues) {
   const std::string path = tempPath(".lut");
-  writeFile(path,
-            "# KneeLut data file v1.0\n\n[gray]\n\n0,0.25;\n1,  1e-3 ;\n2,abc;\n3,0,5;\n");
+  writeFile(path, "# KneeLut data file v1.0\n\n[gray]\n\n0,0.25;\n1,  1e-3 ;\n2,-0.5;\n3,1.;\n");
   KneeLutTable k;
-  k.count = 5;
+  k.count = 4;
   LutFile f;
   ASSERT_EQ(readKneeLutSection(&f, path.c_str(), &k, "[gray]"), 0);
-  EXPECT_EQ(std::vector<double>(k.values, k.values + 5),
-            (std::vector<double>{0.25, 0.001, 0.0, 0.0, 0.0}));
+  EXPECT_EQ(std::vector<double>(k.values, k.values + 4),
+            (std::vector<double>{0.25, 0.001, -0.5, 1.0}));
   freeKneeLutTable(&k);
 
-  for (const char* bad : {"0,nan;\n", "0,inf;\n", "0,1e999;\n"}) {
-    writeFile(path, std::string("[gray]\n") + bad);
+  const std::string head = "[gray]\n0,0.5;\n";
+  for (const std::string& bad :
+       {head + "1,nan;\n", head + "1,inf;\n", head + "1,1e999;\n", head + "1,abc;\n",
+        head + "1,0,5;\n", head + "1,;\n", head, head + "2,0.25;\n", std::string("0,0.5;\n1,0.5;\n"),
+        head + "1,.;\n", head + "1,1e;\n"}) {
+    writeFile(path, bad);
     k.count = 2;
     EXPECT_EQ(readKneeLutSection(&f, path.c_str(), &k, "[gray]"), -1) << bad;
     EXPECT_EQ(k.values, nullptr);
