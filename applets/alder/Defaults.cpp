@@ -23,12 +23,12 @@ TableRef<DefaultStep> defaults() {
       {zeroGenRegisters()},
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
-      {portDefault(FG_LUT_TYPE, QX_PORT_FIELD(lutType), 3)},  // LUT_TYPE_PROCESSING
+      {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
       {
-          portDefault(FG_BAYERINIT, QX_PORT_FIELD(bayerInit), 2),  // RedFollowedByGreen
-          portDefault(FG_SCALINGFACTOR_GREEN, QX_PORT_FIELD(scalingFactorGreen), 1.0),
-          portDefault(FG_SCALINGFACTOR_RED, QX_PORT_FIELD(scalingFactorRed), 1.0),
-          portDefault(FG_SCALINGFACTOR_BLUE, QX_PORT_FIELD(scalingFactorBlue), 1.0),
+          portDefault(FG_BAYERINIT, 2),  // RedFollowedByGreen
+          portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
+          portDefault(FG_SCALINGFACTOR_RED, 1.0),
+          portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
       },
       area::shadingDefaults(area::DeadPixelRows::Without),
       area::areaTriggerDefaults(),

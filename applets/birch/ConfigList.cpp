@@ -3,13 +3,10 @@
 // then the shading apply step that ends each port's load.
 #include <vector>
 
-#include "BirchHandlers.h"
 #include "BirchTables.h"
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
-#include "params/PortValues.h"
 
 namespace qx {
 namespace birch {
@@ -27,9 +24,9 @@ TableRef<ConfigKey> configKeys() {
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
       {
-          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorRed), setScalingFactorRed, getScalingFactorRed),
-          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorBlue), setScalingFactorBlue, getScalingFactorBlue),
-          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble, QX_CONFIG_PORT_FIELD(scalingFactorGreen), setScalingFactorGreen, getScalingFactorGreen),
+          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
+          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
+          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble),
       },
       area::shadingConfigKeys(area::DeadPixelRows::Without),
       area::areaTriggerConfigKeys(),

@@ -3,13 +3,10 @@
 // then the shading apply step that ends each port's load.
 #include <vector>
 
-#include "CedarHandlers.h"
 #include "CedarTables.h"
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
-#include "params/PortValues.h"
 
 namespace qx {
 namespace cedar {
@@ -25,7 +22,7 @@ TableRef<ConfigKey> configKeys() {
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
-      {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt, QX_CONFIG_PORT_FIELD(noiseFilter), setNoiseFilter, getNoiseFilter)},
+      {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
       area::lutConfigKeys(),
       area::shadingConfigKeys(area::DeadPixelRows::With),
       area::areaTriggerConfigKeys(),

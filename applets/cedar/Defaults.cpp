@@ -23,8 +23,8 @@ TableRef<DefaultStep> defaults() {
       {zeroGenRegisters()},
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
-      {portDefault(FG_NOISEFILTER, QX_PORT_FIELD(noiseFilter), 0)},  // FG_OFF
-      {portDefault(FG_LUT_TYPE, QX_PORT_FIELD(lutType), 3)},  // LUT_TYPE_PROCESSING
+      {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
+      {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
       area::shadingDefaults(area::DeadPixelRows::With),
       area::areaTriggerDefaults(),
       area::legacyTriggerDefaults(),

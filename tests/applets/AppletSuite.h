@@ -173,6 +173,10 @@ std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own);
 // and each pulse generator's delay and width.
 std::vector<int> triggerReadBackIds();
 
+// The record's tables as the engine collects them: each configuration and
+// default row with its parameter row, and the faults (empty when all resolve).
+const qx::AppletTables& collectedTables(const AppletRecord& record);
+
 // The plug-in of the record under test (see AppletTest).
 class AppletSuite : public AppletTest, public ::testing::WithParamInterface<const AppletRecord*> {
  protected:

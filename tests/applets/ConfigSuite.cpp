@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "AppletSuite.h"
+#include "frame/engine/EngineDefinition.h"
+#include "frame/engine/TableParts.h"
+#include "params/ParameterIds.h"
 
 namespace applettest {
 namespace {
@@ -102,6 +105,48 @@ TEST_P(ConfigSuite, WhatWasSavedLoadsBackIntoAFreshObject) {
   const std::string again = dir.file("again.qcf");
   ASSERT_EQ(0, x().Fg_saveConfig(fresh, again.c_str()));
   EXPECT_EQ(frametest::readFile(path), frametest::readFile(again));
+}
+
+// The configuration and default rows name parameters; the parameter table
+// alone gives their setter, getter and field.  Every row resolves, and a row
+// that names a parameter the applet lacks or cannot set is a fault that
+// stops the applet from starting.
+TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
+  const AppletTables& tables = collectedTables(applet());
+  EXPECT_EQ("", tables.faults);
+  ASSERT_EQ(tables.configKeys.count, tables.configParameters.size());
+  for (size_t i = 0; i < tables.configKeys.count; ++i) {
+    const ParameterDef* def = tables.configParameters[i];
+    ASSERT_NE(nullptr, def) << tables.configKeys.rows[i].id;
+    if (tables.configKeys.rows[i].key != nullptr) {
+      EXPECT_STREQ(def->name, tables.configKeys.rows[i].key);
+    }
+  }
+
+  struct Broken {
+    const char* what;
+    int32_t id;
+    ConfigLoad load;
+  };
+  const Broken broken[] = {
+      {"unknown identifier", 999999, ConfigLoad::ReadApply},
+      {"read-only parameter", FG_PIXELDEPTH, ConfigLoad::ReadApply},
+      {"parameter without a field", FG_PIXELDEPTH, ConfigLoad::Read},
+  };
+  for (const Broken& b : broken) {
+    SCOPED_TRACE(b.what);
+    std::vector<ConfigKey> keys(tables.configKeys.begin(), tables.configKeys.end());
+    keys.push_back(configKey("FG_BROKEN", b.id, ConfigFormat::Integer, b.load));
+    AppletTables t = tables;
+    t.configKeys = tableOf(keys);
+    EXPECT_NE(std::string::npos, resolveAppletTables(t).faults.find(std::to_string(b.id)));
+
+    std::vector<DefaultStep> steps(tables.defaults.begin(), tables.defaults.end());
+    steps.push_back(portDefault(b.id, 1));
+    t = tables;
+    t.defaults = tableOf(steps);
+    EXPECT_NE(std::string::npos, resolveAppletTables(t).faults.find(std::to_string(b.id)));
+  }
 }
 
 }  // namespace

@@ -119,14 +119,17 @@ TEST_P(StartupSuite, ASlaveWritesNothingButStillDescribesItsParameters) {
   EXPECT_EQ(0, rc);
   // Every row of the default table answers its initial value on both ports
   // (but the getters that read the hardware, which is another process's).
-  for (const DefaultStep& step : applet().defaults()) {
-    if (step.op != DefaultOp::Value || step.field.kind == FieldKind::None) continue;
+  const AppletTables& tables = collectedTables(applet());
+  for (size_t row = 0; row < tables.defaults.count; ++row) {
+    const DefaultStep& step = tables.defaults.rows[row];
+    const FieldKind kind = defaultFieldKind(tables, row);
+    if (step.op != DefaultOp::Value || kind == FieldKind::None) continue;
     bool fromDesign = false;
     for (int id : applet().readBackFromDesign) fromDesign = fromDesign || id == step.id;
     if (fromDesign) continue;
     for (int port = 0; port < 2; ++port) {
       SCOPED_TRACE("id " + std::to_string(step.id) + " port " + std::to_string(port));
-      if (step.field.kind == FieldKind::F64) {
+      if (kind == FieldKind::F64) {
         double v = -1;
         ASSERT_EQ(0, getDouble(cell, step.id, &v, port));
         EXPECT_DOUBLE_EQ(step.initial.d, v);
@@ -148,14 +151,17 @@ TEST_P(StartupSuite, ASlaveWritesNothingButStillDescribesItsParameters) {
 TEST_P(StartupSuite, AfterStartUpEveryDefaultAnswersItsWrittenValue) {
   void** cell = open(0);
   ASSERT_NE(nullptr, *cell);
-  for (const DefaultStep& step : applet().defaults()) {
-    if (step.op != DefaultOp::Value || step.field.kind == FieldKind::None) continue;
+  const AppletTables& tables = collectedTables(applet());
+  for (size_t row = 0; row < tables.defaults.count; ++row) {
+    const DefaultStep& step = tables.defaults.rows[row];
+    const FieldKind kind = defaultFieldKind(tables, row);
+    if (step.op != DefaultOp::Value || kind == FieldKind::None) continue;
     double tolerance = 1e-9;
     for (const IdValue& t : applet().defaultTolerance)
       if (t.id == step.id) tolerance = t.value;
     for (int port = 0; port < 2; ++port) {
       SCOPED_TRACE("id " + std::to_string(step.id) + " port " + std::to_string(port));
-      if (step.field.kind == FieldKind::F64) {
+      if (kind == FieldKind::F64) {
         double v = -1;
         ASSERT_EQ(0, getDouble(cell, step.id, &v, port));
         EXPECT_NEAR(step.write ? step.written.d : step.initial.d, v, tolerance);

@@ -7,6 +7,8 @@
 #define QX_FRAME_ENGINE_APPLET_TABLES_H
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace qx {
 
@@ -38,6 +40,14 @@ struct AppletTables {
   TableRef<ConfigKey> configKeys;        // save and load lists
   TableRef<EventNameDef> events;         // FG event names of design events
   TableRef<ParameterStateStep> parameterStates;  // initParameterStates, per port
+
+  // Filled by collectAppletTables (EngineDefinition.h): the parameter row
+  // each configuration key and default step names (null for rows that name
+  // none), and what did not resolve, one line per fault.  An applet whose
+  // tables do not resolve refuses to start.
+  std::vector<const ParameterDef*> configParameters;
+  std::vector<const ParameterDef*> defaultParameters;
+  std::string faults;
 };
 
 }  // namespace qx

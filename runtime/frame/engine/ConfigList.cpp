@@ -8,6 +8,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/AppletTables.h"
+#include "frame/engine/ParameterTable.h"
 
 namespace qx {
 
@@ -20,6 +21,17 @@ TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
   return tables != nullptr ? tables->configKeys : TableRef<ConfigKey>{};
 }
+
+// The parameter row of key `i` (resolved when the tables were collected).
+const ParameterDef* parameterOf(const FgQeWrapperImpl& applet, size_t i) {
+  const AppletTables* tables = applet.definition().tables;
+  if (tables == nullptr || i >= tables->configParameters.size()) return nullptr;
+  return tables->configParameters[i];
+}
+
+const FieldRef kNoField{};
+
+const FieldRef& fieldOf(const ParameterDef* def) { return def != nullptr ? def->field : kNoField; }
 
 bool inSection(const ConfigKey& k, int port) {
   return k.load != ConfigLoad::Finish && k.key != nullptr && (!k.port0Only || port == 0);
@@ -34,50 +46,51 @@ struct FileValue {
 
 // The content of a value-block field, kept to put it back.
 struct FieldSnapshot {
-  ConfigField::Type type = ConfigField::Type::None;
+  FieldKind type = FieldKind::None;
   int32_t i = 0;
   uint32_t u = 0;
   double d = 0.0;
   std::string text;
 };
 
-FieldSnapshot takeSnapshot(const ConfigField& f, FgQeWrapperImpl& applet, int port) {
+FieldSnapshot takeSnapshot(const FieldRef& f, FgQeWrapperImpl& applet, int port) {
   FieldSnapshot s;
-  s.type = f.type;
-  switch (f.type) {
-    case ConfigField::Type::Int32: s.i = *f.int32At(applet, port); break;
-    case ConfigField::Type::UInt32: s.u = *f.uint32At(applet, port); break;
-    case ConfigField::Type::Double: s.d = *f.doubleAt(applet, port); break;
-    case ConfigField::Type::Text: s.text = *f.textAt(applet, port); break;
-    case ConfigField::Type::None: break;
+  if (!f.present()) return s;
+  s.type = f.kind;
+  switch (f.kind) {
+    case FieldKind::I32: s.i = *f.i32(applet, port); break;
+    case FieldKind::U32: s.u = *f.u32(applet, port); break;
+    case FieldKind::F64: s.d = *f.f64(applet, port); break;
+    case FieldKind::Text: s.text = *f.text(applet, port); break;
+    case FieldKind::None: break;
   }
   return s;
 }
 
-void restoreSnapshot(const ConfigField& f, const FieldSnapshot& s, FgQeWrapperImpl& applet,
+void restoreSnapshot(const FieldRef& f, const FieldSnapshot& s, FgQeWrapperImpl& applet,
                      int port) {
-  switch (f.type) {
-    case ConfigField::Type::Int32: *f.int32At(applet, port) = s.i; break;
-    case ConfigField::Type::UInt32: *f.uint32At(applet, port) = s.u; break;
-    case ConfigField::Type::Double: *f.doubleAt(applet, port) = s.d; break;
-    case ConfigField::Type::Text: *f.textAt(applet, port) = s.text; break;
-    case ConfigField::Type::None: break;
+  if (!f.present()) return;
+  switch (f.kind) {
+    case FieldKind::I32: *f.i32(applet, port) = s.i; break;
+    case FieldKind::U32: *f.u32(applet, port) = s.u; break;
+    case FieldKind::F64: *f.f64(applet, port) = s.d; break;
+    case FieldKind::Text: *f.text(applet, port) = s.text; break;
+    case FieldKind::None: break;
   }
 }
 
 // Stores a file value in the field without a setter.
-void storeValue(const ConfigKey& k, const FileValue& v, FgQeWrapperImpl& applet, int port) {
-  const ConfigField& f = k.field;
-  switch (f.type) {
-    case ConfigField::Type::Int32:
-      *f.int32At(applet, port) = v.i;
+void storeValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
+                FgQeWrapperImpl& applet, int port) {
+  if (!f.present()) return;
+  switch (f.kind) {
+    case FieldKind::I32: *f.i32(applet, port) = v.i; break;
+    case FieldKind::U32: *f.u32(applet, port) = static_cast<uint32_t>(v.i); break;
+    case FieldKind::F64:
+      *f.f64(applet, port) = k.format == ConfigFormat::Double ? v.d : static_cast<double>(v.i);
       break;
-    case ConfigField::Type::UInt32: *f.uint32At(applet, port) = static_cast<uint32_t>(v.i); break;
-    case ConfigField::Type::Double:
-      *f.doubleAt(applet, port) = k.format == ConfigFormat::Double ? v.d : static_cast<double>(v.i);
-      break;
-    case ConfigField::Type::Text: *f.textAt(applet, port) = v.text; break;
-    case ConfigField::Type::None: break;
+    case FieldKind::Text: *f.text(applet, port) = v.text; break;
+    case FieldKind::None: break;
   }
 }
 
@@ -112,17 +125,19 @@ ParamValue toParam(const ConfigKey& k, const FileValue& v) {
 }
 
 // Writes one key line; false when the value could not be taken or written.
-bool saveKey(const ConfigKey& k, FgQeWrapperImpl& applet, int port, Fg_ConfigFileParser& parser) {
-  const ConfigField& f = k.field;
+bool saveKey(const ConfigKey& k, const ParameterDef* def, FgQeWrapperImpl& applet, int port,
+             Fg_ConfigFileParser& parser) {
+  const FieldRef& f = fieldOf(def);
+  const Getter getter = def != nullptr ? def->get : nullptr;
   switch (k.format) {
     case ConfigFormat::Integer: {
       int32_t value = 0;
-      if (k.saveFromGetter && k.getter != nullptr) {
-        k.getter(applet, port, &value);
-      } else if (f.type == ConfigField::Type::Int32) {
-        value = *f.int32At(applet, port);
-      } else if (f.type == ConfigField::Type::UInt32) {
-        value = static_cast<int32_t>(*f.uint32At(applet, port));
+      if (k.saveFromGetter && getter != nullptr) {
+        getter(applet, port, &value);
+      } else if (f.present() && f.kind == FieldKind::I32) {
+        value = *f.i32(applet, port);
+      } else if (f.present() && f.kind == FieldKind::U32) {
+        value = static_cast<int32_t>(*f.u32(applet, port));
       } else {
         return false;
       }
@@ -130,10 +145,10 @@ bool saveKey(const ConfigKey& k, FgQeWrapperImpl& applet, int port, Fg_ConfigFil
     }
     case ConfigFormat::Double: {
       double value = 0.0;
-      if (k.saveFromGetter && k.getter != nullptr) {
-        k.getter(applet, port, &value);
-      } else if (f.type == ConfigField::Type::Double) {
-        value = *f.doubleAt(applet, port);
+      if (k.saveFromGetter && getter != nullptr) {
+        getter(applet, port, &value);
+      } else if (f.present() && f.kind == FieldKind::F64) {
+        value = *f.f64(applet, port);
       } else {
         return false;
       }
@@ -142,8 +157,8 @@ bool saveKey(const ConfigKey& k, FgQeWrapperImpl& applet, int port, Fg_ConfigFil
     case ConfigFormat::Text: {
       // Texts are always taken from the value block: a text getter has no
       // buffer length.  At most 1023 characters are written.
-      if (f.type != ConfigField::Type::Text) return false;
-      const std::string& stored = *f.textAt(applet, port);
+      if (!f.present() || f.kind != FieldKind::Text) return false;
+      const std::string& stored = *f.text(applet, port);
       char buffer[kTextBuffer];
       const size_t n = stored.size() < kTextBuffer - 1 ? stored.size() : kTextBuffer - 1;
       std::memcpy(buffer, stored.data(), n);
@@ -167,16 +182,16 @@ class PortLoad {
     // Values before the load, to put back what the hardware does not take.
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
-      if (inSection(k, port_) && stores(k)) before_[i] = takeSnapshot(k.field, applet_, port_);
+      if (inSection(k, port_) && stores(i)) before_[i] = takeSnapshot(field(i), applet_, port_);
     }
 
     // Read pass.
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
-      if (!inSection(k, port_) || !stores(k)) continue;
+      if (!inSection(k, port_) || !stores(i)) continue;
       FileValue v;
       if (!readValue(k, parser_, port_, v)) return abandon();
-      storeValue(k, v, applet_, port_);
+      storeValue(k, field(i), v, applet_, port_);
       pending_[i] = true;
     }
 
@@ -194,8 +209,8 @@ class PortLoad {
     }
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
-      if (k.load == ConfigLoad::Finish && k.setter != nullptr) {
-        const bool taken = callSetter(k, ParamValue::ofInt(k.finishValue), isConsumer(k));
+      if (k.load == ConfigLoad::Finish) {
+        const bool taken = callSetter(i, ParamValue::ofInt(k.finishValue), isConsumer(k));
         settleConsumed(k.id, taken);
       }
     }
@@ -203,9 +218,11 @@ class PortLoad {
   }
 
  private:
-  static bool stores(const ConfigKey& k) {
-    return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) &&
-           k.field.type != ConfigField::Type::None;
+  const FieldRef& field(size_t i) const { return fieldOf(parameterOf(applet_, i)); }
+
+  bool stores(size_t i) const {
+    const ConfigKey& k = keys_.rows[i];
+    return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) && field(i).present();
   }
 
   // Whether Read rows depend on this row's setter.
@@ -222,14 +239,15 @@ class PortLoad {
   // be known (it takes other rows' values into effect) reports it through
   // its code, which is caught here; every other setter is called with
   // throwOnError false.  Answers whether the value was taken, as far as known.
-  bool callSetter(const ConfigKey& k, ParamValue value, bool needVerdict) {
-    if (k.setter == nullptr) return false;
+  bool callSetter(size_t i, ParamValue value, bool needVerdict) {
+    const ParameterDef* def = parameterOf(applet_, i);
+    if (def == nullptr || def->set == nullptr) return false;
     if (!needVerdict) {
-      k.setter(applet_, port_, value, false);
+      def->set(applet_, port_, value, false);
       return true;
     }
     try {
-      k.setter(applet_, port_, value, true);
+      def->set(applet_, port_, value, true);
       return true;
     } catch (int) {
       return false;
@@ -242,7 +260,7 @@ class PortLoad {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (!pending_[i] || k.load != ConfigLoad::Read || k.appliedBy != consumerId) continue;
-      if (!taken) restoreSnapshot(k.field, before_[i], applet_, port_);
+      if (!taken) restoreSnapshot(field(i), before_[i], applet_, port_);
       pending_[i] = false;
     }
   }
@@ -255,11 +273,11 @@ class PortLoad {
     if (pending_[i]) {
       // The setter sees the value held before the load as its old value, so
       // a refusal leaves that value in the field.
-      restoreSnapshot(k.field, before_[i], applet_, port_);
+      restoreSnapshot(field(i), before_[i], applet_, port_);
       pending_[i] = false;
     }
     const bool consumer = isConsumer(k);
-    const bool taken = callSetter(k, toParam(k, v), consumer);
+    const bool taken = callSetter(i, toParam(k, v), consumer);
     if (consumer) settleConsumed(k.id, taken);
     return true;
   }
@@ -267,7 +285,7 @@ class PortLoad {
   // The load ends early: values read but not applied are put back.
   bool abandon() {
     for (size_t i = 0; i < keys_.count; ++i) {
-      if (pending_[i]) restoreSnapshot(keys_.rows[i].field, before_[i], applet_, port_);
+      if (pending_[i]) restoreSnapshot(field(i), before_[i], applet_, port_);
       pending_[i] = false;
     }
     return false;
@@ -295,10 +313,11 @@ void engineSaveParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
   const TableRef<ConfigKey> keys = keysOf(applet);
   for (int port = 0; port < applet.portCount(); ++port) {
     parser.writePortSection(port);
-    for (const ConfigKey& k : keys) {
+    for (size_t i = 0; i < keys.count; ++i) {
+      const ConfigKey& k = keys.rows[i];
       if (!inSection(k, port)) continue;
       try {
-        (void)saveKey(k, applet, port, parser);  // a key that fails is left out
+        (void)saveKey(k, parameterOf(applet, i), applet, port, parser);  // a key that fails is left out
       } catch (int) {
         // The value could not be taken (a design read failed): left out.
       }

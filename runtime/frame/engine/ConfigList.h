@@ -2,8 +2,8 @@
 //
 // One row per key of a port section, in file order, plus the closing step of
 // a port (the shading apply of applets with shading).  Each row names the
-// parameter, how its value is written and read, where it lives in the value
-// block, and the setter and getter the lists use.
+// parameter and how its value is written and read; the parameter's row in the
+// parameter table gives the value-block field, the setter and the getter.
 //
 // Save, per camera port (port 0 first): the port's section line, then every
 // key of the port in table order - taken from the value block, or from the
@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/engine/FieldRef.h"
 #include "params/Handler.h"
 
 namespace qx {
@@ -56,40 +57,14 @@ enum class ConfigLoad : uint8_t {
   Finish,      // not a key: the setter runs with `finishValue` at the end of the port
 };
 
-// Typed access to the value-block field of a key for a port.
-struct ConfigField {
-  enum class Type : uint8_t { None, Int32, UInt32, Double, Text };
-  Type type = Type::None;
-  int32_t* (*int32At)(FgQeWrapperImpl&, int port) = nullptr;
-  uint32_t* (*uint32At)(FgQeWrapperImpl&, int port) = nullptr;
-  double* (*doubleAt)(FgQeWrapperImpl&, int port) = nullptr;
-  std::string* (*textAt)(FgQeWrapperImpl&, int port) = nullptr;
-
-  constexpr ConfigField() = default;
-  constexpr ConfigField(int32_t* (*f)(FgQeWrapperImpl&, int)) : type(Type::Int32), int32At(f) {}
-  constexpr ConfigField(uint32_t* (*f)(FgQeWrapperImpl&, int)) : type(Type::UInt32), uint32At(f) {}
-  constexpr ConfigField(double* (*f)(FgQeWrapperImpl&, int)) : type(Type::Double), doubleAt(f) {}
-  constexpr ConfigField(std::string* (*f)(FgQeWrapperImpl&, int)) : type(Type::Text), textAt(f) {}
-};
-
-// A field of the port's value block, or of the image generator's values
-// (one set for all ports).  `expr` is the member expression, e.g. width or
-// pulseFormGen[2].delay.
-#define QX_CONFIG_PORT_FIELD(expr) \
-  ::qx::ConfigField(+[](::qx::FgQeWrapperImpl& a, int p) { return &(a.portValues(p).expr); })
-#define QX_CONFIG_GEN_FIELD(expr) \
-  ::qx::ConfigField(+[](::qx::FgQeWrapperImpl& a, int) { return &(a.gen().expr); })
-
 struct ConfigKey {
   const char* key = nullptr;  // the parameter's name, as written in the file
-  int32_t id = 0;             // parameter identifier
+  int32_t id = 0;             // the parameter: its row in the parameter table
+                              // names the field, setter and getter
   ConfigFormat format = ConfigFormat::Integer;
   ConfigLoad load = ConfigLoad::ReadApply;
   bool port0Only = false;       // only in port 0's section (image generator)
   bool saveFromGetter = false;  // saved as the getter returns it
-  ConfigField field;            // the stored value
-  Setter setter = nullptr;
-  Getter getter = nullptr;
   // Read rows: identifier of the row whose setter uses this value (0: none).
   int32_t appliedBy = 0;
   // Finish rows: the value given to the setter.
@@ -97,18 +72,26 @@ struct ConfigKey {
 };
 
 // --- row builders
-constexpr ConfigKey configKey(const char* key, int32_t id, ConfigFormat format, ConfigField field,
-                              Setter setter, Getter getter, ConfigLoad load = ConfigLoad::ReadApply) {
+//   configKey("FG_WIDTH", FG_WIDTH, kInt)
+//   configKey("FG_TRIGGERSTATE", FG_TRIGGERSTATE, kInt, ConfigLoad::ApplyOnly)
+constexpr ConfigKey configKey(const char* key, int32_t id, ConfigFormat format,
+                              ConfigLoad load = ConfigLoad::ReadApply) {
   ConfigKey k;
   k.key = key;
   k.id = id;
   k.format = format;
   k.load = load;
-  k.field = field;
-  k.setter = setter;
-  k.getter = getter;
   return k;
 }
+// Earlier form, kept so that rows written before the parameter table owned
+// the handlers still compile: field, setter and getter are not used.
+inline ConfigKey configKey(const char* key, int32_t id, ConfigFormat format, FieldRef, Setter,
+                           Getter, ConfigLoad load = ConfigLoad::ReadApply) {
+  return configKey(key, id, format, load);
+}
+#define QX_CONFIG_PORT_FIELD(expr) QX_PORT_FIELD(expr)
+#define QX_CONFIG_GEN_FIELD(expr) QX_GEN_FIELD(expr)
+
 // Only in port 0's section.
 constexpr ConfigKey port0Only(ConfigKey k) {
   k.port0Only = true;
@@ -125,15 +108,16 @@ constexpr ConfigKey readFor(ConfigKey k, int32_t consumerId) {
   k.appliedBy = consumerId;
   return k;
 }
-constexpr ConfigKey finishStep(int32_t id, Setter setter, int32_t value) {
+// The parameter's setter runs with `value` at the end of each port's load.
+constexpr ConfigKey finishStep(int32_t id, int32_t value) {
   ConfigKey k;
   k.id = id;
   k.format = ConfigFormat::None;
   k.load = ConfigLoad::Finish;
-  k.setter = setter;
   k.finishValue = value;
   return k;
 }
+inline ConfigKey finishStep(int32_t id, Setter, int32_t value) { return finishStep(id, value); }
 
 // --- engine operations (the AppletDefinition hooks saveParameterValues and
 // loadParameterValues)

@@ -18,11 +18,10 @@ DefaultNumber numberOf(double value) {
   return n;
 }
 
-DefaultStep makeStep(int id, FieldRef field, double value, bool write, bool generator) {
+DefaultStep makeStep(int id, double value, bool write, bool generator) {
   DefaultStep s;
   s.op = DefaultOp::Value;
   s.id = id;
-  s.field = field;
   s.initial = numberOf(value);
   s.written = numberOf(value);
   s.write = write;
@@ -30,22 +29,28 @@ DefaultStep makeStep(int id, FieldRef field, double value, bool write, bool gene
   return s;
 }
 
-void storeInitial(FgQeWrapperImpl& applet, const DefaultStep& step, int port) {
-  if (step.field.at == nullptr) return;
-  void* field = step.field.at(applet, port);
-  switch (step.field.kind) {
-    case FieldKind::I32: *static_cast<int32_t*>(field) = static_cast<int32_t>(step.initial.i); break;
-    case FieldKind::U32: *static_cast<uint32_t*>(field) = static_cast<uint32_t>(step.initial.i); break;
-    case FieldKind::F64: *static_cast<double*>(field) = step.initial.d; break;
+const ParameterDef* parameterOfRow(const AppletTables& tables, size_t row) {
+  return row < tables.defaultParameters.size() ? tables.defaultParameters[row] : nullptr;
+}
+
+void storeInitial(FgQeWrapperImpl& applet, const DefaultStep& step, const FieldRef& field,
+                  int port) {
+  if (!field.present()) return;
+  switch (field.kind) {
+    case FieldKind::I32: *field.i32(applet, port) = static_cast<int32_t>(step.initial.i); break;
+    case FieldKind::U32: *field.u32(applet, port) = static_cast<uint32_t>(step.initial.i); break;
+    case FieldKind::F64: *field.f64(applet, port) = step.initial.d; break;
+    case FieldKind::Text:
     case FieldKind::None: break;
   }
 }
 
-ParamValue writtenValue(const DefaultStep& step) {
-  switch (step.field.kind) {
+ParamValue writtenValue(const DefaultStep& step, FieldKind kind) {
+  switch (kind) {
     case FieldKind::U32: return ParamValue::ofUInt(static_cast<uint32_t>(step.written.i));
     case FieldKind::F64: return ParamValue::ofDouble(step.written.d);
     case FieldKind::I32:
+    case FieldKind::Text:
     case FieldKind::None: break;
   }
   return ParamValue::ofInt(static_cast<int32_t>(step.written.i));
@@ -56,14 +61,13 @@ ParamValue writtenValue(const DefaultStep& step) {
 PortValues& enginePortValues(FgQeWrapperImpl& applet, int port) { return applet.portValues(port); }
 GenValues& engineGenValues(FgQeWrapperImpl& applet) { return applet.gen(); }
 
-DefaultStep portDefault(int id, FieldRef field, double value) {
-  return makeStep(id, field, value, true, false);
-}
-DefaultStep genDefault(int id, FieldRef field, double value) {
-  return makeStep(id, field, value, true, true);
-}
-DefaultStep keptDefault(int id, FieldRef field, double value) {
-  return makeStep(id, field, value, false, false);
+DefaultStep portDefault(int id, double value) { return makeStep(id, value, true, false); }
+DefaultStep genDefault(int id, double value) { return makeStep(id, value, true, true); }
+DefaultStep keptDefault(int id, double value) { return makeStep(id, value, false, false); }
+
+FieldKind defaultFieldKind(const AppletTables& tables, size_t row) {
+  const ParameterDef* def = parameterOfRow(tables, row);
+  return def != nullptr ? def->field.kind : FieldKind::None;
 }
 DefaultStep zeroGenRegisters() {
   DefaultStep s;
@@ -78,12 +82,14 @@ void engineInitValues(FgQeWrapperImpl& applet) {
   const int ports = applet.portCount();
   const AppletTables* tables = applet.definition().tables;
   if (tables == nullptr) return;
-  for (const DefaultStep& step : tables->defaults) {
-    if (step.op != DefaultOp::Value) continue;
+  for (size_t row = 0; row < tables->defaults.count; ++row) {
+    const DefaultStep& step = tables->defaults.rows[row];
+    const ParameterDef* def = parameterOfRow(*tables, row);
+    if (step.op != DefaultOp::Value || def == nullptr) continue;
     if (step.generator) {
-      storeInitial(applet, step, 0);
+      storeInitial(applet, step, def->field, 0);
     } else {
-      for (int p = 0; p < ports; ++p) storeInitial(applet, step, p);
+      for (int p = 0; p < ports; ++p) storeInitial(applet, step, def->field, p);
     }
   }
 }
@@ -93,17 +99,18 @@ void engineWriteDefaultValues(FgQeWrapperImpl& applet) {
   if (tables == nullptr) return;
   const int ports = applet.portCount();
   for (int port = 0; port < ports; ++port) {
-    for (const DefaultStep& step : tables->defaults) {
+    for (size_t row = 0; row < tables->defaults.count; ++row) {
+      const DefaultStep& step = tables->defaults.rows[row];
       if (step.generator && port != 0) continue;
       if (!step.write) continue;
       if (step.op == DefaultOp::ZeroGenRegisters) {
         applet.genRegisters().zeroAll();
         continue;
       }
-      const ParameterDef* def = findParameter(*tables, step.id);
+      const ParameterDef* def = parameterOfRow(*tables, row);
       if (def == nullptr || def->set == nullptr || !parameterOnPort(*def, port)) continue;
       try {
-        def->set(applet, port, writtenValue(step), false);
+        def->set(applet, port, writtenValue(step, def->field.kind), false);
       } catch (int) {
         // a refused default keeps the value the constructor stored
       }

@@ -1,5 +1,8 @@
 #include "frame/engine/EngineDefinition.h"
 
+#include <map>
+#include <string>
+
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/Defaults.h"
 #include "frame/engine/DescriptionTable.h"
@@ -8,6 +11,84 @@
 #include "frame/engine/ParameterTable.h"
 
 namespace qx {
+
+namespace {
+
+void fault(std::string& faults, const char* table, int id, const char* what) {
+  faults += table;
+  faults += " row of parameter ";
+  faults += std::to_string(id);
+  faults += ": ";
+  faults += what;
+  faults += "\n";
+}
+
+bool fieldFitsFormat(FieldKind kind, ConfigFormat format) {
+  switch (format) {
+    case ConfigFormat::Integer: return kind == FieldKind::I32 || kind == FieldKind::U32;
+    case ConfigFormat::Double: return kind == FieldKind::F64;
+    case ConfigFormat::Text: return kind == FieldKind::Text;
+    case ConfigFormat::None: return true;
+  }
+  return false;
+}
+
+bool runsSetter(ConfigLoad load) { return load != ConfigLoad::Read; }
+
+}  // namespace
+
+AppletTables resolveAppletTables(AppletTables t) {
+  // Not the dispatch index: that one is kept per table address, and `t` is
+  // copied after this.  The first row of an identifier counts, as there.
+  std::map<int, const ParameterDef*> byId;
+  for (const ParameterDef& def : t.parameters) byId.emplace(def.id, &def);
+  auto parameterOf = [&byId](const AppletTables&, int id) -> const ParameterDef* {
+    auto it = byId.find(id);
+    return it != byId.end() ? it->second : nullptr;
+  };
+  t.faults.clear();
+  t.configParameters.assign(t.configKeys.count, nullptr);
+  for (size_t i = 0; i < t.configKeys.count; ++i) {
+    const ConfigKey& k = t.configKeys.rows[i];
+    const ParameterDef* def = parameterOf(t, k.id);
+    if (def == nullptr) {
+      fault(t.faults, "configuration", k.id, "not in the parameter table");
+      continue;
+    }
+    t.configParameters[i] = def;
+    if (runsSetter(k.load) && def->set == nullptr)
+      fault(t.faults, "configuration", k.id, "the parameter cannot be set");
+    if (k.load == ConfigLoad::Finish) continue;
+    if (k.key == nullptr) fault(t.faults, "configuration", k.id, "no key name");
+    if (k.saveFromGetter && def->get == nullptr)
+      fault(t.faults, "configuration", k.id, "saved from a getter the parameter has not");
+    if (!def->field.present()) {
+      fault(t.faults, "configuration", k.id, "the parameter has no value field");
+    } else if (!fieldFitsFormat(def->field.kind, k.format)) {
+      fault(t.faults, "configuration", k.id, "the value field does not hold the file's format");
+    }
+    if (k.load == ConfigLoad::Read) {
+      bool consumer = k.appliedBy == 0;
+      for (const ConfigKey& other : t.configKeys) consumer = consumer || other.id == k.appliedBy;
+      if (!consumer) fault(t.faults, "configuration", k.id, "read for a row the list has not");
+    }
+  }
+  t.defaultParameters.assign(t.defaults.count, nullptr);
+  for (size_t i = 0; i < t.defaults.count; ++i) {
+    const DefaultStep& s = t.defaults.rows[i];
+    if (s.op != DefaultOp::Value) continue;
+    const ParameterDef* def = parameterOf(t, s.id);
+    if (def == nullptr) {
+      fault(t.faults, "default", s.id, "not in the parameter table");
+      continue;
+    }
+    t.defaultParameters[i] = def;
+    if (!def->field.present() || def->field.kind == FieldKind::Text)
+      fault(t.faults, "default", s.id, "the parameter has no numeric value field");
+    if (s.write && def->set == nullptr) fault(t.faults, "default", s.id, "the parameter cannot be set");
+  }
+  return t;
+}
 
 AppletTables collectAppletTables(const AppletTableAccessors& accessors) {
   AppletTables t;
@@ -20,7 +101,7 @@ AppletTables collectAppletTables(const AppletTableAccessors& accessors) {
   t.configKeys = accessors.configKeys();
   t.events = accessors.events();
   t.parameterStates = accessors.parameterStates();
-  return t;
+  return resolveAppletTables(t);
 }
 
 AppletDefinition makeAppletDefinition(const AppletIdentity& identity, const AppletProfile& profile,

@@ -44,7 +44,14 @@ struct AppletTableAccessors {
   TableRef<ParameterStateStep> (*parameterStates)();
 };
 
+// The tables of the accessors, resolved (resolveAppletTables).
 AppletTables collectAppletTables(const AppletTableAccessors& accessors);
+
+// Resolves the identifiers that configuration keys and default steps name
+// against the parameter table: fills configParameters, defaultParameters and
+// faults (a row naming a parameter the table lacks, or one whose setter,
+// getter or value field the row needs but the parameter has not).
+AppletTables resolveAppletTables(AppletTables tables);
 
 // `profile` and `tables` must outlive the definition.
 AppletDefinition makeAppletDefinition(const AppletIdentity& identity, const AppletProfile& profile,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -254,6 +255,14 @@ void engineInitParameterTables(FgQeWrapperImpl& applet) {
   const AppletTables* tablesPtr = applet.definition().tables;
   if (tablesPtr == nullptr) return;
   const AppletTables& tables = *tablesPtr;
+  // Tables whose rows name parameters the applet has not, or cannot set, are
+  // a build fault: the applet does not start rather than skip them.
+  if (!tables.faults.empty()) {
+    std::fprintf(stderr, "%s: the applet's tables do not resolve:\n%s",
+                 applet.definition().name != nullptr ? applet.definition().name : "applet",
+                 tables.faults.c_str());
+    raise(kErrInvalidParameter);
+  }
   indexFor(tables);  // built here, before the first call needs it
 
   // 1. With KOVA_ENABLE_DQEA on, every value parameter of the design is a candidate.

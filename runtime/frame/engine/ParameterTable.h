@@ -4,7 +4,10 @@
 // design paths, and the set and get dispatch by parameter identifier.
 //
 // One row per standard parameter, in index order (the order in which
-// Fg_getParameterName enumerates them).  The dispatch finds a row by its
+// Fg_getParameterName enumerates them).  The row is the one owner of the
+// parameter's setter, getter and value field: the default and configuration
+// tables name parameters by identifier only, so a parameter set, defaulted or
+// loaded always runs the same handler.  The dispatch finds a row by its
 // identifier through an index built once per table.
 #ifndef QX_FRAME_ENGINE_PARAMETER_TABLE_H
 #define QX_FRAME_ENGINE_PARAMETER_TABLE_H
@@ -12,6 +15,7 @@
 #include <cstdint>
 
 #include "frame/engine/AppletTables.h"
+#include "frame/engine/FieldRef.h"
 #include "params/Handler.h"
 
 namespace qx {
@@ -36,6 +40,9 @@ struct ParameterDef {
   Setter set;      // null: read-only, a set answers -12 before reading the value
   Getter get;      // null: answered by the host (kParamHostGet) or -2070
   uint32_t flags;
+  // The value the setter keeps and the getter answers, where the engine
+  // stores defaults and configuration values (absent: no stored value).
+  FieldRef field = {};
 };
 
 // Help text of a standard parameter; the same for every camera port.
@@ -64,7 +71,8 @@ const ParameterDef* findParameter(const AppletTables& tables, int id);
 // Fills dmaToPort, parameterIdByName, parameterNameByIndex, dqeaIdByName,
 // helpTextByName and the event tables of the applet object from its tables,
 // the hardware applet's registers and events, "inspect.conf" and the
-// environment (KOVA_ENABLE_DQEA).  Reports nothing.
+// environment (KOVA_ENABLE_DQEA).  Reports nothing, but refuses (-2070, with
+// the faults on stderr) tables that collectAppletTables could not resolve.
 void engineInitParameterTables(FgQeWrapperImpl& applet);
 
 // Resolves every design path of the table in table order, then the image
