@@ -11,9 +11,7 @@ namespace cedar {
 QX_APPLET_TABLE_FUNCTIONS
 
 // Value tables of cedar's own (Values.cpp).
-extern const EnumTable camTypes;   // the nine Camera Link modes, up to triple tap
 extern const EnumTable formats;    // gray 8 and gray 16 bit output
-extern const int32_t kCamTypeFormatCodes[];  // Camera_Format code per camera type
 extern const int32_t kFormatSelectCodes[];   // output-format selector code per format
 
 }  // namespace cedar

@@ -15,7 +15,7 @@ namespace cedar {
 
 TableRef<DescriptionRow> description() {
   static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
-      area::cameraPortDescription(camTypes),
+      area::cameraPortDescription(tripleTapCamTypeTable),
       area::areaTriggerDescription(),
       area::bufferDescription(),
       area::shadingDescription({4095, 0.000244140625,  // 2^-12

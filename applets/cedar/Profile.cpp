@@ -2,6 +2,7 @@
 // with the region moving in steps of 8 pixels, one 4096-entry LUT of 12 bits,
 // one-plane 16-bit shading with dead-pixel marking, four trigger outputs.
 #include "CedarTables.h"
+#include "params/Camera.h"
 
 namespace qx {
 namespace cedar {
@@ -42,10 +43,7 @@ const AppletProfile& profile() {
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;
-    a.camTypeTable = camTypes.entries;
-    a.camTypeCount = camTypes.count;
-    a.camTypeFormatCodes = kCamTypeFormatCodes;
-    a.tripleTapCamType = 120;          // FG_CL_TRIPLETAP_8_BIT
+    useTripleTapCameraTypes(a);        // up to FG_CL_TRIPLETAP_8_BIT
     a.formatTable = formats.entries;
     a.formatCount = formats.count;
     a.formatSelectCodes = kFormatSelectCodes;

@@ -10,6 +10,13 @@
 namespace qx {
 
 struct EnumValueTable;
+struct TapSortingForm;
+
+// What the region of interest must fit in.
+enum class RegionBound : uint8_t {
+  Fixed,       // the profile's maxWidth x maxHeight
+  CameraSize,  // the port's stored FG_CAMERA_WIDTH x FG_CAMERA_HEIGHT
+};
 
 struct AppletProfile {
   // --- cameras and ports
@@ -24,6 +31,9 @@ struct AppletProfile {
   uint32_t xOffsetStep = 4;  // FG_XOFFSET must be a multiple of this
   uint32_t heightStep = 1;
   uint32_t yOffsetStep = 1;
+  RegionBound regionBound = RegionBound::Fixed;
+  // The tap-sorting stage's geometry table and decoding (null: none).
+  const TapSortingForm* tapSorting = nullptr;
 
   // --- pixels
   int pixelDepth = 8;        // FG_PIXELDEPTH answer per port
@@ -43,6 +53,9 @@ struct AppletProfile {
   int shadingSampleBits = 16;
   uint32_t shadingPlaneWidth = 4096;
   uint32_t shadingPlaneHeight = 4096;
+  // Shading buffers whose windows follow the region: 1 writes
+  // "Shading_ShadingBuffer_...", more write "Shading_ShadingBuffer_<n>_...".
+  int shadingBuffers = 1;
 
   // --- shared-handler details (region, generator, LUT, shading)
   uint32_t shadingWindowUnit = 4;  // shading-window x values count this many pixels
@@ -70,6 +83,11 @@ struct AppletProfile {
   // --- trigger system
   int triggerOutputs = 4;     // trigger outputs / camera-control selects per camera
   int frameBufferBanks = 1;
+  // Design keys of the fill levels FG_FILLLEVEL reports the largest of (null:
+  // the frame-buffer banks' "Buffer_0_DRAM_A_<bank>_FillLevel").  Only those
+  // the applet binds are read.
+  const char* const* fillLevelKeys = nullptr;
+  int fillLevelKeyCount = 0;
 
   // Value tables that differ between applets (null: the shared default table).
   const EnumValueTable* camTypeTable = nullptr;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "capcore5.h"
 #include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/ParameterTable.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
@@ -44,15 +46,23 @@ uint32_t readOverflow(FgQeWrapperImpl& applet, int port) {
   return overflow;
 }
 
-// Fill level in percent: 100 after an overflow, else the fullest bank.
+// Fill level in percent: 100 after an overflow, else the fullest of the
+// fill levels the applet binds (its profile's keys, or its banks').
 uint32_t fillLevel(FgQeWrapperImpl& applet, int port) {
   if (readOverflow(applet, port) == 1) return 100;
+  const AppletProfile& p = applet.profile();
   uint32_t level = 0;
-  for (int bank = 0; bank < regionBanks(applet); ++bank) {
+  auto readLevel = [&](const DesignKey& key) {
+    if (!applet.designNodes().has(key, port)) return;
     uint32_t v = 0;
-    designRead(applet, keys::buffer(bank, keys::BufferField::FillLevel), port, &v, port,
-               FG_VT_UINT32, true);
+    designRead(applet, key, port, &v, port, FG_VT_UINT32, true);
     level = std::max(level, v);
+  };
+  if (p.fillLevelKeys != nullptr) {
+    for (int i = 0; i < p.fillLevelKeyCount; ++i) readLevel(DesignKey(p.fillLevelKeys[i]));
+  } else {
+    for (int bank = 0; bank < regionBanks(applet); ++bank)
+      readLevel(keys::buffer(bank, keys::BufferField::FillLevel));
   }
   return level;
 }
@@ -119,19 +129,52 @@ void getTurboDmaMode(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).turboDmaMode, out);
 }
 
-void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value,
-                          bool throwOnError) {
-  int32_t v = value.i;
+namespace {
+
+// Stores a camera type of the applet's table and writes the triple-tap
+// routing; `then` runs the steps a form adds before the format code is
+// written.  A failure anywhere puts the old type back.
+template <typename Then>
+void setCameraType(FgQeWrapperImpl& applet, int port, int32_t v, bool throwOnError, Then&& then) {
   int code = cameraFormatCode(applet, v);
   setField(applet.portValues(port).cameraLinkCamType, v, code < 0 ? kErrRange : kOk,
            throwOnError, [&] {
              writeTripleTapRouting(applet, port, v, applet.gen().genEnable);
+             then();
              // A design that takes one camera format only has no format stage:
              // the type is then only stored.
              if (applet.designNodes().has(keys::cameraFormat(), port))
                designWriteU32(applet, keys::cameraFormat(), port, static_cast<uint32_t>(code), port);
            });
 }
+
+}  // namespace
+
+void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value,
+                          bool throwOnError) {
+  setCameraType(applet, port, value.i, throwOnError, [] {});
+}
+
+void setCameraLinkCamTypeReapplyingOffset(FgQeWrapperImpl& applet, int port, ParamValue value,
+                                          bool throwOnError) {
+  setCameraType(applet, port, value.i, throwOnError, [&] {
+    // The applet's own x offset setter places the offset and the line length
+    // for the new type.
+    const ParameterDef* xOffset = findParameter(*applet.definition().tables, FG_XOFFSET);
+    if (xOffset == nullptr || xOffset->set == nullptr) return;
+    xOffset->set(applet, port, ParamValue::ofUInt(applet.portValues(port).xOffset), true);
+  });
+}
+
+void useTripleTapCameraTypes(AppletProfile& profile) {
+  static const int32_t kFormatCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 7};
+  static_assert(std::size(kFormatCodes) == 9, "one code per camera type");
+  profile.camTypeTable = tripleTapCamTypeTable.entries;
+  profile.camTypeCount = tripleTapCamTypeTable.count;
+  profile.camTypeFormatCodes = kFormatCodes;
+  profile.tripleTapCamType = kTripleTapCamType;
+}
+
 void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).cameraLinkCamType, out);
 }

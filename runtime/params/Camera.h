@@ -2,15 +2,25 @@
 #ifndef QX_PARAMS_CAMERA_H
 #define QX_PARAMS_CAMERA_H
 
+#include <cstdint>
+
 #include "params/Handler.h"
 
 namespace qx {
+
+struct AppletProfile;
 
 void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getTimeout(FgQeWrapperImpl& applet, int port, void* out);
 void setTurboDmaMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getTurboDmaMode(FgQeWrapperImpl& applet, int port, void* out);
 void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+// The triple-tap applets' form: as setCameraLinkCamType, and the applet's
+// own FG_XOFFSET setter runs again with the stored offset (the region form
+// places the offset and line length by camera type) before the format code
+// is written.  A failure there keeps the old type and passes the code.
+void setCameraLinkCamTypeReapplyingOffset(FgQeWrapperImpl& applet, int port, ParamValue value,
+                                          bool throwOnError);
 void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out);
 void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getUseDval(FgQeWrapperImpl& applet, int port, void* out);
@@ -41,6 +51,14 @@ int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType);
 // image generator is off; does nothing for an applet without that stage.
 // Throws the design's code.
 void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, int32_t genEnable);
+
+// FG_CL_TRIPLETAP_8_BIT.
+constexpr int32_t kTripleTapCamType = 120;
+
+// Gives a profile the nine camera types up to triple tap (tripleTapCamTypeTable)
+// with their Camera_Format codes (a triple-tap camera arrives as dual tap
+// 12 bit, code 7, and is split by the extraction stage).
+void useTripleTapCameraTypes(AppletProfile& profile);
 
 }  // namespace qx
 

@@ -19,6 +19,12 @@ const EnumValueTable formatTableEntries[] = {
     {"Color 24bit", 2, "FG_COL24"},
 };
 constexpr const auto& camTypeTableEntries = kCameraLinkCamTypeEntries;
+const EnumValueTable tripleTapCamTypeTableEntries[] = {
+    kCameraLinkCamTypeEntries[0], kCameraLinkCamTypeEntries[1], kCameraLinkCamTypeEntries[2],
+    kCameraLinkCamTypeEntries[3], kCameraLinkCamTypeEntries[4], kCameraLinkCamTypeEntries[5],
+    kCameraLinkCamTypeEntries[6], kCameraLinkCamTypeEntries[7],
+    {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
+};
 const EnumValueTable yesNoTableEntries[] = {
     {"Yes", 1, "FG_YES"},
     {"No", 0, "FG_NO"},
@@ -151,6 +157,7 @@ const EnumValueTable port1AreaTriggerModeTableEntries[] = {
   const EnumTable name { name##Entries, static_cast<int>(sizeof(name##Entries) / sizeof(name##Entries[0])) }
 QX_ENUM_TABLE(formatTable);
 QX_ENUM_TABLE(camTypeTable);
+QX_ENUM_TABLE(tripleTapCamTypeTable);
 QX_ENUM_TABLE(yesNoTable);
 QX_ENUM_TABLE(bitAlignmentTable);
 QX_ENUM_TABLE(genSourceTable);

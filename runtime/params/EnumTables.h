@@ -34,6 +34,10 @@ inline constexpr EnumValueTable kCameraLinkCamTypeEntries[] = {
     {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
 };
 
+// The Camera Link modes up to a triple-tap 8-bit camera: the eight above,
+// then FG_CL_TRIPLETAP_8_BIT (120).
+extern const EnumTable tripleTapCamTypeTable;
+
 extern const EnumTable formatTable;
 extern const EnumTable camTypeTable;
 extern const EnumTable yesNoTable;

@@ -77,6 +77,8 @@ enum ParameterId : int {
   FG_SOFTWARETRIGGER_IS_BUSY = 110075,
   FG_FILLLEVEL = 110086,
   FG_OVERFLOW = 110087,
+  FG_CAMERA_WIDTH = 110133,
+  FG_CAMERA_HEIGHT = 110137,
   FG_LUT_CUSTOM_FILE = 300000,
   FG_LUT_VALUE = 300001,
   FG_PROCESSING_GAIN = 300002,
@@ -152,6 +154,7 @@ enum ParameterId : int {
   FG_TRIGGERCC_SELECT2 = 300252,
   FG_TRIGGERCC_SELECT3 = 300253,
   FG_TRIGGER_LEGACY_MODE = 300254,
+  FG_DEVICETAPGEOMETRY = 200367,
   // Not a parameter: a get with this identifier replaces the parameter name
   // in the caller's buffer by its help text.
   FG_PARAMETER_HELP_TEXT = 24114,

@@ -33,6 +33,9 @@ struct PortValues {
   int32_t cameraLinkCamType = 0;
   int32_t useDval = 0;
   uint32_t width = 0, height = 0, xOffset = 0, yOffset = 0;
+  // camera image the tap-sorting stage rebuilds, and its tap geometry
+  uint32_t cameraWidth = 0, cameraHeight = 0;
+  int32_t deviceTapGeometry = 0;
   int32_t format = 0;
   int32_t bitAlignment = 0;
   int32_t imgSelectPeriod = 0, imgSelect = 0;

@@ -1,7 +1,10 @@
+// Steps every region form shares: bounds, checks, bank and shading-window
+// writes, the Bayer re-apply and the limit updaters; and the image selector.
 #include "params/Region.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "capcore5.h"
 #include "frame/FgQeWrapperImpl.h"
@@ -12,29 +15,9 @@
 
 namespace qx {
 
+namespace region {
+
 namespace {
-
-using keys::BufferField;
-
-void writeBanks(FgQeWrapperImpl& applet, int port, BufferField field, uint32_t value) {
-  for (int bank = 0; bank < regionBanks(applet); ++bank)
-    designWriteU32(applet, keys::buffer(bank, field), port, value, port);
-}
-
-void writeShading(FgQeWrapperImpl& applet, int port, const DesignKey& key, uint32_t value) {
-  designWriteU32(applet, key, port, value, port);
-  designWriteU32(applet, keys::shadingUpdateRoi(), port, 1u, port);
-}
-
-uint32_t shadingUnit(const AppletProfile& p) {
-  return p.shadingWindowUnit == 0 ? 1u : p.shadingWindowUnit;
-}
-
-// Range first (-6000), then the step (-7080); all in wide signed arithmetic.
-int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step) {
-  int rc = checkRange(value, lo, hi);
-  return rc != kOk ? rc : checkStep(value, step);
-}
 
 // Runs a limit update and drops whatever it raises.
 template <typename F>
@@ -45,88 +28,145 @@ void quietly(F&& f) {
   }
 }
 
+keys::BufferField bankField(Axis axis) {
+  switch (axis) {
+    case Axis::Width: return keys::BufferField::XLength;
+    case Axis::Height: return keys::BufferField::YLength;
+    case Axis::XOffset: return keys::BufferField::XOffset;
+    case Axis::YOffset: return keys::BufferField::YOffset;
+  }
+  return keys::BufferField::XLength;
+}
+
+// The window keys of one shading buffer: the single buffer
+// ("Shading_ShadingBuffer_XLength") or buffer n of several
+// ("Shading_ShadingBuffer_<n>_XLength"), and its UpdateROI.
+constexpr int kMaxShadingBuffers = 2;
+struct ShadingWindowKeys {
+  DesignKey xLength, yLength, xOffset, yOffset, updateRoi;
+  explicit ShadingWindowKeys(const std::string& head)
+      : xLength((head + "XLength").c_str()),
+        yLength((head + "YLength").c_str()),
+        xOffset((head + "XOffset").c_str()),
+        yOffset((head + "YOffset").c_str()),
+        updateRoi((head + "UpdateROI").c_str()) {}
+  const DesignKey& of(Axis axis) const {
+    switch (axis) {
+      case Axis::Width: return xLength;
+      case Axis::Height: return yLength;
+      case Axis::XOffset: return xOffset;
+      case Axis::YOffset: return yOffset;
+    }
+    return xLength;
+  }
+};
+
+const ShadingWindowKeys& shadingWindowKeys(int buffers, int buffer) {
+  static const ShadingWindowKeys single("Shading_ShadingBuffer_");
+  static const ShadingWindowKeys numbered[kMaxShadingBuffers] = {
+      ShadingWindowKeys("Shading_ShadingBuffer_0_"), ShadingWindowKeys("Shading_ShadingBuffer_1_")};
+  if (buffers <= 1) return single;
+  return numbered[std::clamp(buffer, 0, kMaxShadingBuffers - 1)];
+}
+
+uint32_t shadingUnit(const AppletProfile& p) {
+  return p.shadingWindowUnit == 0 ? 1u : p.shadingWindowUnit;
+}
+
+// The shading window's value for a new region value: lengths stay inside the
+// room the offsets leave, offsets keep the smallest region inside the plane;
+// x values count shading units.
+uint32_t shadingWindowValue(const FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value) {
+  const AppletProfile& p = applet.profile();
+  const PortValues& pv = const_cast<FgQeWrapperImpl&>(applet).portValues(port);
+  switch (axis) {
+    case Axis::Width: {
+      int64_t room = int64_t{p.maxWidth} - pv.xOffset;
+      int64_t window = std::max<int64_t>(0, std::min<int64_t>(value, room));
+      return static_cast<uint32_t>(window / shadingUnit(p));
+    }
+    case Axis::Height: {
+      int64_t room = int64_t{p.maxHeight} - pv.yOffset;
+      return static_cast<uint32_t>(std::max<int64_t>(0, std::min<int64_t>(value, room)));
+    }
+    case Axis::XOffset: {
+      int64_t last = std::max<int64_t>(0, int64_t{p.maxWidth} - p.minWidth);
+      return static_cast<uint32_t>(std::min<int64_t>(value, last) / shadingUnit(p));
+    }
+    case Axis::YOffset: {
+      int64_t last = std::max<int64_t>(0, int64_t{p.maxHeight} - p.minHeight);
+      return static_cast<uint32_t>(std::min<int64_t>(value, last));
+    }
+  }
+  return value;
+}
+
+uint32_t clampedRoom(int64_t bound, int64_t used) {
+  int64_t room = bound - used;
+  return static_cast<uint32_t>(std::clamp<int64_t>(room, 0, INT32_MAX));
+}
+
 }  // namespace
+
+Bounds boundsOf(const FgQeWrapperImpl& applet, int port) {
+  const AppletProfile& p = applet.profile();
+  if (p.regionBound == RegionBound::CameraSize) {
+    const PortValues& pv = const_cast<FgQeWrapperImpl&>(applet).portValues(port);
+    return Bounds{int64_t{pv.cameraWidth}, int64_t{pv.cameraHeight}};
+  }
+  return Bounds{int64_t{p.maxWidth}, int64_t{p.maxHeight}};
+}
+
+int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step) {
+  int rc = checkRange(value, lo, hi);
+  return rc != kOk ? rc : checkStep(value, step);
+}
+
+void writeBanks(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value) {
+  for (int bank = 0; bank < regionBanks(applet); ++bank)
+    designWriteU32(applet, keys::buffer(bank, bankField(axis)), port, value, port);
+}
+
+void writeShadingWindows(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value) {
+  const AppletProfile& p = applet.profile();
+  if (!p.hasShading) return;
+  const uint32_t window = shadingWindowValue(applet, port, axis, value);
+  const int buffers = std::clamp(p.shadingBuffers, 1, kMaxShadingBuffers);
+  for (int buffer = 0; buffer < buffers; ++buffer) {
+    const ShadingWindowKeys& k = shadingWindowKeys(buffers, buffer);
+    designWriteU32(applet, k.of(axis), port, window, port);
+    designWriteU32(applet, k.updateRoi, port, 1u, port);
+  }
+}
+
+void reapplyBayer(FgQeWrapperImpl& applet, int port) {
+  if (applet.profile().hasBayer)
+    applyBayerPattern(applet, port, applet.portValues(port).appliedBayerPattern);
+}
+
+void updateLimitsAfter(FgQeWrapperImpl& applet, int port, Axis axis) {
+  switch (axis) {
+    case Axis::Width: updateXoffsetLimit(applet, port); break;
+    case Axis::Height: updateYoffsetLimit(applet, port); break;
+    case Axis::XOffset: updateWidthLimit(applet, port); break;
+    case Axis::YOffset: updateHeightLimit(applet, port); break;
+  }
+}
+
+}  // namespace region
 
 int regionBanks(const FgQeWrapperImpl& applet) {
   return std::clamp(applet.profile().frameBufferBanks, 1, keys::kMaxBanks);
 }
 
-void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t w = value.u;
-  int64_t room = int64_t{p.maxWidth} - pv.xOffset;
-  int rc = checkSize(w, p.minWidth, room, p.widthStep);
-  if (setField(pv.width, w, rc, throwOnError, [&] {
-        writeBanks(applet, port, BufferField::XLength, w);
-        if (p.hasShading) {
-          int64_t window = std::max<int64_t>(0, std::min<int64_t>(w, room));
-          writeShading(applet, port, keys::shadingXLength(),
-                       static_cast<uint32_t>(window / shadingUnit(p)));
-        }
-      }))
-    updateXoffsetLimit(applet, port);
-}
 void getWidth(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).width, out);
-}
-
-void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t h = value.u;
-  int64_t room = int64_t{p.maxHeight} - pv.yOffset;
-  int rc = checkSize(h, p.minHeight, room, p.heightStep);
-  if (setField(pv.height, h, rc, throwOnError, [&] {
-        writeBanks(applet, port, BufferField::YLength, h);
-        if (p.hasShading) {
-          int64_t window = std::max<int64_t>(0, std::min<int64_t>(h, room));
-          writeShading(applet, port, keys::shadingYLength(), static_cast<uint32_t>(window));
-        }
-      }))
-    updateYoffsetLimit(applet, port);
 }
 void getHeight(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).height, out);
 }
-
-void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t x = value.u;
-  int rc = checkSize(x, 0, int64_t{p.maxWidth} - pv.width, p.xOffsetStep);
-  if (setField(pv.xOffset, x, rc, throwOnError, [&] {
-        writeBanks(applet, port, BufferField::XOffset, x);
-        if (p.hasBayer) applyBayerPattern(applet, port, pv.appliedBayerPattern);
-        if (p.hasShading) {
-          // The window keeps at least the smallest width inside the plane.
-          int64_t last = std::max<int64_t>(0, int64_t{p.maxWidth} - p.minWidth);
-          int64_t start = std::min<int64_t>(x, last);
-          writeShading(applet, port, keys::shadingXOffset(),
-                       static_cast<uint32_t>(start / shadingUnit(p)));
-        }
-      }))
-    updateWidthLimit(applet, port);
-}
 void getXOffset(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).xOffset, out);
-}
-
-void setYOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t y = value.u;
-  int rc = checkSize(y, 0, int64_t{p.maxHeight} - pv.height, p.yOffsetStep);
-  if (setField(pv.yOffset, y, rc, throwOnError, [&] {
-        writeBanks(applet, port, BufferField::YOffset, y);
-        if (p.hasBayer) applyBayerPattern(applet, port, pv.appliedBayerPattern);
-        if (p.hasShading) {
-          int64_t last = std::max<int64_t>(0, int64_t{p.maxHeight} - p.minHeight);
-          writeShading(applet, port, keys::shadingYOffset(),
-                       static_cast<uint32_t>(std::min<int64_t>(y, last)));
-        }
-      }))
-    updateHeightLimit(applet, port);
 }
 void getYOffset(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).yOffset, out);
@@ -157,32 +197,32 @@ void getImgSelect(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).imgSelect, out);
 }
 
-namespace {
-uint32_t room(uint32_t limit, uint32_t used) { return used >= limit ? 0u : limit - used; }
-}  // namespace
-
 void updateWidthLimit(FgQeWrapperImpl& applet, int port) {
-  quietly([&] {
+  region::quietly([&] {
     setNodeMaxU32(applet, port, FG_WIDTH,
-                  room(applet.profile().maxWidth, applet.portValues(port).xOffset));
+                  region::clampedRoom(region::boundsOf(applet, port).width,
+                                      applet.portValues(port).xOffset));
   });
 }
 void updateHeightLimit(FgQeWrapperImpl& applet, int port) {
-  quietly([&] {
+  region::quietly([&] {
     setNodeMaxU32(applet, port, FG_HEIGHT,
-                  room(applet.profile().maxHeight, applet.portValues(port).yOffset));
+                  region::clampedRoom(region::boundsOf(applet, port).height,
+                                      applet.portValues(port).yOffset));
   });
 }
 void updateXoffsetLimit(FgQeWrapperImpl& applet, int port) {
-  quietly([&] {
+  region::quietly([&] {
     setNodeMaxU32(applet, port, FG_XOFFSET,
-                  room(applet.profile().maxWidth, applet.portValues(port).width));
+                  region::clampedRoom(region::boundsOf(applet, port).width,
+                                      applet.portValues(port).width));
   });
 }
 void updateYoffsetLimit(FgQeWrapperImpl& applet, int port) {
-  quietly([&] {
+  region::quietly([&] {
     setNodeMaxU32(applet, port, FG_YOFFSET,
-                  room(applet.profile().maxHeight, applet.portValues(port).height));
+                  region::clampedRoom(region::boundsOf(applet, port).height,
+                                      applet.portValues(port).height));
   });
 }
 

@@ -1,33 +1,103 @@
-// Region of interest and image selector of a camera port.  Limits, steps and
-// the number of frame-buffer banks come from the applet profile.
+// Region of interest and image selector of a camera port.
+//
+// The region comes in forms that differ in where its values go; each form
+// has its four setters in a file of its own and shares the steps below:
+//
+//   banks           (RegionBanks.cpp) the frame-buffer banks take the window;
+//                   shading windows and the Bayer phase follow it.
+//   ROI operator    (RegionRoiOperator.cpp) a region operator cuts the line
+//                   before the frame buffer; a triple-tap camera's line length
+//                   in the buffer is 4/6 of the cut, and its x offset moves
+//                   from the buffer to the operator.
+//   camera-bounded  (RegionCameraBounded.cpp) the region lies inside the
+//                   camera image that a tap-sorting stage rebuilds
+//                   (TapSorting.h); its limits follow the stored camera size.
+//
+// The applet's parameter table names the form's setters.  The limit updaters
+// are shared: they read the bounds of the applet's region (fixed by the
+// profile, or the stored camera size).
 #ifndef QX_PARAMS_REGION_H
 #define QX_PARAMS_REGION_H
+
+#include <cstdint>
 
 #include "params/Handler.h"
 
 namespace qx {
 
+class DesignKey;
+
+// ---- banks form (today's area applets)
 void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getWidth(FgQeWrapperImpl& applet, int port, void* out);
 void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getHeight(FgQeWrapperImpl& applet, int port, void* out);
 void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getXOffset(FgQeWrapperImpl& applet, int port, void* out);
 void setYOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+
+// ---- ROI-operator form
+void setWidthRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setHeightRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setXOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setYOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+// Frame-buffer line length of a region s pixels wide (width + x offset)
+// delivered by a triple-tap camera: 4 of every 6 pixels, rounded up to 4.
+uint32_t tripleTapLineLength(uint32_t s);
+
+// ---- camera-bounded form
+void setWidthCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setHeightCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setXOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setYOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+
+// ---- getters, the same for every form
+void getWidth(FgQeWrapperImpl& applet, int port, void* out);
+void getHeight(FgQeWrapperImpl& applet, int port, void* out);
+void getXOffset(FgQeWrapperImpl& applet, int port, void* out);
 void getYOffset(FgQeWrapperImpl& applet, int port, void* out);
+
 void setImgSelectPeriod(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getImgSelectPeriod(FgQeWrapperImpl& applet, int port, void* out);
 void setImgSelect(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getImgSelect(FgQeWrapperImpl& applet, int port, void* out);
 
-// Coupled limits in the port's description nodes; never raise.
-void updateWidthLimit(FgQeWrapperImpl& applet, int port);    // FG_WIDTH max = maxWidth - xOffset
-void updateHeightLimit(FgQeWrapperImpl& applet, int port);   // FG_HEIGHT max = maxHeight - yOffset
-void updateXoffsetLimit(FgQeWrapperImpl& applet, int port);  // FG_XOFFSET max = maxWidth - width
-void updateYoffsetLimit(FgQeWrapperImpl& applet, int port);  // FG_YOFFSET max = maxHeight - height
+// Coupled limits in the port's description nodes; never raise.  A maximum
+// that would fall below 0 (a camera smaller than the region) is stored as 0.
+void updateWidthLimit(FgQeWrapperImpl& applet, int port);    // FG_WIDTH max = width bound - xOffset
+void updateHeightLimit(FgQeWrapperImpl& applet, int port);   // FG_HEIGHT max = height bound - yOffset
+void updateXoffsetLimit(FgQeWrapperImpl& applet, int port);  // FG_XOFFSET max = width bound - width
+void updateYoffsetLimit(FgQeWrapperImpl& applet, int port);  // FG_YOFFSET max = height bound - height
 
 // Number of frame-buffer banks the region setters write (1 to 4).
 int regionBanks(const FgQeWrapperImpl& applet);
+
+// ---- steps shared by the forms (Region.cpp)
+namespace region {
+
+// The size the region must fit in: the profile's maximum, or the port's
+// stored camera size for a camera-bounded region.
+struct Bounds {
+  int64_t width;
+  int64_t height;
+};
+Bounds boundsOf(const FgQeWrapperImpl& applet, int port);
+
+// Range first (-6000), then the step (-7080); all in wide signed arithmetic.
+int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step);
+
+enum class Axis { Width, Height, XOffset, YOffset };
+
+// The value of one window field written to every bank of the profile.
+void writeBanks(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value);
+// The shading window of every shading buffer of the profile follows the
+// region, each buffer confirmed with its UpdateROI; nothing without shading.
+void writeShadingWindows(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value);
+// The port's Bayer pattern written again for the new offset parity; nothing
+// without a Bayer stage.
+void reapplyBayer(FgQeWrapperImpl& applet, int port);
+
+// The limit updaters that follow a change of one field of the region.
+void updateLimitsAfter(FgQeWrapperImpl& applet, int port, Axis axis);
+
+}  // namespace region
 
 }  // namespace qx
 

@@ -1,0 +1,78 @@
+// The camera-bounded form of the region: the region is cut out of the image
+// that the tap-sorting stage rebuilds, so it must lie inside the port's
+// stored camera size (FG_CAMERA_WIDTH x FG_CAMERA_HEIGHT; the profile's
+// regionBound says so).  A camera size below the stored region refuses every
+// region value until the region is reduced.
+#include <cstdint>
+
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/Region.h"
+
+namespace qx {
+
+using region::Axis;
+
+namespace {
+
+const DesignKey& roiKey(Axis axis) {
+  static const DesignKey xLength("Buffer_0_ROI_X_Length");
+  static const DesignKey yLength("Buffer_0_ROI_Y_Length");
+  static const DesignKey xOffset("Buffer_0_ROI_X_Offset");
+  static const DesignKey yOffset("Buffer_0_ROI_Y_Offset");
+  switch (axis) {
+    case Axis::Width: return xLength;
+    case Axis::Height: return yLength;
+    case Axis::XOffset: return xOffset;
+    case Axis::YOffset: return yOffset;
+  }
+  return xLength;
+}
+
+// Validates one region value against the camera size, stores it, writes the
+// region stage (and the Bayer phase after an offset), then moves the limits.
+void setRegionValue(FgQeWrapperImpl& applet, int port, uint32_t& field, Axis axis, uint32_t v,
+                    int64_t lo, int64_t hi, uint32_t step, bool throwOnError) {
+  int rc = region::checkSize(v, lo, hi, step);
+  if (setField(field, v, rc, throwOnError, [&] {
+        designWriteU32(applet, roiKey(axis), port, v, port);
+        if (axis == Axis::XOffset || axis == Axis::YOffset) region::reapplyBayer(applet, port);
+      }))
+    region::updateLimitsAfter(applet, port, axis);
+}
+
+}  // namespace
+
+void setWidthCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
+                           bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  setRegionValue(applet, port, pv.width, Axis::Width, value.u, p.minWidth,
+                 region::boundsOf(applet, port).width - pv.xOffset, p.widthStep, throwOnError);
+}
+
+void setHeightCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
+                            bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  setRegionValue(applet, port, pv.height, Axis::Height, value.u, p.minHeight,
+                 region::boundsOf(applet, port).height - pv.yOffset, p.heightStep, throwOnError);
+}
+
+void setXOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
+                             bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  setRegionValue(applet, port, pv.xOffset, Axis::XOffset, value.u, 0,
+                 region::boundsOf(applet, port).width - pv.width, p.xOffsetStep, throwOnError);
+}
+
+void setYOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
+                             bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  setRegionValue(applet, port, pv.yOffset, Axis::YOffset, value.u, 0,
+                 region::boundsOf(applet, port).height - pv.height, p.yOffsetStep, throwOnError);
+}
+
+}  // namespace qx

@@ -1,0 +1,97 @@
+// The ROI-operator form of the region: a region operator cuts each line
+// before the frame buffer.  For a triple-tap camera (the profile's triple-tap
+// type) the operator also takes the x offset, and the buffer's line holds 4
+// of every 6 pixels of the cut; for other cameras the operator passes the
+// whole line (offset 0) and the buffer takes the offset.  The y direction
+// has no operator: height and y offset go to the buffer.
+#include <cstdint>
+
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/Region.h"
+
+namespace qx {
+
+using region::Axis;
+
+namespace {
+
+const DesignKey& roiXLength() {
+  static const DesignKey key("ROI_X_Length");
+  return key;
+}
+const DesignKey& roiXOffset() {
+  static const DesignKey key("ROI_X_Offset");
+  return key;
+}
+
+bool tripleTapMode(const FgQeWrapperImpl& applet, const PortValues& pv) {
+  const int32_t tripleTap = applet.profile().tripleTapCamType;
+  return tripleTap != 0 && pv.cameraLinkCamType == tripleTap;
+}
+
+}  // namespace
+
+uint32_t tripleTapLineLength(uint32_t s) {
+  const uint64_t four = uint64_t{s} * 4;
+  if (four % 6 == 0) return static_cast<uint32_t>(four / 6);
+  return static_cast<uint32_t>(4 * (uint64_t{s} / 6) + 4);
+}
+
+void setWidthRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  uint32_t w = value.u;
+  int rc = region::checkSize(w, p.minWidth, region::boundsOf(applet, port).width - pv.xOffset,
+                             p.widthStep);
+  if (setField(pv.width, w, rc, throwOnError, [&] {
+        const uint32_t line =
+            tripleTapMode(applet, pv) ? tripleTapLineLength(w + pv.xOffset) : w;
+        designWriteU32(applet, roiXLength(), port, w, port);
+        region::writeBanks(applet, port, Axis::Width, line);
+      }))
+    region::updateLimitsAfter(applet, port, Axis::Width);
+}
+
+void setHeightRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  uint32_t h = value.u;
+  int rc = region::checkSize(h, p.minHeight, region::boundsOf(applet, port).height - pv.yOffset,
+                             p.heightStep);
+  if (setField(pv.height, h, rc, throwOnError,
+               [&] { region::writeBanks(applet, port, Axis::Height, h); }))
+    region::updateLimitsAfter(applet, port, Axis::Height);
+}
+
+void setXOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value,
+                           bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  uint32_t x = value.u;
+  int rc = region::checkSize(x, 0, region::boundsOf(applet, port).width - pv.width, p.xOffsetStep);
+  if (setField(pv.xOffset, x, rc, throwOnError, [&] {
+        const bool operatorTakesOffset = tripleTapMode(applet, pv);
+        designWriteU32(applet, roiXOffset(), port, operatorTakesOffset ? x : 0u, port);
+        // The line length depends on the offset in triple-tap mode.
+        setWidthRoiOperator(applet, port, ParamValue::ofUInt(pv.width), true);
+        region::writeBanks(applet, port, Axis::XOffset, operatorTakesOffset ? 0u : x);
+        region::reapplyBayer(applet, port);
+      }))
+    region::updateLimitsAfter(applet, port, Axis::XOffset);
+}
+
+void setYOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value,
+                           bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  uint32_t y = value.u;
+  int rc = region::checkSize(y, 0, region::boundsOf(applet, port).height - pv.height, p.yOffsetStep);
+  if (setField(pv.yOffset, y, rc, throwOnError, [&] {
+        region::writeBanks(applet, port, Axis::YOffset, y);
+        region::reapplyBayer(applet, port);
+      }))
+    region::updateLimitsAfter(applet, port, Axis::YOffset);
+}
+
+}  // namespace qx

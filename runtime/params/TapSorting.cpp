@@ -1,0 +1,147 @@
+#include "params/TapSorting.h"
+
+#include <iterator>
+
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/Region.h"
+
+namespace qx {
+
+namespace {
+
+const EnumValueTable kTwoTapVerticalGeometries[] = {
+    {"Geometry 1X-2YE", 40, "Geometry_1X_2YE"},
+    {"Geometry 1X-2Y", 32, "Geometry_1X_2Y"},
+    {"Geometry 1X-2YM", 36, "Geometry_1X_2YM"},
+};
+
+const TapSizeWrite kTwoTapWidthWrites[] = {
+    {"Buffer_0_verticalTS_Size_Wdiv8_Hx1_ImageWidth", 1, 8, 0},
+    {"Buffer_0_Width_LineLength", 1, 1, 0},
+    {"Buffer_0_verticalTS_RightLeft_WidthDiv8Minus1_Value", 1, 8, -1},
+};
+const TapSizeWrite kTwoTapHeightWrites[] = {
+    {"Buffer_0_verticalTS_Size_Wdiv8_Hx1_ImageHeight", 1, 1, 0},
+    {"Buffer_0_verticalTS_Height_AppendNumber", 1, 1, 0},
+    {"Buffer_0_verticalTS_TopBottom_HeightDiv2_TopBottom_Divisor", 1, 2, 0},
+    {"Buffer_0_verticalTS_TopBottom_HeightDiv2_TopDownSplit_Number", 1, 2, 0},
+    {"Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", 1, 2, -1},
+};
+
+constexpr int kMaxTaps = 4;
+
+const DesignKey& topDownKey() {
+  static const DesignKey key("Buffer_0_verticalTS_TopBottomMode_TapSetting_TopDown_LUTcontent");
+  return key;
+}
+const DesignKey& rightLeftMirrorKey() {
+  static const DesignKey key("Buffer_0_verticalTS_RightLeftMode_TapMirrorMode_LUTcontent");
+  return key;
+}
+const DesignKey& compensationMirrorKey() {
+  static const DesignKey key("Buffer_0_MirrorParCompensation_TapMirrorMode_LUTcontent");
+  return key;
+}
+const DesignKey& selectKey(int tap) {
+  static const DesignKey keys[kMaxTaps] = {
+      DesignKey("Buffer_0_SelectTaps_Tap0_SELECT_Value"),
+      DesignKey("Buffer_0_SelectTaps_Tap1_SELECT_Value"),
+      DesignKey("Buffer_0_SelectTaps_Tap2_SELECT_Value"),
+      DesignKey("Buffer_0_SelectTaps_Tap3_SELECT_Value"),
+  };
+  return keys[tap < 0 ? 0 : tap >= kMaxTaps ? kMaxTaps - 1 : tap];
+}
+
+void writeSizes(FgQeWrapperImpl& applet, int port, const TapSizeWrite* writes, int count,
+                uint32_t size) {
+  for (int i = 0; i < count; ++i)
+    designWriteU32(applet, DesignKey(writes[i].key), port, tapSizeValue(writes[i], size), port);
+}
+
+}  // namespace
+
+const TapSortingForm twoTapVerticalSorting{
+    EnumTable{kTwoTapVerticalGeometries, static_cast<int>(std::size(kTwoTapVerticalGeometries))},
+    2,
+    2,
+    4,
+    1,
+    8,
+    8192,
+    8,
+    2,
+    8192,
+    kTwoTapWidthWrites,
+    static_cast<int>(std::size(kTwoTapWidthWrites)),
+    kTwoTapHeightWrites,
+    static_cast<int>(std::size(kTwoTapHeightWrites)),
+};
+
+TapSetting tapSetting(const TapSortingForm& form, int32_t geometry, int tap) {
+  const uint32_t g = static_cast<uint32_t>(geometry);
+  const uint32_t mask = (1u << form.selectBits) - 1u;
+  return TapSetting{((g >> (form.topDownInverseBit + tap)) & 1u) ^ 1u, (g >> tap) & 1u,
+                    (g >> (form.selectShift + tap * form.selectBits)) & mask};
+}
+
+uint32_t tapSizeValue(const TapSizeWrite& write, uint32_t size) {
+  const int64_t scaled = int64_t{size} * write.multiply / (write.divide == 0 ? 1 : write.divide);
+  return static_cast<uint32_t>(scaled + write.add);
+}
+
+void setDeviceTapGeometry(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const TapSortingForm* form = applet.profile().tapSorting;
+  int rc = form == nullptr ? kErrNotSupported : checkEnum(form->geometries, value.i);
+  setField(applet.portValues(port).deviceTapGeometry, value.i, rc, throwOnError, [&] {
+    const int taps = form->taps < kMaxTaps ? form->taps : kMaxTaps;
+    for (int t = 0; t < taps; ++t) {
+      const TapSetting s = tapSetting(*form, value.i, t);
+      designWriteEntry(applet, topDownKey(), port, s.topDown, static_cast<uint32_t>(t), port);
+      designWriteEntry(applet, rightLeftMirrorKey(), port, s.mirror, static_cast<uint32_t>(t), port);
+      designWriteEntry(applet, compensationMirrorKey(), port, s.mirror, static_cast<uint32_t>(t),
+                       port);
+    }
+    for (int t = 0; t < taps; ++t)
+      designWriteU32(applet, selectKey(t), port, tapSetting(*form, value.i, t).select, port);
+  });
+}
+void getDeviceTapGeometry(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).deviceTapGeometry, out);
+}
+
+void setCameraWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const TapSortingForm* form = applet.profile().tapSorting;
+  const uint32_t w = value.u;
+  int rc = form == nullptr ? kErrNotSupported
+                           : region::checkSize(w, form->minWidth, form->maxWidth, form->widthStep);
+  // A camera smaller than the region is taken: only the limits move, and the
+  // region setters refuse what no longer fits.
+  if (setField(applet.portValues(port).cameraWidth, w, rc, throwOnError, [&] {
+        writeSizes(applet, port, form->widthWrites, form->widthWriteCount, w);
+      })) {
+    updateWidthLimit(applet, port);
+    updateXoffsetLimit(applet, port);
+  }
+}
+void getCameraWidth(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).cameraWidth, out);
+}
+
+void setCameraHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const TapSortingForm* form = applet.profile().tapSorting;
+  const uint32_t h = value.u;
+  int rc = form == nullptr ? kErrNotSupported
+                           : region::checkSize(h, form->minHeight, form->maxHeight, 1);
+  if (setField(applet.portValues(port).cameraHeight, h, rc, throwOnError, [&] {
+        writeSizes(applet, port, form->heightWrites, form->heightWriteCount, h);
+      })) {
+    updateHeightLimit(applet, port);
+    updateYoffsetLimit(applet, port);
+  }
+}
+void getCameraHeight(FgQeWrapperImpl& applet, int port, void* out) {
+  getField(applet.portValues(port).cameraHeight, out);
+}
+
+}  // namespace qx

@@ -1,0 +1,76 @@
+// Tap sorting: a multi-tap camera delivers parts of the sensor image through
+// its taps, each possibly read from its far end; the design's sorting stage
+// puts the lines back into image order before the region is cut out
+// (the camera-bounded region form, Region.h).
+//
+// A form is data: the geometry table (the only accepted FG_DEVICETAPGEOMETRY
+// values), how a geometry code decodes into each tap's TopDown entry, mirror
+// entry and tap select, the camera-size limits and the design values the
+// camera width and height give.  The two-tap vertical form is here; a
+// four-tap top-bottom form is a second table of the same shape.
+#ifndef QX_PARAMS_TAP_SORTING_H
+#define QX_PARAMS_TAP_SORTING_H
+
+#include <cstdint>
+
+#include "params/EnumTables.h"
+#include "params/Handler.h"
+
+namespace qx {
+
+// One design value computed from a camera size v: v * multiply / divide + add
+// (integer arithmetic), written to the design key.
+struct TapSizeWrite {
+  const char* key;
+  uint32_t multiply;
+  uint32_t divide;
+  int32_t add;
+};
+
+struct TapSortingForm {
+  EnumTable geometries;  // accepted FG_DEVICETAPGEOMETRY values, in table order
+  int taps;
+  // Tap t reads bottom-up (TopDown entry 0) when bit (topDownInverseBit + t)
+  // of the geometry is set; its mirror entry is bit t.
+  int topDownInverseBit;
+  // Tap t's select: (geometry >> (selectShift + t * selectBits)) & mask.
+  int selectShift;
+  int selectBits;
+  // FG_CAMERA_WIDTH: minWidth .. maxWidth (-6000), a multiple of widthStep
+  // (-7080); FG_CAMERA_HEIGHT: minHeight .. maxHeight (-6000), any step.
+  uint32_t minWidth, maxWidth, widthStep;
+  uint32_t minHeight, maxHeight;
+  const TapSizeWrite* widthWrites;
+  int widthWriteCount;
+  const TapSizeWrite* heightWrites;
+  int heightWriteCount;
+};
+
+// Two taps, each one vertical half of the image: geometries 1X-2YE (40),
+// 1X-2Y (32), 1X-2YM (36); camera width 8 .. 8192 in steps of 8, height
+// 2 .. 8192 (odd heights give the lower half one line less).
+extern const TapSortingForm twoTapVerticalSorting;
+
+// The TopDown, mirror and select values a geometry gives tap t.
+struct TapSetting {
+  uint32_t topDown;
+  uint32_t mirror;
+  uint32_t select;
+};
+TapSetting tapSetting(const TapSortingForm& form, int32_t geometry, int tap);
+
+// The design value of one size write for a camera size.
+uint32_t tapSizeValue(const TapSizeWrite& write, uint32_t size);
+
+// Setters and getters of the tap-sorting parameters; the form is the
+// profile's tapSorting (an applet without one refuses every value, -2075).
+void setDeviceTapGeometry(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getDeviceTapGeometry(FgQeWrapperImpl& applet, int port, void* out);
+void setCameraWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getCameraWidth(FgQeWrapperImpl& applet, int port, void* out);
+void setCameraHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void getCameraHeight(FgQeWrapperImpl& applet, int port, void* out);
+
+}  // namespace qx
+
+#endif
