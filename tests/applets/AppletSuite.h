@@ -96,6 +96,7 @@ struct DesignValue {
 struct AppletRecord {
   std::string name;        // "alder": names the plug-in, its image and its files
   std::string pluginPath;  // the plug-in file
+  bool shading = true;     // the applet has shading correction
 
   // The applet's own tables.
   qx::TableRef<qx::ParameterDef> (*parameters)();
@@ -167,8 +168,11 @@ struct AppletRecord {
 };
 
 // Cases of the parameters every applet has in the same form, followed by
-// `own`, the cases of the parameters in a form of the applet's own.
-std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own);
+// `own`, the cases of the parameters in a form of the applet's own.  A case of
+// `own` replaces the common case of the same parameter (other limits); the
+// shading cases are left out for an applet without shading.
+std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own,
+                                         bool shading = true);
 // The trigger getters that answer what the design holds: the debounce time
 // and each pulse generator's delay and width.
 std::vector<int> triggerReadBackIds();

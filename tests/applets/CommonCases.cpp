@@ -7,7 +7,7 @@ namespace applettest {
 
 using namespace qx;
 
-std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own) {
+std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own, bool shading) {
   const std::vector<Pre> legacy = {{FG_TRIGGER_LEGACY_MODE, 1}};
   std::vector<NumericCase> c = {
       {FG_TIMEOUT, 500, 1, -6000, {}},
@@ -87,8 +87,18 @@ std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own) {
     c.push_back({FG_TRIGGERCC_SELECT0 + i, 10, 12, -6000, {}});
     c.push_back({FG_TRIGGEROUT_SELECT0 + i, 10, 12, -6000, {}});
   }
-  c.insert(c.end(), own.begin(), own.end());
-  return c;
+  std::vector<NumericCase> out;
+  for (const NumericCase& common : c) {
+    if (!shading && (common.id == FG_SHADING_OFFSET_ENABLE || common.id == FG_SHADING_GAIN_ENABLE ||
+                     common.id == FG_SHADING_GAIN_CORRECTION_MODE ||
+                     common.id == FG_SHADING_APPLY_SETTINGS))
+      continue;
+    bool replaced = false;
+    for (const NumericCase& o : own) replaced = replaced || o.id == common.id;
+    if (!replaced) out.push_back(common);
+  }
+  out.insert(out.end(), own.begin(), own.end());
+  return out;
 }
 
 // Getters that answer what the design holds rather than the stored value:

@@ -310,6 +310,8 @@ TEST_P(ParameterSuite, PathParametersRoundTripPerPort) {
   frametest::TempDir dir;
   for (int id : {FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME, FG_LUT_SAVE_FILE,
                  FG_LUT_CUSTOM_FILE}) {
+    if (!applet().shading && (id == FG_SHADING_BLACK_FILENAME || id == FG_SHADING_GRAY_FILENAME))
+      continue;
     for (int port = 0; port < 2; ++port) {
       SCOPED_TRACE("id " + std::to_string(id) + " port " + std::to_string(port));
       const std::string path = id == FG_LUT_CUSTOM_FILE
@@ -320,8 +322,10 @@ TEST_P(ParameterSuite, PathParametersRoundTripPerPort) {
       EXPECT_EQ(-2070, x().Fg_setParameterWithType(cell, id, nullptr, port, 6));
     }
   }
-  EXPECT_EQ(dir.file("p1_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 1));
-  EXPECT_EQ(dir.file("p0_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 0));
+  if (applet().shading) {
+    EXPECT_EQ(dir.file("p1_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 1));
+    EXPECT_EQ(dir.file("p0_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 0));
+  }
   // With the custom LUT in use, a custom file that does not exist is refused
   // and not taken.
   ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, 0));

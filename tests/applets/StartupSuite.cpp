@@ -27,9 +27,11 @@ TEST_P(StartupSuite, StartsAndAnswersWithItsDefaults) {
       ASSERT_EQ(0, rc) << e.id;
       EXPECT_EQ(e.value, v) << e.id << " port " << port;
     }
-    double norm = 0;
-    ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &norm, port));
-    EXPECT_EQ(applet().startNormalisation, norm);
+    if (applet().shading) {
+      double norm = 0;
+      ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &norm, port));
+      EXPECT_EQ(applet().startNormalisation, norm);
+    }
     EXPECT_EQ(applet().name + ".hap", getText(cell, FG_HAP_FILE, port));
     // The identity curve of the processing defaults, in each channel.
     struct Entry {
@@ -73,11 +75,24 @@ TEST_P(StartupSuite, StartUpResolvesEveryDesignPathInTableOrder) {
   for (const IndexedName& n : applet().designPathsAsked) EXPECT_EQ(n.name, asked.at(n.index)) << n.index;
 }
 
-// The parameter states come first: port 0's default gain, its trigger
-// outputs, then port 1's states.
+// The parameter states come first: port 0's default gain (with shading) or
+// trigger outputs, then port 1's states.
 TEST_P(StartupSuite, StartUpWritesEachPortsParameterStatesFirst) {
   const std::vector<LogEntry> log = startUpWrites();
   ASSERT_FALSE(log.empty());
+  const long out0 = findLog(log, Op::DesignSet, trig("TriggerCam0_TriggerOutput_Select0_Select_Select"));
+  if (!applet().shading) {
+    // The camera-control and trigger outputs of port 0 are written first.
+    const long first0 = findLog(log, Op::DesignSet, trig("TriggerCam0_CameraControl_Select0_Select_Select"));
+    const long first1 = findLog(log, Op::DesignSet, trig("TriggerCam1_CameraControl_Select0_Select_Select"));
+    ASSERT_EQ(0, first0);
+    ASSERT_GT(out0, first0);
+    EXPECT_LT(out0, first1);
+    EXPECT_EQ(0, log[first0].dma);
+    EXPECT_EQ(1, log[first1].dma);
+    EXPECT_EQ(0u, designSets(p0("Shading_EnableGain_Default_Value")).size());
+    return;
+  }
   const long gain0 = findLog(log, Op::DesignSet, p0("Shading_EnableGain_Default_Value"));
   const long gain1 = portOneStates(log);
   ASSERT_EQ(0, gain0);
@@ -90,7 +105,6 @@ TEST_P(StartupSuite, StartUpWritesEachPortsParameterStatesFirst) {
   }
   EXPECT_EQ(2u, designSets(p0("Shading_EnableGain_Default_Value")).size() +
                     designSets(p1("Shading_EnableGain_Default_Value")).size());
-  const long out0 = findLog(log, Op::DesignSet, trig("TriggerCam0_TriggerOutput_Select0_Select_Select"));
   ASSERT_GT(out0, gain0);
   EXPECT_LT(out0, gain1);
 }

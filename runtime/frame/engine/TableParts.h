@@ -16,7 +16,10 @@
 #define QX_FRAME_ENGINE_TABLE_PARTS_H
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "frame/engine/AppletTables.h"
@@ -42,6 +45,43 @@ std::vector<T> rowsOf(const T (&rows)[N]) {
 template <typename T>
 std::vector<T> rowsOf(TableRef<T> table) {
   return std::vector<T>(table.begin(), table.end());
+}
+
+// Keyed edits of a shared fragment, for rows with an `id` (parameters,
+// configuration keys, defaults).  A missing anchor or identifier is a fault
+// of the applet's tables and throws std::logic_error when the table is built.
+//
+// The rows of `part` placed directly after the row of `anchorId`.
+template <typename T>
+std::vector<T> insertAfter(std::vector<T> rows, int anchorId, const std::vector<T>& part) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].id != anchorId) continue;
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1, part.begin(), part.end());
+    return rows;
+  }
+  throw std::logic_error("table edit: no row " + std::to_string(anchorId));
+}
+
+// The same rows with the setters of some replaced: an applet whose form of a
+// parameter differs names its own setter (`set` of the override).
+template <typename T, typename Setter>
+struct SetterOverride {
+  int id;
+  Setter set;
+};
+template <typename T, typename Setter = decltype(T::set)>
+std::vector<T> withSetters(std::vector<T> rows,
+                           std::initializer_list<SetterOverride<T, Setter>> overrides) {
+  for (const SetterOverride<T, Setter>& o : overrides) {
+    bool found = false;
+    for (T& row : rows) {
+      if (row.id != o.id) continue;
+      row.set = o.set;
+      found = true;
+    }
+    if (!found) throw std::logic_error("table edit: no row " + std::to_string(o.id));
+  }
+  return rows;
 }
 
 // A view of rows that outlive it.

@@ -25,7 +25,7 @@ std::vector<DescriptionRow> cameraPortDescription(const EnumTable& camTypes) {
       categoryRow(0, "ROI"),
       integerRow(1, "Width", "FG_WIDTH", 100, profileLimit(LimitSource::MinWidth),
                  profileLimit(LimitSource::MaxWidth), profileLimit(LimitSource::WidthStep), 3, 2, "pixel"),
-      integerRow(1, "Height", "FG_HEIGHT", 200, fixedLimit(2), profileLimit(LimitSource::MaxHeight),
+      integerRow(1, "Height", "FG_HEIGHT", 200, profileLimit(LimitSource::MinHeight), profileLimit(LimitSource::MaxHeight),
                  profileLimit(LimitSource::HeightStep), 3, 2, "pixel"),
       integerRow(1, "XOffset", "FG_XOFFSET", 300, fixedLimit(0),
                  profileLimit(LimitSource::MaxWidthLessMinWidth),

@@ -195,6 +195,10 @@ std::vector<DesignPath> triggerCameraDesignPaths(int port);
 // DVAL use and the region of interest (buffer and shading window).
 std::vector<DesignPath> regionDesignPaths();
 std::vector<DesignPath> overflowDesignPaths();
+// A triple-tap camera port's extraction switch and format, then DVAL use.
+std::vector<DesignPath> tripleTapCameraDesignPaths();
+// The region of the ROI-operator form: operator and frame buffer.
+std::vector<DesignPath> roiOperatorRegionDesignPaths();
 std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
 std::vector<DesignPath> shadingEnableDesignPaths();

@@ -1,0 +1,22 @@
+// The definition of applet elm: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "ElmTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {elm::parameters, elm::helpTexts, elm::designPaths, elm::defaults, elm::info, elm::description,
+       elm::configKeys, elm::events, elm::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"elm", "Korvane Works GmbH", "1.2", 0, "elm.hap", 2628, kHapImage, kHapImageSize, false},
+      elm::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

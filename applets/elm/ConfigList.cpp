@@ -1,0 +1,39 @@
+// Configuration lists of elm: 88 keys in port 0's section, 76 in port 1's
+// (the image generator's FG_GEN_ keys exist once and are kept with port 0).
+#include <vector>
+
+#include "ElmTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace elm {
+
+namespace {
+
+constexpr ConfigFormat kInt = ConfigFormat::Integer;
+constexpr ConfigFormat kDouble = ConfigFormat::Double;
+
+}  // namespace
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      area::cameraPortConfigKeys(),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      area::lutConfigKeys(),
+      {
+          configKey("FG_BAYERINIT", FG_BAYERINIT, kInt),
+          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble),
+          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
+          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
+      },
+      area::areaTriggerConfigKeys(),
+      area::legacyTriggerConfigKeys(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace elm
+}  // namespace qx

@@ -1,0 +1,47 @@
+// The design parameters elm uses, in resolution order: the hierarchical
+// path and its camera port (-1: no port).  The key a handler addresses a row
+// by follows from the path.  The Bayer stage (pattern and white balance) and
+// the camera format are elm's own; the other blocks are shared with the
+// other area applets (188 paths).
+#include <vector>
+
+#include "ElmTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace elm {
+
+TableRef<DesignPath> designPaths() {
+  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+      area::rgbLutDesignPaths(0),
+      {
+          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
+          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
+      },
+      area::triggerCameraDesignPaths(0),
+      area::rgbLutDesignPaths(1),
+      {
+          {"Device1_Process1_Bayer_White_BayerInit", nullptr, 1},
+          {"Device1_Process1_Bayer_Bayer_BayerInit", nullptr, 1},
+      },
+      area::triggerCameraDesignPaths(1),
+      area::tripleTapCameraDesignPaths(),
+      area::roiOperatorRegionDesignPaths(),
+      area::overflowDesignPaths(),
+      area::imageSelectorDesignPaths(),
+      {
+          {"Device1_Process0_Bayer_White_GreenCoefficient", nullptr, 0},
+          {"Device1_Process1_Bayer_White_GreenCoefficient", nullptr, 1},
+          {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
+          {"Device1_Process1_Bayer_White_RedCoefficient", nullptr, 1},
+          {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
+          {"Device1_Process1_Bayer_White_BlueCoefficient", nullptr, 1},
+      },
+      area::areaTriggerDesignPaths(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace elm
+}  // namespace qx

@@ -1,0 +1,35 @@
+// elm's initial parameter states, per camera port: the Bayer pattern the
+// offset setters re-apply, trigger outputs brought into a defined state from
+// the stored selects, and the legacy trigger parameters described read-only
+// (they become writable with the legacy mode).
+#include <vector>
+
+#include "ElmTables.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace elm {
+
+namespace {
+
+void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
+  applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
+}
+
+const ParameterStateStep kOwnStates[] = {
+    stateCall(resetAppliedBayerPattern),
+};
+
+}  // namespace
+
+TableRef<ParameterStateStep> parameterStates() {
+  static const std::vector<ParameterStateStep> rows =
+      joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
+  return tableOf(rows);
+}
+
+}  // namespace elm
+}  // namespace qx

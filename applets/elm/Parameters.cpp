@@ -1,0 +1,46 @@
+// elm's 132 standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only) and getter (null: the
+// host answers the get).  alder's set without shading; the camera type and
+// the region take the triple-tap camera's forms.
+#include <vector>
+
+#include "ElmHandlers.h"
+#include "ElmTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace elm {
+
+namespace {
+
+constexpr ValueForm kInt = ValueForm::Int32;
+constexpr ValueForm kDouble = ValueForm::Double;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      // the triple-tap camera type and the ROI-operator region
+      withSetters(area::acquisitionParameters(kInt),
+                  {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
+                   {FG_WIDTH, setWidthRoiOperator},
+                   {FG_HEIGHT, setHeightRoiOperator},
+                   {FG_XOFFSET, setXOffsetRoiOperator},
+                   {FG_YOFFSET, setYOffsetRoiOperator}}),
+      area::lutParameters(area::LutLayout::Rgb),
+      {
+          {FG_BAYERINIT, "FG_BAYERINIT", kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)},
+          {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)},
+          {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)},
+          {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)},
+      },
+      area::areaTriggerParameters(kInt),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace elm
+}  // namespace qx
