@@ -20,7 +20,8 @@ const InfoTable& info() {
           "alder", "2.4.1.2", "2.4.1.2.20161220.045619",  // name, version, build version
           "5b0e7c3a-9d41-4f6e-a2c8-71d3e9f04b26", "",  // identifiers
           0,  // answer to query 848
-          2628},  // board code
+          2628,  // board code
+          0},  // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
@@ -32,7 +33,7 @@ const InfoTable& info() {
           area::gainCorrectionConstants(),
           area::areaTriggerConstants(area::TriggerConstantFill::Compact),
       }),
-      kIcon, kIconSize, {8, 8});  // per-port values
+      kIcon, kIconSize, {8, 8}, area::kDualAreaLayout);  // per-port values
   return table.table();
 }
 

@@ -20,7 +20,8 @@ const InfoTable& info() {
           "birch", "2.4.1.2", "2.4.1.2.20161220.050524",  // name, version, build version
           "c3a1f0d7-6b2e-4e85-9f14-2d7a8b5e0c63", "",  // identifiers
           1,  // answer to query 848
-          2628},  // board code
+          2628,  // board code
+          0},  // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
@@ -30,7 +31,7 @@ const InfoTable& info() {
           area::gainCorrectionConstants(),
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {10, 10});  // per-port values
+      kIcon, kIconSize, {10, 10}, area::kDualAreaLayout);  // per-port values
   return table.table();
 }
 

@@ -20,7 +20,8 @@ const InfoTable& info() {
           "cedar", "2.4.1.2", "2.4.1.2.20161220.050147",  // name, version, build version
           "c3d81f52-6a07-4b9e-8e15-2f94a0b7d6c1", "",  // identifiers
           0,  // answer to query 848
-          2628},  // board code
+          2628,  // board code
+          0},  // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
@@ -31,7 +32,7 @@ const InfoTable& info() {
           area::gainCorrectionConstants(),
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {9, 9});  // per-port values
+      kIcon, kIconSize, {9, 9}, area::kDualAreaLayout);  // per-port values
   return table.table();
 }
 

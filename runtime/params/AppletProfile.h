@@ -82,6 +82,7 @@ struct AppletProfile {
 
   // --- trigger system
   int triggerOutputs = 4;     // trigger outputs / camera-control selects per camera
+  int triggerProcess = 2;     // design process of the trigger system ("Device1_Process<n>_Trigger_")
   int frameBufferBanks = 1;
   // Design keys of the fill levels FG_FILLLEVEL reports the largest of (null:
   // the frame-buffer banks' "Buffer_0_DRAM_A_<bank>_FillLevel").  Only those

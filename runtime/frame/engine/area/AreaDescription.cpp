@@ -5,6 +5,8 @@
 // Units: "\xB5s" is the micro sign (one byte 0xB5) followed by "s".
 #include "frame/engine/area/AreaTables.h"
 
+#include <string>
+
 namespace qx {
 namespace area {
 
@@ -35,8 +37,10 @@ std::vector<DescriptionRow> cameraPortDescription(const EnumTable& camTypes) {
   };
 }
 
-std::vector<DescriptionRow> areaTriggerDescription() {
-  return {
+std::vector<DescriptionRow> areaTriggerDescription() { return areaTriggerDescription(kDualAreaLayout); }
+
+std::vector<DescriptionRow> areaTriggerDescription(const AreaLayout& layout) {
+  std::vector<DescriptionRow> rows = {
       categoryRow(0, "Trigger"),
       categoryRow(1, "Legacy"),
       enumRow(2, "FG_TRIGGERMODE", "FG_TRIGGERMODE", 8100, triggerModeTable, 7, 1, ""),
@@ -114,10 +118,14 @@ std::vector<DescriptionRow> areaTriggerDescription() {
       enumRow(3, "Clear pulse counter", "FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", 300238, applyTable, 7, 1, ""),
       enumRow(3, "Missing Camera Frame Response", "FG_MISSING_CAMERA_FRAME_RESPONSE", 300248, yesNoTable, 1, 1, ""),
       enumRow(3, "Clear Frame Response Register", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249, applyTable, 7, 1, ""),
-      enumRow(2, "Output 0", "FG_TRIGGEROUT_SELECT0", 300232, triggerOutSelectTable, 7, 1, ""),
-      enumRow(2, "Output 1", "FG_TRIGGEROUT_SELECT1", 300233, triggerOutSelectTable, 7, 1, ""),
-      enumRow(2, "Output 2", "FG_TRIGGEROUT_SELECT2", 300234, triggerOutSelectTable, 7, 1, ""),
-      enumRow(2, "Output 3", "FG_TRIGGEROUT_SELECT3", 300235, triggerOutSelectTable, 7, 1, ""),
+  };
+  const int firstOutput = static_cast<int>(rows.size());
+  for (const ParameterDef& output : triggerOutputParameters(layout)) {
+    const int line = static_cast<int>(rows.size()) - firstOutput;
+    rows.push_back(enumRow(2, internName("Output " + std::to_string(line)), output.name, output.id,
+                           triggerOutSelectTable, 7, 1, ""));
+  }
+  rows.insert(rows.end(), {
       categoryRow(1, "Output Event"),
       enumRow(2, "Output Event Select", "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242, pulseGenTable, 7, 1, ""),
       enumRowPerPort(1, "Area Trigger Mode", "FG_AREATRIGGERMODE", 300200, areaTriggerModeTable,
@@ -125,7 +133,8 @@ std::vector<DescriptionRow> areaTriggerDescription() {
       enumRow(1, "Trigger State", "FG_TRIGGERSTATE", 300201, triggerStateTable, 7, 1, ""),
       doubleRow(1, "Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", 90, 0.01455191522836685, 6250000, 2.220446049250313e-16, 7, 2, "Hz"),
       enumRow(1, "Trigger Legacy Mode", "FG_TRIGGER_LEGACY_MODE", 300254, onOffTable, 7, 1, ""),
-  };
+  });
+  return rows;
 }
 
 std::vector<DescriptionRow> bufferDescription() {

@@ -4,6 +4,9 @@
 // fragments take camera port 0 or 1.
 #include "frame/engine/area/AreaTables.h"
 
+#include <cstdint>
+#include <string>
+
 namespace qx {
 namespace area {
 
@@ -39,53 +42,151 @@ std::vector<DesignPath> shadingBufferDesignPaths(int port) {
   };
 }
 
-std::vector<DesignPath> triggerCameraDesignPaths(int port) {
-  if (port == 0) {
-    return {
-        {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select0_Select_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select1_Select_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select2_Select_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select3_Select_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select0_Select_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select1_Select_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select2_Select_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select3_Select_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_TriggerMode_SelectExternal_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_ClearDownscale_Mode", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_ClearDownscale_Mode", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode", nullptr, 0},
-        {"Device1_Process2_Trigger_TriggerCam0_Generators_ClearDownscale_Mode", nullptr, 0},
-    };
+namespace {
+
+// Which copies of a template row the layout gets.
+enum class Span : uint8_t {
+  Shared,         // once, of no camera
+  Camera,         // once per camera
+  Synchronized,   // once per camera that can follow camera 0 (all but camera 0)
+  CameraControl,  // per camera-control line and camera
+  Output,         // per trigger output and camera
+};
+
+// One template row, or a group of rows that stand together per camera.
+struct PathTemplate {
+  Span span;
+  const char* first;
+  const char* second;  // null: a row of its own
+};
+
+constexpr int kCameraControlLines = 4;
+
+#define QX_TRIGGER "Device1_Process{p}_Trigger_"
+#define QX_CAM QX_TRIGGER "TriggerCam{c}_"
+#define QX_PFG(g) QX_CAM "PulseFormGenerators_PulseFormGenerator" #g "_"
+
+// The per-camera selects, enables and clears, in the order a camera's rows
+// are resolved.
+const PathTemplate kTriggerCameraPaths[] = {
+    {Span::CameraControl, QX_CAM "CameraControl_Select{n}_Select_Select", nullptr},
+    {Span::Output, QX_CAM "TriggerOutput_Select{n}_Select_Select", nullptr},
+    {Span::Synchronized, QX_CAM "Synchronize_SlaveMode_Select", nullptr},
+    {Span::Camera, QX_CAM "TriggerMode_SelectExternal_Select", nullptr},
+    {Span::Camera, QX_CAM "PulseFormGenerators_Enable_Select", nullptr},
+    {Span::Camera, QX_TRIGGER "Monitoring_CheckForMissingFrame_Cam{c}_ResetMissing_Mode", nullptr},
+    {Span::Camera, QX_PFG(0) "ClearDownscale_Mode", nullptr},
+    {Span::Camera, QX_PFG(1) "ClearDownscale_Mode", nullptr},
+    {Span::Camera, QX_PFG(2) "ClearDownscale_Mode", nullptr},
+    {Span::Camera, QX_PFG(3) "ClearDownscale_Mode", nullptr},
+    {Span::Camera, QX_CAM "Generators_ClearQueuePulse_Mode", nullptr},
+    {Span::Camera, QX_CAM "Generators_EnableQueue_Select", nullptr},
+    {Span::Camera, QX_CAM "Downscale_Clear_Mode", nullptr},
+    {Span::Camera, QX_CAM "Generators_ClearDownscale_Mode", nullptr},
+};
+
+#define QX_PFG_PATHS(g)                                                      \
+  {Span::Camera, QX_PFG(g) "Downscale_Downscale", nullptr},                  \
+  {Span::Camera, QX_PFG(g) "Downscale_SelectedPulse", nullptr},              \
+  {Span::Camera, QX_PFG(g) "Delay_Delay", nullptr},                          \
+  {Span::Camera, QX_PFG(g) "Width_Width", nullptr}
+
+// The trigger system's generators, inputs, statistics and outputs.
+const PathTemplate kTriggerSystemPaths[] = {
+    {Span::Camera, QX_CAM "Generators_Generator_MinimumPeriod_Number", nullptr},
+    {Span::Shared, QX_TRIGGER "Monitoring_ReadQueueStatus_Status", nullptr},
+    {Span::Camera, QX_TRIGGER "Monitoring_ClearOverrideCam{c}_Mode", nullptr},
+    {Span::Shared, QX_TRIGGER "TriggerInput_Debounce8_Prescale_Period", nullptr},
+    {Span::Shared, QX_TRIGGER "TriggerInput_InputStatus_Status", nullptr},
+    {Span::Camera, QX_CAM "InputSelect_Select_Select", nullptr},
+    {Span::Camera, QX_CAM "InputSelect_Polarity_Invert", nullptr},
+    {Span::Camera, QX_CAM "Downscale_Downscale_Downscale", nullptr},
+    {Span::Camera, QX_CAM "Downscale_Downscale_SelectedPulse", nullptr},
+    {Span::Camera, QX_CAM "InputSelect_BypassSelect_Select", nullptr},
+    {Span::Camera, QX_CAM "TriggerMode_SoftwareTrigger_Mode", nullptr},
+    {Span::Camera, QX_CAM "Generators_Generator_MaximumReached_Status", QX_CAM "Generators_QueueValue_Status"},
+    {Span::Camera, QX_CAM "InputStatistics_ReadPulses_Status", nullptr},
+    {Span::Camera, QX_CAM "InputStatistics_ClearPulses_Mode", nullptr},
+    {Span::Camera, QX_CAM "InputStatistics_ReadPeriod_Status", nullptr},
+    {Span::Camera, QX_CAM "InputStatistics_ReadMax_Status", nullptr},
+    {Span::Camera, QX_CAM "InputStatistics_ReadMin_Status", nullptr},
+    {Span::Camera, QX_CAM "InputStatistics_ClearMinMax_Value", nullptr},
+    {Span::Camera, QX_CAM "Generators_Sequence_Downscale", QX_CAM "Generators_Sequence_SelectedPulse"},
+    {Span::Camera, QX_CAM "Generators_Queue_QueueFullValue_Number", QX_CAM "Generators_Queue_QueueEnabled_Select"},
+    {Span::Camera, QX_CAM "Hysteresis_OnLevel_Number", nullptr},
+    {Span::Camera, QX_CAM "Hysteresis_OffLevel_Number", nullptr},
+    QX_PFG_PATHS(0),
+    QX_PFG_PATHS(1),
+    QX_PFG_PATHS(2),
+    QX_PFG_PATHS(3),
+    {Span::CameraControl, QX_CAM "CameraControl_Select{n}_Polarity_Invert", nullptr},
+    {Span::Output, QX_CAM "TriggerOutput_Select{n}_Polarity_Invert", nullptr},
+    {Span::Camera, QX_CAM "OutputStatistics_Select_Select", nullptr},
+    {Span::Camera, QX_CAM "OutputStatistics_ReadPulses_Status", nullptr},
+    {Span::Camera, QX_CAM "OutputStatistics_ClearPulses_Mode", nullptr},
+    {Span::Camera, QX_TRIGGER "Monitoring_ClearMissingFrame_Cam{c}_Mode", nullptr},
+    {Span::Camera, QX_CAM "OutputEvent_Select_Select", nullptr},
+};
+
+#undef QX_PFG_PATHS
+#undef QX_PFG
+#undef QX_CAM
+#undef QX_TRIGGER
+
+void addRows(std::vector<DesignPath>& rows, const PathTemplate& t, const AreaLayout& layout,
+             int camera, int line) {
+  rows.push_back({internName(expandName(t.first, layout, camera, line)), nullptr, camera});
+  if (t.second != nullptr) {
+    rows.push_back({internName(expandName(t.second, layout, camera, line)), nullptr, camera});
   }
-  return {
-      {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select0_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select1_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select2_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select3_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select1_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select2_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select3_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerMode_SelectExternal_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam1_ResetMissing_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_ClearDownscale_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_ClearDownscale_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_Downscale_Clear_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_ClearDownscale_Mode", nullptr, 1},
-  };
 }
+
+// The rows of the templates for the cameras firstCamera .. lastCamera - 1.
+template <size_t N>
+std::vector<DesignPath> expandPaths(const PathTemplate (&templates)[N], const AreaLayout& layout,
+                                    int firstCamera, int lastCamera) {
+  std::vector<DesignPath> rows;
+  for (const PathTemplate& t : templates) {
+    switch (t.span) {
+      case Span::Shared:
+        rows.push_back({internName(expandName(t.first, layout, -1, -1)), nullptr, -1});
+        break;
+      case Span::Camera:
+        for (int c = firstCamera; c < lastCamera; ++c) addRows(rows, t, layout, c, -1);
+        break;
+      case Span::Synchronized:
+        for (int c = firstCamera; c < lastCamera; ++c) {
+          if (c > 0) addRows(rows, t, layout, c, -1);
+        }
+        break;
+      case Span::CameraControl:
+      case Span::Output: {
+        const int lines = t.span == Span::Output ? layout.outputs : kCameraControlLines;
+        for (int n = 0; n < lines; ++n) {
+          for (int c = firstCamera; c < lastCamera; ++c) addRows(rows, t, layout, c, n);
+        }
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<DesignPath> triggerCameraDesignPaths(const AreaLayout& layout, int camera) {
+  return expandPaths(kTriggerCameraPaths, layout, camera, camera + 1);
+}
+
+std::vector<DesignPath> triggerCameraDesignPaths(int port) {
+  return triggerCameraDesignPaths(kDualAreaLayout, port);
+}
+
+std::vector<DesignPath> areaTriggerDesignPaths(const AreaLayout& layout) {
+  return expandPaths(kTriggerSystemPaths, layout, 0, layout.cameras);
+}
+
+std::vector<DesignPath> areaTriggerDesignPaths() { return areaTriggerDesignPaths(kDualAreaLayout); }
 
 std::vector<DesignPath> regionDesignPaths() {
   return {
@@ -145,116 +246,6 @@ std::vector<DesignPath> shadingEnableDesignPaths() {
       {"Device1_Process1_Shading_EnableOffset_Enable_Value", nullptr, 1},
       {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
       {"Device1_Process1_Shading_EnableGain_Enable_Value", nullptr, 1},
-  };
-}
-
-std::vector<DesignPath> areaTriggerDesignPaths() {
-  return {
-      {"Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MinimumPeriod_Number", nullptr, 1},
-      {"Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", nullptr, -1},
-      {"Device1_Process2_Trigger_Monitoring_ClearOverrideCam0_Mode", nullptr, 0},
-      {"Device1_Process2_Trigger_Monitoring_ClearOverrideCam1_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", nullptr, -1},
-      {"Device1_Process2_Trigger_TriggerInput_InputStatus_Status", nullptr, -1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputSelect_Select_Select", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputSelect_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputSelect_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_Downscale", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_Downscale", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_SelectedPulse", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_SelectedPulse", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputSelect_BypassSelect_Select", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputSelect_BypassSelect_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_TriggerMode_SoftwareTrigger_Mode", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerMode_SoftwareTrigger_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MaximumReached_Status", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam0_Generators_QueueValue_Status", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MaximumReached_Status", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_QueueValue_Status", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPulses_Status", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPulses_Status", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearPulses_Mode", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearPulses_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPeriod_Status", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPeriod_Status", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMax_Status", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMax_Status", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMin_Status", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMin_Status", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_Downscale", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_SelectedPulse", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_Downscale", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_SelectedPulse", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueFullValue_Number", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueEnabled_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_Hysteresis_OnLevel_Number", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_Hysteresis_OnLevel_Number", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_Hysteresis_OffLevel_Number", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_Hysteresis_OffLevel_Number", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Delay_Delay", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Width_Width", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Delay_Delay", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Delay_Delay", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Width_Width", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Width_Width", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Delay_Delay", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Delay_Delay", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Width_Width", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Width_Width", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Delay_Delay", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Delay_Delay", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Width_Width", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select0_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select0_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select1_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select1_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select2_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select2_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_CameraControl_Select3_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_CameraControl_Select3_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select0_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select1_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select1_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select2_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select2_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_TriggerOutput_Select3_Polarity_Invert", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select3_Polarity_Invert", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_Select_Select", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_Select_Select", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ReadPulses_Status", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ClearPulses_Mode", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ClearPulses_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode", nullptr, 0},
-      {"Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode", nullptr, 1},
-      {"Device1_Process2_Trigger_TriggerCam0_OutputEvent_Select_Select", nullptr, 0},
-      {"Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select", nullptr, 1},
   };
 }
 

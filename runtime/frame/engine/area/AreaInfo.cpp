@@ -7,7 +7,8 @@
 namespace qx {
 namespace area {
 
-std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& t) {
+std::vector<InfoAnswer> areaInfoAnswers(const AreaInfoTexts& t, const AreaLayout& layout) {
+  const int32_t cameras = layout.cameras;
   return {
       {848, InfoKind::Number, t.answer848, 0, nullptr},
       {1040, InfoKind::Number, 0, 0, nullptr},
@@ -16,9 +17,9 @@ std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& t) {
       {1043, InfoKind::Text, 0, 0, t.identifier},
       {1044, InfoKind::Text, 0, 0, t.secondIdentifier},
       {1045, InfoKind::Number, 1, 0, nullptr},
-      {1792, InfoKind::Number, 2, 0, nullptr},
-      {1872, InfoKind::Number, 2, 0, nullptr},
-      {1888, InfoKind::Number, 2, 0, nullptr},
+      {1792, InfoKind::Number, cameras, 0, nullptr},
+      {1872, InfoKind::Number, cameras, 0, nullptr},
+      {1888, InfoKind::Number, cameras, 0, nullptr},
       {2048, InfoKind::Number, 0x20004, 0, nullptr},
       {2160, InfoKind::Number, 0, 0, nullptr},
       {2176, InfoKind::Number, t.boardCode, 0, nullptr},
@@ -27,7 +28,7 @@ std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& t) {
       {2560, InfoKind::Number, 0, 0, nullptr},
       {2816, InfoKind::Number, 1, 0, nullptr},
       {3072, InfoKind::Number, 0, 0, nullptr},
-      {3328, InfoKind::Number, 0, 0, nullptr},
+      {3328, InfoKind::Number, t.fullConfiguration, 0, nullptr},
       {4096, InfoKind::Text, 0, 0, t.description},
       {4112, InfoKind::Text, 0, 0, t.category},
       {4128, InfoKind::Text, 0, 0, t.properties},
@@ -37,7 +38,7 @@ std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& t) {
       {4192, InfoKind::Text, 0, 0, t.version},
       {4208, InfoKind::Text, 0, 0, t.buildVersion},
       {4352, InfoKind::ConstantByName, 0, 0, nullptr},
-      {4608, InfoKind::Number, 2, 0, nullptr},
+      {4608, InfoKind::Number, cameras, 0, nullptr},
       {4624, InfoKind::PortFlag, 1, 0, nullptr},
       {4640, InfoKind::PortFlag, 1, 0, nullptr},
       {4656, InfoKind::PortIndex, 0, 0, nullptr},
@@ -47,10 +48,14 @@ std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& t) {
   };
 }
 
+std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& texts) {
+  return areaInfoAnswers(texts, kDualAreaLayout);
+}
+
 AreaInfoTable::AreaInfoTable(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
                              const unsigned char* icon, size_t iconSize,
-                             std::vector<int32_t> portValues)
-    : answers_(dualAreaInfoAnswers(texts)),
+                             std::vector<int32_t> portValues, const AreaLayout& layout)
+    : answers_(areaInfoAnswers(texts, layout)),
       constants_(std::move(constants)),
       portValues_(std::move(portValues)) {
   table_.answers = tableOf(answers_);

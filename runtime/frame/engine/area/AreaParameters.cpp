@@ -1,5 +1,8 @@
 // The standard parameters the area applets share, in index order.
 #include "frame/engine/area/AreaTables.h"
+
+#include <algorithm>
+
 #include "params/Bayer.h"
 #include "params/Camera.h"
 #include "params/DeadPixel.h"
@@ -115,8 +118,27 @@ std::vector<ParameterDef> shadingParameters(DeadPixelRows deadPixel) {
   return rows;
 }
 
+std::vector<ParameterDef> triggerOutputParameters(const AreaLayout& layout) {
+  static const ParameterDef kOutputs[] = {
+    {FG_TRIGGEROUT_SELECT0, "FG_TRIGGEROUT_SELECT0", kInt, setTriggerOutSelect0, getTriggerOutSelect0, 0, QX_PORT_FIELD(triggerOutSelect[0])},
+    {FG_TRIGGEROUT_SELECT1, "FG_TRIGGEROUT_SELECT1", kInt, setTriggerOutSelect1, getTriggerOutSelect1, 0, QX_PORT_FIELD(triggerOutSelect[1])},
+    {FG_TRIGGEROUT_SELECT2, "FG_TRIGGEROUT_SELECT2", kInt, setTriggerOutSelect2, getTriggerOutSelect2, 0, QX_PORT_FIELD(triggerOutSelect[2])},
+    {FG_TRIGGEROUT_SELECT3, "FG_TRIGGEROUT_SELECT3", kInt, setTriggerOutSelect3, getTriggerOutSelect3, 0, QX_PORT_FIELD(triggerOutSelect[3])},
+    {FG_TRIGGEROUT_SELECT4, "FG_TRIGGEROUT_SELECT4", kInt, setTriggerOutSelect4, getTriggerOutSelect4, 0, QX_PORT_FIELD(triggerOutSelect[4])},
+    {FG_TRIGGEROUT_SELECT5, "FG_TRIGGEROUT_SELECT5", kInt, setTriggerOutSelect5, getTriggerOutSelect5, 0, QX_PORT_FIELD(triggerOutSelect[5])},
+    {FG_TRIGGEROUT_SELECT6, "FG_TRIGGEROUT_SELECT6", kInt, setTriggerOutSelect6, getTriggerOutSelect6, 0, QX_PORT_FIELD(triggerOutSelect[6])},
+    {FG_TRIGGEROUT_SELECT7, "FG_TRIGGEROUT_SELECT7", kInt, setTriggerOutSelect7, getTriggerOutSelect7, 0, QX_PORT_FIELD(triggerOutSelect[7])},
+  };
+  const int n = std::min(std::max(layout.outputs, 0), static_cast<int>(sizeof kOutputs / sizeof kOutputs[0]));
+  return std::vector<ParameterDef>(kOutputs, kOutputs + n);
+}
+
 std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm) {
-  return {
+  return areaTriggerParameters(statisticsForm, kDualAreaLayout);
+}
+
+std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm, const AreaLayout& layout) {
+  std::vector<ParameterDef> rows = {
     {FG_AREATRIGGERMODE, "FG_AREATRIGGERMODE", kInt, setAreaTriggerMode, getAreaTriggerMode, 0, QX_PORT_FIELD(areaTriggerMode)},
     {FG_TRIGGERSTATE, "FG_TRIGGERSTATE", kInt, setTriggerState, getTriggerState, 0, QX_PORT_FIELD(triggerState)},
     {FG_TRIGGER_FRAMESPERSECOND, "FG_TRIGGER_FRAMESPERSECOND", kDouble, setTriggerFramesPerSecond, getTriggerFramesPerSecond, 0, QX_PORT_FIELD(triggerFramesPerSecond)},
@@ -163,17 +185,18 @@ std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm) {
     {FG_TRIGGERCC_SELECT1, "FG_TRIGGERCC_SELECT1", kInt, setTriggerCcSelect1, getTriggerCcSelect1, 0, QX_PORT_FIELD(triggerCcSelect[1])},
     {FG_TRIGGERCC_SELECT2, "FG_TRIGGERCC_SELECT2", kInt, setTriggerCcSelect2, getTriggerCcSelect2, 0, QX_PORT_FIELD(triggerCcSelect[2])},
     {FG_TRIGGERCC_SELECT3, "FG_TRIGGERCC_SELECT3", kInt, setTriggerCcSelect3, getTriggerCcSelect3, 0, QX_PORT_FIELD(triggerCcSelect[3])},
-    {FG_TRIGGEROUT_SELECT0, "FG_TRIGGEROUT_SELECT0", kInt, setTriggerOutSelect0, getTriggerOutSelect0, 0, QX_PORT_FIELD(triggerOutSelect[0])},
-    {FG_TRIGGEROUT_SELECT1, "FG_TRIGGEROUT_SELECT1", kInt, setTriggerOutSelect1, getTriggerOutSelect1, 0, QX_PORT_FIELD(triggerOutSelect[1])},
-    {FG_TRIGGEROUT_SELECT2, "FG_TRIGGEROUT_SELECT2", kInt, setTriggerOutSelect2, getTriggerOutSelect2, 0, QX_PORT_FIELD(triggerOutSelect[2])},
-    {FG_TRIGGEROUT_SELECT3, "FG_TRIGGEROUT_SELECT3", kInt, setTriggerOutSelect3, getTriggerOutSelect3, 0, QX_PORT_FIELD(triggerOutSelect[3])},
+  };
+  const std::vector<ParameterDef> outputs = triggerOutputParameters(layout);
+  rows.insert(rows.end(), outputs.begin(), outputs.end());
+  rows.insert(rows.end(), {
     {FG_TRIGGEROUT_STATS_SOURCE, "FG_TRIGGEROUT_STATS_SOURCE", kInt, setTriggerOutStatsSource, getTriggerOutStatsSource, 0, QX_PORT_FIELD(triggerOutStatsSource)},
     {FG_TRIGGEROUT_STATS_PULSECOUNT, "FG_TRIGGEROUT_STATS_PULSECOUNT", kInt, nullptr, getTriggerOutStatsPulseCount, 0},
     {FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, "FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", kInt, setTriggerOutStatsPulseCountClear, getTriggerOutStatsPulseCountClear, 0, QX_PORT_FIELD(triggerOutStatsPulseCountClear)},
     {FG_MISSING_CAMERA_FRAME_RESPONSE, "FG_MISSING_CAMERA_FRAME_RESPONSE", kInt, nullptr, getMissingCameraFrameResponse, 0},
     {FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", kInt, setMissingCameraFrameResponseClear, getMissingCameraFrameResponseClear, 0, QX_PORT_FIELD(missingCameraFrameResponseClear)},
     {FG_TRIGGER_OUTPUT_EVENT_SELECT, "FG_TRIGGER_OUTPUT_EVENT_SELECT", kInt, setTriggerOutputEventSelect, getTriggerOutputEventSelect, 0, QX_PORT_FIELD(triggerOutputEventSelect)},
-  };
+  });
+  return rows;
 }
 
 std::vector<ParameterDef> legacyTriggerParameters() {

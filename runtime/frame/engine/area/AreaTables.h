@@ -23,6 +23,7 @@
 #include "frame/engine/Info.h"
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
+#include "frame/engine/area/AreaLayout.h"
 #include "params/EnumTables.h"
 
 namespace qx {
@@ -47,7 +48,10 @@ std::vector<ParameterDef> lutParameters(LutLayout layout);
 std::vector<ParameterDef> shadingParameters(DeadPixelRows deadPixel);
 // FG_AREATRIGGERMODE .. FG_TRIGGER_OUTPUT_EVENT_SELECT.  `statisticsForm`:
 // the value form of the three read-only input frequency statistics.
-std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm);
+std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm, const AreaLayout& layout);
+std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm);  // two Base cameras
+// FG_TRIGGEROUT_SELECT0 .. the layout's last output.
+std::vector<ParameterDef> triggerOutputParameters(const AreaLayout& layout);
 // FG_TRIGGER_LEGACY_MODE and the legacy trigger parameters.
 std::vector<ParameterDef> legacyTriggerParameters();
 
@@ -135,8 +139,9 @@ extern const char kTriggerOutputEventSelect[];
 
 // "Camera Link" and "ROI".
 std::vector<DescriptionRow> cameraPortDescription(const EnumTable& camTypes);
-// "Trigger" with all its categories.
-std::vector<DescriptionRow> areaTriggerDescription();
+// "Trigger" with all its categories, one "Output <n>" per trigger output.
+std::vector<DescriptionRow> areaTriggerDescription(const AreaLayout& layout);
+std::vector<DescriptionRow> areaTriggerDescription();  // two Base cameras
 // "Overflow" and "Image Selector".
 std::vector<DescriptionRow> bufferDescription();
 // "Shading Correction".
@@ -190,8 +195,9 @@ std::vector<ConfigKey> shadingApplyStep();
 std::vector<DesignPath> rgbLutDesignPaths(int port);
 // Default gain, coefficient files and their load, of one port.
 std::vector<DesignPath> shadingBufferDesignPaths(int port);
-// The per-camera trigger selects, enables and clears of one port.
-std::vector<DesignPath> triggerCameraDesignPaths(int port);
+// The per-camera trigger selects, enables and clears of one camera.
+std::vector<DesignPath> triggerCameraDesignPaths(const AreaLayout& layout, int camera);
+std::vector<DesignPath> triggerCameraDesignPaths(int port);  // two Base cameras
 // DVAL use and the region of interest (buffer and shading window).
 std::vector<DesignPath> regionDesignPaths();
 std::vector<DesignPath> overflowDesignPaths();
@@ -203,16 +209,23 @@ std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
 std::vector<DesignPath> shadingEnableDesignPaths();
 // The trigger system's generators, inputs, statistics and outputs.
-std::vector<DesignPath> areaTriggerDesignPaths();
+std::vector<DesignPath> areaTriggerDesignPaths(const AreaLayout& layout);
+std::vector<DesignPath> areaTriggerDesignPaths();  // two Base cameras
 
-// ---- events (AreaEvents.cpp)
+// ---- events (AreaEvents.cpp); the forms without a layout are of two Base cameras
 
-// A camera port's overflow, start-of-frame and end-of-frame events.
+// A camera's overflow, start-of-frame and end-of-frame events.
+std::vector<EventNameDef> frameEvents(const AreaLayout& layout, int camera);
 std::vector<EventNameDef> frameEvents(int port);
 // The sixteen trigger input events.
+std::vector<EventNameDef> triggerInputEvents(const AreaLayout& layout);
 std::vector<EventNameDef> triggerInputEvents();
-// A camera port's trigger monitoring events.
+// A camera's trigger monitoring events.
+std::vector<EventNameDef> triggerMonitoringEvents(const AreaLayout& layout, int camera);
 std::vector<EventNameDef> triggerMonitoringEvents(int port);
+// Every camera's list (frame, trigger input and monitoring events), with a
+// pass that enters the design names again after the first camera.
+std::vector<EventNameDef> areaCameraEvents(const AreaLayout& layout);
 
 // ---- Info (AreaInfo.cpp)
 
@@ -227,16 +240,22 @@ struct AreaInfoTexts {
   const char* secondIdentifier;
   int32_t answer848;  // the number answered to query 848
   int32_t boardCode;  // answered to query 2176
+  int32_t fullConfiguration;  // query 3328: 1 for a Camera Link Full camera
 };
-// The 35 answers of a dual area applet.
+// The 35 answers of an area applet of the layout: the camera count answers
+// queries 1792, 1872, 1888 and 4608; the per-port queries take the ports of
+// the applet's per-port values.
+std::vector<InfoAnswer> areaInfoAnswers(const AreaInfoTexts& texts, const AreaLayout& layout);
 std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& texts);
 
-// A dual area applet's Info table with the rows it points to.  Kept where it
+// An area applet's Info table with the rows it points to (one per-port value
+// per camera).  Kept where it
 // is built (a function-local static): the table points into its own rows.
 class AreaInfoTable {
  public:
   AreaInfoTable(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
-                const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues);
+                const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues,
+                const AreaLayout& layout);
   AreaInfoTable(const AreaInfoTable&) = delete;
   AreaInfoTable& operator=(const AreaInfoTable&) = delete;
   const InfoTable& table() const { return table_; }
