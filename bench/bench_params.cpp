@@ -6,8 +6,9 @@
 //    (FG_FILLLEVEL).  Baseline: the host calls the operation makes, replayed
 //    straight into the simulated host (same grabber, identifiers, values); for
 //    an operation that makes none, one host call (the read FG_FILLLEVEL makes).
-//  - Fg_getParameterInfoXML of one port (size query plus render); baseline:
-//    writing and reading back a file of the document's size.
+//  - Fg_getParameterInfoXML of each port the applet describes (size query
+//    plus render); baseline: writing and reading back a file of the
+//    document's size.
 //  - Fg_saveConfig and Fg_loadConfig; baseline: writing / reading a file of
 //    the configuration file's size.
 //  These two run their baseline just before each iteration (PairedTimer) and
@@ -187,6 +188,21 @@ void configuration(benchmark::State& state, const std::string& path, ConfigOp op
   timer.report(state);
 }
 
+// The ports an applet describes (one per camera): those whose description
+// size query succeeds on the started object.
+std::vector<int> describedPorts(const std::string& path) {
+  std::vector<int> ports;
+  Started* s = startedFor(path);
+  if (s == nullptr) return {0};  // the benchmark reports that it does not start
+  for (int port = 0; port < 8; ++port) {
+    size_t length = 0;
+    if (s->x().Fg_getParameterInfoXML(s->cell(), port, nullptr, &length) != 0 || length <= 1)
+      break;
+    ports.push_back(port);
+  }
+  return ports.empty() ? std::vector<int>{0} : ports;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,7 +221,7 @@ int main(int argc, char** argv) {
     reg("set/FG_FORMAT(stored)", [path](benchmark::State& s) { setValue(s, path, FG_FORMAT, 0); });
     reg("set/FG_WIDTH(design writes)",
         [path](benchmark::State& s) { setValue(s, path, FG_WIDTH, -4); });
-    for (int port : {0, 1})
+    for (int port : describedPorts(path))
       reg("Fg_getParameterInfoXML/port" + std::to_string(port),
           [path, port](benchmark::State& s) { xmlDescription(s, path, port); })
           ->Unit(benchmark::kMicrosecond)
