@@ -20,7 +20,8 @@ const InfoTable& info() {
           "elm", "2.4.1.2", "2.4.1.2.20161220.045810",  // name, version, build version
           "c41f8e27-6a3b-4d95-8e10-2b7f5a9c3d64", "",  // identifiers
           0,  // answer to query 848
-          2628},  // board code
+          2628,  // board code
+          0},  // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
@@ -33,7 +34,7 @@ const InfoTable& info() {
           {{"FG_APPLY", 1}},  // no shading: no gain-correction modes
           area::areaTriggerConstants(area::TriggerConstantFill::Compact),
       }),
-      kIcon, kIconSize, {10, 10});  // per-port values
+      kIcon, kIconSize, {10, 10}, area::kDualAreaLayout);  // per-port values
   return table.table();
 }
 

@@ -255,7 +255,7 @@ class AreaInfoTable {
  public:
   AreaInfoTable(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
                 const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues,
-                const AreaLayout& layout);
+                const AreaLayout& layout = kDualAreaLayout);
   AreaInfoTable(const AreaInfoTable&) = delete;
   AreaInfoTable& operator=(const AreaInfoTable&) = delete;
   const InfoTable& table() const { return table_; }
