@@ -199,7 +199,9 @@ std::vector<DesignPath> shadingBufferDesignPaths(int port);
 std::vector<DesignPath> triggerCameraDesignPaths(const AreaLayout& layout, int camera);
 std::vector<DesignPath> triggerCameraDesignPaths(int port);  // two Base cameras
 // DVAL use and the region of interest (buffer and shading window).
-std::vector<DesignPath> regionDesignPaths();
+// Whether the region rows carry the shading window of an applet with shading.
+enum class ShadingRows : uint8_t { With, Without };
+std::vector<DesignPath> regionDesignPaths(ShadingRows shading = ShadingRows::With);
 std::vector<DesignPath> overflowDesignPaths();
 // A triple-tap camera port's extraction switch and format, then DVAL use.
 std::vector<DesignPath> tripleTapCameraDesignPaths();

@@ -1,0 +1,37 @@
+// Description tree of ginkgo's camera ports: 11 top categories with 124
+// parameter nodes, the same for both ports except the value table of
+// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  White
+// balance is ginkgo's own; the other categories are shared with the other
+// area applets.
+//
+// Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
+#include <vector>
+
+#include "GinkgoTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace ginkgo {
+
+TableRef<DescriptionRow> description() {
+  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+      area::cameraPortDescription(camTypes),
+      area::areaTriggerDescription(),
+      area::bufferDescription(),
+      {
+          categoryRow(0, "White Balance"),
+          doubleRow(1, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+          doubleRow(1, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+          doubleRow(1, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+      },
+      area::lutDescription(area::LutLayout::Rgb),
+      area::processingDescription(256),
+      area::outputFormatDescription(formats),
+      area::generatorAndMiscDescription(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace ginkgo
+}  // namespace qx

@@ -1,0 +1,38 @@
+// The design parameters ginkgo uses, in resolution order: the hierarchical
+// path and its camera port (-1: an operator both ports share).  The key a
+// handler addresses a row by follows from the path.  The white balance stage
+// is ginkgo's own; the other blocks are shared with the other area applets.
+#include <vector>
+
+#include "GinkgoTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace ginkgo {
+
+TableRef<DesignPath> designPaths() {
+  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+      area::rgbLutDesignPaths(0),
+      area::triggerCameraDesignPaths(0),
+      area::rgbLutDesignPaths(1),
+      area::triggerCameraDesignPaths(1),
+      area::regionDesignPaths(area::ShadingRows::Without),
+      area::overflowDesignPaths(),
+      area::outputFormatDesignPaths(),
+      area::imageSelectorDesignPaths(),
+      {
+          {"Device1_Process0_WhiteBalance_White_RedCoefficient", nullptr, 0},
+          {"Device1_Process1_WhiteBalance_White_RedCoefficient", nullptr, 1},
+          {"Device1_Process0_WhiteBalance_White_BlueCoefficient", nullptr, 0},
+          {"Device1_Process1_WhiteBalance_White_BlueCoefficient", nullptr, 1},
+          {"Device1_Process0_WhiteBalance_White_GreenCoefficient", nullptr, 0},
+          {"Device1_Process1_WhiteBalance_White_GreenCoefficient", nullptr, 1},
+      },
+      area::areaTriggerDesignPaths(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace ginkgo
+}  // namespace qx

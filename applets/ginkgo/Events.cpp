@@ -1,0 +1,12 @@
+// The design events ginkgo reports under standard event names: the event list
+// shared by the dual Base area applets.
+#include "GinkgoTables.h"
+#include "frame/engine/AreaEvents.h"
+
+namespace qx {
+namespace ginkgo {
+
+TableRef<EventNameDef> events() { return dualAreaCameraEvents(); }
+
+}  // namespace ginkgo
+}  // namespace qx

@@ -1,0 +1,21 @@
+// The data of applet ginkgo, one function per table (each defined in the file
+// of its name), gathered into the applet's definition by Applet.cpp.
+#ifndef QX_APPLETS_GINKGO_GINKGO_TABLES_H
+#define QX_APPLETS_GINKGO_GINKGO_TABLES_H
+
+#include "frame/engine/AppletData.h"
+
+namespace qx {
+namespace ginkgo {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+// Value tables of ginkgo's own (Values.cpp).
+extern const EnumTable camTypes;             // the one RGB Camera Link mode
+extern const EnumTable formats;              // colour 24 and colour 48 bit output
+extern const int32_t kFormatSelectCodes[];   // output-format selector code per format
+
+}  // namespace ginkgo
+}  // namespace qx
+
+#endif
