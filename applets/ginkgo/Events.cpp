@@ -1,7 +1,7 @@
 // The design events ginkgo reports under standard event names: the event list
 // shared by the dual Base area applets.
 #include "GinkgoTables.h"
-#include "frame/engine/AreaEvents.h"
+#include "frame/engine/area/AreaEvents.h"
 
 namespace qx {
 namespace ginkgo {

@@ -21,7 +21,8 @@ const InfoTable& info() {
           "ginkgo", "2.4.1.2", "2.4.1.2.20161220.050714",  // name, version, build version
           "5e8b2c41-9d37-4a6f-b1c8-70e4d2a9f315", "",  // identifiers
           1,  // answer to query 848
-          2628},  // board code
+          2628,  // board code
+          0},  // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
