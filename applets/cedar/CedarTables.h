@@ -10,10 +10,6 @@ namespace cedar {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// Value tables of cedar's own (Values.cpp).
-extern const EnumTable formats;    // gray 8 and gray 16 bit output
-extern const int32_t kFormatSelectCodes[];   // output-format selector code per format
-
 }  // namespace cedar
 }  // namespace qx
 

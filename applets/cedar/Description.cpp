@@ -26,7 +26,7 @@ TableRef<DescriptionRow> description() {
       },
       area::lutDescription(area::LutLayout::Gray),
       area::processingDescription(4096),
-      area::outputFormatDescription(formats),
+      area::outputFormatDescription(grayFormatTable),
       area::generatorAndMiscDescription(),
   });
   return tableOf(rows);

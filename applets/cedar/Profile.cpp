@@ -44,9 +44,7 @@ const AppletProfile& profile() {
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;
     useTripleTapCameraTypes(a);        // up to FG_CL_TRIPLETAP_8_BIT
-    a.formatTable = formats.entries;
-    a.formatCount = formats.count;
-    a.formatSelectCodes = kFormatSelectCodes;
+    useGrayFormats(a);                 // FG_GRAY, FG_GRAY16
     return a;
   }();
   return p;

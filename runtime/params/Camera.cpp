@@ -166,6 +166,13 @@ void setCameraLinkCamTypeReapplyingOffset(FgQeWrapperImpl& applet, int port, Par
   });
 }
 
+void useGrayFormats(AppletProfile& profile) {
+  static const int32_t kSelectCodes[] = {1, 0};
+  profile.formatTable = grayFormatTable.entries;
+  profile.formatCount = grayFormatTable.count;
+  profile.formatSelectCodes = kSelectCodes;
+}
+
 void useTripleTapCameraTypes(AppletProfile& profile) {
   static const int32_t kFormatCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 7};
   static_assert(std::size(kFormatCodes) == 9, "one code per camera type");

@@ -60,6 +60,10 @@ constexpr int32_t kTripleTapCamType = 120;
 // 12 bit, code 7, and is split by the extraction stage).
 void useTripleTapCameraTypes(AppletProfile& profile);
 
+// Gives a profile the gray output formats (grayFormatTable) with their
+// output-format selector codes (FG_GRAY 1, FG_GRAY16 0).
+void useGrayFormats(AppletProfile& profile);
+
 }  // namespace qx
 
 #endif

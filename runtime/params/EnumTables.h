@@ -39,6 +39,8 @@ inline constexpr EnumValueTable kCameraLinkCamTypeEntries[] = {
 extern const EnumTable tripleTapCamTypeTable;
 
 extern const EnumTable formatTable;
+// The gray applets' output formats: FG_GRAY (8 bit), FG_GRAY16.
+extern const EnumTable grayFormatTable;
 extern const EnumTable camTypeTable;
 extern const EnumTable yesNoTable;
 extern const EnumTable bitAlignmentTable;

@@ -62,6 +62,18 @@ std::vector<T> insertAfter(std::vector<T> rows, int anchorId, const std::vector<
   throw std::logic_error("table edit: no row " + std::to_string(anchorId));
 }
 
+// The same for rows named by a constant name (help texts, description rows).
+template <typename T>
+std::vector<T> insertAfterName(std::vector<T> rows, const std::string& anchorName,
+                               const std::vector<T>& part) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].name == nullptr || anchorName != rows[i].name) continue;
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1, part.begin(), part.end());
+    return rows;
+  }
+  throw std::logic_error("table edit: no row " + anchorName);
+}
+
 // The same rows with the setters of some replaced: an applet whose form of a
 // parameter differs names its own setter (`set` of the override).
 template <typename T, typename Setter>

@@ -21,12 +21,12 @@ std::vector<DefaultStep> cameraPortDefaults(int32_t camType, int32_t format) {
   };
 }
 
-std::vector<DefaultStep> generatorDefaults() {
+std::vector<DefaultStep> generatorDefaults(int32_t width, int32_t height) {
   return {
       genDefault(FG_GEN_ENABLE, 0),  // FG_CAMPORT
       genDefault(FG_GEN_START, 1),    // FG_ON
-      genDefault(FG_GEN_WIDTH, 1024),
-      genDefault(FG_GEN_HEIGHT, 1024),
+      genDefault(FG_GEN_WIDTH, width),
+      genDefault(FG_GEN_HEIGHT, height),
       genDefault(FG_GEN_LINE_GAP, 4),
       genDefault(FG_GEN_FREQ, 40.0),
       genDefault(FG_GEN_ACCURACY, 25),

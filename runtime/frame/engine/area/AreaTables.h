@@ -165,7 +165,7 @@ std::vector<DescriptionRow> generatorAndMiscDescription();
 // FG_TIMEOUT .. FG_BITALIGNMENT with the applet's camera type and format.
 std::vector<DefaultStep> cameraPortDefaults(int32_t camType, int32_t format);
 // The image generator's values (the register clear is the applet's to place).
-std::vector<DefaultStep> generatorDefaults();
+std::vector<DefaultStep> generatorDefaults(int32_t width = 1024, int32_t height = 1024);
 std::vector<DefaultStep> imageSelectorDefaults();
 std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel);
 std::vector<DefaultStep> areaTriggerDefaults();
@@ -280,6 +280,22 @@ std::vector<InfoConstant> gainCorrectionConstants();  // and FG_APPLY
 // modes, or the modes, CC levels and pulse generators entered once more.
 enum class TriggerConstantFill : uint8_t { Compact, WithRepeats };
 std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill);
+
+// ---- tap sorting (AreaTapSorting.cpp): every facet of FG_CAMERA_WIDTH,
+// FG_CAMERA_HEIGHT and FG_DEVICETAPGEOMETRY; an applet inserts the rows after
+// its FG_HEIGHT row (insertAfter) or where its lists place them.
+
+std::vector<ParameterDef> tapSortingParameters();
+std::vector<ConfigKey> tapSortingConfigKeys();
+std::vector<DefaultStep> tapSortingDefaults(int32_t cameraWidth, int32_t cameraHeight,
+                                            int32_t geometry);
+// The "Tap Geometry" category with its three nodes.
+std::vector<DescriptionRow> tapSortingDescription(const EnumTable& geometries);
+// The sorting stage of the two-tap vertical form: camera width, camera height
+// and tap writes, all of port 0 then all of port 1.
+std::vector<DesignPath> twoTapSortingDesignPaths();
+// The geometry names and values.
+std::vector<InfoConstant> tapGeometryConstants(const EnumTable& geometries);
 
 // ---- parameter states (AreaStates.cpp)
 

@@ -1,0 +1,22 @@
+// The definition of applet fir: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "FirTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {fir::parameters, fir::helpTexts, fir::designPaths, fir::defaults, fir::info, fir::description,
+       fir::configKeys, fir::events, fir::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"fir", "Korvane Works GmbH", "1.2", 0, "fir.hap", 2628, kHapImage, kHapImageSize, false},
+      fir::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

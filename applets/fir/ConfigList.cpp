@@ -1,0 +1,26 @@
+// Configuration lists of fir: 87 keys in port 0's section, 75 in port 1's
+// (the image generator's FG_GEN_ keys exist once and are kept with port 0).
+#include <vector>
+
+#include "FirTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace fir {
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      insertAfter(area::cameraPortConfigKeys(), FG_HEIGHT, area::tapSortingConfigKeys()),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      area::lutConfigKeys(),
+      area::areaTriggerConfigKeys(),
+      area::legacyTriggerConfigKeys(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace fir
+}  // namespace qx

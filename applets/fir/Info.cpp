@@ -1,0 +1,43 @@
+// fir's answers to the exported Info function.
+#include "FirIcon.h"
+#include "FirTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/TapSorting.h"
+
+namespace qx {
+namespace fir {
+
+const InfoTable& info() {
+  static const area::AreaInfoTable table(
+      area::AreaInfoTexts{
+          // description
+          "Framewright Advanced with support of FlowBurst technology, 12Bit image processing, vertical 2 "
+          "Tap Sorting and lookup table for two Camera Link BASE configuration grayscale area scan "
+          "cameras.",
+          "Framewright Advanced:Area",  // category
+          // properties
+          "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl-base",
+          "fir", "2.4.1.2", "2.4.1.2.20161220.045957",  // name, version, build version
+          "8e2d5b14-3f7a-4c61-9b08-d5a2e6f1c937", "",  // identifiers
+          0,  // answer to query 848
+          2628,  // board code
+          0},  // not a Camera Link Full camera
+      // In the order the lookup table is filled; a name listed again carries
+      // the same value.
+      joinRows<InfoConstant>({
+          area::baseCameraLinkConstants(),
+          // FG_YES, FG_NO, the tap geometries, then the formats and the rest
+          // of the image constants
+          insertAfterName(area::imageConstants({{"FG_GRAY", 3}, {"FG_GRAY16", 1}}), "FG_NO",
+                          area::tapGeometryConstants(twoTapVerticalSorting.geometries)),
+          area::lutConstants(),
+          {{"FG_APPLY", 1}},  // no shading: no gain-correction modes
+          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
+      }),
+      kIcon, kIconSize, {9, 9}, area::kDualAreaLayout);  // per-port values
+  return table.table();
+}
+
+}  // namespace fir
+}  // namespace qx

@@ -1,0 +1,19 @@
+// fir's initial parameter states, per camera port: trigger outputs brought
+// into a defined state from the stored selects, and the legacy trigger
+// parameters described read-only (they become writable with the legacy mode).
+#include <vector>
+
+#include "FirTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace fir {
+
+TableRef<ParameterStateStep> parameterStates() {
+  static const std::vector<ParameterStateStep> rows = area::areaTriggerStates();
+  return tableOf(rows);
+}
+
+}  // namespace fir
+}  // namespace qx

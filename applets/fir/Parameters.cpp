@@ -1,0 +1,39 @@
+// fir's 129 standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only) and getter (null: the
+// host answers the get).  The tap-sorting parameters follow FG_HEIGHT; the
+// region takes the camera-bounded form; one gray LUT.
+#include <vector>
+
+#include "FirHandlers.h"
+#include "FirTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace fir {
+
+namespace {
+
+constexpr ValueForm kInt = ValueForm::Int32;
+constexpr ValueForm kPointer = ValueForm::Pointer;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      insertAfter(withSetters(area::acquisitionParameters(kPointer),
+                              {{FG_WIDTH, setWidthCameraBounded},
+                               {FG_HEIGHT, setHeightCameraBounded},
+                               {FG_XOFFSET, setXOffsetCameraBounded},
+                               {FG_YOFFSET, setYOffsetCameraBounded}}),
+                  FG_HEIGHT, area::tapSortingParameters()),
+      area::lutParameters(area::LutLayout::Gray),
+      area::areaTriggerParameters(kInt),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace fir
+}  // namespace qx

@@ -1,0 +1,98 @@
+// Every facet of the tap-sorting parameters (camera size and tap geometry),
+// for the area applets whose frame buffer sorts a multi-tap camera's lines.
+#include <string>
+
+#include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+#include "params/TapSorting.h"
+
+namespace qx {
+namespace area {
+
+namespace {
+
+constexpr ValueForm kInt = ValueForm::Int32;
+constexpr ConfigFormat kIntKey = ConfigFormat::Integer;
+
+}  // namespace
+
+std::vector<ParameterDef> tapSortingParameters() {
+  return {
+      {FG_CAMERA_WIDTH, "FG_CAMERA_WIDTH", kInt, setCameraWidth, getCameraWidth, 0, QX_PORT_FIELD(cameraWidth)},
+      {FG_CAMERA_HEIGHT, "FG_CAMERA_HEIGHT", kInt, setCameraHeight, getCameraHeight, 0, QX_PORT_FIELD(cameraHeight)},
+      {FG_DEVICETAPGEOMETRY, "FG_DEVICETAPGEOMETRY", kInt, setDeviceTapGeometry, getDeviceTapGeometry, 0, QX_PORT_FIELD(deviceTapGeometry)},
+  };
+}
+
+std::vector<ConfigKey> tapSortingConfigKeys() {
+  return {
+      configKey("FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, kIntKey),
+      configKey("FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, kIntKey),
+      configKey("FG_DEVICETAPGEOMETRY", FG_DEVICETAPGEOMETRY, kIntKey),
+  };
+}
+
+std::vector<DefaultStep> tapSortingDefaults(int32_t cameraWidth, int32_t cameraHeight,
+                                            int32_t geometry) {
+  return {
+      portDefault(FG_CAMERA_WIDTH, cameraWidth),
+      portDefault(FG_CAMERA_HEIGHT, cameraHeight),
+      portDefault(FG_DEVICETAPGEOMETRY, geometry),
+  };
+}
+
+std::vector<DescriptionRow> tapSortingDescription(const EnumTable& geometries) {
+  return {
+      categoryRow(0, "Tap Geometry"),
+      integerRow(1, "Camera Width", "FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, fixedLimit(8), fixedLimit(8192),
+                 fixedLimit(8), 7, 2, "pixel"),
+      integerRow(1, "Camera Height", "FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, fixedLimit(2),
+                 fixedLimit(8192), fixedLimit(1), 7, 2, "pixel"),
+      enumRow(1, "DeviceTapGeometry", "FG_DEVICETAPGEOMETRY", FG_DEVICETAPGEOMETRY, geometries, 7, 1, ""),
+  };
+}
+
+std::vector<DesignPath> twoTapSortingDesignPaths() {
+  static const char* const kTails[] = {
+      "Buffer_0_verticalTS_Size_Wdiv8_Hx1_ImageWidth",
+      "Buffer_0_Width_LineLength",
+      "Buffer_0_verticalTS_RightLeft_WidthDiv8Minus1_Value",
+      "Buffer_0_verticalTS_Size_Wdiv8_Hx1_ImageHeight",
+      "Buffer_0_verticalTS_Height_AppendNumber",
+      "Buffer_0_verticalTS_TopBottom_HeightDiv2_TopBottom_Divisor",
+      "Buffer_0_verticalTS_TopBottom_HeightDiv2_TopDownSplit_Number",
+      "Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value",
+      "Buffer_0_verticalTS_TopBottomMode_TapSetting_TopDown_LUTcontent",
+      "Buffer_0_verticalTS_RightLeftMode_TapMirrorMode_LUTcontent",
+      "Buffer_0_MirrorParCompensation_TapMirrorMode_LUTcontent",
+      "Buffer_0_SelectTaps_Tap0_SELECT_Value",
+      "Buffer_0_SelectTaps_Tap1_SELECT_Value",
+  };
+  // The paths are kept for the life of the plug-in (rows point at them).
+  static const std::vector<std::string> paths = [] {
+    std::vector<std::string> out;
+    // camera width (3), camera height (5), taps (5): each group all of port 0,
+    // then all of port 1
+    const int groups[][2] = {{0, 3}, {3, 8}, {8, 13}};
+    for (const auto& g : groups)
+      for (int port = 0; port < 2; ++port)
+        for (int i = g[0]; i < g[1]; ++i)
+          out.push_back("Device1_Process" + std::to_string(port) + "_" + kTails[i]);
+    return out;
+  }();
+  std::vector<DesignPath> rows;
+  for (const std::string& p : paths)
+    rows.push_back({p.c_str(), nullptr, p.compare(0, 16, "Device1_Process1") == 0 ? 1 : 0});
+  return rows;
+}
+
+std::vector<InfoConstant> tapGeometryConstants(const EnumTable& geometries) {
+  std::vector<InfoConstant> rows;
+  for (int i = 0; i < geometries.count; ++i)
+    rows.push_back({geometries.entries[i].constName, static_cast<int32_t>(geometries.entries[i].value)});
+  return rows;
+}
+
+}  // namespace area
+}  // namespace qx
