@@ -55,4 +55,10 @@ void setNodeMinDouble(FgQeWrapperImpl& applet, int port, int id, double min) {
   if (node->kind == PI_DOUBLE) node->data.dbl.min = min;
 }
 
+void setNodeMaxDouble(FgQeWrapperImpl& applet, int port, int id, double max) {
+  ParameterInfoNode* node = findNode(applet, port, id);
+  if (node == nullptr) return;
+  if (node->kind == PI_DOUBLE) node->data.dbl.max = max;
+}
+
 }  // namespace qx

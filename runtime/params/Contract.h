@@ -110,6 +110,7 @@ void setNodeAccess(FgQeWrapperImpl& applet, int port, int id, int accessMode);
 void setNodeMinU32(FgQeWrapperImpl& applet, int port, int id, uint32_t min);
 void setNodeMaxU32(FgQeWrapperImpl& applet, int port, int id, uint32_t max);
 void setNodeMinDouble(FgQeWrapperImpl& applet, int port, int id, double min);
+void setNodeMaxDouble(FgQeWrapperImpl& applet, int port, int id, double max);
 
 }  // namespace qx
 

@@ -55,6 +55,7 @@ enum class ConfigLoad : uint8_t {
   ApplyOnly,   // not stored; given to its setter (acts on the change)
   ApplyFirst,  // ApplyOnly, before every other setter of the port
   Finish,      // not a key: the setter runs with `finishValue` at the end of the port
+  SaveOnly,    // saved (usually from its getter), never read: a file without it loads
 };
 
 struct ConfigKey {
@@ -106,6 +107,12 @@ constexpr ConfigKey savedFromGetter(ConfigKey k) {
 constexpr ConfigKey readFor(ConfigKey k, int32_t consumerId) {
   k.load = ConfigLoad::Read;
   k.appliedBy = consumerId;
+  return k;
+}
+// Saved as the getter returns it and never read back (a status value).
+constexpr ConfigKey saveOnly(ConfigKey k) {
+  k.load = ConfigLoad::SaveOnly;
+  k.saveFromGetter = true;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

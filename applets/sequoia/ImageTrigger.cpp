@@ -1,0 +1,240 @@
+// How a line-scan camera port cuts its stream of lines into images (image
+// trigger mode, input, gate delay, heights), the flash output, the four
+// camera-control lines, the two shared digital outputs and the software
+// trigger.
+#include <cstring>
+
+#include "LineScanInternal.h"
+#include "SequoiaHandlers.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace sequoia {
+
+namespace {
+
+QX_LINE_KEY(imgTriggerModeKey, "Trigger_ImgTriggerMode")
+QX_LINE_KEY(maxGatedHeightKey, "Trigger_MaxGatedHeight")
+QX_LINE_KEY(triggerYOffsetKey, "Trigger_YOffset")
+QX_LINE_KEY(triggerYLengthKey, "Trigger_YLength")
+QX_LINE_KEY(imageHeightKey, "ImageHeight_ImageHeight")
+QX_LINE_KEY(imgTriggerEnableKey, "Trigger_ImgTriggerEnable")
+QX_LINE_KEY(flashEnableKey, "Trigger_FlashEnable")
+QX_LINE_KEY(imgTrgIsBusyKey, "Trigger_ImgTrgIsBusy")
+QX_LINE_KEY(imgTrgInSourceKey, "Trigger_ImgTrgInSource")
+QX_LINE_KEY(imgTrgInPolarityKey, "Trigger_ImgTrgInPolarity")
+QX_LINE_KEY(imgTrgDelayKey, "Trigger_ImgTrgDelay")
+QX_LINE_KEY(imgTrgDebouncingKey, "Trigger_ImgTrgDebouncingTime")
+QX_LINE_KEY(flashPolarityKey, "Trigger_FlashPolarity")
+QX_LINE_KEY(flashDelayKey, "Trigger_FlashDelay")
+QX_LINE_KEY(softwarePulseKey, "Trigger_SoftwareTrgPulse")
+QX_LINE_KEY(softwareInputKey, "Trigger_SoftwareTrgInput")
+QX_LINE_KEY(cc1Key, "Trigger_CC1output")
+QX_LINE_KEY(cc2Key, "Trigger_CC2output")
+QX_LINE_KEY(cc3Key, "Trigger_CC3output")
+QX_LINE_KEY(cc4Key, "Trigger_CC4output")
+QX_LINE_KEY(setOut3Key, "Trigger_SetOut3_Mode")
+QX_LINE_KEY(setOut7Key, "Trigger_SetOut7_Mode")
+QX_LINE_KEY(inputStatusKey, "Trigger_InputStatus_Status")
+
+constexpr int32_t kFreeRun = 0;
+constexpr int32_t kAsyncTriggerMultiframe = 8;
+constexpr int32_t kAsyncGatedMultiframe = 6;
+constexpr int32_t kSoftwareSource = -1;  // TRGINSOFTWARE
+constexpr uint32_t kFullHeight = 65535;
+constexpr uint32_t kMaxDelayLines = 4095;
+
+struct ImageMode {
+  int32_t value;
+  uint32_t code;
+};
+constexpr ImageMode kImageModes[] = {
+    {0, 0},  // FREE_RUN
+    {2, 1},  // ASYNC_TRIGGER
+    {8, 1},  // ASYNC_TRIGGER_MULTIFRAME
+    {5, 2},  // ASYNC_GATED
+    {6, 2},  // ASYNC_GATED_MULTIFRAME
+};
+
+const ImageMode* findImageMode(int32_t value) {
+  for (const ImageMode& m : kImageModes)
+    if (m.value == value) return &m;
+  return nullptr;
+}
+
+// Camera-control select and the output code the design takes for it.
+struct CcCode {
+  int32_t value;
+  uint32_t code;
+};
+constexpr CcCode kCcCodes[] = {
+    {0, 0},  // CC_EXSYNC
+    {6, 1},  // CC_NOT_EXSYNC
+    {1, 2},  // CC_EXSYNC2
+    {7, 3},  // CC_NOT_EXSYNC2
+    {2, 4},  // CC_STROBEPULSE
+    {8, 5},  // CC_NOT_STROBEPULSE
+    {4, 7},  // CC_GND
+    {5, 8},  // CC_VCC
+};
+
+void setCcSel(FgQeWrapperImpl& applet, int port, int line, const DesignKey& key, ParamValue value,
+              bool throwOnError) {
+  const CcCode* found = nullptr;
+  for (const CcCode& c : kCcCodes)
+    if (c.value == value.i) found = &c;
+  setField(lineValues(applet, port).ccSel[line], value.i, found != nullptr ? kOk : kErrRange,
+           throwOnError, [&] { writeU32(applet, key, port, found->code); });
+}
+
+void setDelayLines(FgQeWrapperImpl& applet, int port, int32_t& field, ParamValue value,
+                   const DesignKey& key, bool throwOnError) {
+  setField(field, value.i, value.u <= kMaxDelayLines ? kOk : kErrRange, throwOnError,
+           [&] { writeU32(applet, key, port, value.u); });
+}
+
+void readDesignInt(FgQeWrapperImpl& applet, const DesignKey& key, int port, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  designRead(applet, key, port, out, port, kDesignU32, true);
+}
+
+}  // namespace
+
+void writeImageHeight(FgQeWrapperImpl& applet, int port, uint32_t yOffset, uint32_t height,
+                      int32_t mode) {
+  uint32_t triggerOffset = yOffset, triggerLength = height, imageHeight = kFullHeight;
+  if (mode == kAsyncGatedMultiframe) {
+    triggerOffset = 0;
+    triggerLength = kFullHeight;
+    imageHeight = height;
+  } else if (mode == kAsyncTriggerMultiframe) {
+    triggerOffset = 0;
+    triggerLength = static_cast<uint32_t>(lineValues(applet, port).imgTriggerAsyncHeight);
+    imageHeight = height;
+  }
+  writeU32(applet, triggerYOffsetKey(), port, triggerOffset);
+  writeU32(applet, triggerYLengthKey(), port, triggerLength);
+  writeU32(applet, imageHeightKey(), port, imageHeight);
+}
+
+void setImgTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  const ImageMode* mode = findImageMode(v);
+  const bool taken = setField(pv.line.imgTriggerMode, v, mode != nullptr ? kOk : kErrRange,
+                              throwOnError, [&] {
+                                writeU32(applet, imgTriggerModeKey(), port, mode->code);
+                                writeU32(applet, maxGatedHeightKey(), port,
+                                         v == kAsyncGatedMultiframe ? 1u : 0u);
+                                writeImageHeight(applet, port, pv.yOffset, pv.height, v);
+                              });
+  if (!taken) return;
+  // Access follows the mode only once the design took it.
+  const int inputs = v == kFreeRun ? kReadOnly : kReadWrite;
+  for (int id : {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY, FG_IMGTRIGGERGATEDELAY,
+                 FG_IMGTRIGGERDEBOUNCING})
+    setNodeAccess(applet, port, id, inputs);
+  setNodeAccess(applet, port, FG_IMGTRIGGER_ASYNC_HEIGHT,
+                v == kAsyncTriggerMultiframe ? kReadWrite : kReadOnly);
+}
+
+void setImgTriggerOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setTwoValued(applet, port, lineValues(applet, port).imgTriggerOn, value.i, 1, 0,
+               imgTriggerEnableKey(), throwOnError);
+}
+
+void setFlashOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setTwoValued(applet, port, lineValues(applet, port).flashOn, value.i, 1, 0, flashEnableKey(),
+               throwOnError);
+}
+
+void setImgTriggerAsyncHeight(FgQeWrapperImpl& applet, int port, ParamValue value,
+                              bool throwOnError) {
+  LineScanValues& line = lineValues(applet, port);
+  const int32_t v = value.i;
+  setField(line.imgTriggerAsyncHeight, v, checkRange(int64_t{v}, 8, 16777216), throwOnError, [&] {
+    // Other modes take the height when they switch to the multi-buffer trigger.
+    if (line.imgTriggerMode == kAsyncTriggerMultiframe)
+      writeU32(applet, triggerYLengthKey(), port, static_cast<uint32_t>(v));
+  });
+}
+
+void setImgTriggerInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const int32_t v = value.i;
+  const int valid = (v == kSoftwareSource) ? kOk : checkRange(int64_t{v}, 0, 7);
+  setField(lineValues(applet, port).imgTriggerInSrc, v, valid, throwOnError, [&] {
+    writeU32(applet, imgTrgInSourceKey(), port, v == kSoftwareSource ? 4u : triggerInputCode(v));
+  });
+}
+
+void setImgTriggerInPolarity(FgQeWrapperImpl& applet, int port, ParamValue value,
+                             bool throwOnError) {
+  setTwoValued(applet, port, lineValues(applet, port).imgTriggerInPolarity, value.i, 1, 0,
+               imgTrgInPolarityKey(), throwOnError);
+}
+
+void setImgTriggerGateDelay(FgQeWrapperImpl& applet, int port, ParamValue value,
+                            bool throwOnError) {
+  setDelayLines(applet, port, lineValues(applet, port).imgTriggerGateDelay, value, imgTrgDelayKey(),
+                throwOnError);
+}
+
+void setImgTriggerDebouncing(FgQeWrapperImpl& applet, int port, ParamValue value,
+                             bool throwOnError) {
+  setTime(applet, port, lineValues(applet, port).imgTriggerDebouncing, value.d, 0.016, 30.0,
+          imgTrgDebouncingKey(), throwOnError);
+}
+
+void setFlashPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setInvertedPolarity(applet, port, lineValues(applet, port).flashPolarity, value.i,
+                      flashPolarityKey(), throwOnError);
+}
+
+void setStrobePulseDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setDelayLines(applet, port, lineValues(applet, port).strobePulseDelay, value, flashDelayKey(),
+                throwOnError);
+}
+
+void setSendSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value,
+                            bool throwOnError) {
+  setField(lineValues(applet, port).sendSoftwareTrigger, value.i, value.i == 1 ? kOk : kErrRange,
+           throwOnError, [&] { writeU32(applet, softwarePulseKey(), port, 1u); });
+}
+
+void setSetSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setTwoValued(applet, port, lineValues(applet, port).setSoftwareTrigger, value.i, 0, 1,
+               softwareInputKey(), throwOnError);
+}
+
+void setCcSel0(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setCcSel(applet, port, 0, cc1Key(), value, throwOnError);
+}
+void setCcSel1(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setCcSel(applet, port, 1, cc2Key(), value, throwOnError);
+}
+void setCcSel2(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setCcSel(applet, port, 2, cc3Key(), value, throwOnError);
+}
+void setCcSel3(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  setCcSel(applet, port, 3, cc4Key(), value, throwOnError);
+}
+
+void setDigIoOutput(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  // Both ports drive the same two outputs; the port set last decides them.
+  setField(lineValues(applet, port).digIoOutput, value.i, value.u < 4 ? kOk : kErrRange,
+           throwOnError, [&] {
+             writeU32(applet, setOut3Key(), port, value.u & 1u);
+             writeU32(applet, setOut7Key(), port, (value.u >> 1) & 1u);
+           });
+}
+
+void getImgTriggerIsBusy(FgQeWrapperImpl& applet, int port, void* out) {
+  readDesignInt(applet, imgTrgIsBusyKey(), port, out);
+}
+
+void getDigIoInput(FgQeWrapperImpl& applet, int port, void* out) {
+  readDesignInt(applet, inputStatusKey(), port, out);
+}
+
+}  // namespace sequoia
+}  // namespace qx

@@ -1,0 +1,143 @@
+// The region of interest of a line-scan camera port (width and X offset
+// within a line, height and Y offset in lines), its camera type, and the
+// switches of its 12-to-16-bit lookup table.
+#include <cstdint>
+
+#include "LineScanInternal.h"
+#include "SequoiaHandlers.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace sequoia {
+
+namespace {
+
+QX_LINE_KEY(roiXLengthKey, "ROI_X_Length")
+QX_LINE_KEY(roiXOffsetKey, "ROI_X_Offset")
+QX_LINE_KEY(dramXLengthKey, "Buffer_0_DRAM_A_0_XLength")
+QX_LINE_KEY(dramYLengthKey, "Buffer_0_DRAM_A_0_YLength")
+QX_LINE_KEY(dramXOffsetKey, "Buffer_0_DRAM_A_0_XOffset")
+QX_LINE_KEY(lutEnableKey, "LookupTable_EnableLUT_Value")
+QX_LINE_KEY(cameraFormatKey, "Camera_Format")
+
+constexpr int32_t kLutTypeCustom = 0;
+constexpr int32_t kLutTypeProcessing = 3;
+
+// The camera type whose three taps the design's extraction stage sorts; the
+// region's X offset then moves from the memory window to the ROI stage.
+bool tripleTap(const FgQeWrapperImpl& applet, int32_t camType) {
+  return camType == applet.profile().tripleTapCamType;
+}
+
+int checkUpper(uint32_t value, uint32_t limit, uint32_t other) {
+  return int64_t{value} > int64_t{limit} - int64_t{other} ? kErrRange : kOk;
+}
+
+void setProcessingAccess(FgQeWrapperImpl& applet, int port) {
+  const PortValues& pv = applet.portValues(port);
+  const int access =
+      (pv.line.lutEnable == 1 && pv.lutType == kLutTypeProcessing) ? kReadWrite : kReadOnly;
+  for (int id : {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET,
+                 FG_PROCESSING_INVERT})
+    setNodeAccess(applet, port, id, access);
+}
+
+}  // namespace
+
+uint32_t dramLineLength(int32_t camType, uint32_t width, uint32_t xOffset) {
+  if (camType != 120) return width;
+  const uint32_t s = width + xOffset;
+  return (4u * s) % 6u == 0 ? 4u * s / 6u : 4u * (s / 6u) + 4u;
+}
+
+void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const AppletProfile& p = applet.profile();
+  const uint32_t w = value.u;
+  int valid = w < p.minWidth ? kErrRange : checkUpper(w, p.maxWidth, pv.xOffset);
+  if (valid == kOk) valid = checkStep(w, p.widthStep);
+  const bool taken = setField(pv.width, w, valid, throwOnError, [&] {
+    writeU32(applet, roiXLengthKey(), port, w);
+    const int32_t camType = tripleTap(applet, pv.cameraLinkCamType) ? pv.cameraLinkCamType : 0;
+    writeU32(applet, dramXLengthKey(), port, dramLineLength(camType, w, pv.xOffset));
+  });
+  if (taken) updateXoffsetLimit(applet, port);
+}
+
+void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const AppletProfile& p = applet.profile();
+  const uint32_t h = value.u;
+  const int valid = h < p.minHeight ? kErrRange : checkUpper(h, p.maxHeight, pv.yOffset);
+  const bool taken = setField(pv.height, h, valid, throwOnError, [&] {
+    writeU32(applet, dramYLengthKey(), port, h);
+    writeImageHeight(applet, port, pv.yOffset, h, pv.line.imgTriggerMode);
+  });
+  if (taken) updateYoffsetLimit(applet, port);
+}
+
+void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const AppletProfile& p = applet.profile();
+  const uint32_t x = value.u;
+  int valid = checkUpper(x, p.maxWidth, pv.width);
+  if (valid == kOk) valid = checkStep(x, p.xOffsetStep);
+  const bool taken = setField(pv.xOffset, x, valid, throwOnError, [&] {
+    const bool triple = tripleTap(applet, pv.cameraLinkCamType);
+    writeU32(applet, roiXOffsetKey(), port, triple ? x : 0u);
+    // The memory line length depends on the offset for the triple-tap camera.
+    sequoia::setWidth(applet, port, ParamValue::ofUInt(pv.width), true);
+    writeU32(applet, dramXOffsetKey(), port, triple ? 0u : x);
+  });
+  if (taken) updateWidthLimit(applet, port);
+}
+
+void setYOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const uint32_t y = value.u;
+  const bool taken = setField(pv.yOffset, y, checkUpper(y, applet.profile().maxHeight, pv.height),
+                              throwOnError, [&] {
+                                writeImageHeight(applet, port, y, pv.height, pv.line.imgTriggerMode);
+                              });
+  if (taken) updateHeightLimit(applet, port);
+}
+
+void setCameraType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t v = value.i;
+  const int code = cameraFormatCode(applet, v);
+  setField(pv.cameraLinkCamType, v, code < 0 ? kErrRange : kOk, throwOnError, [&] {
+    // The generator switch is read from its stored value.
+    writeTripleTapRouting(applet, port, v, applet.gen().genEnable);
+    // The X offset moves between the ROI stage and the memory window with the type.
+    sequoia::setXOffset(applet, port, ParamValue::ofUInt(pv.xOffset), true);
+    writeU32(applet, cameraFormatKey(), port, static_cast<uint32_t>(code));
+  });
+}
+
+void setLutEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const int32_t v = value.i;
+  const bool taken =
+      setField(lineValues(applet, port).lutEnable, v, checkOneOf(v, {1, 0}), throwOnError,
+               [&] { writeU32(applet, lutEnableKey(), port, static_cast<uint32_t>(v)); });
+  // Access follows the switch only once the design took it.
+  if (taken) setProcessingAccess(applet, port);
+}
+
+void setLutType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  PortValues& pv = applet.portValues(port);
+  const int32_t t = value.i;
+  const bool taken = setField(pv.lutType, t, checkOneOf(t, {kLutTypeProcessing, kLutTypeCustom}),
+                              throwOnError, [&] {
+                                if (t == kLutTypeCustom)
+                                  loadLutFileToHardware(applet, port, pv.lutCustomFile);
+                                else
+                                  applyProcessedLut(applet, port);
+                              });
+  if (!taken) return;
+  setNodeAccess(applet, port, FG_LUT_CUSTOM_FILE, t == kLutTypeCustom ? kReadWrite : kReadOnly);
+  setProcessingAccess(applet, port);
+}
+
+}  // namespace sequoia
+}  // namespace qx

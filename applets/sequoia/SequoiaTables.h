@@ -1,0 +1,19 @@
+// The data of applet sequoia, one function per table (each defined in the
+// file of its name), gathered into the applet's definition by Applet.cpp.
+#ifndef QX_APPLETS_SEQUOIA_SEQUOIA_TABLES_H
+#define QX_APPLETS_SEQUOIA_SEQUOIA_TABLES_H
+
+#include "frame/engine/AppletData.h"
+
+namespace qx {
+namespace sequoia {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+// The camera types sequoia accepts, in the order they are checked.
+extern const EnumTable camTypes;
+
+}  // namespace sequoia
+}  // namespace qx
+
+#endif
