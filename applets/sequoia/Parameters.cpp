@@ -25,7 +25,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 #define QX_PORT_ROW(id, form, set, get, flags, field) {id, #id, form, set, get, flags}
 #define QX_GEN_ROW(id, form, set, get, flags, field) {id, #id, form, set, get, flags}
 
-const std::vector<ParameterDef> kRows = {
+std::vector<ParameterDef> rows() {
+  return {
     QX_PORT_ROW(FG_TIMEOUT, kInt, setTimeout, getTimeout, 0, timeout),
     QX_PORT_ROW(FG_TURBO_DMA_MODE, kInt, setTurboDmaMode, getTurboDmaMode, 0, turboDmaMode),
     QX_ROW(FG_APPLET_VERSION, kInt, nullptr, getAppletVersion, 0),
@@ -118,7 +119,8 @@ const std::vector<ParameterDef> kRows = {
     QX_PORT_ROW(FG_CCSEL3, kInt, sequoia::setCcSel3, getCcSel<3>, 0, line.ccSel[3]),
     QX_PORT_ROW(FG_DIGIO_OUTPUT, kInt, sequoia::setDigIoOutput, QX_LINE_GET(digIoOutput), 0, line.digIoOutput),
     QX_ROW(FG_DIGIO_INPUT, kInt, nullptr, getDigIoInput, 0),
-};
+  };
+}
 
 #undef QX_ROW
 #undef QX_PORT_ROW
@@ -126,7 +128,10 @@ const std::vector<ParameterDef> kRows = {
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() { return tableOf(kRows); }
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> table = rows();
+  return tableOf(table);
+}
 
 }  // namespace sequoia
 }  // namespace qx

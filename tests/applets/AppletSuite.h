@@ -128,9 +128,13 @@ struct AppletRecord {
   std::vector<int> lutIds;
   std::vector<std::string> lutTables;
   uint32_t lutEntries;
+  uint32_t lutMaxValue = 0;  // largest entry value (0: lutEntries - 1)
 
   // Start-up.
   size_t designPathCount;
+  // Design look-ups the start-up makes after the table's paths (names its own
+  // start-up steps resolve when they run).
+  size_t designLookupsAfterPaths = 0;
   std::vector<IndexedName> designPathsAsked;  // look-up order of selected paths
   uint64_t stateGain;  // the default gain the parameter states write first,
   int stateGainType;   // as a value of this type
@@ -173,6 +177,10 @@ struct AppletRecord {
 // shading cases are left out for an applet without shading.
 std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own,
                                          bool shading = true);
+// The same, keeping of the common cases only those of parameters the table
+// offers settable and `own` does not name (an applet's own form wins).
+std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own,
+                                         qx::TableRef<qx::ParameterDef> table);
 // The trigger getters that answer what the design holds: the debounce time
 // and each pulse generator's delay and width.
 std::vector<int> triggerReadBackIds();

@@ -1,5 +1,7 @@
 // The cases of the parameters every applet has in the same form: the shared
 // trigger, image generator, selector, processing and shading parameters.
+#include <set>
+
 #include "AppletSuite.h"
 #include "params/ParameterIds.h"
 
@@ -111,6 +113,22 @@ std::vector<int> triggerReadBackIds() {
     ids.push_back(delay + 1);
   }
   return ids;
+}
+
+std::vector<NumericCase> withCommonCases(const std::vector<NumericCase>& own,
+                                         qx::TableRef<qx::ParameterDef> table) {
+  std::set<int> settable, named;
+  for (const qx::ParameterDef& def : table)
+    if (def.set != nullptr) settable.insert(def.id);
+  for (const NumericCase& c : own) named.insert(c.id);
+  std::vector<NumericCase> cases;
+  for (const NumericCase& c : withCommonCases({})) {
+    bool preOffered = true;
+    for (const Pre& pre : c.pre) preOffered = preOffered && settable.count(pre.id) != 0;
+    if (settable.count(c.id) != 0 && named.count(c.id) == 0 && preOffered) cases.push_back(c);
+  }
+  cases.insert(cases.end(), own.begin(), own.end());
+  return cases;
 }
 
 }  // namespace applettest

@@ -51,7 +51,7 @@ TEST_P(ConfigSuite, ASaveWritesTheKeyListsOfBothPorts) {
   EXPECT_EQ(expectA, a);
   EXPECT_EQ(expectB, b);
   EXPECT_EQ("FG_TIMEOUT", a.front());
-  EXPECT_EQ("FG_DIGIO_OUTPUT", a.back());
+  EXPECT_EQ(expectA.back(), a.back());
   for (const std::string& k : b) EXPECT_NE(0u, k.rfind("FG_GEN_", 0)) << k;
   for (const IndexedName& k : applet().keysAt) EXPECT_EQ(k.name, a.at(static_cast<size_t>(k.index)));
   EXPECT_NE(std::string::npos, text.find("Typ='" + applet().name + "';"));

@@ -125,7 +125,8 @@ TEST_P(ParameterSuite, NamesIndexesAndCountsFollowTheRegistry) {
     ++index;
   }
   EXPECT_STREQ("FG_TIMEOUT", x().Fg_getParameterName(cell, 0));
-  EXPECT_STREQ("FG_DIGIO_OUTPUT", x().Fg_getParameterName(cell, count - 1));
+  const TableRef<ParameterDef> table = applet().parameters();
+  EXPECT_STREQ(table.rows[table.count - 1].name, x().Fg_getParameterName(cell, count - 1));
   for (const IndexedName& n : applet().namesAt)
     EXPECT_STREQ(n.name, x().Fg_getParameterName(cell, n.index)) << n.index;
   for (int bad : {count, -1}) {
@@ -294,7 +295,8 @@ TEST_P(ParameterSuite, LutEntriesRoundTripPerPortAndChannel) {
       const uint32_t index = 5 + cu, value = 17 + 40 * cu + pu;
       ASSERT_EQ(0, setEntry(id, index, value, port));
       EXPECT_EQ(-6000, setEntry(id, n, 1, port));
-      EXPECT_EQ(-6000, setEntry(id, index, n, port));
+      const uint32_t max = applet().lutMaxValue != 0 ? applet().lutMaxValue : n - 1;
+      EXPECT_EQ(-6000, setEntry(id, index, max + 1, port));
       EXPECT_EQ(value, getEntry(id, index, port, &rc));
       EXPECT_EQ(0, rc);
       getEntry(id, n, port, &rc);
@@ -310,6 +312,7 @@ TEST_P(ParameterSuite, PathParametersRoundTripPerPort) {
   frametest::TempDir dir;
   for (int id : {FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME, FG_LUT_SAVE_FILE,
                  FG_LUT_CUSTOM_FILE}) {
+    if (row(id) == nullptr) continue;  // the applet has no such file
     if (!applet().shading && (id == FG_SHADING_BLACK_FILENAME || id == FG_SHADING_GRAY_FILENAME))
       continue;
     for (int port = 0; port < 2; ++port) {
@@ -322,7 +325,7 @@ TEST_P(ParameterSuite, PathParametersRoundTripPerPort) {
       EXPECT_EQ(-2070, x().Fg_setParameterWithType(cell, id, nullptr, port, 6));
     }
   }
-  if (applet().shading) {
+  if (applet().shading && row(FG_SHADING_GRAY_FILENAME) != nullptr) {
     EXPECT_EQ(dir.file("p1_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 1));
     EXPECT_EQ(dir.file("p0_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 0));
   }

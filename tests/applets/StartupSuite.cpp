@@ -27,7 +27,7 @@ TEST_P(StartupSuite, StartsAndAnswersWithItsDefaults) {
       ASSERT_EQ(0, rc) << e.id;
       EXPECT_EQ(e.value, v) << e.id << " port " << port;
     }
-    if (applet().shading) {
+    if (applet().shading && row(FG_SHADING_GAIN_NORMALIZATION_VALUE) != nullptr) {
       double norm = 0;
       ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &norm, port));
       EXPECT_EQ(applet().startNormalisation, norm);
@@ -37,11 +37,14 @@ TEST_P(StartupSuite, StartsAndAnswersWithItsDefaults) {
     struct Entry {
       uint32_t value, index;
     };
+    const uint64_t n = applet().lutEntries;
+    const uint64_t max = applet().lutMaxValue != 0 ? applet().lutMaxValue : n - 1;
     for (int id : applet().lutIds) {
-      for (uint32_t i = 0; i < applet().lutEntries; ++i) {
+      for (uint32_t i = 0; i < n; ++i) {
         Entry e{0xDEADu, i};
         ASSERT_EQ(0, x().Fg_getParameterWithType(cell, id, &e, port, 0x1002)) << id << " " << i;
-        ASSERT_EQ(i, e.value) << id << " port " << port;
+        // i scaled from the input range to the output range, rounded
+        ASSERT_EQ((2 * i * max + (n - 1)) / (2 * (n - 1)), e.value) << id << " port " << port;
       }
     }
   }
@@ -64,7 +67,7 @@ TEST_P(StartupSuite, StartUpResolvesEveryDesignPathInTableOrder) {
   }
   const TableRef<DesignPath> paths = applet().designPaths();
   ASSERT_EQ(applet().designPathCount, paths.count);
-  ASSERT_EQ(paths.count, processPaths.size());
+  ASSERT_EQ(paths.count + applet().designLookupsAfterPaths, processPaths.size());
   ASSERT_GE(asked.size(), paths.count);
   for (size_t i = 0; i < paths.count; ++i) {
     EXPECT_EQ(paths.rows[i].path, asked[i]) << i;
@@ -80,6 +83,12 @@ TEST_P(StartupSuite, StartUpResolvesEveryDesignPathInTableOrder) {
 TEST_P(StartupSuite, StartUpWritesEachPortsParameterStatesFirst) {
   const std::vector<LogEntry> log = startUpWrites();
   ASSERT_FALSE(log.empty());
+  if (row(FG_AREATRIGGERMODE) == nullptr) {
+    // No parameter states write the hardware: the default writer's generator
+    // clear comes first.
+    EXPECT_EQ(Op::RegisterWrite, log.front().op);
+    return;
+  }
   const long out0 = findLog(log, Op::DesignSet, trig("TriggerCam0_TriggerOutput_Select0_Select_Select"));
   if (!applet().shading) {
     // The camera-control and trigger outputs of port 0 are written first.
@@ -191,9 +200,11 @@ TEST_P(StartupSuite, AfterStartUpEveryDefaultAnswersItsWrittenValue) {
 TEST_P(StartupSuite, TheLegacyTriggerParametersStartReadOnly) {
   void** cell = open(0);
   ASSERT_NE(nullptr, *cell);
-  std::vector<int> ids = {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXPOSURE, FG_EXSYNCDELAY,
-                          FG_EXSYNCPOLARITY, FG_STROBEPULSEDELAY, FG_FLASH_POLARITY, FG_PRESCALER,
-                          FG_CCSEL0, FG_CCSEL1, FG_CCSEL2, FG_CCSEL3, FG_DIGIO_OUTPUT};
+  std::vector<int> ids;
+  if (row(FG_TRIGGER_LEGACY_MODE) != nullptr)
+    ids = {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXPOSURE, FG_EXSYNCDELAY,
+           FG_EXSYNCPOLARITY, FG_STROBEPULSEDELAY, FG_FLASH_POLARITY, FG_PRESCALER,
+           FG_CCSEL0, FG_CCSEL1, FG_CCSEL2, FG_CCSEL3, FG_DIGIO_OUTPUT};
   ids.insert(ids.end(), applet().startReadOnly.begin(), applet().startReadOnly.end());
   for (int port = 0; port < 2; ++port) {
     const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, port);

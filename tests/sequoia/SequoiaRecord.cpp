@@ -12,9 +12,13 @@ AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "sequoia";
   s.pluginPath = QX_SEQUOIA_PLUGIN;
+  s.shading = false;
   QX_APPLET_RECORD_TABLES(s, sequoia);
 
   s.numericCases = withCommonCases({
+      {FG_WIDTH, 512, 32772, -6000, {}},
+      {FG_YOFFSET, 7, 65535, -6000, {}},
+      {FG_BITALIGNMENT, 0, 3, -6000, {}},
       {FG_CAMERA_LINK_CAMTYPE, 120, 9, -6000, {}},
       {FG_XOFFSET, 16, 10, -7080, {}},
       {FG_FORMAT, 1, 2, -6000, {}},
@@ -54,12 +58,12 @@ AppletRecord makeRecord() {
       {FG_CCSEL2, 4, 9, -6000, {}},
       {FG_CCSEL3, 0, -1, -6000, {}},
       {FG_DIGIO_OUTPUT, 2, 4, -6000, {}},
-  });
+  }, qx::sequoia::parameters());
   s.pointerIds = {FG_LUT_VALUE, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE};
   // 92 named parameters and the unnamed help-text query reach the dispatch.
   s.registryCount = 92;
-  s.settableCount = 65;
-  s.readOnlyCount = 28;
+  s.settableCount = 67;
+  s.readOnlyCount = 26;
   s.hostCount = 7;
   s.namesAt = {{0, "FG_TIMEOUT"}, {69, "FG_LINEPERIODE"}, {91, "FG_DIGIO_INPUT"},
                {43, "FG_GEN_ACTIVE"}, {44, "FG_GEN_PASSIVE"}, {32, "FG_GEN_START"}};
@@ -85,8 +89,12 @@ AppletRecord makeRecord() {
   s.lutIds = {FG_LUT_VALUE};
   s.lutTables = {"LookupTable_LookupTable_LUTcontent"};
   s.lutEntries = 4096;
+  s.lutMaxValue = 65535;
 
   s.designPathCount = 107;
+  // Each port's output-format constants: count, bit width, four inputs with
+  // their flags, three discard switches.
+  s.designLookupsAfterPaths = 2 * (2 + 4 * 2 + 3);
   s.designPathsAsked = {{0, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value"},
                         {68, "Device1_Process0_Trigger_Exsync2Delay"},
                         {106, "Device1_Process2_Trigger_InputStatus_Status"}};
@@ -130,7 +138,7 @@ AppletRecord makeRecord() {
   s.constants = {{"ASYNC_TRIGGER_MULTIFRAME", 8}, {"TRGINSOFTWARE", -1}, {"CC_NOT_EXSYNC2", 7},
                  {"FG_CL_TRIPLETAP_8_BIT", 120}, {"FG_GRAY12", 22}, {"SMODE_TAB2_2", 6},
                  {"FG_WIDTH", -2070},             {"ATM_SYNCHRONIZED", -2070}};
-  s.constantCount = 67;
+  s.constantCount = 85;  // 67 names, some entered more than once
 
   s.portAKeys = 65;
   s.portBKeys = 53;
