@@ -22,8 +22,10 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 // The field of a row is the value the configuration and default tables
 // reach through the parameter; it is named here once per parameter.
 #define QX_ROW(id, form, set, get, flags) {id, #id, form, set, get, flags}
-#define QX_PORT_ROW(id, form, set, get, flags, field) {id, #id, form, set, get, flags}
-#define QX_GEN_ROW(id, form, set, get, flags, field) {id, #id, form, set, get, flags}
+#define QX_PORT_ROW(id, form, set, get, flags, field) \
+  {id, #id, form, set, get, flags, QX_PORT_FIELD(field)}
+#define QX_GEN_ROW(id, form, set, get, flags, field) \
+  {id, #id, form, set, get, flags, QX_GEN_FIELD(field)}
 
 std::vector<ParameterDef> rows() {
   return {

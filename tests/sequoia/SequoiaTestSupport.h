@@ -46,8 +46,6 @@ class SequoiaTest : public applettest::AppletTest {
   }
 };
 
-// The design writes since the log was last cleared, as "path=value@dma".
-std::vector<std::string> writtenSince();
 
 }  // namespace sequoiatest
 

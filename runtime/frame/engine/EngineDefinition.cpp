@@ -33,7 +33,7 @@ bool fieldFitsFormat(FieldKind kind, ConfigFormat format) {
   return false;
 }
 
-bool runsSetter(ConfigLoad load) { return load != ConfigLoad::Read; }
+bool runsSetter(ConfigLoad load) { return load != ConfigLoad::Read && load != ConfigLoad::SaveOnly; }
 
 }  // namespace
 
@@ -62,7 +62,9 @@ AppletTables resolveAppletTables(AppletTables t) {
     if (k.key == nullptr) fault(t.faults, "configuration", k.id, "no key name");
     if (k.saveFromGetter && def->get == nullptr)
       fault(t.faults, "configuration", k.id, "saved from a getter the parameter has not");
-    if (!def->field.present()) {
+    if (k.load == ConfigLoad::SaveOnly) {
+      if (!k.saveFromGetter) fault(t.faults, "configuration", k.id, "saved only, but from no getter");
+    } else if (!def->field.present()) {
       fault(t.faults, "configuration", k.id, "the parameter has no value field");
     } else if (!fieldFitsFormat(def->field.kind, k.format)) {
       fault(t.faults, "configuration", k.id, "the value field does not hold the file's format");
