@@ -60,7 +60,7 @@ const char* const kMicroseconds = "\xB5s";
 std::vector<DescriptionRow> ownRows() {
   return {
       categoryRow(0, "Camera Link"),
-      enumRow(1, "Input Format", "FG_CAMERA_LINK_CAMTYPE", FG_CAMERA_LINK_CAMTYPE, camTypes, 7, 1, ""),
+      enumRow(1, "Input Format", "FG_CAMERA_LINK_CAMTYPE", FG_CAMERA_LINK_CAMTYPE, tripleTapCamTypeTable, 7, 1, ""),
       enumRow(1, "Use DVAL", "FG_USEDVAL", FG_USEDVAL, yesNoTable, 7, 1, ""),
       categoryRow(0, "ROI"),
       integerRow(1, "Width", "FG_WIDTH", FG_WIDTH, profileLimit(LimitSource::MinWidth),

@@ -1,6 +1,7 @@
 // The region of interest of a line-scan camera port (width and X offset
-// within a line, height and Y offset in lines), its camera type, and the
-// switches of its 12-to-16-bit lookup table.
+// within a line, height and Y offset in lines; the X offset moves from the
+// memory window to the ROI stage for the triple-tap camera), and the switches
+// of its 12-to-16-bit lookup table.
 #include <cstdint>
 
 #include "LineScanInternal.h"
@@ -18,7 +19,6 @@ QX_LINE_KEY(dramXLengthKey, "Buffer_0_DRAM_A_0_XLength")
 QX_LINE_KEY(dramYLengthKey, "Buffer_0_DRAM_A_0_YLength")
 QX_LINE_KEY(dramXOffsetKey, "Buffer_0_DRAM_A_0_XOffset")
 QX_LINE_KEY(lutEnableKey, "LookupTable_EnableLUT_Value")
-QX_LINE_KEY(cameraFormatKey, "Camera_Format")
 
 constexpr int32_t kLutTypeCustom = 0;
 constexpr int32_t kLutTypeProcessing = 3;
@@ -100,19 +100,6 @@ void setYOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwO
                                 writeImageHeight(applet, port, y, pv.height, pv.line.imgTriggerMode);
                               });
   if (taken) updateHeightLimit(applet, port);
-}
-
-void setCameraType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  PortValues& pv = applet.portValues(port);
-  const int32_t v = value.i;
-  const int code = cameraFormatCode(applet, v);
-  setField(pv.cameraLinkCamType, v, code < 0 ? kErrRange : kOk, throwOnError, [&] {
-    // The generator switch is read from its stored value.
-    writeTripleTapRouting(applet, port, v, applet.gen().genEnable);
-    // The X offset moves between the ROI stage and the memory window with the type.
-    sequoia::setXOffset(applet, port, ParamValue::ofUInt(pv.xOffset), true);
-    writeU32(applet, cameraFormatKey(), port, static_cast<uint32_t>(code));
-  });
 }
 
 void setLutEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {

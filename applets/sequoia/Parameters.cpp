@@ -45,7 +45,7 @@ std::vector<ParameterDef> rows() {
     QX_ROW(FG_DMA_PORT, kInt, nullptr, nullptr, kParamHostGet),
     QX_ROW(FG_CAM_PORT, kInt, nullptr, nullptr, kParamHostGet),
     QX_ROW(FG_APC_STOP_TIMEOUT, kInt, nullptr, nullptr, kParamHostGet),
-    QX_PORT_ROW(FG_CAMERA_LINK_CAMTYPE, kInt, setCameraType, getCameraLinkCamType, 0, cameraLinkCamType),
+    QX_PORT_ROW(FG_CAMERA_LINK_CAMTYPE, kInt, setCameraLinkCamTypeReapplyingOffset, getCameraLinkCamType, 0, cameraLinkCamType),
     QX_PORT_ROW(FG_USEDVAL, kInt, setUseDval, getUseDval, 0, useDval),
     QX_PORT_ROW(FG_WIDTH, kInt, sequoia::setWidth, getWidth, 0, width),
     QX_PORT_ROW(FG_HEIGHT, kInt, sequoia::setHeight, getHeight, 0, height),

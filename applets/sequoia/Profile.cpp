@@ -4,25 +4,12 @@
 #include <iterator>
 
 #include "SequoiaTables.h"
+#include "params/Camera.h"
 
 namespace qx {
 namespace sequoia {
 
 namespace {
-
-constexpr EnumValueTable kCamTypeEntries[] = {
-    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
-    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
-    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
-    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
-    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
-    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
-    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
-    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
-    {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
-};
-// Camera_Format code of each type above.
-constexpr int32_t kCamTypeFormatCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 7};
 
 constexpr EnumValueTable kFormatEntries[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
@@ -32,8 +19,6 @@ constexpr EnumValueTable kFormatEntries[] = {
 };
 
 }  // namespace
-
-const EnumTable camTypes = {kCamTypeEntries, static_cast<int>(std::size(kCamTypeEntries))};
 
 const AppletProfile& profile() {
   static const AppletProfile p = [] {
@@ -60,10 +45,7 @@ const AppletProfile& profile() {
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;
-    a.camTypeTable = kCamTypeEntries;
-    a.camTypeCount = static_cast<int>(std::size(kCamTypeEntries));
-    a.camTypeFormatCodes = kCamTypeFormatCodes;
-    a.tripleTapCamType = 120;  // FG_CL_TRIPLETAP_8_BIT
+    useTripleTapCameraTypes(a);  // up to FG_CL_TRIPLETAP_8_BIT
     a.formatTable = kFormatEntries;
     a.formatCount = static_cast<int>(std::size(kFormatEntries));
     return a;

@@ -88,8 +88,7 @@ void setCustomBitShiftRight(FgQeWrapperImpl& applet, int port, ParamValue value,
 int outputShift(int32_t maxBits, int32_t customShift, int32_t alignment, int32_t bitDepth,
                 int32_t* shift);
 
-// ---- region of interest, camera type and LUT switches (LineScanRegion.cpp)
-void setCameraType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+// ---- region of interest and LUT switches (LineScanRegion.cpp)
 void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);

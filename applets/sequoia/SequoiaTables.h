@@ -10,9 +10,6 @@ namespace sequoia {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// The camera types sequoia accepts, in the order they are checked.
-extern const EnumTable camTypes;
-
 }  // namespace sequoia
 }  // namespace qx
 
