@@ -22,7 +22,8 @@ const area::AreaInfoTexts kTexts{
     "sequoia", "2.4.1.1", "2.4.1.1.20161220.050844",
     "5e0b7a93-2c4d-4f18-9a61-d3b8e7c4f052", "",  // identifiers
     0,                                           // answer to query 848
-    2628};                                       // board code
+    2628,                                        // board code
+    0};                                          // not a Camera Link Full camera
 
 std::vector<InfoConstant> triggerSources() {
   return {{"TRGINSRC_0", 0}, {"TRGINSRC_1", 1}, {"TRGINSRC_2", 2}, {"TRGINSRC_3", 3},
