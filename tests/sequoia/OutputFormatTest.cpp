@@ -1,0 +1,208 @@
+// The output-format table sequoia reads from the design at start-up, and the
+// three parameters that select an input of it, with designs that describe
+// their formats in other ways.
+#include <string>
+#include <vector>
+
+#include "SequoiaTestSupport.h"
+#include "params/ParameterIds.h"
+
+namespace sequoiatest {
+namespace {
+
+using namespace qx;
+using boardsim::Op;
+using boardsim::Value;
+
+std::string formatPath(int port, const std::string& rest) {
+  return pn(port, "OutputFormat_" + rest);
+}
+std::string discardPath(int port, int input) {
+  return formatPath(port, "Convert" + std::to_string(input) + "_VirtualTrash_EnableTrash_Value");
+}
+
+// A design's description of one port's formats, served to the start-up reads.
+struct Variant {
+  std::string count, maxBits;
+  std::vector<std::pair<std::string, std::string>> inputs;  // name, flag
+};
+void describe(int port, const Variant& v) {
+  boardsim::scriptValue(formatPath(port, "FG_FORMAT_NoOfInputs"), Value::s(v.count));
+  boardsim::scriptValue(formatPath(port, "FG_FORMAT_MaxBits"), Value::s(v.maxBits));
+  for (size_t i = 0; i < v.inputs.size(); ++i) {
+    const std::string n = std::to_string(i);
+    boardsim::scriptValue(formatPath(port, "FG_FORMAT_Input" + n), Value::s(v.inputs[i].first));
+    boardsim::scriptValue(formatPath(port, "FG_FORMAT_InputFlag" + n), Value::s(v.inputs[i].second));
+  }
+}
+
+class OutputFormatTest : public SequoiaTest {
+ protected:
+  // The design writes of one FG_FORMAT / alignment / shift set, as path=value.
+  std::vector<std::string> writesOf(void** cell, int id, int32_t value, int port, int* rc) {
+    boardsim::clearLog();
+    *rc = setInt(cell, id, value, port);
+    std::vector<std::string> out;
+    for (const auto& s : boardsim::log(Op::DesignSet)) {
+      EXPECT_EQ(port, s.dma) << s.path;
+      out.push_back(s.path.substr(s.path.find("OutputFormat_") + 13) + "=" +
+                    std::to_string(s.value.integer));
+    }
+    return out;
+  }
+};
+
+TEST_F(OutputFormatTest, TheImagesTableSelectsInputsAndPlacesTheBits) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  struct Case {
+    int id;
+    int32_t value;
+    int rc;
+    std::vector<std::string> writes;
+  };
+  // Inputs: gray 8, 10, 12 with discard switches, gray 16 without; 16 bits.
+  const Case cases[] = {
+      {FG_FORMAT, 21, 0,
+       {"Convert0_VirtualTrash_EnableTrash_Value=1", "Convert1_VirtualTrash_EnableTrash_Value=0",
+        "Convert2_VirtualTrash_EnableTrash_Value=1", "DynamicShift_Shift_Value=6",
+        "FG_FORMAT_SelectSource=1"}},
+      {FG_FORMAT, 1, 0,
+       {"Convert0_VirtualTrash_EnableTrash_Value=1", "Convert1_VirtualTrash_EnableTrash_Value=1",
+        "Convert2_VirtualTrash_EnableTrash_Value=1", "DynamicShift_Shift_Value=0",
+        "FG_FORMAT_SelectSource=3"}},
+      {FG_FORMAT, 3, 0,
+       {"Convert0_VirtualTrash_EnableTrash_Value=0", "Convert1_VirtualTrash_EnableTrash_Value=1",
+        "Convert2_VirtualTrash_EnableTrash_Value=1", "DynamicShift_Shift_Value=8",
+        "FG_FORMAT_SelectSource=0"}},
+      {FG_CUSTOM_BIT_SHIFT_RIGHT, 7, 0,  // kept; moves nothing while left aligned
+       {"Convert0_VirtualTrash_EnableTrash_Value=0", "Convert1_VirtualTrash_EnableTrash_Value=1",
+        "Convert2_VirtualTrash_EnableTrash_Value=1", "DynamicShift_Shift_Value=8",
+        "FG_FORMAT_SelectSource=0"}},
+      {FG_BITALIGNMENT, 2, 0,
+       {"Convert0_VirtualTrash_EnableTrash_Value=0", "Convert1_VirtualTrash_EnableTrash_Value=1",
+        "Convert2_VirtualTrash_EnableTrash_Value=1", "DynamicShift_Shift_Value=15",
+        "FG_FORMAT_SelectSource=0"}},
+      // 8 + 16 - 8 leaves 0..15: refused before any write.
+      {FG_CUSTOM_BIT_SHIFT_RIGHT, 8, -6000, {}},
+      {FG_BITALIGNMENT, 0, 0,
+       {"Convert0_VirtualTrash_EnableTrash_Value=0", "Convert1_VirtualTrash_EnableTrash_Value=1",
+        "Convert2_VirtualTrash_EnableTrash_Value=1", "DynamicShift_Shift_Value=8",
+        "FG_FORMAT_SelectSource=0"}},
+  };
+  for (int port = 0; port < 2; ++port) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE("id " + std::to_string(c.id) + " value " + std::to_string(c.value) + " port " +
+                   std::to_string(port));
+      int rc = 1;
+      const auto writes = writesOf(cell, c.id, c.value, port, &rc);
+      EXPECT_EQ(c.rc, rc);
+      std::vector<std::string> expected;
+      for (const std::string& w : c.writes) expected.push_back(w);
+      EXPECT_EQ(expected, writes);
+    }
+    int32_t shift = -1;
+    ASSERT_EQ(0, getInt(cell, FG_CUSTOM_BIT_SHIFT_RIGHT, &shift, port));
+    EXPECT_EQ(7, shift);
+  }
+}
+
+TEST_F(OutputFormatTest, EachPortReadsItsOwnTableWithItsOwnDmaIndex) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  size_t reads = 0;
+  for (const auto& e : boardsim::log(Op::DesignGet)) {
+    if (e.path.find("OutputFormat_FG_FORMAT_") == std::string::npos) continue;
+    ++reads;
+    EXPECT_EQ(e.path.rfind("Device1_Process1_", 0) == 0 ? 1 : 0, e.dma) << e.path;
+    EXPECT_EQ(6, e.valueType) << e.path;
+  }
+  EXPECT_EQ(2u * (2 + 4 * 2), reads);
+  // A discard write of port 1 goes with port 1's DMA index.
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(cell, FG_FORMAT, 22, 1));
+  const auto discards = designSets(discardPath(1, 2));
+  ASSERT_EQ(1u, discards.size());
+  EXPECT_EQ(1, discards[0].dma);
+}
+
+// Designs that describe their formats otherwise: what each port then offers.
+TEST_F(OutputFormatTest, VariantDesignsGiveTheTablesTheyDescribe) {
+  struct Case {
+    const char* what;
+    Variant port1;           // port 0 keeps the image's own description
+    std::vector<int> taken;  // formats port 1 then accepts (the others: -6000)
+  };
+  const Variant twoInputs{"2", "16", {{"FG_GRAY", "1"}, {"FG_GRAY16", "0"}}};
+  const Case cases[] = {
+      {"two inputs", twoInputs, {3, 1}},
+      {"colour inputs never selected", {"3", "16", {{"FG_COL24", "1"}, {"FG_GRAY", "0"}, {"FG_COL48", "1"}}}, {3}},
+      {"count not a digit", {"x", "16", {{"FG_GRAY", "1"}}}, {}},
+      {"empty count", {"", "16", {{"FG_GRAY", "1"}}}, {}},
+      {"bit width of three digits", {"1", "160", {{"FG_GRAY", "1"}}}, {}},
+      {"bit width not a digit", {"1", "-8", {{"FG_GRAY", "1"}}}, {}},
+      {"unknown name ends the table", {"3", "16", {{"FG_GRAY", "1"}, {"GRAY10", "1"}, {"FG_GRAY16", "0"}}}, {3}},
+      {"the table ends at the first input the design lacks", {"9", "16", {{"FG_GRAY12", "0"}}}, {22, 21, 1}},
+      {"one bit width digit", {"1", "8", {{"FG_GRAY", "0"}}}, {3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boardsim::reset();
+    describe(1, c.port1);
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    for (int32_t format : {3, 21, 22, 1}) {
+      bool taken = false;
+      for (int t : c.taken) taken = taken || t == format;
+      boardsim::clearLog();
+      EXPECT_EQ(taken ? 0 : -6000, setInt(cell, FG_FORMAT, format, 1)) << format;
+      if (!taken) {
+        EXPECT_TRUE(boardsim::log(Op::DesignSet).empty()) << format;
+      }
+    }
+    // Port 0 keeps the image's four inputs.
+    for (int32_t format : {3, 21, 22, 1}) EXPECT_EQ(0, setInt(cell, FG_FORMAT, format, 0)) << format;
+    x().Fg_FreeGrabber(cell);
+  }
+}
+
+TEST_F(OutputFormatTest, MissingConstantsLeaveTheTableEmptyAndStartUpGoesOn) {
+  for (const std::string rest : {"FG_FORMAT_NoOfInputs", "FG_FORMAT_MaxBits"}) {
+    SCOPED_TRACE(rest);
+    boardsim::reset();
+    boardsim::failPath(formatPath(0, rest), -2075, -1, boardsim::Access::Read);
+    int error = 1;
+    void** cell = open(0, &error);
+    ASSERT_NE(nullptr, *cell);
+    EXPECT_EQ(0, error);
+    EXPECT_EQ(-6000, setInt(cell, FG_FORMAT, 3, 0));
+    EXPECT_EQ(0, setInt(cell, FG_FORMAT, 3, 1));  // port 1 reads its own table
+    int32_t format = 0;
+    ASSERT_EQ(0, getInt(cell, FG_FORMAT, &format, 0));
+    EXPECT_EQ(3, format);  // the constructor's value, never taken by the design
+    x().Fg_FreeGrabber(cell);
+  }
+  // An input flag that cannot be read ends the table after the inputs before it.
+  boardsim::reset();
+  boardsim::failPath(formatPath(0, "FG_FORMAT_InputFlag2"), -2075, -1, boardsim::Access::Read);
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  EXPECT_EQ(0, setInt(cell, FG_FORMAT, 21, 0));
+  EXPECT_EQ(-6000, setInt(cell, FG_FORMAT, 22, 0));
+  EXPECT_EQ(-6000, setInt(cell, FG_FORMAT, 1, 0));
+}
+
+TEST_F(OutputFormatTest, AFailedDiscardWritePassesTheHostsCode) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    boardsim::failPath(discardPath(port, 1), -77, 1, boardsim::Access::Write);
+    EXPECT_EQ(-77, setInt(cell, FG_FORMAT, 21, port));
+    int32_t format = 0;
+    ASSERT_EQ(0, getInt(cell, FG_FORMAT, &format, port));
+    EXPECT_EQ(3, format);
+  }
+}
+
+}  // namespace
+}  // namespace sequoiatest
