@@ -12,7 +12,46 @@ jobs=$(nproc)
 out=${QX_BUILD_ROOT:-$root/build}
 fuzz_seconds=${QX_FUZZ_SECONDS:-30}
 
-step() { printf '\n=== %s ===\n' "$*"; }
+# Each step reports its wall time and the CPU time of the commands it ran;
+# a summary of all steps follows the last one (also when a step fails).
+step_names=()
+step_walls=()
+step_cpus=()
+step_name=""
+step_start=0
+step_cpu0=0
+times_file=$(mktemp)
+cpu_now() {  # cpu_secs = user + system seconds of this shell's finished children
+  times >"$times_file"  # run in this shell: a subshell would count its own children
+  cpu_secs=$(awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, a, /[ms]/); s += a[1] * 60 + a[2] }
+    printf "%.1f", s }' "$times_file")
+}
+step_end() {
+  [ -n "$step_name" ] || return 0
+  local wall=$((SECONDS - step_start)) cpu
+  cpu_now
+  cpu=$(awk -v a="$cpu_secs" -v b="$step_cpu0" 'BEGIN { printf "%.1f", a - b }')
+  step_names+=("$step_name"); step_walls+=("$wall"); step_cpus+=("$cpu")
+  printf -- '--- %s: %d s wall, %s s CPU\n' "$step_name" "$wall" "$cpu"
+  step_name=""
+}
+step() {
+  step_end
+  cpu_now
+  step_name="$*"; step_start=$SECONDS; step_cpu0=$cpu_secs
+  printf '\n=== %s ===\n' "$*"
+}
+summary() {
+  step_end
+  local i
+  printf '\n=== step times (%d jobs) ===\n' "$jobs"
+  for i in "${!step_names[@]}"; do
+    printf '%6d s wall %8s s CPU  %s\n' "${step_walls[$i]}" "${step_cpus[$i]}" "${step_names[$i]}"
+  done
+  printf '%6d s wall in all\n' "$SECONDS"
+  rm -f "$times_file"
+}
+trap summary EXIT
 
 step "normal build"
 cmake -S "$root" -B "$out/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -43,20 +82,47 @@ step "fuzz targets (${fuzz_seconds}s each)"
 CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQX_BUILD_FUZZ=ON -DQX_BUILD_BENCH=OFF -DQX_BUILD_TESTS=ON >/dev/null
 cmake --build "$out/fuzz" -j "$jobs" --target fuzz_targets
-for target in "$out"/fuzz/bin/fuzz_*; do
-  [ -x "$target" ] || continue
+# One fuzzing process per core at a time, each for the full time.
+fuzz_one() {
+  local target=$1 name corpus work rc=0
   name=$(basename "$target")
   corpus="$root/tests/fuzz/corpus/$name"
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-  echo "fuzzing $name"
-  "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$work" >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
+  # Targets over an applet's files first write the files the applet saves
+  # into the corpus (see tests/fuzz).
+  QX_FUZZ_SEED_DIR="$work" "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$work" \
+    >"$work.log" 2>&1 || rc=$?
+  if [ "$rc" != 0 ]; then
+    echo "fuzzing $name failed:"
+    tail -n 60 "$work.log"
+  else
+    echo "fuzzed $name"
+  fi
   rm -rf "$work" "$work.log"
+  return "$rc"
+}
+fuzz_failed=0
+running=0
+for target in "$out"/fuzz/bin/fuzz_*; do
+  [ -x "$target" ] || continue
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || fuzz_failed=1
+    running=$((running - 1))
+  fi
+  fuzz_one "$target" &
+  running=$((running + 1))
 done
+while [ "$running" -gt 0 ]; do
+  wait -n || fuzz_failed=1
+  running=$((running - 1))
+done
+[ "$fuzz_failed" = 0 ] || exit 1
 
 step "benchmark smoke run"
 for b in "$out"/release/bin/bench_*; do
   [ -x "$b" ] || continue
   "$b" --benchmark_min_time=0 --benchmark_repetitions=1 >/dev/null
 done
+step_end
 echo "all steps passed"

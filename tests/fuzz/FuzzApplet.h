@@ -1,6 +1,6 @@
-// One started alder object per fuzz process, against the simulated board in
-// the same process.  The runtime and alder's data are compiled into the fuzz
-// target (instrumented like it); the host library is linked, so the runtime's
+// One started applet object per fuzz process, against the simulated board in
+// the same process.  The runtime and the applet's data are compiled into the
+// fuzz target (instrumented like it); the host library is linked, so the runtime's
 // load of it by name finds it already in the process.
 #ifndef QX_TESTS_FUZZ_FUZZ_APPLET_H
 #define QX_TESTS_FUZZ_FUZZ_APPLET_H
