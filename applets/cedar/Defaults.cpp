@@ -18,9 +18,8 @@ namespace cedar {
 
 TableRef<DefaultStep> defaults() {
   static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+      {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(108, 3),  // FG_CL_DUALTAP_8_BIT, FG_GRAY
-      // the image generator: its registers start from 0, then take the defaults
-      {zeroGenRegisters()},
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF

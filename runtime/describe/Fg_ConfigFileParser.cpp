@@ -1,7 +1,18 @@
 #include "describe/Fg_ConfigFileParser.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "describe/TextNumbers.h"
 
@@ -21,7 +32,125 @@ void setError(char* out) {
   if (out) std::memcpy(out, "Error", 6);
 }
 
+// A header line without its line end and trailing blanks.
+std::string trimmedHeader(const char* text, size_t n) {
+  while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r' || text[n - 1] == ' ' ||
+                   text[n - 1] == '\t'))
+    --n;
+  return std::string(text, n);
+}
+
+// The value of a key line: after '=', leading '=', ';' and apostrophes
+// skipped, up to the next of these characters or the end of the line.
+std::string valueOfKeyLine(const char* line, size_t length, size_t keyLen) {
+  const char* p = line + keyLen + 1;
+  const char* end = line + length;
+  while (p < end && isValueDelimiter(*p)) ++p;
+  if (p < end && (*p == '\r' || *p == '\n')) return std::string();
+  const char* q = p;
+  while (q < end && !isValueDelimiter(*q)) ++q;
+  return std::string(p, q);
+}
+
+void copyOut(const std::string& value, char* out) {
+  const size_t n = std::min(value.size(), size_t(Fg_ConfigFileParser::kValueBufferSize - 1));
+  std::memcpy(out, value.data(), n);
+  out[n] = '\0';
+}
+
 }  // namespace
+
+// The file's lines, read once.  Each line is kept with its line end ("\n",
+// also for CR LF), or without one at the end of the file; a NUL ends a line's
+// content.
+struct Fg_ConfigFileParser::Index {
+  std::string text;
+  std::vector<std::pair<size_t, size_t>> lines;  // start and length in `text`
+  std::unordered_map<std::string, std::vector<uint32_t>> keyLines;  // ascending
+  std::unordered_map<std::string, uint32_t> sections;              // first header line
+  std::vector<uint32_t> headerLines;                               // every header line
+
+  const char* line(size_t i, size_t* length) const {
+    *length = lines[i].second;
+    return text.data() + lines[i].first;
+  }
+};
+
+const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
+  if (index_) return *index_;
+  auto idx = std::make_shared<Index>();
+  std::string raw;
+  if (file_ != nullptr) {
+    std::rewind(file_);
+    char chunk[65536];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file_)) > 0) {
+      raw.append(chunk, n);
+      if (raw.size() > kMaxFileSize) break;
+    }
+    if (raw.size() > kMaxFileSize) raw.clear();
+  }
+  size_t pos = 0;
+  if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+  idx->text.reserve(raw.size());
+  while (pos < raw.size()) {
+    size_t end = raw.find('\n', pos);
+    const bool hasEnd = end != std::string::npos;
+    if (!hasEnd) end = raw.size();
+    size_t contentEnd = end;
+    if (hasEnd && contentEnd > pos && raw[contentEnd - 1] == '\r') --contentEnd;
+    const size_t nul = raw.find('\0', pos);
+    const bool cut = nul != std::string::npos && nul < contentEnd;
+    if (cut) contentEnd = nul;
+    const size_t start = idx->text.size();
+    idx->text.append(raw, pos, contentEnd - pos);
+    if (hasEnd && !cut) idx->text += '\n';
+    idx->lines.emplace_back(start, idx->text.size() - start);
+    pos = hasEnd ? end + 1 : raw.size();
+  }
+  for (size_t i = 0; i < idx->lines.size() && i < UINT32_MAX; ++i) {
+    size_t length = 0;
+    const char* line = idx->line(i, &length);
+    const void* eq = std::memchr(line, '=', length);
+    if (eq != nullptr) {
+      std::string key(line, static_cast<const char*>(eq) - line);
+      idx->keyLines[key].push_back(static_cast<uint32_t>(i));
+    }
+    if (length > 0 && line[0] == '[') {
+      idx->sections.emplace(trimmedHeader(line, length), static_cast<uint32_t>(i));
+      idx->headerLines.push_back(static_cast<uint32_t>(i));
+    }
+  }
+  index_ = idx;
+  return *index_;
+}
+
+const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* key,
+                                               size_t* length, size_t* lineNumber,
+                                               size_t* sectionLine) {
+  const Index& idx = index();
+  auto s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
+  if (s == idx.sections.end()) return nullptr;
+  if (sectionLine != nullptr) *sectionLine = s->second;
+  const size_t keyLen = std::strlen(key);
+  if (std::memchr(key, '=', keyLen) == nullptr) {
+    auto k = idx.keyLines.find(std::string(key, keyLen));
+    if (k == idx.keyLines.end()) return nullptr;
+    auto at = std::upper_bound(k->second.begin(), k->second.end(), s->second);
+    if (at == k->second.end()) return nullptr;
+    if (lineNumber != nullptr) *lineNumber = *at;
+    return idx.line(*at, length);
+  }
+  // A key holding '=' itself: the lines are searched one by one.
+  for (size_t i = s->second + 1; i < idx.lines.size(); ++i) {
+    const char* line = idx.line(i, length);
+    if (*length > keyLen && std::memcmp(line, key, keyLen) == 0 && line[keyLen] == '=') {
+      if (lineNumber != nullptr) *lineNumber = i;
+      return line;
+    }
+  }
+  return nullptr;
+}
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(ConfigLogSink* log, const char* path, bool readOnly)
     : log_(log) {
@@ -29,13 +158,32 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(ConfigLogSink* log, const char* path, b
     file_ = std::fopen(path, readOnly ? "r" : "r+");
 }
 
-Fg_ConfigFileParser::~Fg_ConfigFileParser() { close(); }
+Fg_ConfigFileParser::~Fg_ConfigFileParser() {
+  // A save that was not closed is not known to be complete.
+  if (!tempPath_.empty()) discardSave();
+  close();
+}
+
+void Fg_ConfigFileParser::discardSave() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+  tempPath_.clear();
+  savePath_.clear();
+}
 
 int Fg_ConfigFileParser::close() {
   if (file_) {
     if (std::fflush(file_) != 0) failed_ = true;
+    if (!tempPath_.empty() && !failed_ && ::fsync(fileno(file_)) != 0) failed_ = true;
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
+  }
+  if (!tempPath_.empty()) {
+    if (!failed_ && std::rename(tempPath_.c_str(), savePath_.c_str()) != 0) failed_ = true;
+    if (failed_) ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+    savePath_.clear();
   }
   return failed_ ? kWriteFailed : 0;
 }
@@ -57,12 +205,47 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (log_) log_->logError("Config File is Invalid");
     return false;
   }
+  if (!tempPath_.empty()) discardSave();
   if (file_) {
     std::fclose(file_);
     file_ = nullptr;
   }
+  index_.reset();
   failed_ = false;
-  file_ = std::fopen(path, "w");
+
+  // The file the path names (through links); a new one where none exists.
+  std::string target = path;
+  if (char* real = ::realpath(path, nullptr)) {
+    target = real;
+    std::free(real);
+  }
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    file_ = std::fopen(target.c_str(), "w");  // a device: written in place
+  } else {
+    // A new file beside the target, under a name nobody can know before.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
+      char suffix[32];
+      std::snprintf(suffix, sizeof suffix, ".%08x%08x.tmp", random(), random());
+      const std::string candidate = target + suffix;
+      const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0) {
+        if (errno == EEXIST) continue;
+        break;
+      }
+      if (exists) (void)::fchmod(fd, st.st_mode & 07777);  // the target's permissions
+      file_ = ::fdopen(fd, "w");
+      if (!file_) {
+        ::close(fd);
+        ::unlink(candidate.c_str());
+        break;
+      }
+      tempPath_ = candidate;
+      savePath_ = target;
+    }
+  }
   if (!file_) {
     if (log_) log_->logError("Config File: fopen failed");
     return false;
@@ -153,33 +336,14 @@ int Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* ou
     setError(out);
     return kKeyMissing;
   }
-  std::rewind(file_);
-  char line[kChunkChars + 1];
-  bool inSection = false;
-  const size_t keyLen = std::strlen(key);
-  while (textnum::readChunk(file_, line, sizeof line)) {
-    if (!inSection) {
-      if (std::strstr(line, section)) inSection = true;
-      continue;
-    }
-    if (std::strncmp(line, key, keyLen) != 0 || line[keyLen] != '=') continue;
-    // The value: after '=', leading '=', ';' and apostrophes skipped, up to
-    // the next of these characters.
-    const char* p = line + keyLen + 1;
-    while (*p && isValueDelimiter(*p)) ++p;
-    if (*p == '\r' || *p == '\n') {
-      out[0] = '\0';
-      return 0;
-    }
-    size_t n = 0;
-    while (p[n] && !isValueDelimiter(p[n])) ++n;
-    // A chunk holds at most kChunkChars characters, so the value fits.
-    std::memcpy(out, p, n);
-    out[n] = '\0';
-    return 0;
+  size_t length = 0;
+  const char* line = findValueLine(section, key, &length);
+  if (line == nullptr) {
+    setError(out);
+    return kKeyMissing;
   }
-  setError(out);
-  return kKeyMissing;
+  copyOut(valueOfKeyLine(line, length, std::strlen(key)), out);
+  return 0;
 }
 
 int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out) {
@@ -188,20 +352,24 @@ int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out) {
     setError(out);
     return kKeyMissing;
   }
-  std::rewind(file_);
-  char line[kChunkChars + 1];
-  while (textnum::readChunk(file_, line, sizeof line)) {
-    if (!std::strstr(line, key)) continue;
+  const Index& idx = index();
+  const size_t keyLen = std::strlen(key);
+  auto isDelim = [](char c) { return c == '=' || c == '\''; };
+  for (size_t i = 0; i < idx.lines.size(); ++i) {
+    size_t length = 0;
+    const char* line = idx.line(i, &length);
+    // The key at the start of the line, followed by its value or nothing.
+    if (length < keyLen || std::memcmp(line, key, keyLen) != 0) continue;
+    if (length > keyLen && !isDelim(line[keyLen]) && line[keyLen] != '\n') continue;
     // The second token when the line is split at '=' and apostrophes.
-    auto isDelim = [](char c) { return c == '=' || c == '\''; };
     const char* p = line;
-    while (*p && isDelim(*p)) ++p;   // leading delimiters
-    while (*p && !isDelim(*p)) ++p;  // first token
-    while (*p && isDelim(*p)) ++p;   // first group of delimiters
-    size_t n = 0;
-    while (p[n] && !isDelim(p[n])) ++n;
-    std::memcpy(out, p, n);
-    out[n] = '\0';
+    const char* end = line + length;
+    while (p < end && isDelim(*p)) ++p;   // leading delimiters
+    while (p < end && !isDelim(*p)) ++p;  // first token
+    while (p < end && isDelim(*p)) ++p;   // first group of delimiters
+    const char* q = p;
+    while (q < end && !isDelim(*q)) ++q;
+    copyOut(std::string(p, q), out);
     return 0;
   }
   setError(out);
@@ -282,6 +450,27 @@ int Fg_ConfigFileParser::parsePortDoubleKey(int port, const char* key, double* o
   char section[16];
   if (!key || !portSection(port, section)) return kReadFailed;
   return parseDoubleKey(section, key, out);
+}
+
+int Fg_ConfigFileParser::parsePortText(int port, const char* key, std::string* out) {
+  char section[16];
+  if (!key || !out || !portSection(port, section)) return kReadFailed;
+  if (!file_) return kKeyMissing;
+  size_t length = 0;
+  const char* line = findValueLine(section, key, &length);
+  if (line == nullptr) return kKeyMissing;
+  *out = valueOfKeyLine(line, length, std::strlen(key));
+  return 0;
+}
+
+bool Fg_ConfigFileParser::hasKeyInPortSection(int port, const char* key) {
+  char section[16];
+  if (!key || !file_ || !portSection(port, section)) return false;
+  size_t length = 0, line = 0, header = 0;
+  if (findValueLine(section, key, &length, &line, &header) == nullptr) return false;
+  const std::vector<uint32_t>& headers = index().headerLines;
+  auto next = std::upper_bound(headers.begin(), headers.end(), static_cast<uint32_t>(header));
+  return next == headers.end() || line < *next;
 }
 
 int Fg_ConfigFileParser::parsePortKey(int port, const char* key, char* out) {

@@ -13,12 +13,26 @@
 // written or flushed, when no file is open, or when a text or name holds a
 // line break (such a value could forge a section line).  The first failure is
 // kept: failed() stays true for the rest of the parser's life, so a caller
-// that writes many lines can check once at the end.
+// that writes many lines can check once at the end.  A save into a regular
+// file (or a new one) goes to a new file beside it, which close() renames over
+// the target only when every write succeeded; a failed or abandoned save
+// leaves the previous file as it was.  Other targets (devices) are written
+// directly.
+//
+// Reading: the file is read once, at the first look-up, and indexed by line.
+// A line is everything up to its line end (CR LF read as LF), however long.
+// A section starts at the first line that holds its header and nothing else
+// (trailing blanks aside); a key is found at the first line after the header
+// of its section that starts with the key and '=' - in a later section too,
+// when the key's own section lacks it.  A UTF-8 byte-order mark before the
+// first line is skipped.
 #ifndef QX_DESCRIBE_FG_CONFIG_FILE_PARSER_H
 #define QX_DESCRIBE_FG_CONFIG_FILE_PARSER_H
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 namespace qx {
 
@@ -34,10 +48,11 @@ class Fg_ConfigFileParser {
   static constexpr int kKeyMissing = -8000;    // parseKey / parseKeyFromLine
   static constexpr int kWriteFailed = -5001;   // any writer
   static constexpr int kReadFailed = -1;       // typed readers
-  // Size of the caller's buffer for text values; values are always shorter.
-  static constexpr int kValueBufferSize = 256;
-  // Lines are read in chunks of at most this many characters.
-  static constexpr int kChunkChars = 255;
+  // Size of the caller's buffer for text values: a value is cut to
+  // kValueBufferSize - 1 characters (the longest text the writer writes).
+  static constexpr int kValueBufferSize = 1024;
+  // Largest file the reader takes; a larger one reads as empty.
+  static constexpr size_t kMaxFileSize = size_t(64) << 20;
 
   // Opens `path` when it names an existing ".qcf" file: "r" when readOnly,
   // "r+" otherwise.  A null path opens nothing (for writing via setSaveFile).
@@ -48,14 +63,15 @@ class Fg_ConfigFileParser {
 
   static bool checkFileType(const char* path);   // contains ".qcf"
   static bool checkFileExist(const char* path);  // opens for reading
-  // Creates or truncates `path` for writing; false when the path has no
-  // ".qcf" or cannot be opened.
+  // Starts a save to `path` (see above); false when the path has no ".qcf"
+  // or the new file cannot be created.
   bool setSaveFile(const char* path);
   bool isOpen() const { return file_ != nullptr; }
   // True once any write has failed.
   bool failed() const { return failed_; }
-  // Flushes and closes the file; answers 0, or -5001 when the flush or close
-  // failed or an earlier write had failed.
+  // Flushes and closes the file and, for a save, puts the new file in place;
+  // answers 0, or -5001 when the flush, close or rename failed or an earlier
+  // write had failed (the target is then left as it was).
   int close();
 
   // Writers: 0 on success, -5001 on failure (see above).
@@ -81,6 +97,12 @@ class Fg_ConfigFileParser {
   int parsePortUInt64Key(int port, const char* key, uint64_t* out);
   int parsePortKey(int port, const char* key, char* out);
   int parsePortDoubleKey(int port, const char* key, double* out);
+  // The whole value of a key of a port's section, however long (0, or -8000
+  // when the key is missing; -1 for a bad port or key).
+  int parsePortText(int port, const char* key, std::string* out);
+  // Whether the line the port readers find for `key` lies in the port's own
+  // section (before the next section header).
+  bool hasKeyInPortSection(int port, const char* key);
 
   // Text to number.  0 on success; text without a number gives 0 (int) or
   // 0.0 (double) and still answers 0 (the unsigned form leaves the output
@@ -94,13 +116,23 @@ class Fg_ConfigFileParser {
   static bool portSection(int port, char (&out)[16]);
 
  private:
+  struct Index;
+
   int writeLine(const char* name, const char* open, const char* text, const char* close);
   int writeRaw(const char* text);
   int fail();
+  void discardSave();
+  const Index& index();
+  // The value of `key` after the header line `section`, or null.
+  const char* findValueLine(const char* section, const char* key, size_t* length,
+                            size_t* lineNumber = nullptr, size_t* sectionLine = nullptr);
 
   ConfigLogSink* log_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  std::string savePath_;  // the target of a save through a new file
+  std::string tempPath_;  // the new file, until close() renames it
+  std::shared_ptr<Index> index_;
 };
 
 }  // namespace qx

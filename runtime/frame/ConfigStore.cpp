@@ -52,7 +52,11 @@ bool ConfigStore::load(const std::string& path, bool keepExisting, bool overwrit
 
   std::string section;
   std::string raw;
+  bool first = true;
   while (readLine(file, &raw)) {
+    // A UTF-8 byte-order mark, as some editors write, is not part of the text.
+    if (first && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
+    first = false;
     const size_t hash = raw.find('#');
     if (hash != std::string::npos) raw.erase(hash);
     const std::string line = trim(raw);

@@ -20,8 +20,11 @@ constexpr int kNoDescription = -2075;
 constexpr int kNoLengthPointer = -2070;
 }  // namespace
 
+// Save and load put their locale in force for the calling thread only: the
+// host's other threads keep theirs (numbers are written and read the same in
+// every locale anyway).
 int FgQeWrapper::saveConfig(void*, const char* path) {
-  platform::setProcessLocale("English");
+  platform::ThreadLocale english("English");
   Fg_ConfigFileParser parser(nullptr, nullptr, false);
   if (!parser.setSaveFile(path)) return setLastError(kConfigFileError);
 
@@ -39,7 +42,7 @@ int FgQeWrapper::saveConfig(void*, const char* path) {
 }
 
 int FgQeWrapper::loadConfig(void*, const char* path) {
-  platform::setProcessLocale("English");
+  platform::ThreadLocale english("English");
   Fg_ConfigFileParser parser(nullptr, path, true);
   if (!Fg_ConfigFileParser::checkFileExist(path) || !Fg_ConfigFileParser::checkFileType(path)) {
     setLastError(kConfigInvalid);

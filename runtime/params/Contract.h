@@ -98,10 +98,30 @@ void getField(const T& field, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   std::memcpy(out, &field, sizeof(T));
 }
-// Text getter: the text and its terminating zero.
+// Longest text a text parameter holds: what a configuration file line
+// carries back, and what a caller's 1024-byte buffer takes with its zero.
+constexpr size_t kMaxParameterText = 1023;
+
+// Text getter: the text and its terminating zero, never more than
+// kMaxParameterText + 1 bytes.
 inline void getText(const std::string& text, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
-  std::memcpy(out, text.c_str(), text.size() + 1);
+  const size_t n = text.size() < kMaxParameterText ? text.size() : kMaxParameterText;
+  std::memcpy(out, text.data(), n);
+  static_cast<char*>(out)[n] = '\0';
+}
+
+// Validation of a file name or other text that configuration files store:
+// -6000 for none, for more than kMaxParameterText characters, or for a
+// character the file format cannot carry back (CR, LF, ';', '=', apostrophe).
+inline int checkStoredText(const char* text) {
+  if (text == nullptr) return kErrRange;
+  for (size_t n = 0;; ++n) {
+    const char c = text[n];
+    if (c == '\0') return kOk;
+    if (n >= kMaxParameterText) return kErrRange;
+    if (c == '\r' || c == '\n' || c == ';' || c == '=' || c == '\'') return kErrRange;
+  }
 }
 
 // Parameter states: access flags and limits of a parameter's description node

@@ -255,7 +255,8 @@ void getLutValue(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 0,
 void setLutCustomFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   const char* path = static_cast<const char*>(value.p);
   std::string& field = applet.portValues(port).lutCustomFile;
-  setField(field, std::string(path != nullptr ? path : ""), path == nullptr ? kErrRange : kOk,
+  const int validation = checkStoredText(path);
+  setField(field, std::string(validation == kOk ? path : ""), validation,
            throwOnError, [&] { loadLutFileToHardware(applet, port, field); });
 }
 void getLutCustomFile(FgQeWrapperImpl& applet, int port, void* out) {
@@ -265,7 +266,8 @@ void getLutCustomFile(FgQeWrapperImpl& applet, int port, void* out) {
 void setLutSaveFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   const char* path = static_cast<const char*>(value.p);
   std::string& field = applet.portValues(port).lutSaveFile;
-  setField(field, std::string(path != nullptr ? path : ""), path == nullptr ? kErrRange : kOk,
+  const int validation = checkStoredText(path);
+  setField(field, std::string(validation == kOk ? path : ""), validation,
            throwOnError, [&] { saveLutFile(applet, port, field); });
 }
 void getLutSaveFile(FgQeWrapperImpl& applet, int port, void* out) {

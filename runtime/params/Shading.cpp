@@ -102,9 +102,10 @@ uint16_t* ensurePlane(std::unique_ptr<uint16_t[]>& plane, size_t elements) {
 
 void setFilename(FgQeWrapperImpl&, std::string& field, ParamValue value, bool throwOnError) {
   const char* path = static_cast<const char*>(value.p);
-  // Paths longer than the reference buffers hold are refused, not cut.
-  bool valid = path != nullptr && strnlen(path, kMaxShadingPathLength + 1) <= kMaxShadingPathLength;
-  storeField(field, std::string(valid ? path : ""), valid ? kOk : kErrRange, throwOnError);
+  // Paths longer than the reference buffers hold, or that a configuration
+  // file could not carry back, are refused, not cut.
+  const int validation = checkStoredText(path);
+  storeField(field, std::string(validation == kOk ? path : ""), validation, throwOnError);
 }
 
 // Array of n elements made per apply; -2020 when there is no memory.

@@ -157,6 +157,30 @@ const char* setProcessLocale(const char* name) {
   return setlocale(LC_ALL, "C");
 }
 
+ThreadLocale::ThreadLocale(const char* name) {
+  if (name == nullptr) return;
+  locale_t made = nullptr;
+  if (std::strcmp(name, "English") != 0) {
+    made = newlocale(LC_ALL_MASK, name, nullptr);
+  } else {
+    static const char* const kEnglish[] = {"en_US.UTF-8", "en_US.utf8", "en_GB.UTF-8",
+                                           "en_GB.utf8",  "C.UTF-8",    "C.utf8", "C"};
+    for (const char* candidate : kEnglish) {
+      made = newlocale(LC_ALL_MASK, candidate, nullptr);
+      if (made != nullptr) break;
+    }
+  }
+  if (made == nullptr) return;
+  made_ = made;
+  previous_ = uselocale(made);
+}
+
+ThreadLocale::~ThreadLocale() {
+  if (made_ == nullptr) return;
+  uselocale(static_cast<locale_t>(previous_));
+  freelocale(static_cast<locale_t>(made_));
+}
+
 // ---- locks
 
 static_assert(sizeof(pthread_mutex_t) <= 64, "mutex storage too small");

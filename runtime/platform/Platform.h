@@ -71,6 +71,21 @@ bool removeFile(const char* path);
 // null when the locale could not be set.
 const char* setProcessLocale(const char* name);
 
+// Puts a locale in force for the calling thread only, while the object
+// lives; other threads and the process locale are left alone.  "English" is
+// mapped as above.  When no such locale can be made, nothing changes.
+class ThreadLocale {
+ public:
+  explicit ThreadLocale(const char* name);
+  ~ThreadLocale();
+  ThreadLocale(const ThreadLocale&) = delete;
+  ThreadLocale& operator=(const ThreadLocale&) = delete;
+
+ private:
+  void* made_ = nullptr;      // the locale made for the thread
+  void* previous_ = nullptr;  // the thread's locale before
+};
+
 // ---- locks
 // A recursive mutual-exclusion primitive (a thread that holds it may take it
 // again; it must be given back as often).

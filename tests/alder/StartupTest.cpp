@@ -37,15 +37,16 @@ TEST_F(AlderTest, StartUpWritesInTheOrderOfStatesThenDefaults) {
   const long gain1 = portOneStates(log);
   ASSERT_GT(gain1, 0);
 
-  // Then the defaults: port 0 from its first row, the generator registers
-  // zeroed before they are written with the generator's defaults.
-  const long timeout0 = findLog(log, Op::HostSet, "");
-  ASSERT_GT(timeout0, gain1);
-  EXPECT_EQ(qx::FG_TIMEOUT, log[timeout0].id);
-  EXPECT_EQ(1000000u, log[timeout0].value.integer);
+  // Then the defaults: the generator registers zeroed before any other
+  // default, then port 0 from its first row; the generator's registers take
+  // its defaults later.
   const std::vector<uint32_t> addresses = registerAddresses();
   const long firstRegister = findLog(log, Op::RegisterWrite, "");
-  ASSERT_GT(firstRegister, timeout0);
+  ASSERT_GT(firstRegister, gain1);
+  const long timeout0 = findLog(log, Op::HostSet, "");
+  ASSERT_GT(timeout0, firstRegister + static_cast<long>(addresses.size()) - 1);
+  EXPECT_EQ(qx::FG_TIMEOUT, log[timeout0].id);
+  EXPECT_EQ(1000000u, log[timeout0].value.integer);
   for (size_t i = 0; i < addresses.size(); ++i) {
     const LogEntry& e = log[static_cast<size_t>(firstRegister) + i];
     ASSERT_EQ(Op::RegisterWrite, e.op) << kGenRegisters[i];

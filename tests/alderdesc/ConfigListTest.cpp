@@ -309,18 +309,22 @@ TEST_F(AlderConfig, AKeyMissingFromPort0FailsBeforeAnythingIsApplied) {
   EXPECT_EQ(before, answers(b));
 }
 
-TEST_F(AlderConfig, AKeyMissingFromPort1KeepsPort0AndWhatPort1AppliedBeforeIt) {
+TEST_F(AlderConfig, AKeyMissingFromPort1FailsTheLoadBeforeAnythingChanges) {
   void** b = open(&gBoardB);
   std::string text = save(b, dir_.file("base.qcf"));
   text = editKey(text, 1, "FG_AREATRIGGERMODE", nullptr);
   text = editKey(text, 0, "FG_IMG_SELECT_PERIOD", "5");
-  text = editKey(text, 1, "FG_WIDTH", "2048");                        // applied before the gap
-  text = editKey(text, 1, "FG_SHADING_GAIN_CORRECTION_MODE", "2");  // read, never applied
+  text = editKey(text, 1, "FG_WIDTH", "2048");
+  text = editKey(text, 1, "FG_SHADING_GAIN_CORRECTION_MODE", "2");
   writeFile(dir_.file("missing.qcf"), text);
+  const std::string period = get(b, "FG_IMG_SELECT_PERIOD", 0);
+  const std::string width = get(b, "FG_WIDTH", 1);
   const std::string mode = get(b, "FG_SHADING_GAIN_CORRECTION_MODE", 1);
+  boardsim::clearLog();
   EXPECT_EQ(-5000, x().Fg_loadConfig(b, dir_.file("missing.qcf").c_str()));
-  EXPECT_EQ("5", get(b, "FG_IMG_SELECT_PERIOD", 0));
-  EXPECT_EQ("2048", get(b, "FG_WIDTH", 1));
+  EXPECT_TRUE(boardsim::log(boardsim::Op::DesignSet).empty());
+  EXPECT_EQ(period, get(b, "FG_IMG_SELECT_PERIOD", 0));
+  EXPECT_EQ(width, get(b, "FG_WIDTH", 1));
   EXPECT_EQ(mode, get(b, "FG_SHADING_GAIN_CORRECTION_MODE", 1));
 }
 
@@ -341,9 +345,9 @@ TEST_F(AlderConfig, TriggerLegacyModeIsAppliedFirst) {
   EXPECT_EQ("3", get(b, "FG_TRIGGERIN_SRC", 0));
 }
 
-// A value read back from the design for the save that cannot be read is left
-// out; the save goes on, and the file then fails to load at that key.
-TEST_F(AlderConfig, AGetterThatFailsLeavesItsKeyOut) {
+// A value read back from the design for the save that cannot be read is
+// saved as the applet holds it; the file stays complete and loads.
+TEST_F(AlderConfig, AGetterThatFailsSavesTheHeldValue) {
   void** a = open(&gBoardA);
   const int delayId = id(a, "FG_TRIGGER_PULSEFORMGEN0_DELAY");
   for (int port = 0; port < 2; ++port) {
@@ -358,14 +362,10 @@ TEST_F(AlderConfig, AGetterThatFailsLeavesItsKeyOut) {
   const std::string text = save(a, dir_.file("partial.qcf"));
   boardsim::clearFailures();
   for (int port = 0; port < 2; ++port) {
-    std::vector<std::string> expected = port == 0 ? kPort0Keys : port1Keys();
-    expected.erase(std::find(expected.begin(), expected.end(), "FG_TRIGGER_PULSEFORMGEN0_DELAY"));
-    EXPECT_EQ(expected, sectionKeys(text, port));
+    EXPECT_EQ(port == 0 ? kPort0Keys : port1Keys(), sectionKeys(text, port));
   }
-
-  // The key is then missing from every section: the load fails at it.
   void** b = open(&gBoardB);
-  EXPECT_EQ(-5000, x().Fg_loadConfig(b, dir_.file("partial.qcf").c_str()));
+  EXPECT_EQ(0, x().Fg_loadConfig(b, dir_.file("partial.qcf").c_str()));
 }
 
 }  // namespace

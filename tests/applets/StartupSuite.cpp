@@ -197,6 +197,30 @@ TEST_P(StartupSuite, AfterStartUpEveryDefaultAnswersItsWrittenValue) {
   }
 }
 
+// The image generator's registers are cleared before any other default is
+// written (an applet without the clear has no generator).
+TEST_P(StartupSuite, TheGeneratorRegistersAreClearedBeforeAnyOtherDefault) {
+  const AppletTables& tables = collectedTables(applet());
+  bool clears = false;
+  for (size_t row = 0; row < tables.defaults.count; ++row) {
+    if (tables.defaults.rows[row].op != DefaultOp::ZeroGenRegisters) continue;
+    clears = true;
+    EXPECT_EQ(0u, row);
+  }
+  if (!clears) GTEST_SKIP() << "no generator";
+  const std::vector<LogEntry> log = startUpWrites();
+  const long firstRegister = findLog(log, Op::RegisterWrite, "");
+  const long firstHostSet = findLog(log, Op::HostSet, "");
+  ASSERT_GE(firstRegister, 0);
+  ASSERT_GE(firstHostSet, 0);
+  EXPECT_LT(firstRegister, firstHostSet);
+  for (long i = firstRegister; i < static_cast<long>(log.size()) && i < firstHostSet; ++i) {
+    if (log[static_cast<size_t>(i)].op == Op::RegisterWrite) {
+      EXPECT_EQ(0u, log[static_cast<size_t>(i)].registerValue);
+    }
+  }
+}
+
 TEST_P(StartupSuite, TheLegacyTriggerParametersStartReadOnly) {
   void** cell = open(0);
   ASSERT_NE(nullptr, *cell);

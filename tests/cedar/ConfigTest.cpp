@@ -59,7 +59,7 @@ TEST_F(CedarTest, ALoadedGainModeWithoutTargetIsPutBack) {
   ASSERT_EQ(-6000, setInt(cell, FG_SHADING_GAIN_CORRECTION_MODE, 7, 0));
 }
 
-TEST_F(CedarTest, ALoadWithAMissingKeyFailsAndKeepsWhatWasApplied) {
+TEST_F(CedarTest, ALoadWithAMissingKeyFailsBeforeAnythingChanges) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   frametest::TempDir dir;
@@ -78,9 +78,9 @@ TEST_F(CedarTest, ALoadWithAMissingKeyFailsAndKeepsWhatWasApplied) {
   writeFile(file, out);
   void** fresh = open();
   EXPECT_EQ(-5000, x().Fg_loadConfig(fresh, file.c_str()));
-  int32_t v = 0;
+  int32_t v = -1;
   ASSERT_EQ(0, getInt(fresh, FG_NOISEFILTER, &v, 0));
-  EXPECT_EQ(1, v);
+  EXPECT_EQ(0, v);  // port 0's value was not applied either
 }
 
 }  // namespace

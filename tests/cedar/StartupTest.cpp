@@ -18,12 +18,12 @@ TEST_F(CedarTest, StartUpWritesTheStatesThenTheDefaultsOfEachPort) {
   const long gain1 = portOneStates(log);
   ASSERT_GT(gain1, 0);
 
-  // Defaults: port 0's timeout, then the generator registers zeroed.
-  const long timeout0 = findLog(log, Op::HostSet, "");
-  ASSERT_GT(timeout0, gain1);
-  EXPECT_EQ(FG_TIMEOUT, log[timeout0].id);
+  // Defaults: the generator registers zeroed first, then port 0's timeout.
   const long firstRegister = findLog(log, Op::RegisterWrite, "");
-  ASSERT_GT(firstRegister, timeout0);
+  ASSERT_GT(firstRegister, gain1);
+  const long timeout0 = findLog(log, Op::HostSet, "");
+  ASSERT_GT(timeout0, firstRegister + 8);
+  EXPECT_EQ(FG_TIMEOUT, log[timeout0].id);
   for (long i = firstRegister; i < firstRegister + 9; ++i) {
     ASSERT_EQ(Op::RegisterWrite, log[static_cast<size_t>(i)].op);
     EXPECT_EQ(0u, log[static_cast<size_t>(i)].registerValue);

@@ -1,7 +1,11 @@
 // Configuration files: the text written, the values read back, locale
 // independence, write failures and the reader's edge cases.
 #include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -77,7 +81,7 @@ std::string writeSampleFile() {
 void checkSampleValues(const std::string& path) {
   Fg_ConfigFileParser p(nullptr, path.c_str(), true);
   ASSERT_TRUE(p.isOpen());
-  char text[256];
+  char text[Fg_ConfigFileParser::kValueBufferSize];
   EXPECT_EQ(p.parseKeyFromLine("Hersteller", text), 0);
   EXPECT_STREQ(text, "Korvane Works GmbH");
   EXPECT_EQ(p.parseKeyFromLine("Typ", text), 0);
@@ -186,8 +190,10 @@ TEST(ConfigFile, LineBreaksCannotForgeSections) {
     EXPECT_EQ(p.writeConfigFile(nullptr, "x"), -5001);
     EXPECT_EQ(p.writePortSection(-1), -5001);
     EXPECT_EQ(p.writePortSection(26), -5001);
+    EXPECT_EQ(p.close(), -5001);
   }
-  EXPECT_EQ(readFile(path), "[Kamerasektion]\n\nConfigFileVersion=2.0;\n\n[Port A]\n");
+  // The refused save never reaches the file, and nothing is left beside it.
+  EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(path.c_str()));
 }
 
 TEST(ConfigFile, SaveFileChecksAndLogs) {
@@ -221,7 +227,7 @@ TEST(ConfigFile, FileTypeAndExistence) {
   // A missing file or a wrong type opens nothing and reads nothing.
   Fg_ConfigFileParser missing(nullptr, (path + ".missing").c_str(), true);
   EXPECT_FALSE(missing.isOpen());
-  char text[256];
+  char text[Fg_ConfigFileParser::kValueBufferSize];
   EXPECT_EQ(missing.parseKeyFromLine("Typ", text), -8000);
   EXPECT_STREQ(text, "Error");
   const std::string wrongType = tempPath(".txt");
@@ -230,7 +236,8 @@ TEST(ConfigFile, FileTypeAndExistence) {
 }
 
 TEST(ConfigFile, ReaderEdgeCases) {
-  const std::string longLine = "FG_PAD=" + std::string(248, 'x') + "FG_AFTER=5;\n";  // 300+ chars
+  // A long line is one line: text in it never counts as a key of its own.
+  const std::string longLine = "FG_PAD=" + std::string(248, 'x') + "FG_AFTER=5;\n";
   const std::string path = tempPath(".qcf");
   writeFile(path,
             "[Kamerasektion]\n\nConfigFileVersion=2.0;\nHersteller='Korvane';\nTyp\n"
@@ -258,7 +265,7 @@ TEST(ConfigFile, ReaderEdgeCases) {
                 "FG_WIDTH=320;\n");
   Fg_ConfigFileParser p(nullptr, path.c_str(), true);
   ASSERT_TRUE(p.isOpen());
-  char text[256];
+  char text[Fg_ConfigFileParser::kValueBufferSize];
 
   struct TextCase {
     int port;
@@ -270,7 +277,7 @@ TEST(ConfigFile, ReaderEdgeCases) {
       {0, "FG_TEXT", 0, "a"},          {0, "FG_NOSEMI", 0, "12\n"},
       {0, "FG_INDENT", -8000, "Error"}, {0, "FG_ONLY_B", 0, "77"},
       {1, "FG_WIDTH", 0, "320"},       {1, "FG_EMPTY", -8000, "Error"},
-      {0, "FG_AFTER", 0, "5"},         {0, "FG_MISSING", -8000, "Error"},
+      {0, "FG_AFTER", -8000, "Error"}, {0, "FG_MISSING", -8000, "Error"},
       {2, "FG_WIDTH", -8000, "Error"},
   };
   for (const TextCase& c : texts) {
@@ -278,6 +285,8 @@ TEST(ConfigFile, ReaderEdgeCases) {
     EXPECT_EQ(p.parsePortKey(c.port, c.key, text), c.result);
     EXPECT_STREQ(text, c.value);
   }
+  EXPECT_EQ(p.parsePortKey(0, "FG_PAD", text), 0);
+  EXPECT_EQ(std::string(248, 'x') + "FG_AFTER", text);
   EXPECT_EQ(p.parsePortKey(0, nullptr, text), -1);
   EXPECT_EQ(p.parsePortKey(-1, "FG_WIDTH", text), -1);
   EXPECT_EQ(p.parseKeyFromLine("Typ", text), 0);  // key without value
@@ -345,12 +354,125 @@ TEST(ConfigFile, HeaderSectionNeedsItsLineEnd) {
   EXPECT_EQ(v, 3);
 }
 
+// A save replaces its target only when every line was written: a failed
+// save leaves the previous file as it was and nothing beside it.
+TEST(ConfigFile, ASaveReplacesTheTargetOnlyWhenComplete) {
+  const std::string dir = tempPath("_dir");
+  ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+  const std::string path = dir + "/a.qcf";
+  writeFile(path, "previous");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  {
+    Fg_ConfigFileParser p(nullptr, nullptr, false);
+    ASSERT_TRUE(p.setSaveFile(path.c_str()));
+    EXPECT_EQ(p.writeConfigFileHeader(), 0);
+    EXPECT_EQ(readFile(path), "previous");  // written beside it
+    EXPECT_EQ(p.writeConfigFile("FG_FILE", "a\nb"), -5001);
+    EXPECT_EQ(p.close(), -5001);
+  }
+  EXPECT_EQ(readFile(path), "previous");
+  {
+    Fg_ConfigFileParser p(nullptr, nullptr, false);
+    ASSERT_TRUE(p.setSaveFile(path.c_str()));
+    EXPECT_EQ(p.writeConfigFileHeader(), 0);
+    // destroyed without close: not known to be complete
+  }
+  EXPECT_EQ(readFile(path), "previous");
+  {
+    Fg_ConfigFileParser p(nullptr, nullptr, false);
+    ASSERT_TRUE(p.setSaveFile(path.c_str()));
+    writeSample(p);
+    EXPECT_EQ(p.close(), 0);
+  }
+  EXPECT_EQ(readFile(path), kGolden);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the target's permissions are kept
+  // Through a link the linked file is replaced and the link stays.
+  const std::string link = dir + "/link.qcf";
+  ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+  {
+    Fg_ConfigFileParser p(nullptr, nullptr, false);
+    ASSERT_TRUE(p.setSaveFile(link.c_str()));
+    EXPECT_EQ(p.writeConfigFileHeader(), 0);
+    EXPECT_EQ(p.close(), 0);
+  }
+  struct stat lst {};
+  ASSERT_EQ(::lstat(link.c_str(), &lst), 0);
+  EXPECT_TRUE(S_ISLNK(lst.st_mode));
+  EXPECT_EQ(readFile(path), "[Kamerasektion]\n\nConfigFileVersion=2.0;\n");
+  // Only the two files are left in the directory.
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d))
+      if (e->d_name[0] != '.') names.push_back(e->d_name);
+    ::closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((std::vector<std::string>{"a.qcf", "link.qcf"}), names);
+}
+
+// Sections and keys count only at the start of a line of their own; a key
+// resolves to its first line after its section's header (in a later section
+// when its own lacks it); a byte-order mark before the first line is skipped.
+TEST(ConfigFile, SectionsAndKeysOnlyAtTheStartOfTheirOwnLine) {
+  const std::string path = tempPath(".qcf");
+  writeFile(path,
+            "\xEF\xBB\xBF[Kamerasektion]\nAktivePort=1;\n\n"
+            "[Port A]\n"
+            "FG_FILE='x[Port B]y';\n"
+            "FG_NAME='FG_WIDTH=5';\n"
+            "FG_WIDTH=10;\n"
+            "FG_WIDTH=11;\n"
+            " [Port B]\n"
+            "[Port B] \r\n"
+            "FG_WIDTH=20;\n"
+            "FG_HEIGHT=30;\n");
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  int32_t active = 0;
+  EXPECT_EQ(p.parseIntKeyFromHeader("AktivePort", &active), 0);
+  EXPECT_EQ(active, 1);
+  struct Case {
+    int port;
+    const char* key;
+    int32_t value;  // -1: missing
+  } cases[] = {{0, "FG_WIDTH", 10}, {1, "FG_WIDTH", 20}, {0, "FG_HEIGHT", 30},
+               {1, "FG_FILE", -1},  {1, "FG_NAME", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " port " + std::to_string(c.port));
+    int32_t v = -1;
+    EXPECT_EQ(p.parsePortIntKey(c.port, c.key, &v), c.value == -1 ? -1 : 0);
+    EXPECT_EQ(v, c.value);
+  }
+  std::string text;
+  EXPECT_EQ(p.parsePortText(0, "FG_FILE", &text), 0);
+  EXPECT_EQ(text, "x[Port B]y");
+  // Texts as long as the writer writes them come back whole.
+  const std::string path2 = tempPath(".qcf");
+  const std::string longText(1023, 'p');
+  {
+    Fg_ConfigFileParser w(nullptr, nullptr, false);
+    ASSERT_TRUE(w.setSaveFile(path2.c_str()));
+    w.writePortSection(0);
+    w.writeConfigFile("FG_FILE", longText.c_str());
+    w.writeConfigFileIntKey("FG_AFTER", 7);
+    ASSERT_EQ(w.close(), 0);
+  }
+  Fg_ConfigFileParser r(nullptr, path2.c_str(), true);
+  char buffer[Fg_ConfigFileParser::kValueBufferSize];
+  EXPECT_EQ(r.parsePortKey(0, "FG_FILE", buffer), 0);
+  EXPECT_EQ(longText, buffer);
+  int32_t after = 0;
+  EXPECT_EQ(r.parsePortIntKey(0, "FG_AFTER", &after), 0);
+  EXPECT_EQ(after, 7);
+}
+
 TEST(ConfigFile, ReadingNeverChangesTheFile) {
   const std::string path = writeSampleFile();
   {
     Fg_ConfigFileParser p(nullptr, path.c_str(), false);  // "r+"
     ASSERT_TRUE(p.isOpen());
-    char text[256];
+    char text[Fg_ConfigFileParser::kValueBufferSize];
     EXPECT_EQ(p.parsePortKey(1, "FG_WIDTH", text), 0);
   }
   EXPECT_EQ(readFile(path), kGolden);

@@ -51,6 +51,12 @@ TEST(ConfigStore, LoadingTable) {
        {{"s::k", "second"}}},
       {"last line without line feed, carriage returns trimmed", true, true,
        {"[s]\r\nk = 1\r\nj = 2"}, true, {{"s::k", "1"}, {"s::j", "2"}}},
+      {"a byte-order mark before the first section is not part of it", true, true,
+       {"\xEF\xBB\xBF[alder]\nKey_A = yes\n"}, true, {{"alder::Key_A", "yes"}}},
+      {"a byte-order mark before the first key is not part of it", false, true,
+       {"\xEF\xBB\xBFk = 1\n"}, true, {{"k", "1"}}},
+      {"a byte-order mark elsewhere stays text", true, true, {"[s]\n\xEF\xBB\xBFk = 1\n"}, true,
+       {{"s::\xEF\xBB\xBFk", "1"}}},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,21 +1,27 @@
 // The table-driven configuration save and load lists.
 #include "frame/engine/ConfigList.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "describe/Fg_ConfigFileParser.h"
+#include "describe/ParameterInfoNode.h"
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ParameterTable.h"
+#include "params/Contract.h"
 
 namespace qx {
 
 namespace {
 
-// Text values pass through a buffer of this many characters on both sides.
-constexpr size_t kTextBuffer = 1024;
+// The longest text a file line carries back (the readers' buffers are 1024).
+constexpr size_t kLongestText = 1023;
+
+constexpr int32_t kAccessReadOnly = 1;
+constexpr int32_t kAccessReadWrite = 7;
 
 TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
@@ -94,24 +100,73 @@ void storeValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
   }
 }
 
-// Reads the key from the port's section; false when it cannot be read.
+// The field's value as a whole number (for the unlock rule).
+int64_t fieldNumber(const FieldRef& f, FgQeWrapperImpl& applet, int port) {
+  if (!f.present()) return 0;
+  switch (f.kind) {
+    case FieldKind::I32: return *f.i32(applet, port);
+    case FieldKind::U32: return *f.u32(applet, port);
+    case FieldKind::F64: return static_cast<int64_t>(*f.f64(applet, port));
+    case FieldKind::Text:
+    case FieldKind::None: break;
+  }
+  return 0;
+}
+
+// Reads the key from the port's section; false when it is missing or its
+// number cannot be read.
 bool readValue(const ConfigKey& k, Fg_ConfigFileParser& parser, int port, FileValue& out) {
   switch (k.format) {
-    case ConfigFormat::Integer:
-      return parser.parsePortIntKey(port, k.key, &out.i) == 0;
-    case ConfigFormat::Double:
-      return parser.parsePortDoubleKey(port, k.key, &out.d) == 0;
-    case ConfigFormat::Text: {
-      std::vector<char> buffer(kTextBuffer, '\0');
-      if (parser.parsePortKey(port, k.key, buffer.data()) != 0) return false;
-      buffer.back() = '\0';
-      out.text = buffer.data();  // up to the first NUL
-      return true;
-    }
-    case ConfigFormat::None:
-      break;
+    case ConfigFormat::Integer: return parser.parsePortIntKey(port, k.key, &out.i) == 0;
+    case ConfigFormat::Double: return parser.parsePortDoubleKey(port, k.key, &out.d) == 0;
+    case ConfigFormat::Text: return parser.parsePortText(port, k.key, &out.text) == 0;
+    case ConfigFormat::None: break;
   }
   return false;
+}
+
+// A text the writer can write and the reader gives back unchanged.
+bool textCarried(const std::string& text) {
+  return text.size() <= kLongestText && text.find_first_of("\r\n;='") == std::string::npos &&
+         text.find('\0') == std::string::npos;
+}
+
+// Whether a number lies in what the parameter's description of the port
+// allows (its limits, or its value table).  Without a description node the
+// value is taken.
+bool withinDescription(FgQeWrapperImpl& applet, int port, int id, const ConfigKey& k,
+                       const FileValue& v) {
+  auto portIt = applet.parameterNodes.find(port);
+  if (portIt == applet.parameterNodes.end()) return true;
+  auto nodeIt = portIt->second.find(id);
+  if (nodeIt == portIt->second.end() || nodeIt->second == nullptr) return true;
+  const ParameterInfoNode& node = *nodeIt->second;
+  const bool isDouble = k.format == ConfigFormat::Double;
+  const double d = isDouble ? v.d : static_cast<double>(v.i);
+  const int64_t i = v.i;
+  if (isDouble && !std::isfinite(d)) return false;
+  switch (node.kind) {
+    case PI_INT:
+      return !isDouble && i >= int64_t{node.data.u32.min} && i <= int64_t{node.data.u32.max};
+    case PI_SIGNED_INT:
+      return !isDouble && i >= node.data.i32.min && i <= node.data.i32.max;
+    case PI_INT64:
+      return !isDouble && i >= 0 && static_cast<uint64_t>(i) >= node.data.u64.min &&
+             static_cast<uint64_t>(i) <= node.data.u64.max;
+    case PI_SIGNED_INT64:
+      return !isDouble && i >= node.data.i64.min && i <= node.data.i64.max;
+    case PI_DOUBLE: return d >= node.data.dbl.min && d <= node.data.dbl.max;
+    case PI_ENUM:
+      if (isDouble) return false;
+      for (int32_t e = 0; e < node.data.enumeration.entryCount; ++e) {
+        if (node.data.enumeration.entryValues != nullptr &&
+            node.data.enumeration.entryValues[e] == v.i)
+          return true;
+      }
+      return false;
+    default: break;
+  }
+  return true;
 }
 
 ParamValue toParam(const ConfigKey& k, const FileValue& v) {
@@ -124,7 +179,21 @@ ParamValue toParam(const ConfigKey& k, const FileValue& v) {
   return ParamValue::ofInt(v.i);
 }
 
-// Writes one key line; false when the value could not be taken or written.
+// Runs a getter; false when it fails.
+template <typename T>
+bool fromGetter(Getter getter, FgQeWrapperImpl& applet, int port, T* value) {
+  if (getter == nullptr) return false;
+  try {
+    getter(applet, port, value);
+    return true;
+  } catch (int) {
+    return false;
+  }
+}
+
+// Writes one key line; false when the value could not be written.  A value
+// saved from its getter falls back to the field when the getter fails, so
+// the line is never left out.
 bool saveKey(const ConfigKey& k, const ParameterDef* def, FgQeWrapperImpl& applet, int port,
              Fg_ConfigFileParser& parser) {
   const FieldRef& f = fieldOf(def);
@@ -132,8 +201,7 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, FgQeWrapperImpl& apple
   switch (k.format) {
     case ConfigFormat::Integer: {
       int32_t value = 0;
-      if (k.saveFromGetter && getter != nullptr) {
-        getter(applet, port, &value);
+      if (k.saveFromGetter && fromGetter(getter, applet, port, &value)) {
       } else if (f.present() && f.kind == FieldKind::I32) {
         value = *f.i32(applet, port);
       } else if (f.present() && f.kind == FieldKind::U32) {
@@ -145,8 +213,7 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, FgQeWrapperImpl& apple
     }
     case ConfigFormat::Double: {
       double value = 0.0;
-      if (k.saveFromGetter && getter != nullptr) {
-        getter(applet, port, &value);
+      if (k.saveFromGetter && fromGetter(getter, applet, port, &value)) {
       } else if (f.present() && f.kind == FieldKind::F64) {
         value = *f.f64(applet, port);
       } else {
@@ -159,11 +226,8 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, FgQeWrapperImpl& apple
       // buffer length.  At most 1023 characters are written.
       if (!f.present() || f.kind != FieldKind::Text) return false;
       const std::string& stored = *f.text(applet, port);
-      char buffer[kTextBuffer];
-      const size_t n = stored.size() < kTextBuffer - 1 ? stored.size() : kTextBuffer - 1;
-      std::memcpy(buffer, stored.data(), n);
-      buffer[n] = '\0';
-      return parser.writeConfigFile(k.key, buffer) == 0;
+      const std::string text = stored.substr(0, kLongestText);
+      return parser.writeConfigFile(k.key, text.c_str()) == 0;
     }
     case ConfigFormat::None:
       break;
@@ -171,41 +235,38 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, FgQeWrapperImpl& apple
   return false;
 }
 
-// Load of one port.  See ConfigList.h for the order of the steps.
+// Load of one port from values read before.  See ConfigList.h for the order
+// of the steps.
 class PortLoad {
  public:
-  PortLoad(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser, int port)
-      : applet_(applet), parser_(parser), port_(port), keys_(keysOf(applet)),
+  PortLoad(FgQeWrapperImpl& applet, int port, const std::vector<FileValue>& values)
+      : applet_(applet), port_(port), keys_(keysOf(applet)), values_(values),
         before_(keys_.count), pending_(keys_.count, false) {}
 
-  bool run() {
-    // Values before the load, to put back what the hardware does not take.
+  void run() {
+    // The keys that decide which other setters are in force come first.
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
-      if (inSection(k, port_) && stores(i)) before_[i] = takeSnapshot(field(i), applet_, port_);
+      if (inSection(k, port_) && k.load == ConfigLoad::ApplyFirst) apply(i);
+    }
+
+    // Values now held, to put back what the hardware does not take.
+    for (size_t i = 0; i < keys_.count; ++i) {
+      if (inSection(keys_.rows[i], port_) && stores(i)) before_[i] = takeSnapshot(field(i), applet_, port_);
     }
 
     // Read pass.
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
-      if (!inSection(k, port_) || !stores(i)) continue;
-      FileValue v;
-      if (!readValue(k, parser_, port_, v)) return abandon();
-      storeValue(k, field(i), v, applet_, port_);
+      if (!inSection(k, port_) || !stores(i) || !acceptable(i)) continue;
+      storeValue(k, field(i), values_[i], applet_, port_);
       pending_[i] = true;
     }
 
-    // The keys that decide which other setters are in force come first.
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (inSection(k, port_) && k.load == ConfigLoad::ApplyFirst && !apply(i)) return abandon();
-    }
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (!inSection(k, port_)) continue;
-      if ((k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly) && !apply(i)) {
-        return abandon();
-      }
+      if (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly) apply(i);
     }
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
@@ -214,7 +275,14 @@ class PortLoad {
         settleConsumed(k.id, taken);
       }
     }
-    return true;
+
+    // Accesses that follow a loaded value.
+    for (size_t i = 0; i < keys_.count; ++i) {
+      const ConfigKey& k = keys_.rows[i];
+      if (!inSection(k, port_) || k.unlocks == 0) continue;
+      const bool open = fieldNumber(field(i), applet_, port_) == k.unlockValue;
+      setNodeAccess(applet_, port_, k.unlocks, open ? kAccessReadWrite : kAccessReadOnly);
+    }
   }
 
  private:
@@ -223,6 +291,16 @@ class PortLoad {
   bool stores(size_t i) const {
     const ConfigKey& k = keys_.rows[i];
     return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) && field(i).present();
+  }
+
+  // Whether the file's value of a key may be stored or handed to a setter:
+  // texts must be ones the file can carry back; values no setter checks
+  // (Read rows) must lie in their parameter's description.
+  bool acceptable(size_t i) const {
+    const ConfigKey& k = keys_.rows[i];
+    if (k.format == ConfigFormat::Text) return textCarried(values_[i].text);
+    if (k.load != ConfigLoad::Read) return true;
+    return withinDescription(applet_, port_, k.id, k, values_[i]);
   }
 
   // Whether Read rows depend on this row's setter.
@@ -265,36 +343,24 @@ class PortLoad {
     }
   }
 
-  // Apply step of one key; false when the key cannot be read.
-  bool apply(size_t i) {
+  // Apply step of one key.
+  void apply(size_t i) {
     const ConfigKey& k = keys_.rows[i];
-    FileValue v;
-    if (!readValue(k, parser_, port_, v)) return false;
     if (pending_[i]) {
-      // The setter sees the value held before the load as its old value, so
-      // a refusal leaves that value in the field.
+      // The setter sees the value held before as its old value, so a
+      // refusal leaves that value in the field.
       restoreSnapshot(field(i), before_[i], applet_, port_);
       pending_[i] = false;
     }
     const bool consumer = isConsumer(k);
-    const bool taken = callSetter(i, toParam(k, v), consumer);
+    const bool taken = acceptable(i) && callSetter(i, toParam(k, values_[i]), consumer);
     if (consumer) settleConsumed(k.id, taken);
-    return true;
-  }
-
-  // The load ends early: values read but not applied are put back.
-  bool abandon() {
-    for (size_t i = 0; i < keys_.count; ++i) {
-      if (pending_[i]) restoreSnapshot(field(i), before_[i], applet_, port_);
-      pending_[i] = false;
-    }
-    return false;
   }
 
   FgQeWrapperImpl& applet_;
-  Fg_ConfigFileParser& parser_;
   int port_;
   TableRef<ConfigKey> keys_;
+  const std::vector<FileValue>& values_;
   std::vector<FieldSnapshot> before_;
   std::vector<bool> pending_;  // stored by the read pass, setter not run yet
 };
@@ -316,19 +382,33 @@ void engineSaveParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
     for (size_t i = 0; i < keys.count; ++i) {
       const ConfigKey& k = keys.rows[i];
       if (!inSection(k, port)) continue;
-      try {
-        (void)saveKey(k, parameterOf(applet, i), applet, port, parser);  // a key that fails is left out
-      } catch (int) {
-        // The value could not be taken (a design read failed): left out.
-      }
+      // A line that cannot be written fails the whole save (the parser keeps
+      // the failure), so no incomplete file replaces the previous one.
+      (void)saveKey(k, parameterOf(applet, i), applet, port, parser);
     }
   }
 }
 
 bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser) {
-  for (int port = 0; port < applet.portCount(); ++port) {
-    PortLoad load(applet, parser, port);
-    if (!load.run()) return false;
+  const TableRef<ConfigKey> keys = keysOf(applet);
+  const int ports = applet.portCount();
+  // The whole file is read and checked before anything changes.
+  std::vector<std::vector<FileValue>> values(static_cast<size_t>(ports),
+                                             std::vector<FileValue>(keys.count));
+  for (int port = 0; port < ports; ++port) {
+    for (size_t i = 0; i < keys.count; ++i) {
+      const ConfigKey& k = keys.rows[i];
+      if (!inSection(k, port) || k.load == ConfigLoad::SaveOnly) continue;  // never read
+      // Each key in its own port's section: a value of another camera's
+      // section is never taken for it.
+      if (!parser.hasKeyInPortSection(port, k.key) ||
+          !readValue(k, parser, port, values[static_cast<size_t>(port)][i]))
+        return false;
+    }
+  }
+  for (int port = 0; port < ports; ++port) {
+    PortLoad load(applet, port, values[static_cast<size_t>(port)]);
+    load.run();
   }
   return true;
 }

@@ -7,25 +7,34 @@
 //
 // Save, per camera port (port 0 first): the port's section line, then every
 // key of the port in table order - taken from the value block, or from the
-// getter for rows that say so.  A value that cannot be taken or written is
-// left out and the save goes on.
+// getter for rows that say so.  When such a getter fails (a design read), the
+// value the applet holds is written instead, so a saved file always holds
+// every key and loads again.
 //
-// Load, per camera port, port 0 completely before port 1:
-//   1. read pass: every Read/ReadApply key is read from the port's section
-//      and stored in the value block without a setter, so that the setters of
-//      the apply pass see the file's values of all other parameters; a key
-//      that cannot be read ends the load with false;
-//   2. the ApplyFirst keys (the trigger legacy mode) go through their setters;
-//   3. every other ApplyOnly/ReadApply key goes through its setter, in table
-//      order, without raising;
-//   4. the Finish rows (the shading apply) run last.
-// A value that its setter refuses is put back to what the field held before
-// the load, so no getter reports a value the hardware never took.  Values
-// that the read pass stored for a setter that another row runs (the LUT
-// processing values for the LUT type, the shading files for the shading
-// apply) are put back when that setter refuses.  When the load ends early,
-// the values of the port that were read but not yet applied are put back too;
-// values applied before stay in effect.
+// Load:
+//   0. the file is checked before anything changes: every key of every
+//      port's list is read from the port's own section; a key that is
+//      missing there or whose number cannot be read ends the load with
+//      false, nothing applied.
+// Then per camera port, port 0 completely before port 1:
+//   1. the ApplyFirst keys (the trigger legacy mode) go through their setters;
+//   2. the values now held are kept, to put back what is refused;
+//   3. read pass: every Read/ReadApply key is stored in the value block
+//      without a setter, so that the setters of the apply pass see the file's
+//      values of all other parameters.  A Read value is checked first against
+//      its own parameter's description (limits or value table) and a text
+//      against what the file format can carry (at most 1023 characters, no
+//      CR, LF, ';', '=' or apostrophe); a refused value keeps its value;
+//   4. every other ApplyOnly/ReadApply key goes through its setter, in table
+//      order, without raising (a text the format cannot carry is refused
+//      without calling it);
+//   5. the Finish rows (the shading apply) run;
+//   6. the access of a parameter that a loaded value unlocks follows it.
+// A value that its setter refuses is put back to what the field held after
+// step 1, so no getter reports a value the hardware never took.  Values that
+// the read pass stored for a setter that another row runs (the LUT processing
+// values for the LUT type, the shading files for the shading apply) are put
+// back when that setter refuses.
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
@@ -44,7 +53,7 @@ class Fg_ConfigFileParser;
 enum class ConfigFormat : uint8_t {
   Integer,  // "%d", read as a 32-bit integer
   Double,   // 12 significant digits
-  Text,     // quoted, passed through a 1024-character buffer
+  Text,     // quoted, at most 1023 characters
   None,     // not in the file (Finish rows)
 };
 
@@ -70,6 +79,10 @@ struct ConfigKey {
   int32_t appliedBy = 0;
   // Finish rows: the value given to the setter.
   int32_t finishValue = 0;
+  // After a load, the description node of parameter `unlocks` (0: none) is
+  // read-write while this row's value is `unlockValue`, read-only otherwise.
+  int32_t unlocks = 0;
+  int32_t unlockValue = 0;
 };
 
 // --- row builders
@@ -113,6 +126,13 @@ constexpr ConfigKey readFor(ConfigKey k, int32_t consumerId) {
 constexpr ConfigKey saveOnly(ConfigKey k) {
   k.load = ConfigLoad::SaveOnly;
   k.saveFromGetter = true;
+  return k;
+}
+// After a load, parameter `otherId` is writable exactly while the row's value
+// is `value` (nothing is written, no value changes).
+constexpr ConfigKey unlocking(ConfigKey k, int32_t otherId, int32_t value) {
+  k.unlocks = otherId;
+  k.unlockValue = value;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

@@ -69,6 +69,8 @@ AppletTables resolveAppletTables(AppletTables t) {
     } else if (!fieldFitsFormat(def->field.kind, k.format)) {
       fault(t.faults, "configuration", k.id, "the value field does not hold the file's format");
     }
+    if (k.unlocks != 0 && parameterOf(t, k.unlocks) == nullptr)
+      fault(t.faults, "configuration", k.id, "unlocks a parameter the table has not");
     if (k.load == ConfigLoad::Read) {
       bool consumer = k.appliedBy == 0;
       for (const ConfigKey& other : t.configKeys) consumer = consumer || other.id == k.appliedBy;
@@ -78,6 +80,9 @@ AppletTables resolveAppletTables(AppletTables t) {
   t.defaultParameters.assign(t.defaults.count, nullptr);
   for (size_t i = 0; i < t.defaults.count; ++i) {
     const DefaultStep& s = t.defaults.rows[i];
+    // The image generator's registers are cleared before any default is written.
+    if (s.op == DefaultOp::ZeroGenRegisters && i != 0)
+      fault(t.faults, "default", 0, "the generator registers are cleared after other defaults");
     if (s.op != DefaultOp::Value) continue;
     const ParameterDef* def = parameterOf(t, s.id);
     if (def == nullptr) {

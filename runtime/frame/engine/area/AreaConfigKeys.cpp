@@ -66,7 +66,9 @@ std::vector<ConfigKey> lutConfigKeys() {
 }
 
 // The files, gain correction mode, normalisation value and dead-pixel
-// threshold take effect through the shading apply step at the end.
+// threshold take effect through the shading apply step at the end.  The
+// normalisation value is writable while the loaded mode is the custom value
+// (3), as a set of the mode leaves it.
 std::vector<ConfigKey> shadingConfigKeys(DeadPixelRows deadPixel) {
   const bool dead = deadPixel == DeadPixelRows::With;
   std::vector<ConfigKey> rows = {
@@ -81,7 +83,7 @@ std::vector<ConfigKey> shadingConfigKeys(DeadPixelRows deadPixel) {
   rows.insert(rows.end(), {
       readFor(configKey("FG_SHADING_BLACK_FILENAME", FG_SHADING_BLACK_FILENAME, kText), FG_SHADING_APPLY_SETTINGS),
       readFor(configKey("FG_SHADING_GRAY_FILENAME", FG_SHADING_GRAY_FILENAME, kText), FG_SHADING_APPLY_SETTINGS),
-      readFor(configKey("FG_SHADING_GAIN_CORRECTION_MODE", FG_SHADING_GAIN_CORRECTION_MODE, kInt), FG_SHADING_APPLY_SETTINGS),
+      unlocking(readFor(configKey("FG_SHADING_GAIN_CORRECTION_MODE", FG_SHADING_GAIN_CORRECTION_MODE, kInt), FG_SHADING_APPLY_SETTINGS), FG_SHADING_GAIN_NORMALIZATION_VALUE, 3),
       readFor(configKey("FG_SHADING_GAIN_NORMALIZATION_VALUE", FG_SHADING_GAIN_NORMALIZATION_VALUE, kDouble), FG_SHADING_APPLY_SETTINGS),
   });
   if (dead) rows.push_back(readFor(configKey("FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, kInt), FG_SHADING_APPLY_SETTINGS));

@@ -1,0 +1,310 @@
+// The rules every applet's configuration save and load keep: complete files,
+// a load checked before it changes anything, values no setter checks held to
+// their description, the put-back values after the legacy switch, accesses
+// that follow loaded values, texts the format carries back, sections only at
+// line starts, whole-file replacement and the process locale left alone.
+#include <dirent.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+
+namespace applettest {
+namespace {
+
+using boardsim::Op;
+using namespace qx;
+
+std::string sectionOf(int port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
+
+// The file with the key line of a port's section replaced by `value`
+// (nullptr: removed).  Fails the test when the key is not there.
+std::string editKey(const std::string& text, int port, const std::string& key, const char* value) {
+  std::istringstream in(text);
+  std::string out;
+  bool inside = false, found = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '[') inside = line == sectionOf(port);
+    if (inside && !found && line.rfind(key + "=", 0) == 0) {
+      found = true;
+      if (value == nullptr) continue;
+      const bool quoted = line.size() > key.size() + 1 && line[key.size() + 1] == '\'';
+      line = key + (quoted ? "='" : "=") + value + (quoted ? "';" : ";");
+    }
+    out += line + "\n";
+  }
+  EXPECT_TRUE(found) << key << " port " << port;
+  return out;
+}
+
+bool hasKey(const AppletRecord& record, int id) {
+  for (const ConfigKey& k : record.configKeys())
+    if (k.id == id && k.key != nullptr) return true;
+  return false;
+}
+
+const ConfigKey* lastKey(const AppletRecord& record, int port) {
+  const ConfigKey* last = nullptr;
+  for (const ConfigKey& k : record.configKeys())
+    if (k.key != nullptr && (!k.port0Only || port == 0)) last = &k;
+  return last;
+}
+
+size_t hardwareWrites() {
+  return boardsim::log(Op::DesignSet).size() + boardsim::log(Op::HostSet).size() +
+         boardsim::log(Op::RegisterWrite).size();
+}
+
+// A design read that fails makes the getter fail; the save writes the value
+// the applet holds instead, so the file is complete and loads.
+TEST_P(ConfigSuite, ASaveKeepsEveryKeyWhenTheDesignCannotBeRead) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string path = dir.file("unread.qcf");
+  boardsim::failFunction("Fg_getParameterWithType", -77);
+  boardsim::failFunction("Fg_getParameter", -77);
+  const int rc = x().Fg_saveConfig(cell, path.c_str());
+  boardsim::clearFailures();
+  ASSERT_EQ(0, rc);
+  const std::string text = frametest::readFile(path);
+  for (const ConfigKey& k : applet().configKeys()) {
+    if (k.key == nullptr) continue;
+    for (int port = 0; port < (k.port0Only ? 1 : 2); ++port) {
+      const size_t section = text.find(sectionOf(port));
+      ASSERT_NE(std::string::npos, section);
+      EXPECT_NE(std::string::npos, text.find("\n" + std::string(k.key) + "=", section)) << k.key;
+    }
+  }
+  void** fresh = open();
+  EXPECT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
+}
+
+// A file without one of its keys (also the trigger mode and state, which the
+// read pass does not store) fails with -5000 and changes nothing.
+TEST_P(ConfigSuite, ALoadWithoutAKeyChangesNothing) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string path = dir.file("base.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  const std::string base = editKey(frametest::readFile(path), 0, "FG_WIDTH", "512");
+  struct Missing {
+    int port;
+    std::string key;
+  };
+  std::vector<Missing> missing = {{0, "FG_TIMEOUT"}, {1, lastKey(applet(), 1)->key}};
+  if (hasKey(applet(), FG_AREATRIGGERMODE)) missing.push_back({0, "FG_AREATRIGGERMODE"});
+  if (hasKey(applet(), FG_TRIGGERSTATE)) missing.push_back({1, "FG_TRIGGERSTATE"});
+  for (const Missing& m : missing) {
+    SCOPED_TRACE(m.key + " port " + std::to_string(m.port));
+    const std::string cut = dir.file("cut.qcf");
+    frametest::writeFile(cut, editKey(base, m.port, m.key, nullptr));
+    boardsim::clearLog();
+    EXPECT_EQ(-5000, x().Fg_loadConfig(cell, cut.c_str()));
+    EXPECT_EQ(0u, hardwareWrites());
+    int32_t width = 0;
+    ASSERT_EQ(0, getInt(cell, FG_WIDTH, &width, 0));
+    EXPECT_NE(512, width);
+  }
+}
+
+// Values stored for another row's setter are checked against their own
+// parameter's description when they are read; a refused one keeps its value
+// while the rest of the file loads.
+TEST_P(ConfigSuite, ReadValuesOutsideTheirDescriptionKeepTheirValues) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string path = dir.file("range.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  std::string text = editKey(frametest::readFile(path), 0, "FG_WIDTH", "512");
+  const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, 0);
+  ASSERT_NE(nullptr, roots);
+  struct Checked {
+    int id;
+    double before;
+  };
+  std::vector<Checked> checked;
+  for (const ConfigKey& k : applet().configKeys()) {
+    if (k.load != ConfigLoad::Read || k.format == ConfigFormat::Text) continue;
+    const ParameterInfoNode* node = findTreeNode(roots, k.id);
+    if (node == nullptr) continue;
+    std::string bad;
+    switch (node->kind) {
+      case PI_DOUBLE: bad = std::to_string(node->data.dbl.max * 2 + 1); break;
+      case PI_INT: bad = std::to_string(int64_t{node->data.u32.max} + 1); break;
+      case PI_ENUM: bad = "987654"; break;
+      default: continue;
+    }
+    if (bad.size() > 10) continue;  // beyond what the file's integers hold
+    text = editKey(text, 0, k.key, bad.c_str());
+    int rc = -1;
+    checked.push_back({k.id, getNumber(cell, k.id, 0, &rc)});
+    ASSERT_EQ(0, rc);
+  }
+  frametest::writeFile(path, text);
+  ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+  int32_t width = 0;
+  ASSERT_EQ(0, getInt(cell, FG_WIDTH, &width, 0));
+  EXPECT_EQ(512, width);
+  for (const Checked& c : checked) {
+    int rc = -1;
+    EXPECT_EQ(c.before, getNumber(cell, c.id, 0, &rc)) << c.id;
+  }
+}
+
+// The legacy switch of a load runs first; a value refused after it goes back
+// to what the switch left, not to the value from before the load.
+TEST_P(ConfigSuite, RefusedValuesGoBackToWhatTheLegacySwitchLeft) {
+  if (!hasKey(applet(), FG_TRIGGER_LEGACY_MODE) || !hasKey(applet(), FG_TRIGGERIN_DOWNSCALE))
+    GTEST_SKIP() << "no legacy trigger switch";
+  void** probe = open();
+  ASSERT_NE(nullptr, *probe);
+  ASSERT_EQ(0, setInt(probe, FG_TRIGGERIN_DOWNSCALE, 5, 0));
+  ASSERT_EQ(0, setInt(probe, FG_TRIGGER_LEGACY_MODE, 1, 0));
+  int32_t afterSwitch = 0;
+  ASSERT_EQ(0, getInt(probe, FG_TRIGGERIN_DOWNSCALE, &afterSwitch, 0));
+  ASSERT_NE(5, afterSwitch);
+  EXPECT_NE(0, setInt(probe, FG_TRIGGERIN_DOWNSCALE, 7, 0));  // refused in legacy mode
+
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string path = dir.file("legacy.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  std::string text = editKey(frametest::readFile(path), 0, "FG_TRIGGER_LEGACY_MODE", "1");
+  text = editKey(text, 0, "FG_TRIGGERIN_DOWNSCALE", "7");
+  frametest::writeFile(path, text);
+  ASSERT_EQ(0, setInt(cell, FG_TRIGGERIN_DOWNSCALE, 5, 0));
+  ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+  int32_t v = 0;
+  ASSERT_EQ(0, getInt(cell, FG_TRIGGER_LEGACY_MODE, &v, 0));
+  EXPECT_EQ(1, v);
+  ASSERT_EQ(0, getInt(cell, FG_TRIGGERIN_DOWNSCALE, &v, 0));
+  EXPECT_EQ(afterSwitch, v);
+}
+
+// After a load the normalisation value is writable exactly while the loaded
+// gain correction mode is the custom value; the value is the file's.
+TEST_P(ConfigSuite, TheNormalisationAccessFollowsTheLoadedMode) {
+  if (!hasKey(applet(), FG_SHADING_GAIN_CORRECTION_MODE)) GTEST_SKIP() << "no shading";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string path = dir.file("mode.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  const std::string base = frametest::readFile(path);
+  struct Case {
+    const char* mode;
+    int access;
+  } cases[] = {{"3", 7}, {"0", 1}, {"3", 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    std::string text = editKey(base, 1, "FG_SHADING_GAIN_CORRECTION_MODE", c.mode);
+    text = editKey(text, 1, "FG_SHADING_GAIN_NORMALIZATION_VALUE", "100");
+    frametest::writeFile(path, text);
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+    const ParameterInfoNode* node =
+        findTreeNode(x().Fg_getParameterInfo(cell, 1), FG_SHADING_GAIN_NORMALIZATION_VALUE);
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(c.access, node->accessMode);
+    double value = 0;
+    ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &value, 1));
+    EXPECT_EQ(100.0, value);
+  }
+}
+
+// Stored texts: refused at set beyond 1023 characters or with a character
+// the file cannot carry back; as long as allowed they load back whole, and
+// a section line inside a text changes nothing else.  A text in a file that
+// the writer could not have written is refused at load, so a later save
+// still succeeds.
+TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int id : {FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE, FG_SHADING_BLACK_FILENAME,
+                 FG_SHADING_GRAY_FILENAME}) {
+    if (row(id) == nullptr) continue;
+    for (const std::string& bad : {std::string(1024, 'a'), std::string("a;b"), std::string("a=b"),
+                                   std::string("a'b"), std::string("a\rb"), std::string("a\nb")}) {
+      EXPECT_EQ(-6000, setText(cell, id, bad, 0)) << id << " " << bad.size();
+    }
+    EXPECT_EQ("", getText(cell, id, 0)) << id;
+  }
+  if (!hasKey(applet(), FG_LUT_CUSTOM_FILE)) GTEST_SKIP() << "no LUT file key";
+
+  std::string text = "/nonexistent/[Port B]/FG_WIDTH/";
+  text += std::string(1023 - text.size(), 'x');
+  ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, text, 0));
+  ASSERT_EQ(0, setInt(cell, FG_WIDTH, 512, 1));
+  char buffer[1024];
+  ASSERT_EQ(0, x().Fg_getParameterWithType(cell, FG_LUT_CUSTOM_FILE, buffer, 0, 6));
+  EXPECT_EQ(text, buffer);
+  frametest::TempDir dir;
+  const std::string path = dir.file("texts.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+
+  void** fresh = open();
+  ASSERT_NE(nullptr, *fresh);
+  ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
+  EXPECT_EQ(text, getText(fresh, FG_LUT_CUSTOM_FILE, 0));
+  EXPECT_EQ("", getText(fresh, FG_LUT_CUSTOM_FILE, 1));
+  int32_t width = 0;
+  ASSERT_EQ(0, getInt(fresh, FG_WIDTH, &width, 1));
+  EXPECT_EQ(512, width);
+  ASSERT_EQ(0, getInt(fresh, FG_WIDTH, &width, 0));
+  EXPECT_NE(512, width);
+
+  const std::string tooLong(1100, 'y');
+  frametest::writeFile(path, editKey(frametest::readFile(path), 1, "FG_LUT_CUSTOM_FILE",
+                                     tooLong.c_str()));
+  ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
+  EXPECT_EQ("", getText(fresh, FG_LUT_CUSTOM_FILE, 1));
+  EXPECT_EQ(0, x().Fg_saveConfig(fresh, dir.file("again.qcf").c_str()));
+}
+
+// A save replaces the file only when complete: nothing but the file is left
+// beside it, and a save that cannot be made creates nothing.
+TEST_P(ConfigSuite, ASaveLeavesOnlyTheFile) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string path = dir.file("only.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  const std::string first = frametest::readFile(path);
+  ASSERT_EQ(0, setInt(cell, FG_WIDTH, 512, 0));
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  EXPECT_NE(first, frametest::readFile(path));
+  EXPECT_EQ(-5001, x().Fg_saveConfig(cell, dir.file("missing/x.qcf").c_str()));
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.path().c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.') names.push_back(e->d_name);
+    closedir(d);
+  }
+  EXPECT_EQ(std::vector<std::string>{"only.qcf"}, names);
+}
+
+// Save and load change no locale of the process.
+TEST_P(ConfigSuite, SaveAndLoadLeaveTheProcessLocaleAlone) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  ASSERT_NE(nullptr, std::setlocale(LC_ALL, "C"));
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  frametest::TempDir dir;
+  const std::string path = dir.file("locale.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
+  ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+  EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
+}
+
+}  // namespace
+}  // namespace applettest
