@@ -18,9 +18,8 @@ namespace elm {
 
 TableRef<DefaultStep> defaults() {
   static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+      {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(108, 2),  // FG_CL_DUALTAP_8_BIT, FG_COL24
-      // the image generator: its registers start from 0, then take the defaults
-      {zeroGenRegisters()},
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
