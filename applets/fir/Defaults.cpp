@@ -18,12 +18,11 @@ namespace fir {
 
 TableRef<DefaultStep> defaults() {
   static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+      {zeroGenRegisters()},  // the image generator's registers are cleared first
       // FG_CL_DUALTAP_8_BIT, FG_GRAY; the camera size after the region, so that
       // the region is checked against the constructor's camera size
       insertAfter(area::cameraPortDefaults(108, 3), FG_HEIGHT,
                   area::tapSortingDefaults(1024, 1024, 40)),  // Geometry_1X_2YE
-      // the image generator: its registers start from 0, then take the defaults
-      {zeroGenRegisters()},
       area::generatorDefaults(2048, 512),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
