@@ -52,7 +52,7 @@ bool hasKey(const AppletRecord& record, int id) {
 const ConfigKey* lastKey(const AppletRecord& record, int port) {
   const ConfigKey* last = nullptr;
   for (const ConfigKey& k : record.configKeys())
-    if (k.key != nullptr && (!k.port0Only || port == 0)) last = &k;
+    if (k.key != nullptr && k.load != ConfigLoad::SaveOnly && (!k.port0Only || port == 0)) last = &k;
   return last;
 }
 
@@ -75,7 +75,8 @@ TEST_P(ConfigSuite, ASaveKeepsEveryKeyWhenTheDesignCannotBeRead) {
   ASSERT_EQ(0, rc);
   const std::string text = frametest::readFile(path);
   for (const ConfigKey& k : applet().configKeys()) {
-    if (k.key == nullptr) continue;
+    // A status value saved only from its getter has nothing else to write.
+    if (k.key == nullptr || k.load == ConfigLoad::SaveOnly) continue;
     for (int port = 0; port < (k.port0Only ? 1 : 2); ++port) {
       const size_t section = text.find(sectionOf(port));
       ASSERT_NE(std::string::npos, section);
