@@ -44,6 +44,8 @@ struct AppletProfile {
   int lutEntries = 256;      // entries per channel
   int lutOutputBits = 8;     // bits of one LUT entry value
   bool kneeLut = false;      // knee LUT of base points instead of a full LUT
+  int kneeBasePointBits = 10;  // knee LUT: 2^this segments, 2^this + 1 base points
+  int kneePixelBits = 16;      // knee LUT: bits of the input pixels
   double processingGainMax = 256.0;  // FG_PROCESSING_GAIN maximum
   int lutGrayFileId = 0;             // "id" key of the gray LUT files it writes
 

@@ -41,6 +41,8 @@ QX_KEY(lutRed, "LookupTable_R_LUTcontent")
 QX_KEY(lutGreen, "LookupTable_G_LUTcontent")
 QX_KEY(lutBlue, "LookupTable_B_LUTcontent")
 QX_KEY(lutGray, "LookupTable_LookupTable_LUTcontent")
+QX_KEY(kneeStartPoints, "LookupTable_LookupTable_StartBasePoints")
+QX_KEY(kneeEndPoints, "LookupTable_LookupTable_EndBasePoints")
 
 #undef QX_KEY
 

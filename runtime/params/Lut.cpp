@@ -80,6 +80,89 @@ void getEntry(FgQeWrapperImpl& applet, int port, int channel, void* out) {
 }
 
 
+// ---- knee LUT: 2^bits segments given by their start and end points.
+
+size_t kneePointCount(const FgQeWrapperImpl& applet) {
+  int bits = applet.profile().kneeBasePointBits;
+  if (bits < 1) bits = 1;
+  if (bits > 16) bits = 16;
+  return (size_t{1} << bits) + 1;
+}
+
+std::vector<double>& kneeTable(FgQeWrapperImpl& applet, int port) {
+  std::vector<double>& t = applet.portValues(port).kneeLut;
+  if (t.size() != kneePointCount(applet)) t.resize(kneePointCount(applet), 0.0);
+  return t;
+}
+
+// Segment k runs from base point k (start points) to base point k + 1 (end
+// points).
+void uploadKneeStart(FgQeWrapperImpl& applet, int port, const std::vector<double>& t) {
+  designWriteTable(applet, keys::kneeStartPoints(), port, t.data(),
+                   static_cast<uint32_t>(t.size() - 1), port);
+}
+void uploadKneeEnd(FgQeWrapperImpl& applet, int port, const std::vector<double>& t) {
+  designWriteTable(applet, keys::kneeEndPoints(), port, t.data() + 1,
+                   static_cast<uint32_t>(t.size() - 1), port);
+}
+
+// Uploads `next` as start and end points and only then makes it the port's
+// table.  When the end points fail, the start points get the old table again
+// (best effort) and the host's code is thrown.
+void commitKnee(FgQeWrapperImpl& applet, int port, std::vector<double>& next) {
+  uploadKneeStart(applet, port, next);
+  try {
+    uploadKneeEnd(applet, port, next);
+  } catch (int) {
+    try {
+      uploadKneeStart(applet, port, kneeTable(applet, port));
+    } catch (int) {
+      // best effort: the first code is the one reported
+    }
+    throw;
+  }
+  kneeTable(applet, port).swap(next);
+}
+
+void setKneePoint(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const auto* point = static_cast<const KneeLutPoint*>(value.p);
+  const size_t count = kneePointCount(applet);
+  // NaN fails both comparisons.
+  if (point == nullptr || point->index >= count || !(point->value >= 0.0) ||
+      !(point->value <= 1.0)) {
+    if (throwOnError) raise(kErrRange);
+    return;
+  }
+  const uint32_t index = point->index;
+  const double newValue = point->value;
+  std::vector<double>& t = kneeTable(applet, port);
+  const double old = t[index];
+  setField(t[index], newValue, kOk, throwOnError, [&] {
+    const bool hasStart = index + 1 < count, hasEnd = index > 0;
+    if (hasStart)
+      designWriteKneePoint(applet, keys::kneeStartPoints(), port, newValue, index, port);
+    if (!hasEnd) return;
+    try {
+      designWriteKneePoint(applet, keys::kneeEndPoints(), port, newValue, index - 1, port);
+    } catch (int) {
+      if (hasStart) {
+        try {
+          designWriteKneePoint(applet, keys::kneeStartPoints(), port, old, index, port);
+        } catch (int) {
+          // best effort
+        }
+      }
+      throw;
+    }
+  });
+}
+
+void getKneePoint(FgQeWrapperImpl& applet, int port, void* out) {
+  auto* point = static_cast<KneeLutPoint*>(out);
+  if (point == nullptr || point->index >= kneePointCount(applet)) raise(kErrInvalidParameter);
+  point->value = kneeTable(applet, port)[point->index];
+}
+
 }  // namespace
 
 int lutInBits(const FgQeWrapperImpl& applet) {
@@ -105,6 +188,41 @@ void computeLutCurve(uint32_t* table, int inBits, int outBits, double gain, doub
     if (!(e > 0.0)) e = 0.0;  // also not-a-number
     if (e > m) e = m;
     table[i] = static_cast<uint32_t>(e);
+  }
+}
+
+void computeKneeCurve(double* out, int basePointBits, int pixelBits, double gain, double gamma,
+                      double offset, int invert) {
+  if (out == nullptr || basePointBits < 0 || basePointBits > 24 || pixelBits < basePointBits ||
+      pixelBits > 32)
+    return;
+  const size_t n = size_t{1} << basePointBits;
+  const double m = static_cast<double>((uint64_t{1} << pixelBits) - 1);
+  const double step = std::ldexp(1.0, pixelBits - basePointBits);
+  const double exponent = 1.0 / gamma;
+  double beforeLast = 0.0;  // the unlimited value of the point before the last
+  for (size_t i = 0; i <= n; ++i) {
+    const double x = static_cast<double>(i) * step / m;
+    const double v = (x + offset) * gain;
+    double y = v < 0.0 ? 0.0 : std::pow(v, exponent);
+    if (std::isnan(y)) y = 0.0;
+    if (i < n) {
+      if (i == n - 1) beforeLast = y;
+      if (y > 1.0) y = 1.0;
+      if (y < 0.0) y = 0.0;
+    } else {
+      // The last point follows the curve inside the band 1 - x .. x and takes
+      // the limit the point before it was cut to.
+      if (y > x)
+        y = x;
+      else if (y < 1.0 - x)
+        y = 1.0 - x;
+      if (beforeLast > 1.0)
+        y = 1.0;
+      else if (beforeLast < 0.0)
+        y = 0.0;
+    }
+    out[i] = invert == 1 ? 1.0 - y : y;
   }
 }
 
@@ -155,6 +273,14 @@ void uploadLutTables(FgQeWrapperImpl& applet, int port) {
 void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.lutType != kLutTypeProcessing) return;
+  if (applet.profile().kneeLut) {
+    std::vector<double> next(kneePointCount(applet), 0.0);
+    computeKneeCurve(next.data(), applet.profile().kneeBasePointBits,
+                     applet.profile().kneePixelBits, pv.processingGain, pv.processingGamma,
+                     pv.processingOffset, pv.processingInvert);
+    commitKnee(applet, port, next);
+    return;
+  }
   const int channels = channelCount(applet);
   const int inBits = lutInBits(applet);
   // Every channel takes the same curve: computed once, copied to the others.
@@ -169,6 +295,14 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
 
 void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string& path) {
   if (applet.portValues(port).lutType != kLutTypeCustom || path.empty()) return;
+  if (applet.profile().kneeLut) {
+    std::vector<double> next(kneePointCount(applet), 0.0);
+    double* tables[1] = {next.data()};
+    int rc = loadKneeLutTables(path.c_str(), LutGeometry{1, static_cast<int>(next.size())}, tables);
+    if (rc != 0) raise(rc);
+    commitKnee(applet, port, next);
+    return;
+  }
   const int channels = channelCount(applet);
   // A file with fewer entries keeps the rest of each table: load into copies.
   Tables next;
@@ -186,6 +320,13 @@ void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string&
 
 void saveLutFile(FgQeWrapperImpl& applet, int port, const std::string& path) {
   if (path.empty()) return;
+  if (applet.profile().kneeLut) {
+    const double* tables[1] = {kneeTable(applet, port).data()};
+    int rc = saveKneeLutTables(path.c_str(),
+                               LutGeometry{1, static_cast<int>(kneePointCount(applet))}, tables);
+    if (rc != 0) raise(rc);
+    return;
+  }
   const int channels = channelCount(applet);
   const uint32_t* tables[3] = {nullptr, nullptr, nullptr};
   for (int c = 0; c < channels; ++c) tables[c] = table(applet, port, c).data();
@@ -246,11 +387,21 @@ void getProcessingInvert(FgQeWrapperImpl& applet, int port, void* out) {
 void setLutValueRed(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 0, v, t); }
 void setLutValueGreen(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 1, v, t); }
 void setLutValueBlue(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 2, v, t); }
-void setLutValue(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 0, v, t); }
+void setLutValue(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {
+  if (a.profile().kneeLut)
+    setKneePoint(a, port, v, t);
+  else
+    setEntry(a, port, 0, v, t);
+}
 void getLutValueRed(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 0, out); }
 void getLutValueGreen(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 1, out); }
 void getLutValueBlue(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 2, out); }
-void getLutValue(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 0, out); }
+void getLutValue(FgQeWrapperImpl& a, int port, void* out) {
+  if (a.profile().kneeLut)
+    getKneePoint(a, port, out);
+  else
+    getEntry(a, port, 0, out);
+}
 
 void setLutCustomFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   const char* path = static_cast<const char*>(value.p);
@@ -278,6 +429,9 @@ void getLutImplementationType(FgQeWrapperImpl& applet, int, void* out) {
   putInt(out, applet.profile().kneeLut ? 1 : 0);
 }
 void getLutInBits(FgQeWrapperImpl& applet, int, void* out) { putInt(out, lutInBits(applet)); }
+void getLutBasePoints(FgQeWrapperImpl& applet, int, void* out) {
+  putInt(out, applet.profile().kneeBasePointBits);
+}
 void getLutOutBits(FgQeWrapperImpl& applet, int, void* out) {
   putInt(out, applet.profile().lutOutputBits);
 }

@@ -18,6 +18,20 @@ namespace qx {
 void computeLutCurve(uint32_t* table, int inBits, int outBits, double gain, double gamma,
                      double offset, int invert);
 
+// Fills 2^basePointBits + 1 knee base points (0.0 black, 1.0 full scale):
+// x = i * 2^(pixelBits - basePointBits) / (2^pixelBits - 1), v = (x + offset)
+// * gain, y = 0 for v < 0 else v^(1/gamma); the points before the last are
+// limited to 0..1, the last one to the band 1 - x .. x and then to the limit
+// the point before it was cut to; invert 1 gives 1 - y.
+void computeKneeCurve(double* out, int basePointBits, int pixelBits, double gain, double gamma,
+                      double offset, int invert);
+
+// Knee-LUT applets (profile kneeLut): the port's base points are uploaded as
+// the start points (0 .. n-1) and end points (1 .. n) of the segments, the
+// custom and save files are knee files, FG_LUT_VALUE is one base point
+// (KneeLutPoint, value 0.0 .. 1.0).  Every whole upload is stored only after
+// both writes succeeded.
+//
 // Computes and uploads every channel's table when the port's LUT type is
 // processing; does nothing otherwise.
 void applyProcessedLut(FgQeWrapperImpl& applet, int port);
@@ -47,7 +61,7 @@ void setLutValueGreen(FgQeWrapperImpl& applet, int port, ParamValue value, bool 
 void getLutValueGreen(FgQeWrapperImpl& applet, int port, void* out);
 void setLutValueBlue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getLutValueBlue(FgQeWrapperImpl& applet, int port, void* out);
-// The single table of a gray applet (FG_LUT_VALUE).
+// The single table of a gray applet, or one knee base point (FG_LUT_VALUE).
 void setLutValue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getLutValue(FgQeWrapperImpl& applet, int port, void* out);
 void setLutCustomFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
@@ -56,6 +70,8 @@ void setLutSaveFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool th
 void getLutSaveFile(FgQeWrapperImpl& applet, int port, void* out);
 void getLutImplementationType(FgQeWrapperImpl& applet, int port, void* out);
 void getLutInBits(FgQeWrapperImpl& applet, int port, void* out);
+// Base-point bits of a knee LUT (FG_LUT_BASEPOINTS).
+void getLutBasePoints(FgQeWrapperImpl& applet, int port, void* out);
 void getLutOutBits(FgQeWrapperImpl& applet, int port, void* out);
 
 // Input bits of the applet's tables (log2 of the entries per channel).

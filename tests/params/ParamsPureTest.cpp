@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -67,6 +68,39 @@ TEST(LutCurve, OtherGeometries) {
     EXPECT_EQ(t.back(), m);
     for (size_t i = 1; i < t.size(); ++i) EXPECT_LE(t[i - 1], t[i]);
   }
+}
+
+// Knee curves of 1024 segments over 16-bit pixels: base point i stands for
+// the input 64 * i.
+TEST(KneeCurve, StartValuesInvertOffsetGainAndGammaZero) {
+  const double m = 65535.0;
+  auto x = [&](int i) { return 64.0 * i / m; };
+  const struct {
+    const char* what;
+    double gain, gamma, offset;
+    int invert;
+    std::function<double(int)> expected;
+  } cases[] = {
+      {"identity", 1.0, 1.0, 0.0, 0, [&](int i) { return x(i); }},
+      {"inverted identity", 1.0, 1.0, 0.0, 1, [&](int i) { return 1.0 - x(i); }},
+      {"offset -1", 1.0, 1.0, -1.0, 0, [&](int i) { return i < 1024 ? 0.0 : 1.0 / m; }},
+      {"offset -1 inverted", 1.0, 1.0, -1.0, 1,
+       [&](int i) { return i < 1024 ? 1.0 : 1.0 - 1.0 / m; }},
+      {"gain 2", 2.0, 1.0, 0.0, 0, [&](int i) { return i < 512 ? 128.0 * i / m : 1.0; }},
+      // The infinite power of the last point is brought back to x.
+      {"gamma 0", 1.0, 0.0, 0.0, 0, [&](int i) { return i < 1024 ? 0.0 : 65536.0 / m; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<double> out(1025, -7.0);
+    qx::computeKneeCurve(out.data(), 10, 16, c.gain, c.gamma, c.offset, c.invert);
+    for (int i = 0; i <= 1024; ++i) ASSERT_NEAR(c.expected(i), out[i], 1e-12) << i;
+  }
+  // The identity's last point lies just above full scale, its inverse just below 0.
+  std::vector<double> out(1025);
+  qx::computeKneeCurve(out.data(), 10, 16, 1.0, 1.0, 0.0, 1);
+  EXPECT_LT(out[1024], 0.0);
+  EXPECT_DOUBLE_EQ(1.0, out[0]);
 }
 
 TEST(BayerMath, CodeIsPatternXorParities) {
