@@ -15,9 +15,11 @@ AreaLayout areaLayoutOf(const AppletProfile& profile) {
 const char* internName(const std::string& text) {
   // Node-based: an element never moves once inserted.
   static std::mutex lock;
-  static std::set<std::string>* pool = new std::set<std::string>();  // kept to unload
+  // Destroyed when the plug-in unloads, after the tables that point into it
+  // (they are built from it, so they were constructed later).
+  static std::set<std::string> pool;
   std::lock_guard<std::mutex> guard(lock);
-  return pool->insert(text).first->c_str();
+  return pool.insert(text).first->c_str();
 }
 
 std::string expandName(const char* pattern, const AreaLayout& layout, int camera, int line) {
