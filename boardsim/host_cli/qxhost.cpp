@@ -18,6 +18,7 @@
 // started fails the run.
 #include <dlfcn.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,8 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <string>
@@ -80,6 +83,59 @@ const char* meaning(int code) {
   return it == texts.end() ? "error reported by the board" : it->second;
 }
 
+// Numbers are read strictly: the whole word must be the number ("2048px" is
+// not 2048), it must fit the type (no wrap-around of "4294968320"), and the
+// decimal separator is the point whatever the locale ("2,5" is refused).
+// Integers are decimal, or hexadecimal after "0x".
+bool readInteger(const std::string& text, int64_t low, int64_t high, int64_t* out) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i >= text.size()) return false;
+  uint64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else return false;
+    magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+    if (magnitude > (uint64_t{1} << 40)) return false;  // far beyond any 32-bit value
+  }
+  const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  if (value < low || value > high) return false;
+  *out = value;
+  return true;
+}
+
+bool readDouble(const std::string& text, double* out) {
+  if (text.empty()) return false;
+  // Only the characters of a number in the C form: no comma, no locale.
+  for (char c : text)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-')) return false;
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  double d = 0;
+  in >> d;
+  if (in.fail() || in.peek() != std::char_traits<char>::eof()) {
+    // nan and inf, which the stream does not read, are passed on as such.
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "nan") d = std::numeric_limits<double>::quiet_NaN();
+    else if (lower == "inf" || lower == "+inf") d = std::numeric_limits<double>::infinity();
+    else if (lower == "-inf") d = -std::numeric_limits<double>::infinity();
+    else return false;
+  }
+  *out = d;
+  return true;
+}
+
 template <typename F>
 F symbol(void* lib, const char* name) {
   void* p = dlsym(lib, name);
@@ -117,22 +173,39 @@ class Host {
     std::vector<std::string> args;
     for (std::string a; in >> a;) args.push_back(a);
     std::cout << "> " << line << "\n";
-    if (cmd == "list") return list(args.empty() ? 0 : std::atoi(args[0].c_str()));
-    if (cmd == "get" && !args.empty()) return get(args[0], portArg(args, 1));
-    if (cmd == "set" && args.size() >= 2) return set(args[0], args[1], portArg(args, 2));
-    if (cmd == "help" && !args.empty()) return help(args[0], portArg(args, 1));
+    int port = 0, lines = -1;
+    if (cmd == "list") return portArg(args, 0, &port) && list(port);
+    if (cmd == "get" && !args.empty()) return portArg(args, 1, &port) && get(args[0], port);
+    if (cmd == "set" && args.size() >= 2) return portArg(args, 2, &port) && set(args[0], args[1], port);
+    if (cmd == "help" && !args.empty()) return portArg(args, 1, &port) && help(args[0], port);
     if (cmd == "save" && args.size() == 1) return report(save_(&cell_, args[0].c_str()), "saved " + args[0]);
     if (cmd == "load" && args.size() == 1) return report(load_(&cell_, args[0].c_str()), "loaded " + args[0]);
-    if (cmd == "xml" && !args.empty())
-      return xml(std::atoi(args[0].c_str()), args.size() > 1 ? std::atoi(args[1].c_str()) : -1);
+    if (cmd == "xml" && !args.empty()) {
+      if (!countArg(args, 0, "port", &port)) return false;
+      if (args.size() > 1 && !countArg(args, 1, "line count", &lines)) return false;
+      return xml(port, lines);
+    }
     if (cmd == "info") return info();
     std::cout << "unknown command or missing arguments: " << line << "\n";
     return false;
   }
 
  private:
-  static int portArg(const std::vector<std::string>& args, size_t i) {
-    return args.size() > i ? std::atoi(args[i].c_str()) : 0;
+  static bool refuse(const std::string& text, const char* what) {
+    std::cout << "  refused: \"" << text << "\" is not " << what << "\n";
+    return false;
+  }
+  // A count-like argument (port, number of lines): a non-negative int.
+  static bool countArg(const std::vector<std::string>& args, size_t i, const char* what, int* out) {
+    int64_t v = 0;
+    if (!readInteger(args[i], 0, std::numeric_limits<int32_t>::max(), &v))
+      return refuse(args[i], (std::string("a ") + what).c_str());
+    *out = static_cast<int>(v);
+    return true;
+  }
+  static bool portArg(const std::vector<std::string>& args, size_t i, int* port) {
+    *port = 0;
+    return args.size() <= i || countArg(args, i, "port", port);
   }
 
   void collectKinds(ParameterInfoNode* node) {
@@ -218,13 +291,29 @@ class Host {
     int type = typeOf(id);
     int code;
     if (type == kTypeDouble) {
-      double d = std::strtod(value.c_str(), nullptr);
+      double d = 0;
+      if (!readDouble(value, &d)) return refuse(value, "a number (with a decimal point)");
       code = set_(&cell_, id, &d, port, type);
     } else if (type == kTypeString) {
       code = set_(&cell_, id, value.c_str(), port, type);
     } else {
-      int32_t v = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 0));
-      code = set_(&cell_, id, &v, port, type);
+      // The range of the parameter's own type: unsigned nodes take 0 ..
+      // 4294967295, signed ones and enumerations the signed 32-bit range, and
+      // a parameter without a node either.
+      int64_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<uint32_t>::max();
+      const char* what = "a 32-bit integer";
+      auto kind = kinds_.find(id);
+      if (kind != kinds_.end() && kind->second == PI_INT) {
+        low = 0;
+        what = "an unsigned 32-bit integer";
+      } else if (kind != kinds_.end() && (kind->second == PI_SIGNED_INT || kind->second == PI_ENUM)) {
+        high = std::numeric_limits<int32_t>::max();
+        what = "a signed 32-bit integer";
+      }
+      int64_t wide = 0;
+      if (!readInteger(value, low, high, &wide)) return refuse(value, what);
+      const uint32_t bits = static_cast<uint32_t>(wide);
+      code = set_(&cell_, id, &bits, port, type);
     }
     return report(code, name + " set to " + value);
   }

@@ -108,7 +108,19 @@ std::string ParameterInfoBuilderXML::toGenICamName(const char* text) {
   if (!text) return out;
   for (size_t i = 0; text[i]; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (isLetter(c) || (i > 0 && (isDigit(c) || c == '_'))) out += static_cast<char>(c);
+    // A name starts with a letter: digits and '_' only follow a kept letter,
+    // so " 3D" or "_3D" give "D", never a name that starts with a digit.
+    if (isLetter(c) || (!out.empty() && (isDigit(c) || c == '_'))) out += static_cast<char>(c);
+  }
+  return out;
+}
+
+std::string ParameterInfoBuilderXML::nameTail(const char* text) {
+  std::string out;
+  if (!text) return out;
+  for (size_t i = 0; text[i]; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (isLetter(c) || isDigit(c) || c == '_') out += static_cast<char>(c);
   }
   return out;
 }
@@ -295,10 +307,17 @@ void ParameterInfoBuilderXML::renderParameter(const ParameterInfoNode* node,
       out += "<Enumeration Name='" + n + "'>";
       endl(out);
       renderDescription(node, out);
+      // Entry nodes are named after their enumeration, so that two
+      // enumerations with the same constant (FG_ON, ...) never give two nodes
+      // of one name; the constant itself is the entry's symbolic name.
       for (const auto& entry : entries) {
-        out += "<EnumEntry Name=\"" + escapeXml(entry.second.c_str()) + "\">";
+        const std::string entryName =
+            claimName("EnumEntry_" + n + "_" + nameTail(entry.second.c_str()), "EnumEntry", false);
+        out += "<EnumEntry Name=\"" + entryName + "\">";
         endl(out);
         out += "<Value>" + textnum::formatInt(entry.first) + "</Value>";
+        endl(out);
+        out += "<Symbolic>" + escapeXml(entry.second.c_str()) + "</Symbolic>";
         endl(out);
         out += "</EnumEntry>";
         endl(out);

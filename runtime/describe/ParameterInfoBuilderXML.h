@@ -7,13 +7,16 @@
 // parameters are listed as features of one flat level of categories under
 // "Root", named after the tree's categories.
 //
-// Names: every element name, pFeature and pValue goes through one table that
+// Names: every node name, pFeature and pValue goes through one table that
 // maps a parameter's constant name (or a category's display name) to a
-// GenICam name - letters kept everywhere, digits and '_' kept except in the
-// first position, everything else dropped - and then makes it unique in the
-// document by appending "_2", "_3", ... when the name is already taken.  So a
-// reference always names an element that exists, and two parameters whose
-// names map to the same text never produce two elements of one name.
+// GenICam name - letters kept everywhere, digits and '_' kept only after a
+// letter, everything else dropped, so no name starts with a digit - and then
+// makes it unique in the document by appending "_2", "_3", ... when the name
+// is already taken.  So a reference always names an element that exists, and
+// two parameters whose names map to the same text never produce two elements
+// of one name.  Enumeration entries are nodes as well: an entry is named
+// "EnumEntry_<feature>_<constant>" and carries its constant as the symbolic
+// name.
 #ifndef QX_DESCRIBE_PARAMETER_INFO_BUILDER_XML_H
 #define QX_DESCRIBE_PARAMETER_INFO_BUILDER_XML_H
 
@@ -57,9 +60,12 @@ class ParameterInfoBuilderXML {
   // line feed and carriage return, bytes that are not valid UTF-8) are
   // dropped or replaced by '?', so the result is always well-formed text.
   static std::string escapeXml(const char* text);
-  // Keeps A-Z and a-z everywhere, 0-9 and '_' except at the first position of
-  // the input; drops everything else.
+  // Keeps A-Z and a-z everywhere, 0-9 and '_' once a letter was kept; drops
+  // everything else.  The result is empty or starts with a letter.
   static std::string toGenICamName(const char* text);
+  // Keeps A-Z, a-z, 0-9 and '_' anywhere: the part of a name that follows a
+  // prefix of its own.
+  static std::string nameTail(const char* text);
 
   // Files a feature (an already unique GenICam name) under the flattened
   // category of `categoryName` (a category display name; empty: "Root").

@@ -50,10 +50,25 @@ void DesignNodes::resolve(FgQeWrapperImpl& applet, const DesignPath* table, size
   }
 
   // The host sees the lookups in table order.  Its answer is kept as it is;
-  // a path it does not know fails later, when that path is accessed.
+  // a path it does not know keeps the code of the failed lookup, and every
+  // later access of that path fails with it instead of reaching the host.
+  failures_.assign(count_, 0);
   for (size_t i = 0; i < count_; ++i) {
-    ids_[i] = table_[i].path != nullptr ? applet.sdkGetParameterIdByName(table_[i].path) : 0;
+    if (table_[i].path == nullptr) {
+      failures_[i] = kErrNotSupported;
+      continue;
+    }
+    ids_[i] = applet.sdkGetParameterIdByName(table_[i].path);
+    if (ids_[i] <= 0) failures_[i] = lookupFailure(applet, ids_[i]);
   }
+}
+
+int DesignNodes::lookupFailure(FgQeWrapperImpl& applet, int answer) {
+  if (answer < 0) return answer;  // the host answered with its code
+  if (applet.context().getParameterIdByName == nullptr || applet.getSdkHandle() == nullptr)
+    return kErrNotAvailable;  // no lookup was made
+  const int code = applet.sdkGetLastErrorNumber();
+  return code < 0 && code != kErrNotAvailable ? code : kErrNotSupported;
 }
 
 void resolveDesign(FgQeWrapperImpl& applet, const DesignPath* table, size_t count) {
@@ -87,6 +102,11 @@ bool lookup(FgQeWrapperImpl& applet, const DesignKey& key, int port, bool throwO
   const int r = nodes.row(key, port);
   if (r < 0) {
     if (throwOnError) raise(kErrNotSupported);
+    return false;
+  }
+  const int failure = nodes.failure(r);
+  if (failure != 0) {
+    if (throwOnError) raise(failure);
     return false;
   }
   *id = nodes.ids()[static_cast<size_t>(r)];

@@ -66,6 +66,12 @@ class DesignNodes {
   int row(const DesignKey& key, int port) const;
   // Host identifier of (key, port); 0 when the path was not resolved.
   int id(const DesignKey& key, int port) const;
+  // The code of a row's failed lookup (the host's error number after it, or
+  // its negative answer), 0 for a resolved row.  Accesses of an unresolved
+  // path fail with it and never reach the host.
+  int failure(int row) const {
+    return row >= 0 && static_cast<size_t>(row) < failures_.size() ? failures_[static_cast<size_t>(row)] : 0;
+  }
   bool has(const DesignKey& key, int port) const { return row(key, port) >= 0; }
 
   const std::vector<int>& ids() const { return ids_; }  // in table order
@@ -75,7 +81,10 @@ class DesignNodes {
  private:
   const DesignPath* table_ = nullptr;
   size_t count_ = 0;
+  static int lookupFailure(FgQeWrapperImpl& applet, int answer);
+
   std::vector<int> ids_;
+  std::vector<int> failures_;
   std::vector<int> rows_;  // [keyIndex * kPortSlots + port + 1] -> table row
 };
 
@@ -88,7 +97,9 @@ void resolveDesign(FgQeWrapperImpl& applet, const DesignPath* table, size_t coun
 // (callers pass the camera port of the operation).  A null value throws -2070
 // with throwOnError and returns silently otherwise; a nonzero host result is
 // thrown with throwOnError and dropped otherwise.  A key the applet has no path
-// for throws -2075 with throwOnError.
+// for throws -2075 with throwOnError; a path the host did not resolve is never
+// accessed (identifier 0 would reach some other parameter of a real host) and
+// throws the code of its failed lookup.
 void designWrite(FgQeWrapperImpl& applet, const DesignKey& key, int port, const void* value,
                  int dmaIndex, int valueType, bool throwOnError = true);
 void designRead(FgQeWrapperImpl& applet, const DesignKey& key, int port, void* value,

@@ -31,10 +31,34 @@ GenRegisters::GenRegisters(FgQeWrapperImpl& applet) : applet_(applet) {
   }
 }
 
+// The register runtime answers 0 for a name it does not know, and 0 may also
+// be a real register's address: a name counts as known when the address it
+// gives holds a register of that very name.
+bool GenRegisters::known(void* hap, const char* name, uint32_t address) {
+  if (hap == nullptr || name == nullptr || *name == '\0') return false;
+  if (getRegisterWidth(hap, address) <= 0) return false;
+  if (address != 0) return true;
+  const int count = getRegisterCount(hap);
+  for (int number = 1; number <= count; ++number) {
+    const char* other = getRegisterName(hap, number);
+    if (other != nullptr && std::strcmp(other, name) == 0) return true;
+  }
+  return false;
+}
+
 void GenRegisters::resolve() {
   void* hap = applet_.getHapHandle();
   for (size_t i = 0; i < kGenRegisterCount; ++i) {
-    addresses_[i] = getRegisterAddress(hap, names_[i] != nullptr ? names_[i] : "");
+    const char* name = names_[i] != nullptr ? names_[i] : "";
+    addresses_[i] = hap != nullptr ? getRegisterAddress(hap, name) : 0;
+    resolved_[i] = known(hap, name, addresses_[i]);
+  }
+}
+
+void GenRegisters::require(std::initializer_list<GenReg> regs) const {
+  for (GenReg reg : regs) {
+    const size_t i = index(reg);
+    if (i >= kGenRegisterCount || !resolved_[i]) raise(kErrNotSupported);
   }
 }
 
@@ -42,6 +66,10 @@ void GenRegisters::write(GenReg reg, uint64_t value, bool throwOnError) {
   const size_t i = index(reg);
   if (i >= kGenRegisterCount) {
     if (throwOnError) raise(kErrInvalidParameter);
+    return;
+  }
+  if (!resolved_[i]) {
+    if (throwOnError) raise(kErrNotSupported);
     return;
   }
   const int rc = writeRegister(applet_.getBoardHandle(), addresses_[i], value);
@@ -63,7 +91,7 @@ void GenRegisters::readCached(GenReg reg, void* out, bool throwOnError) const {
 
 void GenRegisters::zeroAll() {
   for (size_t i = 0; i < kGenRegisterCount; ++i) {
-    write(static_cast<GenReg>(i), 0, false);
+    if (resolved_[i]) write(static_cast<GenReg>(i), 0, false);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace qx {
 
@@ -35,14 +36,20 @@ class GenRegisters {
   static const char* defaultName(GenReg reg);
 
   // Looks up the nine addresses through the hardware applet's register table,
-  // in register order.  Whatever the lookup answers is kept unchecked (an
-  // unknown name surfaces when the register is written).  Never raises.
+  // in register order.  A name the hardware applet does not have stays
+  // unresolved: nothing is ever written for it.  Never raises.
   void resolve();
   uint32_t address(GenReg reg) const { return addresses_[index(reg)]; }
+  bool resolved(GenReg reg) const { return resolved_[index(reg)]; }
+
+  // Throws -2075 unless every register named is resolved; setters call it
+  // before their first write, so a setter of an absent register writes nothing.
+  void require(std::initializer_list<GenReg> regs) const;
 
   // Writes a register through the board handle.  Success stores the value in
   // the cache; a failure keeps the cached value and throws the register
-  // library's code when throwOnError is set.
+  // library's code when throwOnError is set.  An unresolved register is not
+  // written: -2075 with throwOnError.
   void write(GenReg reg, uint64_t value, bool throwOnError = true);
 
   // Last value the register accepted (or its initial value).
@@ -51,20 +58,22 @@ class GenRegisters {
   // throwOnError is set and does nothing otherwise.
   void readCached(GenReg reg, void* out, bool throwOnError = true) const;
 
-  // The first step of default writing: 0 to every register in order, without
-  // raising; a register that refuses keeps its cached value and the rest are
-  // still written.
+  // The first step of default writing: 0 to every resolved register in order,
+  // without raising; a register that refuses keeps its cached value and the
+  // rest are still written.
   void zeroAll();
 
   static constexpr uint64_t initialValue(GenReg reg) { return kInitial[index(reg)]; }
 
  private:
   static constexpr size_t index(GenReg reg) { return static_cast<size_t>(reg); }
+  static bool known(void* hap, const char* name, uint32_t address);
   static constexpr uint64_t kInitial[kGenRegisterCount] = {0, 1, 2048, 2080, 1024, 3, 29, 15, 1};
 
   FgQeWrapperImpl& applet_;
   std::array<const char*, kGenRegisterCount> names_;
   std::array<uint32_t, kGenRegisterCount> addresses_{};
+  std::array<bool, kGenRegisterCount> resolved_{};
   std::array<uint64_t, kGenRegisterCount> cache_;
 };
 

@@ -248,9 +248,9 @@ int FgQeWrapperImpl::getNrOfParameter() { return static_cast<int>(parameterNameB
 // ---- events: the applet's own tables when it has them, else the design's events
 
 uint64_t FgQeWrapperImpl::getEventMask(const char* name) {
-  if (name == nullptr) return 0;
   if (eventMaskByName.empty()) return FgQeWrapper::getEventMask(name);
-  const auto it = eventMaskByName.find(name);
+  // No name is no event: answered like a name the applet does not have.
+  const auto it = name != nullptr ? eventMaskByName.find(name) : eventMaskByName.end();
   if (it == eventMaskByName.end()) {
     setLastError(kNotAvailable);
     return 0;

@@ -29,6 +29,7 @@ uint32_t widthDivisor(const FgQeWrapperImpl& applet) {
 }
 
 void writeWidths(FgQeWrapperImpl& applet, uint32_t width, uint32_t lineGap) {
+  applet.genRegisters().require({GenReg::Width, GenReg::LineWidth});
   uint32_t d = widthDivisor(applet);
   // Register units per pixel group: both values are at most 65535, so the
   // products stay within 32 bits for any factor the applets use.
@@ -40,6 +41,7 @@ void writeWidths(FgQeWrapperImpl& applet, uint32_t width, uint32_t lineGap) {
 void writeTicks(FgQeWrapperImpl& applet, uint32_t accuracy, double frequency) {
   GenTicks t = computeGenTicks(accuracy, frequency);
   if (t.code != kOk) raise(t.code);
+  applet.genRegisters().require({GenReg::Active, GenReg::Passive});
   applet.genRegisters().write(GenReg::Active, static_cast<uint64_t>(t.active - 1));
   applet.genRegisters().write(GenReg::Passive, static_cast<uint64_t>(t.passive - 1));
 }
@@ -77,7 +79,10 @@ GenTicks computeGenTicks(uint32_t accuracy, double frequencyMHz) {
   if (!std::isfinite(x) || x < 1.0 || x >= static_cast<double>(kMaxTicks + 1)) return t;
   int64_t active = static_cast<int64_t>(x);
   int64_t passive = static_cast<int64_t>(accuracy) - active;
-  if (active <= 0 || active > kMaxTicks || passive < 0 || passive > kMaxTicks) return t;
+  // The registers hold the counts less one: a period needs at least one
+  // active and one passive tick (no passive tick would wrap the register to
+  // all bits set).
+  if (active < 1 || active > kMaxTicks || passive < 1 || passive > kMaxTicks) return t;
   t.code = kOk;
   t.active = active;
   t.passive = passive;

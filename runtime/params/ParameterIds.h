@@ -190,6 +190,15 @@ enum ParameterId : int {
 constexpr int DRA_ID_BASE = 1000000;   // direct register access
 constexpr int DQEA_ID_BASE = 2000000;  // direct design access
 
+// Identifier of the direct register at `address`, or 0 when the register can
+// have none: address 0 would be the base itself (an ordinary identifier of the
+// dispatch) and addresses above 1000000 would reach the host's range.
+constexpr int draIdOfAddress(unsigned long long address) {
+  return address >= 1 && address <= static_cast<unsigned long long>(DQEA_ID_BASE - DRA_ID_BASE)
+             ? DRA_ID_BASE + static_cast<int>(address)
+             : 0;
+}
+
 }  // namespace qx
 
 #endif

@@ -83,20 +83,21 @@ TEST_F(AlderTest, StartUpWritesInTheOrderOfStatesThenDefaults) {
   EXPECT_EQ(-1, findLog(log, Op::RegisterWrite, "", port1));
 }
 
-TEST_F(AlderTest, ARefusedDefaultGainStopsTheStatesButNotTheStartUp) {
+TEST_F(AlderTest, ARefusedDefaultGainLeavesTheOtherStatesInPlace) {
   boardsim::failPath(p0("Shading_EnableGain_Default_Value"), -77, -1, boardsim::Access::Write);
   int error = 1;
   void** cell = open(0, &error);
   ASSERT_NE(nullptr, *cell);
   EXPECT_EQ(0, error);
-  // Neither port 0's outputs nor port 1's states were touched.
-  EXPECT_TRUE(designSets(p1("Shading_EnableGain_Default_Value")).empty());
+  // Port 0's outputs and port 1's states still ran, before the defaults.
+  EXPECT_FALSE(designSets(p1("Shading_EnableGain_Default_Value")).empty());
   const auto log = writesOf(boardsim::log());
   const long timeout0 = findLog(log, Op::HostSet, "");
   ASSERT_GE(timeout0, 0);
   const long firstSelect =
       findLog(log, Op::DesignSet, trig("TriggerCam0_TriggerOutput_Select0_Select_Select"));
-  EXPECT_TRUE(firstSelect == -1 || firstSelect > timeout0);
+  ASSERT_GE(firstSelect, 0);
+  EXPECT_LT(firstSelect, timeout0);
 }
 
 }  // namespace

@@ -148,10 +148,15 @@ TEST_P(AravisDocument, EveryFeatureReachedFromRootMatchesTheTree) {
         break;
       case PI_ENUM: {
         ASSERT_TRUE(ARV_IS_GC_ENUMERATION(node));
+        // Entry nodes are named after their enumeration and constant (aravis
+        // reads the node names; the constant is also the entry's symbol).
         std::map<int64_t, std::string> expected;
         const ParameterInfoEnumData& e = p->data.enumeration;
         for (int i = 0; i < e.entryCount; ++i)
-          if (e.entryConstNames[i]) expected[e.entryValues[i]] = e.entryConstNames[i];
+          if (e.entryConstNames[i])
+            expected[e.entryValues[i]] =
+                std::string("EnumEntry_") + name + "_" +
+                ParameterInfoBuilderXML::nameTail(e.entryConstNames[i]);
         std::map<int64_t, std::string> got;
         for (const GSList* l = arv_gc_enumeration_get_entries(ARV_GC_ENUMERATION(node)); l;
              l = l->next) {
@@ -186,19 +191,29 @@ INSTANTIATE_TEST_SUITE_P(Ports, AravisDocument, ::testing::Values(0, 1));
 
 // Elements that carry a Name directly under RegisterDescription, and the
 // texts of every pFeature/pValue/pPort in the document.
+// Node names live in one name space, whatever the depth of the element
+// (enumeration entries are nodes too).
 void collect(xmlNode* node, std::multiset<std::string>& names, std::vector<std::string>& refs,
              int depth) {
   for (xmlNode* n = node; n; n = n->next) {
     if (n->type != XML_ELEMENT_NODE) continue;
     const char* tag = reinterpret_cast<const char*>(n->name);
-    if (depth == 1) {
-      xmlChar* name = xmlGetProp(n, BAD_CAST "Name");
-      if (name) {
-        names.insert(reinterpret_cast<char*>(name));
-        xmlFree(name);
-      } else {
-        ADD_FAILURE() << "element without Name: " << tag;
-      }
+    xmlChar* name = xmlGetProp(n, BAD_CAST "Name");
+    if (name) {
+      names.insert(reinterpret_cast<char*>(name));
+      const unsigned char first = name[0];
+      EXPECT_TRUE((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
+          << "name not starting with a letter: " << name;
+      xmlFree(name);
+    } else if (depth == 1) {
+      ADD_FAILURE() << "element without Name: " << tag;
+    }
+    if (!std::strcmp(tag, "EnumEntry")) {
+      bool symbolic = false;
+      for (xmlNode* c = n->children; c; c = c->next)
+        symbolic = symbolic || (c->type == XML_ELEMENT_NODE &&
+                                !std::strcmp(reinterpret_cast<const char*>(c->name), "Symbolic"));
+      EXPECT_TRUE(symbolic) << "entry without a symbolic name";
     }
     if (!std::strcmp(tag, "pFeature") || !std::strcmp(tag, "pValue") ||
         !std::strcmp(tag, "pPort")) {
@@ -226,7 +241,7 @@ void checkWellFormedAndResolved(const std::string& xml) {
   std::multiset<std::string> names;
   std::vector<std::string> refs;
   collect(root->children, names, refs, 1);
-  for (const auto& n : names) EXPECT_EQ(names.count(n), 1u) << "duplicate element " << n;
+  for (const auto& n : names) EXPECT_EQ(names.count(n), 1u) << "two nodes named " << n;
   for (const auto& ref : refs) EXPECT_EQ(names.count(ref), 1u) << "dangling reference " << ref;
   EXPECT_FALSE(refs.empty());
   xmlFreeDoc(doc);

@@ -109,8 +109,10 @@ TEST(GenICamXml, ElementForms) {
       "<pPort>DevicePort</pPort>\n</StringReg>\n\r",
       // enumeration: entries ascending by value, entries without constant left out
       "<Enumeration Name='FG_LUT_TYPE'>\n<Description>LUT Type</Description>\n"
-      "<EnumEntry Name=\"LUT_TYPE_CUSTOM\">\n<Value>0</Value>\n</EnumEntry>\n"
-      "<EnumEntry Name=\"LUT_TYPE_PROCESSING\">\n<Value>3</Value>\n</EnumEntry>\n"
+      "<EnumEntry Name=\"EnumEntry_FG_LUT_TYPE_LUT_TYPE_CUSTOM\">\n<Value>0</Value>\n"
+      "<Symbolic>LUT_TYPE_CUSTOM</Symbolic>\n</EnumEntry>\n"
+      "<EnumEntry Name=\"EnumEntry_FG_LUT_TYPE_LUT_TYPE_PROCESSING\">\n<Value>3</Value>\n"
+      "<Symbolic>LUT_TYPE_PROCESSING</Symbolic>\n</EnumEntry>\n"
       "<pValue>FG_LUT_TYPE_Reg</pValue>\n</Enumeration>\n\n"
       "<IntReg Name=\"FG_LUT_TYPE_Reg\">\n<Address>300001</Address>\n<Length>4</Length>\n"
       "<AccessMode>RW</AccessMode>\n<pPort>DevicePort</pPort>\n<Sign>Unsigned</Sign>\n"
@@ -154,7 +156,7 @@ TEST(GenICamXml, NamesAreUniqueAndEveryReferenceResolves) {
   const std::string doc = render(reg, 0);
 
   std::multiset<std::string> names;
-  const std::regex nameAttr("<(IntReg|Integer|FloatReg|Float|StringReg|Enumeration|Category|Port)"
+  const std::regex nameAttr("<(IntReg|Integer|FloatReg|Float|StringReg|Enumeration|EnumEntry|Category|Port)"
                             " Name=['\"]([^'\"]*)['\"]");
   for (auto it = std::sregex_iterator(doc.begin(), doc.end(), nameAttr);
        it != std::sregex_iterator(); ++it)
@@ -214,6 +216,9 @@ TEST(GenICamXml, EscapingAndNameRules) {
       {"Pulse Form Generator 0", "PulseFormGenerator0"},
       {"_lead", "lead"},
       {"0abc", "abc"},
+      {"_3D", "D"},  // a digit after a dropped character still leads: dropped too
+      {" 12 bit", "bit"},
+      {"__a_1", "a_1"},
       {"a_1-2.3/4", "a_1234"},
       {"Ä", ""},
       {"", ""},
@@ -262,6 +267,32 @@ TEST(GenICamXml, PortWithoutTreeAndOtherPorts) {
   EXPECT_EQ(a, b);
 }
 
+// Entry nodes share the document's one name space: the same constant in two
+// enumerations gives two nodes, each carrying the constant as its symbol.
+TEST(GenICamXml, EnumEntriesAreNodesOfTheirOwnEnumeration) {
+  ParameterInfoRegistry reg;
+  ParameterInfoNode* c = reg.addCategory(0, nullptr, "C");
+  for (const char* name : {"FG_A", "FG_B"}) {
+    ParameterInfoNode* e = reg.addEnum(c, name, name, 2, 7, 1, 1, nullptr, 5, 0);
+    reg.setEnumEntry(e, 0, "on", 1, "FG_ON");
+    reg.setEnumEntry(e, 1, "off", 0, "FG_OFF");
+  }
+  ParameterInfoNode* odd = reg.addEnum(c, "Odd", "FG_ODD", 2, 7, 1, 1, nullptr, 6, 0);
+  reg.setEnumEntry(odd, 0, "eight", 8, "8 BIT");
+  reg.setEnumEntry(odd, 1, "twelve", 12, "<12>");
+  const std::string doc = render(reg, 0);
+  for (const char* s : {"<EnumEntry Name=\"EnumEntry_FG_A_FG_ON\">\n<Value>1</Value>\n"
+                        "<Symbolic>FG_ON</Symbolic>\n</EnumEntry>",
+                        "<EnumEntry Name=\"EnumEntry_FG_B_FG_ON\">\n<Value>1</Value>\n"
+                        "<Symbolic>FG_ON</Symbolic>\n</EnumEntry>",
+                        "<EnumEntry Name=\"EnumEntry_FG_B_FG_OFF\">",
+                        "<EnumEntry Name=\"EnumEntry_FG_ODD_8BIT\">\n<Value>8</Value>\n"
+                        "<Symbolic>8 BIT</Symbolic>",
+                        "<EnumEntry Name=\"EnumEntry_FG_ODD_12\">\n<Value>12</Value>\n"
+                        "<Symbolic>&lt;12&gt;</Symbolic>"})
+    EXPECT_NE(doc.find(s), std::string::npos) << s;
+}
+
 TEST(GenICamXml, EnumerationSharedValueLaterEntryWins) {
   ParameterInfoRegistry reg;
   ParameterInfoNode* c = reg.addCategory(0, nullptr, "C");
@@ -270,8 +301,10 @@ TEST(GenICamXml, EnumerationSharedValueLaterEntryWins) {
   reg.setEnumEntry(e, 1, "b", -2, "NEGATIVE");
   reg.setEnumEntry(e, 2, "c", 5, "SECOND");
   const std::string doc = render(reg, 0);
-  EXPECT_NE(doc.find("<EnumEntry Name=\"NEGATIVE\">\n<Value>-2</Value>\n</EnumEntry>\n"
-                     "<EnumEntry Name=\"SECOND\">\n<Value>5</Value>\n</EnumEntry>\n"),
+  EXPECT_NE(doc.find("<EnumEntry Name=\"EnumEntry_FG_E_NEGATIVE\">\n<Value>-2</Value>\n"
+                     "<Symbolic>NEGATIVE</Symbolic>\n</EnumEntry>\n"
+                     "<EnumEntry Name=\"EnumEntry_FG_E_SECOND\">\n<Value>5</Value>\n"
+                     "<Symbolic>SECOND</Symbolic>\n</EnumEntry>\n"),
             std::string::npos);
   EXPECT_EQ(doc.find("FIRST"), std::string::npos);
 }

@@ -248,14 +248,14 @@ TEST_F(DesignProbe, UnknownPathStartsAndFailsOnlyItsOwnWrites) {
   ASSERT_TRUE(start()) << "Std_entry: " << entryError_;
   EXPECT_EQ(entryError_, 0);
   const size_t mark = boardsim::logSize();
+  // Never written or read with the identifier 0 the host gave: the access
+  // fails with the host's code for the failed look-up.
   const int rc = setU32(probe::kUnknownPath, 5, 0);
-  EXPECT_NE(rc, 0);
-  const auto sets = since(mark, Op::DesignSet);
-  ASSERT_EQ(sets.size(), 1u);
-  EXPECT_EQ(sets[0].id, 0);        // written with the identifier the host gave
-  EXPECT_EQ(rc, sets[0].result);   // and failing with the host's own code
+  EXPECT_EQ(rc, QXSIM_ERR_UNKNOWN_PARAMETER);
   uint32_t out = 0;
   EXPECT_EQ(get(probe::kUnknownPath, &out, 1), rc);
+  EXPECT_TRUE(since(mark, Op::DesignSet).empty());
+  EXPECT_TRUE(since(mark, Op::DesignGet).empty());
   EXPECT_EQ(setU32(probe::kCameraFormat, 5, 0), 0);
 }
 

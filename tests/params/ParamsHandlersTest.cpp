@@ -131,15 +131,16 @@ class Generator : public AppletTest {};
 TEST_F(Generator, FrequencyTicksAndLimits) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case { double f; int code; int32_t active, passive; } cases[] = {
-      {40.0, 0, 8, 17}, {125.0, 0, 25, 0}, {2.9, -6000, 25, 0}, {nan, -2075, 25, 0},
-      {125.0001, -6000, 25, 0}, {std::numeric_limits<double>::infinity(), -6000, 25, 0}};
+      {40.0, 0, 8, 17}, {125.0, -2075, 8, 17},  // 125 MHz leaves no passive tick
+      {120.0, 0, 24, 1}, {2.9, -6000, 24, 1}, {nan, -2075, 24, 1},
+      {125.0001, -6000, 24, 1}, {std::numeric_limits<double>::infinity(), -6000, 24, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(setDouble(FG_GEN_FREQ, c.f, 1), c.code) << c.f;
     EXPECT_EQ(getInt(FG_GEN_ACTIVE), c.active) << c.f;
     EXPECT_EQ(getInt(FG_GEN_PASSIVE), c.passive) << c.f;
   }
-  EXPECT_EQ(getDouble(FG_GEN_FREQ), 125.0);
-  EXPECT_EQ(reg("AAGenPassive"), ~uint64_t{0});
+  EXPECT_EQ(getDouble(FG_GEN_FREQ), 120.0);
+  EXPECT_EQ(reg("AAGenPassive"), 0u);
   EXPECT_EQ(applet().parameterNode(1, FG_GEN_ACCURACY)->data.u32.min, 1u);
   ASSERT_EQ(setDouble(FG_GEN_FREQ, 40.0), 0);
   EXPECT_EQ(applet().parameterNode(0, FG_GEN_ACCURACY)->data.u32.min, 2u);

@@ -155,9 +155,12 @@ TEST(GeneratorMath, TickArithmetic) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case { uint32_t accuracy; double f; int code; int64_t active, passive; } cases[] = {
       {25, 40.0, 0, 8, 17},
-      {25, 125.0, 0, 25, 0},
+      {25, 125.0, -2075, 0, 0},   // no passive tick
+      {25, 120.0, 0, 24, 1},
       {2, 40.0, 0, 1, 1},
-      {65535, 125.0, 0, 65535, 0},
+      {2, 100.0, -2075, 0, 0},    // 2.1 rounds to two active ticks
+      {65535, 125.0, -2075, 0, 0},
+      {65535, 124.999, 0, 65534, 1},
       {25, 2.5, 0, 1, 24},      // 0.5 + 0.5 rounds up to one tick
       {25, 2.4, -2075, 0, 0},   // no active tick
       {25, nan, -2075, 0, 0},

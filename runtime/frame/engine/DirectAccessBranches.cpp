@@ -163,13 +163,13 @@ void engineAddDirectRegisterBranch(FgQeWrapperImpl& applet, int port) {
     const char* registerName = getRegisterName(hap, number);
     if (registerName == nullptr) continue;  // nothing to name the node after
     const uint32_t address = getRegisterAddress(hap, registerName);
+    const int32_t id = draIdOfAddress(address);
+    if (id == 0) continue;  // no identifier of its own: not offered
     const std::string name = std::string("DRA_") + registerName;
     const std::string displayName =
         std::string(registerName) + " (" + std::to_string(getRegisterWidth(hap, address)) + ")";
     const int32_t access = isRegisterWritable(hap, address) != 0 ? 7 : 1;
     const int bits = getRegisterWidth(hap, address);
-    const int64_t id64 = static_cast<int64_t>(address) + DRA_ID_BASE;
-    const auto id = static_cast<int32_t>(static_cast<uint32_t>(id64));
     ParameterInfoNode* node = nullptr;
     if (bits <= 32) {
       node = registry.addInteger(category, displayName.c_str(), name.c_str(), 0,

@@ -6,37 +6,47 @@
 
 namespace qx {
 
+namespace {
+
+void runStep(FgQeWrapperImpl& applet, const ParameterStateStep& step, int port) {
+  switch (step.op) {
+    case StateOp::Call:
+      if (step.call != nullptr) step.call(applet, port);
+      break;
+    case StateOp::SetAccess:
+      setNodeAccess(applet, port, step.id, step.value);
+      break;
+    case StateOp::WriteDesignU32: {
+      const DesignKey key(step.designKey);
+      const uint32_t value = static_cast<uint32_t>(step.value);
+      designWrite(applet, key, port, &value, port, 2, true);
+      break;
+    }
+    case StateOp::WriteDesignU64: {
+      const DesignKey key(step.designKey);
+      designWriteU64(applet, key, port, static_cast<uint64_t>(static_cast<uint32_t>(step.value)),
+                     port, true);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 void engineInitParameterStates(FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
   if (tables == nullptr) return;
-  try {
-    for (int port = 0; port < applet.portCount(); ++port) {
-      for (const ParameterStateStep& step : tables->parameterStates) {
-        if (step.hardware && applet.startedAsSlave) continue;
-        switch (step.op) {
-          case StateOp::Call:
-            if (step.call != nullptr) step.call(applet, port);
-            break;
-          case StateOp::SetAccess:
-            setNodeAccess(applet, port, step.id, step.value);
-            break;
-          case StateOp::WriteDesignU32: {
-            const DesignKey key(step.designKey);
-            const uint32_t value = static_cast<uint32_t>(step.value);
-            designWrite(applet, key, port, &value, port, 2, true);
-            break;
-          }
-          case StateOp::WriteDesignU64: {
-            const DesignKey key(step.designKey);
-            designWriteU64(applet, key, port, static_cast<uint64_t>(static_cast<uint32_t>(step.value)),
-                           port, true);
-            break;
-          }
-        }
+  for (int port = 0; port < applet.portCount(); ++port) {
+    for (const ParameterStateStep& step : tables->parameterStates) {
+      if (step.hardware && applet.startedAsSlave) continue;
+      // Each step stands on its own: a hardware write that fails (a default
+      // gain, an output select) must not leave the later access modes unset,
+      // or parameters whose setters refuse would be described as writable.
+      try {
+        runStep(applet, step, port);
+      } catch (...) {
       }
     }
-  } catch (...) {
-    // The first failing step ends the initialisation; start-up goes on.
   }
 }
 

@@ -48,9 +48,10 @@ constexpr ParameterStateStep stateDesignU64(const char* designKey, int32_t value
 }
 
 // AppletDefinition hook.  Runs the steps for port 0, then port 1, and so on,
-// all inside one guard: the first error ends the operation and is swallowed.
-// A description node that does not exist is skipped.  An object started as a
-// slave skips the steps that write the hardware.
+// each inside its own guard: a step that fails is skipped (its error is
+// swallowed) and the next one runs.  A description node that does not exist
+// is skipped.  An object started as a slave skips the steps that write the
+// hardware.
 void engineInitParameterStates(FgQeWrapperImpl& applet);
 
 }  // namespace qx

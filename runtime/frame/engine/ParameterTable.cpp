@@ -157,16 +157,13 @@ int directDesignId(FgQeWrapperImpl& applet, const std::string& key) {
   const std::string& value = applet.configStore.get(applet.prefix + "::" + key);
   if (!selectsDesignParameter(value)) return 0;
   const int hostId = applet.sdkGetParameterIdByName(key.c_str());
-  if (hostId == 0) return 0;
+  if (hostId <= 0) return 0;  // unknown to the host (a negative answer is its code)
   const int64_t id = int64_t(hostId) + DQEA_ID_BASE;
   if (id > std::numeric_limits<int32_t>::max()) return 0;  // no identifier can carry it
   return static_cast<int>(id);
 }
 
-int registerId(uint32_t address) {
-  const int64_t id = int64_t(address) + DRA_ID_BASE;
-  return id > std::numeric_limits<int32_t>::max() ? 0 : static_cast<int>(id);
-}
+int registerId(uint32_t address) { return draIdOfAddress(address); }
 
 void initEventTables(FgQeWrapperImpl& applet, const AppletTables& tables) {
   void* hap = applet.getHapHandle();

@@ -1,0 +1,325 @@
+// What every applet does at the edges of its design and its interface: a
+// design that lacks a path or a generator register the applet uses, registers
+// whose direct-access identifier would leave its own range, generator timings
+// the registers cannot hold, start-up state steps whose hardware write fails,
+// event look-ups without a name, and GenICam node names.
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "capcore5.h"
+#include "hapimage.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+}  // namespace qx
+
+namespace applettest {
+namespace {
+
+using boardsim::LogEntry;
+using boardsim::Op;
+using boardsim::hap::DesignDef;
+using namespace qx;
+
+constexpr int kInjected = -4343;
+
+// While it lives, objects start on the applet's own image changed by
+// `change`: the image is written as the applet's external image file into a
+// temporary working directory, where the forced external load finds it.
+class ChangedDesign {
+ public:
+  ChangedDesign(const std::string& applet, const std::function<void(DesignDef&)>& change) {
+    DesignDef design;
+    EXPECT_TRUE(boardsim::hap::decode(qx::kHapImage, qx::kHapImageSize, design));
+    change(design);
+    EXPECT_EQ("", boardsim::hap::validate(design));
+    const std::vector<uint8_t> image = boardsim::hap::encode(design);
+    std::ofstream out(dir_.file(applet + ".hap"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    out.close();
+    into_ = std::make_unique<frametest::ChangeDir>(dir_.path());
+    setenv("__KOVA_FORCE_EXTERNAL_HAP", "1", 1);
+  }
+  ~ChangedDesign() {
+    unsetenv("__KOVA_FORCE_EXTERNAL_HAP");
+    into_.reset();
+  }
+
+  static void dropRegister(DesignDef& d, const std::string& name) {
+    for (auto it = d.registers.begin(); it != d.registers.end(); ++it) {
+      if (it->name == name) {
+        d.registers.erase(it);
+        return;
+      }
+    }
+    ADD_FAILURE() << "the design has no register " << name;
+  }
+  static void addRegister(DesignDef& d, const std::string& name, uint32_t address) {
+    boardsim::hap::RegisterDef r;
+    r.name = name;
+    r.address = address;
+    r.width = 32;
+    d.registers.push_back(r);
+  }
+  static void dropPath(DesignDef& d, const std::string& path) {
+    for (auto it = d.params.begin(); it != d.params.end(); ++it) {
+      if (it->path == path) {
+        d.params.erase(it);
+        return;
+      }
+    }
+    ADD_FAILURE() << "the design has no path " << path;
+  }
+
+ private:
+  frametest::TempDir dir_;
+  std::unique_ptr<frametest::ChangeDir> into_;
+};
+
+// A timing that leaves no passive tick (the registers hold the counts less
+// one, so none would wrap to all bits set) is refused before anything is
+// written, whichever of the two parameters completes it.
+TEST_P(ParameterSuite, GeneratorTimingWithoutAPassiveTickIsRefusedUnwritten) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  int32_t passive = 0, accuracy = 0;
+  double frequency = 0;
+  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &passive, 0));
+  ASSERT_EQ(0, getDouble(cell, FG_GEN_FREQ, &frequency, 0));
+  boardsim::clearLog();
+  EXPECT_EQ(-2075, setDouble(cell, FG_GEN_FREQ, 125.0, 0));
+  EXPECT_EQ(-2075, x().Fg_getLastErrorNumber(cell));
+  EXPECT_TRUE(boardsim::log(Op::RegisterWrite).empty());
+  double nowFrequency = 0;
+  int32_t nowPassive = 0;
+  ASSERT_EQ(0, getDouble(cell, FG_GEN_FREQ, &nowFrequency, 1));
+  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, 1));
+  EXPECT_EQ(frequency, nowFrequency);
+  EXPECT_EQ(passive, nowPassive);
+
+  // 100 MHz with 2 ticks: both active.
+  ASSERT_EQ(0, setDouble(cell, FG_GEN_FREQ, 100.0, 0));
+  ASSERT_EQ(0, getInt(cell, FG_GEN_ACCURACY, &accuracy, 0));
+  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &passive, 0));
+  boardsim::clearLog();
+  EXPECT_EQ(-2075, setInt(cell, FG_GEN_ACCURACY, 2, 1));
+  EXPECT_TRUE(boardsim::log(Op::RegisterWrite).empty());
+  int32_t nowAccuracy = 0;
+  ASSERT_EQ(0, getInt(cell, FG_GEN_ACCURACY, &nowAccuracy, 0));
+  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, 0));
+  EXPECT_EQ(accuracy, nowAccuracy);
+  EXPECT_EQ(passive, nowPassive);
+  EXPECT_EQ(0, setInt(cell, FG_GEN_ACCURACY, 3, 1));  // 2 active, 1 passive
+  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, 0));
+  EXPECT_EQ(1, nowPassive);
+}
+
+// A generator register the hardware applet does not have is never written:
+// not at start-up (the zeroing and the defaults skip it) and not by a setter,
+// which answers -2075 and keeps its value; the other registers work.
+TEST_P(StartupSuite, AnAbsentGeneratorRegisterIsNeverWritten) {
+  void** cell = nullptr;
+  {
+    ChangedDesign design(applet().name, [](DesignDef& d) {
+      ChangedDesign::dropRegister(d, "AAGenRoll");
+      ChangedDesign::dropRegister(d, "AAGenPassive");
+    });
+    cell = open();
+  }
+  ASSERT_NE(nullptr, *cell);
+  std::set<uint32_t> written;
+  for (const LogEntry& e : boardsim::log(Op::RegisterWrite)) {
+    EXPECT_EQ(0, e.result) << "write at " << e.address;
+    written.insert(e.address);
+  }
+  EXPECT_EQ(7u, written.size()) << "the seven registers the design has";
+
+  boardsim::clearLog();
+  EXPECT_EQ(-2075, setInt(cell, FG_GEN_ROLL, 3, 0));
+  EXPECT_EQ(-2075, setDouble(cell, FG_GEN_FREQ, 50.0, 1));
+  EXPECT_EQ(-2075, setInt(cell, FG_GEN_ACCURACY, 30, 0));
+  EXPECT_TRUE(boardsim::log(Op::RegisterWrite).empty()) << "no register of the timing pair either";
+  int32_t roll = -1;
+  double frequency = 0;
+  ASSERT_EQ(0, getInt(cell, FG_GEN_ROLL, &roll, 0));
+  ASSERT_EQ(0, getDouble(cell, FG_GEN_FREQ, &frequency, 0));
+  EXPECT_EQ(0, roll);
+  EXPECT_EQ(40.0, frequency);
+  EXPECT_EQ(0, setInt(cell, FG_GEN_WIDTH, 640, 0));
+  EXPECT_EQ(0, setInt(cell, FG_GEN_TAP2, 0, 0));
+  EXPECT_EQ(3u, boardsim::log(Op::RegisterWrite).size()) << "width, line width and mask";
+}
+
+// Direct register access offers only registers whose identifier stays in its
+// own range: address 0 would be the base (an ordinary parameter identifier)
+// and addresses above 1000000 would reach the host's design parameters.
+TEST_P(StartupSuite, DirectRegistersOutsideTheirRangeAreNotOffered) {
+  void** cell = nullptr;
+  {
+    setenv("KOVA_ENABLE_DRA", "1", 1);
+    ChangedDesign design(applet().name, [](DesignDef& d) {
+      ChangedDesign::addRegister(d, "EdgeAtBase", 0);
+      ChangedDesign::addRegister(d, "EdgeTop", 1000000);
+      ChangedDesign::addRegister(d, "EdgeHigh", 1000001);
+      ChangedDesign::addRegister(d, "EdgeHighest", 0xFFFFFFFFu);
+    });
+    cell = open();
+    unsetenv("KOVA_ENABLE_DRA");
+  }
+  ASSERT_NE(nullptr, *cell);
+  for (const char* name : {"DRA_EdgeAtBase", "DRA_EdgeHigh", "DRA_EdgeHighest"})
+    EXPECT_EQ(-2070, x().Fg_getParameterIdByName(cell, name)) << name;
+  EXPECT_EQ(2000000, x().Fg_getParameterIdByName(cell, "DRA_EdgeTop"));
+  const int count = x().Fg_getNrOfParameter(cell);
+  for (int i = 0; i < count + 8; ++i) {
+    const char* name = x().Fg_getParameterName(cell, i);
+    if (name == nullptr) continue;
+    const std::string n = name;
+    EXPECT_TRUE(n != "DRA_EdgeAtBase" && n != "DRA_EdgeHigh" && n != "DRA_EdgeHighest") << n;
+  }
+  for (int port = 0; port < 2; ++port) {
+    std::vector<const ParameterInfoNode*> categories, parameters;
+    collectTreeNodes(x().Fg_getParameterInfo(cell, port), &categories, &parameters);
+    bool top = false;
+    for (const ParameterInfoNode* node : parameters) {
+      const std::string n = node->name != nullptr ? node->name : "";
+      EXPECT_TRUE(n != "DRA_EdgeAtBase" && n != "DRA_EdgeHigh" && n != "DRA_EdgeHighest") << n;
+      if (n == "DRA_EdgeTop") {
+        top = true;
+        EXPECT_EQ(2000000, node->id);
+      }
+    }
+    EXPECT_TRUE(top) << "port " << port;
+  }
+  // The offered one is written at its address.
+  boardsim::clearLog();
+  uint32_t v = 7;
+  ASSERT_EQ(0, x().Fg_setParameterWithType(cell, 2000000, &v, 0, 2));
+  const auto writes = boardsim::log(Op::RegisterWrite);
+  ASSERT_EQ(1u, writes.size());
+  EXPECT_EQ(1000000u, writes[0].address);
+  EXPECT_TRUE(boardsim::log(Op::HostSet).empty());
+}
+
+// Each start-up state step stands on its own: a failing default-gain write
+// and a failing output select leave the later steps in place, in particular
+// the read-only access of the legacy trigger group on both ports.
+TEST_P(StartupSuite, AFailingStateStepLeavesTheOtherStepsInPlace) {
+  boardsim::failPath(p0("Shading_EnableGain_Default_Value"), kInjected, 1, boardsim::Access::Write);
+  boardsim::failPath(trig("TriggerCam0_TriggerOutput_Select0_Select_Select"), kInjected, 1,
+                     boardsim::Access::Write);
+  int error = 777;
+  void** cell = open(0, &error);
+  boardsim::clearFailures();
+  ASSERT_NE(nullptr, *cell);
+  EXPECT_EQ(0, error);
+  EXPECT_FALSE(designSets(p1("Shading_EnableGain_Default_Value")).empty()) << "port 1's states ran";
+  for (int port = 0; port < 2; ++port) {
+    const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, port);
+    ASSERT_NE(nullptr, roots);
+    for (int id : {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXPOSURE, FG_PRESCALER, FG_CCSEL0,
+                   FG_CCSEL3, FG_DIGIO_OUTPUT}) {
+      const ParameterInfoNode* node = findTreeNode(roots, id);
+      ASSERT_NE(nullptr, node) << id;
+      EXPECT_EQ(1, node->accessMode) << "id " << id << " port " << port;
+    }
+  }
+}
+
+// A design path the host does not know is never written with identifier 0
+// (which a real host may take for another parameter): its writes fail with
+// the code of the failed look-up and the value stays.
+TEST_P(StartupSuite, AnUnresolvedDesignPathIsNeverWritten) {
+  const std::string missing = p0("Camera_UseDval");
+  bool listed = false;
+  for (const DesignPath& row : applet().designPaths()) listed = listed || missing == row.path;
+  if (!listed) GTEST_SKIP() << "the applet has no " << missing;
+  void** cell = nullptr;
+  {
+    ChangedDesign design(applet().name, [&](DesignDef& d) { ChangedDesign::dropPath(d, missing); });
+    cell = open();
+  }
+  ASSERT_NE(nullptr, *cell);
+  int32_t before = -1;
+  ASSERT_EQ(0, getInt(cell, FG_USEDVAL, &before, 0));
+  const int32_t other = before == 0 ? 1 : 0;
+  EXPECT_EQ(QXSIM_ERR_UNKNOWN_PARAMETER, setInt(cell, FG_USEDVAL, other, 0));
+  EXPECT_EQ(QXSIM_ERR_UNKNOWN_PARAMETER, x().Fg_getLastErrorNumber(cell));
+  int32_t now = -1;
+  ASSERT_EQ(0, getInt(cell, FG_USEDVAL, &now, 0));
+  EXPECT_EQ(before, now);
+  EXPECT_EQ(0, setInt(cell, FG_USEDVAL, other, 1)) << "port 1's path is there";
+  for (const LogEntry& e : boardsim::log()) {
+    if (e.op == Op::DesignSet || e.op == Op::DesignGet) {
+      EXPECT_NE(0, e.id) << e.function;
+    }
+  }
+}
+
+// Events answer by name; no name is answered like an unknown one.
+TEST_P(InfoSuite, EventMasksAnswerByNameAndRefuseNoName) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  int found = 0;
+  for (int bit = 0; bit < 64; ++bit) {
+    const uint64_t mask = uint64_t{1} << bit;
+    const char* name = x().Fg_getEventName(cell, mask);
+    if (name == nullptr) continue;
+    ++found;
+    const std::string copy = name;
+    EXPECT_EQ(mask, x().Fg_getEventMask(cell, copy.c_str())) << copy;
+    EXPECT_EQ(0, x().Fg_getLastErrorNumber(cell));
+  }
+  EXPECT_GT(found, 0);
+  EXPECT_EQ(0u, x().Fg_getEventMask(cell, nullptr));
+  EXPECT_EQ(-2070, x().Fg_getLastErrorNumber(cell));
+  EXPECT_EQ(0u, x().Fg_getEventMask(cell, "NoSuchEvent"));
+  EXPECT_EQ(-2070, x().Fg_getLastErrorNumber(cell));
+}
+
+// The names of a GenICam document's nodes: in one name space, so each is
+// used once, and each starts with a letter; enumeration entries carry their
+// constant as the symbolic name.
+TEST_P(GenICamSuite, NodeNamesAreUniqueAndStartWithALetter) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE(port);
+    size_t length = 0;
+    ASSERT_EQ(0, x().Fg_getParameterInfoXML(cell, port, nullptr, &length));
+    std::vector<char> buffer(length, 'x');
+    ASSERT_EQ(0, x().Fg_getParameterInfoXML(cell, port, buffer.data(), &length));
+    const std::string xml(buffer.data());
+    std::set<std::string> names;
+    int entries = 0;
+    for (size_t at = xml.find(" Name="); at != std::string::npos; at = xml.find(" Name=", at + 1)) {
+      const char quote = xml[at + 6];
+      const size_t end = xml.find(quote, at + 7);
+      ASSERT_NE(std::string::npos, end);
+      const std::string name = xml.substr(at + 7, end - at - 7);
+      ASSERT_FALSE(name.empty());
+      EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(name[0]))) << name;
+      EXPECT_TRUE(names.insert(name).second) << "two nodes named " << name;
+      if (xml.compare(xml.rfind('<', at), 10, "<EnumEntry") == 0) {
+        ++entries;
+        const size_t close = xml.find("</EnumEntry>", at);
+        const size_t symbolic = xml.find("<Symbolic>", at);
+        EXPECT_LT(symbolic, close) << name << " has no symbolic name";
+      }
+    }
+    EXPECT_GT(entries, 0);
+    EXPECT_NE(std::string::npos, xml.find("<Symbolic>FG_ON</Symbolic>"));
+  }
+}
+
+}  // namespace
+}  // namespace applettest
