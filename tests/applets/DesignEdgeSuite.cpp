@@ -211,10 +211,15 @@ TEST_P(StartupSuite, DirectRegistersOutsideTheirRangeAreNotOffered) {
 }
 
 // Each start-up state step stands on its own: a failing default-gain write
-// and a failing output select leave the later steps in place, in particular
-// the read-only access of the legacy trigger group on both ports.
+// (in applets with shading) and a failing output select leave the later steps
+// in place, in particular the read-only access of the legacy trigger group on
+// both ports.
 TEST_P(StartupSuite, AFailingStateStepLeavesTheOtherStepsInPlace) {
-  boardsim::failPath(p0("Shading_EnableGain_Default_Value"), kInjected, 1, boardsim::Access::Write);
+  bool hasGain = false;
+  for (const DesignPath& row : applet().designPaths())
+    hasGain = hasGain || p0("Shading_EnableGain_Default_Value") == row.path;
+  if (hasGain)
+    boardsim::failPath(p0("Shading_EnableGain_Default_Value"), kInjected, 1, boardsim::Access::Write);
   boardsim::failPath(trig("TriggerCam0_TriggerOutput_Select0_Select_Select"), kInjected, 1,
                      boardsim::Access::Write);
   int error = 777;
@@ -222,7 +227,9 @@ TEST_P(StartupSuite, AFailingStateStepLeavesTheOtherStepsInPlace) {
   boardsim::clearFailures();
   ASSERT_NE(nullptr, *cell);
   EXPECT_EQ(0, error);
-  EXPECT_FALSE(designSets(p1("Shading_EnableGain_Default_Value")).empty()) << "port 1's states ran";
+  if (hasGain) {
+    EXPECT_FALSE(designSets(p1("Shading_EnableGain_Default_Value")).empty()) << "port 1's states ran";
+  }
   for (int port = 0; port < 2; ++port) {
     const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, port);
     ASSERT_NE(nullptr, roots);
