@@ -354,9 +354,11 @@ bool parseSource(const std::string& text, DesignDef& out, std::string& error) {
       e.name = tok[3].text;
       out.events.push_back(std::move(e));
     } else if (kw == "coefload") {
-      if (tok.size() != 4 || !tok[1].quoted || !tok[2].quoted || !tok[3].quoted)
-        return fail("expected: coefload \"TRIGGER\" \"FILE0\" \"FILE1\"");
-      out.coefLoads.push_back({tok[1].text, tok[2].text, tok[3].text});
+      // One coefficient file, or two.
+      if ((tok.size() != 3 && tok.size() != 4) || !tok[1].quoted || !tok[2].quoted ||
+          (tok.size() == 4 && !tok[3].quoted))
+        return fail("expected: coefload \"TRIGGER\" \"FILE0\" [\"FILE1\"]");
+      out.coefLoads.push_back({tok[1].text, tok[2].text, tok.size() == 4 ? tok[3].text : ""});
     } else if (kw == "hostparam") {
       int64_t id = 0, v = 0;
       if (tok.size() != 3 || !parseSigned(tok[1].text, id) || !parseSigned(tok[2].text, v) || id <= 0 ||
@@ -444,6 +446,7 @@ std::string validate(const DesignDef& d) {
       return "load trigger \"" + c.trigger + "\" is not a writable integer parameter";
     if (!triggers.insert(c.trigger).second) return "load trigger \"" + c.trigger + "\" given twice";
     for (const std::string* f : {&c.file0, &c.file1}) {
+      if (f == &c.file1 && f->empty()) continue;  // a load of one file
       const ParamDef* fp = find(*f);
       if (!fp || fp->type != kTypeString) return "coefficient path \"" + *f + "\" is not a string parameter";
     }

@@ -54,7 +54,7 @@ struct EventDef {
 };
 
 struct CoefLoadDef {
-  std::string trigger, file0, file1;
+  std::string trigger, file0, file1;  // file1 empty: the load reads one file
 };
 
 struct HostParamDef {

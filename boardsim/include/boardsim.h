@@ -170,7 +170,8 @@ struct CoefficientLoad {
   std::string triggerPath;
   int dma = 0;
   void* grabber = nullptr;
-  CoefficientImage files[2];  // the two coefficient files, in the trigger's order
+  int fileCount = 2;          // files the trigger reads: 1 or 2
+  CoefficientImage files[2];  // its coefficient files, in the trigger's order
 };
 // Oldest first.  Only the most recent loads are kept (default 8, each may be
 // tens of MiB).

@@ -166,7 +166,8 @@ void buildIndexes(Design& d) {
   for (size_t i = 0; i < def.coefLoads.size(); ++i) {
     const auto& c = def.coefLoads[i];
     d.coefLoadOf[size_t(d.indexByPath.at(c.trigger))] = int(i);
-    d.coefFiles.emplace_back(d.indexByPath.at(c.file0), d.indexByPath.at(c.file1));
+    d.coefFiles.emplace_back(d.indexByPath.at(c.file0),
+                             c.file1.empty() ? -1 : d.indexByPath.at(c.file1));
   }
   for (const auto& h : def.hostParams) d.hostDefaults[h.id] = h.value;
 }
@@ -591,6 +592,8 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
   result->dma = dma;
   result->grabber = fg;
   const int files[2] = {d.coefFiles[size_t(load)].first, d.coefFiles[size_t(load)].second};
+  const int fileCount = files[1] < 0 ? 1 : 2;
+  result->fileCount = fileCount;
   // One entry per load: the file that failed, or both files once loaded.
   const auto logLoad = [&](Value value, int code) {
     LogEntry e = callEntry(Op::CoefficientLoad, "Fg_setParameterWithType", fg);
@@ -601,7 +604,7 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
     e.result = code;
     s.record(std::move(e));
   };
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < fileCount; ++k) {
     CoefficientImage& img = result->files[k];
     img.path = g.values[size_t(files[k])].text;
     int w = 0, h = 0, bits = 0, ch = 0;
@@ -627,7 +630,10 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
     img.bitsPerSample = bits;
     img.channels = ch;
   }
-  logLoad(Value::s(result->files[0].path + "\n" + result->files[1].path), 0);
+  if (fileCount == 1) result->files[1] = CoefficientImage();
+  logLoad(Value::s(fileCount == 1 ? result->files[0].path
+                                  : result->files[0].path + "\n" + result->files[1].path),
+          0);
   s.coefLoads.push_back(std::move(result));
   s.trimCoefficientLoads();
   ++s.counters.coefficientLoads;

@@ -131,6 +131,11 @@ int FgQeWrapperImpl::saveConfig(void* grabberHandle, const char* path) {
 
 int FgQeWrapperImpl::loadConfig(void* grabberHandle, const char* path) {
   CriticalSectionGuard guard(appletLock);
+  struct Loading {
+    bool& flag;
+    explicit Loading(bool& f) : flag(f) { flag = true; }
+    ~Loading() { flag = false; }
+  } loading(loadingConfiguration);
   return FgQeWrapper::loadConfig(grabberHandle, path);
 }
 

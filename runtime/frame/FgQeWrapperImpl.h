@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,8 +99,14 @@ class FgQeWrapperImpl : public FgQeWrapper {
   std::map<std::string, uint64_t> eventMaskByName;
   std::map<uint64_t, std::string> eventNameByMask;
 
-  // Shading access objects handed out and not yet freed (never trust a caller's pointer).
+  // Shading access objects handed out and not yet freed (never trust a
+  // caller's pointer); guarded by shadingAccessLock (see ShadingAccess.h).
   std::set<ShadingAccess*> liveShadingAccess;
+  std::mutex shadingAccessLock;
+
+  // A configuration load is running (setters leave work that its last steps
+  // do anyway, such as the shading apply, to those steps).
+  bool loadingConfiguration = false;
 
   // Started with the slave flag: the hardware belongs to the process that
   // configured it, so the start-up chain writes nothing to it.

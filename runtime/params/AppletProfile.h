@@ -10,6 +10,7 @@
 namespace qx {
 
 struct EnumValueTable;
+struct ShadingUploadLayout;
 struct TapSortingForm;
 
 // What the region of interest must fit in.
@@ -81,6 +82,9 @@ struct AppletProfile {
   // normalisation value (0, or the maximum for the maximum range); otherwise
   // the value stays until the next shading apply computes it.
   bool gainModeSetsNormalization = true;
+  // How the coefficient planes reach the design (ShadingUpload.h); null: one
+  // shading buffer with two coefficient files and one load.
+  const ShadingUploadLayout* shadingUpload = nullptr;
 
   // --- trigger system
   int triggerOutputs = 4;     // trigger outputs / camera-control selects per camera

@@ -43,12 +43,26 @@ void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern) {
 
 void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   int32_t pattern = value.i;
-  setField(applet.portValues(port).bayerInit, pattern, checkEnum(bayerInitTable, pattern),
-           throwOnError, [&] {
-             applyBayerPattern(applet, port, pattern);
-             // The coefficient planes pick each pixel's colour sample by pattern.
-             if (applet.profile().hasShading) applyShadingSettings(applet, port);
-           });
+  PortValues& pv = applet.portValues(port);
+  const int32_t applied = pv.appliedBayerPattern;
+  setField(pv.bayerInit, pattern, checkEnum(bayerInitTable, pattern), throwOnError, [&] {
+    try {
+      applyBayerPattern(applet, port, pattern);
+      // The coefficient planes pick each pixel's colour sample by pattern.  A
+      // configuration load computes them once, in its last step.
+      if (applet.profile().hasShading && !applet.loadingConfiguration)
+        applyShadingSettings(applet, port);
+    } catch (int) {
+      // The design goes back to the pattern it had, so that it, the applied
+      // pattern and FG_BAYERINIT agree again (best effort).
+      try {
+        applyBayerPattern(applet, port, applied);
+      } catch (int) {
+        pv.appliedBayerPattern = applied;
+      }
+      throw;
+    }
+  });
 }
 void getBayerInit(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).bayerInit, out);

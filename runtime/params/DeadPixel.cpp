@@ -54,15 +54,4 @@ void getShadingDeadPixelInterpolationThreshold(FgQeWrapperImpl& applet, int port
   getField(applet.portValues(port).shadingDeadPixelInterpolationThreshold, out);
 }
 
-bool deadPixelInReference(uint32_t black, int blackBits, bool haveGray, uint32_t gray,
-                          int grayBits, uint32_t threshold, int levelBits) {
-  const uint64_t levels = fullScale(levelBits);
-  if (threshold >= levels) return false;
-  // black / (2^B - 1) * levels > threshold, in integers (all below 2^64).
-  if (uint64_t{black} * levels > uint64_t{threshold} * fullScale(blackBits)) return true;
-  if (!haveGray) return false;
-  // gray / (2^G - 1) * levels < levels - threshold.
-  return uint64_t{gray} * levels < (levels - threshold) * fullScale(grayBits);
-}
-
 }  // namespace qx

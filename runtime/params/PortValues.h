@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "params/CoefficientPlane.h"
+
 namespace qx {
 
 // Largest number of trigger outputs / camera-control selects of a camera.
@@ -140,8 +142,8 @@ struct PortValues {
 
   // state kept beside the values
   int32_t appliedBayerPattern = 2;  // the Bayer pattern last written
-  std::unique_ptr<uint16_t[]> shadingSubBuffer;   // offset plane, absent until first use
-  std::unique_ptr<uint16_t[]> shadingMultBuffer;  // gain plane, absent until first use
+  CoefficientPlane shadingOffsetPlane;  // absent until first use
+  CoefficientPlane shadingGainPlane;    // absent until first use
   bool legacyMappingActive = false;
   bool triggerOutputsParked = false;  // trigger outputs held at constant level
 };

@@ -1,7 +1,9 @@
-// Shading correction of a camera port: the parameters, the two coefficient
-// planes (offset and gain), their computation from black and gray reference
-// images and their upload through temporary coefficient images.  Plane size,
-// channels and coefficient format come from the applet profile.
+// Shading correction of a camera port: the parameters (ShadingSetters.cpp),
+// the two coefficient planes, offset and gain, and their computation from
+// black and gray reference images (ShadingPlanes.cpp), and their upload
+// through temporary coefficient images (ShadingUpload.cpp).  Plane size,
+// channels, coefficient format and upload layout come from the applet
+// profile.
 #ifndef QX_PARAMS_SHADING_H
 #define QX_PARAMS_SHADING_H
 
@@ -36,18 +38,32 @@ void setShadingApplySettings(FgQeWrapperImpl& applet, int port, ParamValue value
 void getShadingApplySettings(FgQeWrapperImpl& applet, int port, void* out);
 
 // Loads the reference images, computes both planes and uploads them.  Both
-// paths empty: nothing happens.  -2076 unreadable reference (nothing changed),
-// -2020 no memory for a plane, -6000 computed normalisation out of range, and
-// the upload's codes.
+// paths empty: nothing happens.  -2076 unreadable or empty reference (nothing
+// changed), -2020 no memory for a plane, -6000 computed normalisation out of
+// range, and the upload's codes.
 void applyShadingSettings(FgQeWrapperImpl& applet, int port);
-// Writes both planes to temporary coefficient images, hands their paths to
-// the design and makes it load them; the files are removed afterwards on every
-// path.  -2070 no temporary name, -1 image not written, design codes.
+// Writes both planes to temporary coefficient images and hands them to the
+// design in the order of the applet's upload layout; the files are removed
+// afterwards on every path.  -2070 no temporary name, -1 image not written,
+// design codes.
 void uploadShadingCoefficients(FgQeWrapperImpl& applet, int port);
 // Create the plane on first use (-2020 when it cannot be allocated) and fill
 // it: offsets with 0, gains with 1.0 (2^gainFractionBits).
-void resetShadingSubBuffer(FgQeWrapperImpl& applet, int port);
-void resetShadingMultBuffer(FgQeWrapperImpl& applet, int port);
+void resetShadingOffsetPlane(FgQeWrapperImpl& applet, int port);
+void resetShadingGainPlane(FgQeWrapperImpl& applet, int port);
+
+// Geometry and coefficient format of a port's planes, from the profile.
+struct ShadingPlaneFormat {
+  uint32_t width, height;
+  int channels;          // 1 or 3, interleaved per pixel
+  int bits;              // coefficient width, 1 .. 16
+  int gainFractionBits;  // gain 1.0 = 2^this
+  uint32_t maxValue;     // 2^bits - 1
+  int elementBytes() const { return bits > 8 ? 2 : 1; }
+  size_t rowElements() const { return static_cast<size_t>(width) * static_cast<size_t>(channels); }
+  size_t elements() const { return rowElements() * height; }
+};
+ShadingPlaneFormat shadingPlaneFormat(const FgQeWrapperImpl& applet);
 // Elements of one plane (width x height x channels of the profile).
 size_t shadingPlaneElements(const FgQeWrapperImpl& applet);
 
@@ -70,13 +86,14 @@ inline uint32_t shadingGainCoefficient(double target, double difference, int fra
   return static_cast<uint32_t>(q);
 }
 
-// Offset coefficient of a reference sample of `sampleBits` on a plane of
-// `planeBits` (8-bit 10 on a 16-bit plane gives 2560).  A narrower plane takes
-// the sample rounded to the nearest step (16-bit 128 on an 8-bit plane gives
-// 1, 65535 gives 256, which the caller limits to the plane's largest value).
-inline uint32_t shadingOffsetCoefficient(uint32_t sample, int sampleBits, int planeBits) {
-  if (planeBits >= sampleBits) return sample << (planeBits - sampleBits);
-  const int shift = sampleBits - planeBits;
+// Offset coefficient of a reference sample of `sampleBits` as a level of
+// `levelBits` (the pixel depth plus the offset's fraction bits: 8-bit 10 at 16
+// level bits gives 2560).  Fewer level bits take the sample rounded to the
+// nearest step (16-bit 128 at 8 bits gives 1, 65535 gives 256, which the
+// caller limits to the plane's largest offset).
+inline uint32_t shadingOffsetCoefficient(uint32_t sample, int sampleBits, int levelBits) {
+  if (levelBits >= sampleBits) return sample << (levelBits - sampleBits);
+  const int shift = sampleBits - levelBits;
   return (sample + (uint32_t{1} << (shift - 1))) >> shift;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <new>
 
 #include "frame/FgQeWrapperImpl.h"
+#include "frame/Locks.h"
 #include "params/Contract.h"
 #include "params/Shading.h"
 
@@ -12,15 +14,22 @@ namespace qx {
 
 namespace {
 
+using kova::templates::platform::CriticalSectionGuard;
+
+// Called with the shading-access lock held.
 bool isLive(FgQeWrapperImpl& applet, ShadingAccess* access) {
   return access != nullptr && applet.liveShadingAccess.count(access) != 0;
 }
 
+bool inLine(const ShadingAccess* access, int x, int channel) {
+  return access->active && x >= 0 && x < access->width && channel >= 0 &&
+         channel < access->channels;
+}
+
 int setLineValue(FgQeWrapperImpl& applet, ShadingAccess* access, int x, int channel,
                  float value, bool gain) {
-  if (!isLive(applet, access) || !access->active || x < 0 || x >= access->width ||
-      channel < 0 || channel >= access->channels)
-    return kErrInvalidParameter;
+  std::lock_guard<std::mutex> lock(applet.shadingAccessLock);
+  if (!isLive(applet, access) || !inLine(access, x, channel)) return kErrInvalidParameter;
   // A value that is not a number or infinite has no coefficient.
   if (!std::isfinite(value)) return kErrRange;
   ShadingLineRecord& r = access->record(x, channel);
@@ -34,39 +43,81 @@ int setLineValue(FgQeWrapperImpl& applet, ShadingAccess* access, int x, int chan
   return kOk;
 }
 
+// Commits the records of one line into the planes (T: their element type).
+template <typename T>
+void commitLine(const AppletProfile& p, ShadingAccess& access, int line, int32_t pattern,
+                T* sub, T* mult) {
+  const int planeChannels = p.shadingChannels == 3 ? 3 : 1;
+  const size_t rowStart = static_cast<size_t>(line) * p.shadingPlaneWidth * planeChannels;
+  const int chans = access.channels;
+  // With dead-pixel marking the offset plane's largest value is the marker:
+  // ordinary offsets stop one below it and a fixed-pattern-noise pixel gets it.
+  const bool marking = p.shadingDeadPixels;
+  const uint32_t marker = (1u << std::clamp(access.subBits, 1, 16)) - 1u;
+  auto commit = [&](const ShadingLineRecord& r, size_t element) {
+    if (r.subDirty) {
+      uint32_t v = shadingLineCoefficient(r.subValue, access.subFractionBits, access.subBits);
+      sub[element] = static_cast<T>(marking ? std::min(v, marker - 1u) : v);
+    }
+    if (marking && r.fpnDirty && r.fixedPatternNoise != 0) sub[element] = static_cast<T>(marker);
+    if (r.multDirty)
+      mult[element] = static_cast<T>(
+          shadingLineCoefficient(r.multValue, access.multFractionBits, access.multBits));
+  };
+  for (int32_t x = 0; x < access.width; ++x) {
+    const size_t pixel = rowStart + static_cast<size_t>(x) * planeChannels;
+    if (chans == 1) {
+      for (int c = 0; c < planeChannels; ++c) commit(access.lines[static_cast<size_t>(x)], pixel + c);
+    } else if (planeChannels == 1) {
+      // One plane sample per pixel: the record of the pixel's Bayer colour.
+      int c = bayerColorIndex(static_cast<uint32_t>(x), static_cast<uint32_t>(line), pattern);
+      commit(access.lines[static_cast<size_t>(3 * x + 2 - c)], pixel);
+    } else {
+      // Record j of a pixel is plane channel j: the line calls count their
+      // channels the other way round (channel c is record 2 - c), so the
+      // first channel of a call lands on the pixel's last plane sample.
+      for (int j = 0; j < 3; ++j) commit(access.lines[static_cast<size_t>(3 * x + j)], pixel + j);
+    }
+  }
+  const size_t records = static_cast<size_t>(access.width) * static_cast<size_t>(chans);
+  for (size_t i = 0; i < records; ++i) access.lines[i] = ShadingLineRecord();
+}
+
 }  // namespace
 
 uint32_t shadingLineCoefficient(float value, int fractionBits, int bits) {
   const float scaled = value * static_cast<float>(uint64_t{1} << fractionBits);
   const double v = static_cast<double>(scaled) + 0.5;
   const uint32_t maxValue = (1u << bits) - 1u;
+  if (std::isnan(v)) return 0;
   if (!(v < static_cast<double>(maxValue) + 1.0)) return maxValue;  // also +inf
-  if (!(v >= 0.0)) return 0;                                         // also -inf, NaN
+  if (!(v >= 0.0)) return 0;                                         // also -inf
   return static_cast<uint32_t>(v);
 }
 
 ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port) {
   const AppletProfile& p = applet.profile();
   if (!p.hasShading || port < 0 || port >= applet.portCount()) return nullptr;
+  CriticalSectionGuard planes(applet.appletLock);
   try {
-    resetShadingSubBuffer(applet, port);
-    resetShadingMultBuffer(applet, port);
+    resetShadingOffsetPlane(applet, port);
+    resetShadingGainPlane(applet, port);
   } catch (int) {
     return nullptr;
   }
   std::unique_ptr<ShadingAccess> access(new (std::nothrow) ShadingAccess);
   if (!access) return nullptr;
-  const int bits = p.shadingSampleBits < 1 ? 1 : p.shadingSampleBits > 16 ? 16 : p.shadingSampleBits;
-  access->width = static_cast<int32_t>(p.shadingPlaneWidth);
-  access->height = static_cast<int32_t>(p.shadingPlaneHeight);
-  access->channels = p.shadingChannels == 3 ? 3 : 1;
-  access->subBits = bits;
+  const ShadingPlaneFormat f = shadingPlaneFormat(applet);
+  access->width = static_cast<int32_t>(f.width);
+  access->height = static_cast<int32_t>(f.height);
+  access->channels = f.channels;
+  access->subBits = f.bits;
   access->subFractionBits = p.shadingOffsetFractionBits;
-  access->multBits = bits;
+  access->multBits = f.bits;
   access->multFractionBits = p.shadingGainFractionBits;
   PortValues& pv = applet.portValues(port);
-  access->subPlane = pv.shadingSubBuffer.get();
-  access->multPlane = pv.shadingMultBuffer.get();
+  access->subPlane = const_cast<void*>(pv.shadingOffsetPlane.data());
+  access->multPlane = const_cast<void*>(pv.shadingGainPlane.data());
   access->completion = &uploadShadingCoefficients;
   access->port = port;
   access->lines.reset(new (std::nothrow)
@@ -74,6 +125,7 @@ ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port) {
                                             static_cast<size_t>(access->channels)]());
   if (!access->lines) return nullptr;
   try {
+    std::lock_guard<std::mutex> lock(applet.shadingAccessLock);
     applet.liveShadingAccess.insert(access.get());
   } catch (...) {
     return nullptr;
@@ -82,6 +134,7 @@ ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port) {
 }
 
 void freeAllShadingAccess(FgQeWrapperImpl& applet) {
+  std::lock_guard<std::mutex> lock(applet.shadingAccessLock);
   for (ShadingAccess* access : applet.liveShadingAccess) delete access;
   applet.liveShadingAccess.clear();
 }
@@ -93,9 +146,12 @@ ShadingAccess* FgQeWrapperImpl::allocShading(int arg, int port) {
 
 int FgQeWrapperImpl::freeShading(ShadingAccess* access) {
   if (!profile().hasShading) return FgQeWrapper::freeShading(access);
-  if (!isLive(*this, access)) return kErrInvalidParameter;
-  liveShadingAccess.erase(access);
-  delete access;
+  {
+    std::lock_guard<std::mutex> lock(shadingAccessLock);
+    if (!isLive(*this, access)) return kErrInvalidParameter;
+    liveShadingAccess.erase(access);
+  }
+  delete access;  // no other call can reach it any more
   return kOk;
 }
 
@@ -111,9 +167,8 @@ int FgQeWrapperImpl::setMultValueLine(ShadingAccess* access, int x, int channel,
 
 int FgQeWrapperImpl::setFixedPatternNoiseLine(ShadingAccess* access, int x, int channel, int on) {
   if (!profile().hasShading) return FgQeWrapper::setFixedPatternNoiseLine(access, x, channel, on);
-  if (!isLive(*this, access) || !access->active || x < 0 || x >= access->width || channel < 0 ||
-      channel >= access->channels)
-    return kErrInvalidParameter;
+  std::lock_guard<std::mutex> lock(shadingAccessLock);
+  if (!isLive(*this, access) || !inLine(access, x, channel)) return kErrInvalidParameter;
   ShadingLineRecord& r = access->record(x, channel);
   r.fixedPatternNoise = on != 0 ? 1 : 0;
   r.fpnDirty = 1;
@@ -122,12 +177,14 @@ int FgQeWrapperImpl::setFixedPatternNoiseLine(ShadingAccess* access, int x, int 
 
 int FgQeWrapperImpl::getMaxLine(ShadingAccess* access) {
   if (!profile().hasShading) return FgQeWrapper::getMaxLine(access);
+  std::lock_guard<std::mutex> lock(shadingAccessLock);
   if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
   return access->height;
 }
 
 int FgQeWrapperImpl::getAccess(ShadingAccess* access) {
   if (!profile().hasShading) return FgQeWrapper::getAccess(access);
+  std::lock_guard<std::mutex> lock(shadingAccessLock);
   if (!isLive(*this, access) || access->active) return kErrInvalidParameter;
   access->active = true;
   return kOk;
@@ -135,11 +192,21 @@ int FgQeWrapperImpl::getAccess(ShadingAccess* access) {
 
 int FgQeWrapperImpl::freeAccess(ShadingAccess* access) {
   if (!profile().hasShading) return FgQeWrapper::freeAccess(access);
-  if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
-  access->active = false;
-  if (access->completion == nullptr) return kOk;
+  // The upload reads the port's planes, which parameter sets change under
+  // the applet lock.
+  CriticalSectionGuard planes(appletLock);
+  void (*completion)(FgQeWrapperImpl&, int) = nullptr;
+  int port = 0;
+  {
+    std::lock_guard<std::mutex> lock(shadingAccessLock);
+    if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
+    access->active = false;
+    completion = access->completion;
+    port = access->port;
+  }
+  if (completion == nullptr) return kOk;
   try {
-    access->completion(*this, access->port);
+    completion(*this, port);
   } catch (int code) {
     return code;
   } catch (const std::bad_alloc&) {
@@ -150,53 +217,25 @@ int FgQeWrapperImpl::freeAccess(ShadingAccess* access) {
 
 int FgQeWrapperImpl::writeActLine(ShadingAccess* access, int line) {
   if (!profile().hasShading) return FgQeWrapper::writeActLine(access, line);
+  // The planes and the port's Bayer pattern belong to the parameter sets,
+  // which run under the applet lock.
+  CriticalSectionGuard planes(appletLock);
+  std::lock_guard<std::mutex> lock(shadingAccessLock);
   if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
   const AppletProfile& p = profile();
-  const int planeChannels = p.shadingChannels == 3 ? 3 : 1;
   if (line < 0 || static_cast<uint32_t>(line) >= p.shadingPlaneHeight || line >= access->height ||
       access->width < 0 || static_cast<uint32_t>(access->width) > p.shadingPlaneWidth ||
       (access->channels != 1 && access->channels != 3))
     return kErrRange;
   // The planes of the port may have been created after this object; use the current ones.
   PortValues& pv = portValues(access->port);
-  uint16_t* sub = pv.shadingSubBuffer.get();
-  uint16_t* mult = pv.shadingMultBuffer.get();
-  if (sub == nullptr || mult == nullptr) return kErrRange;
-  const int32_t pattern = pv.bayerInit;
-  const size_t rowStart = static_cast<size_t>(line) * p.shadingPlaneWidth * planeChannels;
-  const int chans = access->channels;
-
-  // With dead-pixel marking the offset plane's largest value is the marker:
-  // ordinary offsets stop one below it and a fixed-pattern-noise pixel gets it.
-  const bool marking = p.shadingDeadPixels;
-  const uint32_t marker = (1u << std::clamp(access->subBits, 1, 16)) - 1u;
-  auto commit = [&](const ShadingLineRecord& r, size_t element) {
-    if (r.subDirty) {
-      uint32_t v = shadingLineCoefficient(r.subValue, access->subFractionBits, access->subBits);
-      sub[element] = static_cast<uint16_t>(marking ? std::min(v, marker - 1u) : v);
-    }
-    if (marking && r.fpnDirty && r.fixedPatternNoise != 0) sub[element] = static_cast<uint16_t>(marker);
-    if (r.multDirty)
-      mult[element] = static_cast<uint16_t>(
-          shadingLineCoefficient(r.multValue, access->multFractionBits, access->multBits));
-  };
-  for (int32_t x = 0; x < access->width; ++x) {
-    const size_t pixel = rowStart + static_cast<size_t>(x) * planeChannels;
-    if (chans == 1) {
-      for (int c = 0; c < planeChannels; ++c) commit(access->lines[static_cast<size_t>(x)], pixel + c);
-    } else if (planeChannels == 1) {
-      // One plane sample per pixel: the record of the pixel's Bayer colour.
-      int c = bayerColorIndex(static_cast<uint32_t>(x), static_cast<uint32_t>(line), pattern);
-      commit(access->lines[static_cast<size_t>(3 * x + 2 - c)], pixel);
-    } else {
-      // Record j of a pixel is plane channel j: the line calls count their
-      // channels the other way round (channel c is record 2 - c), so the
-      // first channel of a call lands on the pixel's last plane sample.
-      for (int j = 0; j < 3; ++j) commit(access->lines[static_cast<size_t>(3 * x + j)], pixel + j);
-    }
-  }
-  const size_t records = static_cast<size_t>(access->width) * static_cast<size_t>(chans);
-  for (size_t i = 0; i < records; ++i) access->lines[i] = ShadingLineRecord();
+  if (!pv.shadingOffsetPlane || !pv.shadingGainPlane) return kErrRange;
+  if (pv.shadingOffsetPlane.elementBytes() == 1)
+    commitLine(p, *access, line, pv.bayerInit, pv.shadingOffsetPlane.as<uint8_t>(),
+               pv.shadingGainPlane.as<uint8_t>());
+  else
+    commitLine(p, *access, line, pv.bayerInit, pv.shadingOffsetPlane.as<uint16_t>(),
+               pv.shadingGainPlane.as<uint16_t>());
   return kOk;
 }
 

@@ -30,8 +30,8 @@ class ShadingAccess {
   int32_t subFractionBits = 8;   // offset line values are scaled by 2^this
   int32_t multBits = 16;         // width of a gain coefficient
   int32_t multFractionBits = 12; // gain line values are scaled by 2^this
-  uint16_t* subPlane = nullptr;  // the port's offset plane
-  uint16_t* multPlane = nullptr; // the port's gain plane
+  void* subPlane = nullptr;      // the port's offset plane (elements of subBits)
+  void* multPlane = nullptr;     // the port's gain plane (elements of multBits)
   std::unique_ptr<ShadingLineRecord[]> lines;  // width x channels records
   void (*completion)(FgQeWrapperImpl&, int port) = nullptr;  // the port's upload
   bool active = false;
@@ -50,12 +50,19 @@ class ShadingAccess {
 ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port);
 
 // Frees every access object the applet still holds (run by the applet's
-// destructor).
+// destructor, when no other thread can reach the applet).
+//
+// Threads: the list of live objects and the objects themselves change only
+// under the applet's shading-access lock; the operations that touch the
+// port's planes (allocation, line commit, upload) also hold the applet lock,
+// as the parameter sets that compute the planes do (lock order: applet lock,
+// then shading-access lock).
 void freeAllShadingAccess(FgQeWrapperImpl& applet);
 
 // Coefficient of a line value: value * 2^fractionBits in single precision,
 // then + 0.5 in double; at or above 2^bits gives 2^bits - 1, below 0 gives 0,
-// else truncated.
+// else truncated.  A value that is not a number gives 0 (never the largest
+// coefficient, which marks a dead pixel where the applet marks them).
 uint32_t shadingLineCoefficient(float value, int fractionBits, int bits);
 
 }  // namespace qx

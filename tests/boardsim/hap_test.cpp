@@ -280,6 +280,32 @@ TEST_F(HapTest, SourceParsesQuotedPathsWithBlanksAndEscapes) {
   EXPECT_EQ(back.params[0].initText, d.params[0].initText);
 }
 
+// A load of one file (one shading buffer per coefficient plane) keeps no
+// second file through the binary image; a second file, when named, must exist.
+TEST_F(HapTest, CoefficientLoadsOfOneFileRoundTrip) {
+  boardsim::hap::DesignDef d;
+  std::string err;
+  ASSERT_TRUE(boardsim::hap::parseSource(
+      "design \"d\"\n"
+      "param u32 rw \"L0\"\nparam string rw \"F0\"\n"
+      "param u32 rw \"L1\"\nparam string rw \"F1\"\nparam string rw \"F2\"\n"
+      "coefload \"L0\" \"F0\"\n"
+      "coefload \"L1\" \"F1\" \"F2\"\n",
+      d, err))
+      << err;
+  EXPECT_EQ(boardsim::hap::validate(d), "");
+  const auto img = boardsim::hap::encode(d);
+  boardsim::hap::DesignDef back;
+  ASSERT_TRUE(boardsim::hap::decode(img.data(), img.size(), back));
+  ASSERT_EQ(back.coefLoads.size(), 2u);
+  EXPECT_EQ(back.coefLoads[0].file0, "F0");
+  EXPECT_EQ(back.coefLoads[0].file1, "");
+  EXPECT_EQ(back.coefLoads[1].file1, "F2");
+
+  boardsim::hap::DesignDef bad;
+  EXPECT_FALSE(boardsim::hap::parseSource("design \"d\"\nparam u32 rw \"L\"\ncoefload \"L\"\n", bad, err));
+}
+
 TEST_F(HapTest, HapgenRefusesABadSource) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / "bs_hapgen_bad";

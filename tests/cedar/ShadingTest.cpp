@@ -63,21 +63,27 @@ struct DeadCase {
   bool dead;
 };
 
-TEST_F(Shading, DeadPixelsAreJudgedInTwelveBitLevelsOfEachImage) {
+TEST_F(Shading, DeadPixelsAreJudgedInEachImagesRawUnits) {
+  // Black: dead above T.  Gray: dead below 2^G - 1 - T, G the gray image's
+  // own depth; no gray condition when that limit is negative.
   const DeadCase cases[] = {
       // threshold 0: good only at black 0 and full-scale gray
       {8, 8, 0, 0, 255, false},
       {8, 8, 0, 1, 255, true},
       {8, 8, 0, 0, 254, true},
-      // thresholds of 256 and more with 8-bit references judge in 12-bit levels
-      {8, 8, 300, 10, 240, false},  // 160.6 <= 300, 3854 >= 3795
-      {8, 8, 300, 20, 240, true},   // 321 > 300
-      {8, 8, 300, 10, 230, true},   // 3693 < 3795
-      {8, 8, 4095, 255, 0, false},  // the whole scale tolerated
-      // each image in its own depth
-      {8, 16, 300, 10, 61680, false},
-      {16, 8, 300, 4800, 240, false},  // 299.9 levels
-      {16, 8, 300, 4900, 240, true},   // 306.2 levels
+      // 8-bit references, T = 100: gray 155 good, 154 dead; black 100 good, 101 dead
+      {8, 8, 100, 0, 155, false},
+      {8, 8, 100, 0, 154, true},
+      {8, 8, 100, 100, 255, false},
+      {8, 8, 100, 101, 255, true},
+      // T above the gray scale: no gray condition, black judged alone
+      {8, 8, 300, 255, 0, false},
+      {8, 8, 4095, 255, 0, false},
+      // each sample in its own image's units
+      {8, 16, 300, 10, 65235, false},  // limit 65535 - 300
+      {8, 16, 300, 10, 65234, true},
+      {16, 8, 300, 300, 240, false},   // gray limit negative
+      {16, 8, 300, 301, 240, true},
       {16, 16, 0, 0, 65535, false},
       {16, 16, 0, 0, 65534, true},
   };

@@ -119,7 +119,10 @@ const char* const kPortPaths[] = {
     "Overflow_OverflowOccurred", "Buffer_0_DRAM_A_0_FillLevel", "Bayer_White_RedCoefficient",
     "Bayer_White_GreenCoefficient", "Bayer_White_BlueCoefficient", "LookupTable_R_LUTcontent",
     "LookupTable_G_LUTcontent", "LookupTable_B_LUTcontent",
-    "Shading_ShadingBuffer_CoefficientFile 0", "Shading_ShadingBuffer_CoefficientFile 1"};
+    "Shading_ShadingBuffer_CoefficientFile 0", "Shading_ShadingBuffer_CoefficientFile 1",
+    "Shading_ShadingBuffer_0_CoefficientFile 0", "Shading_ShadingBuffer_0_LoadCoefficients",
+    "Shading_ShadingBuffer_1_CoefficientFile 0", "Shading_ShadingBuffer_1_LoadCoefficients"};
+constexpr size_t kPortPathCount = sizeof(kPortPaths) / sizeof(kPortPaths[0]);
 
 struct PathTable {
   std::vector<std::string> paths, keys;
@@ -134,7 +137,7 @@ struct PathTable {
         keys.push_back(key);
       }
     for (size_t i = 0; i < paths.size(); ++i)
-      rows.push_back(DesignPath{paths[i].c_str(), keys[i].c_str(), static_cast<int>(i / 28)});
+      rows.push_back(DesignPath{paths[i].c_str(), keys[i].c_str(), static_cast<int>(i / kPortPathCount)});
   }
 };
 
@@ -254,7 +257,7 @@ AppletProfile makeProfile() {
 }
 
 AppletDefinition makeDefinition() {
-  static const AppletProfile profile = makeProfile();
+  AppletProfile& profile = testProfile();
   AppletDefinition d{};
   d.name = "paramstest";
   d.vendorName = "Korvane Works GmbH";
@@ -274,6 +277,17 @@ AppletDefinition makeDefinition() {
 }
 
 }  // namespace
+
+AppletProfile& testProfile() {
+  static AppletProfile profile = makeProfile();
+  return profile;
+}
+
+const AppletProfile& standardProfile() {
+  static const AppletProfile profile = makeProfile();
+  return profile;
+}
+
 }  // namespace paramstest
 
 const AppletDefinition& thisApplet() {

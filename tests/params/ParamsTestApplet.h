@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "params/AppletProfile.h"
 #include "params/Handler.h"
 
 namespace qx {
@@ -16,6 +17,11 @@ struct Route {
   Getter get;
 };
 extern const Route kRoutes[];
+
+// The profile the test applet runs with: tests that need another shading
+// form change it before they start an object and put standardProfile() back.
+AppletProfile& testProfile();
+const AppletProfile& standardProfile();
 extern const size_t kRouteCount;
 
 }  // namespace paramstest

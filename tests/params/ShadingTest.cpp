@@ -2,11 +2,15 @@
 // calls: the coefficients the simulated host read at LoadCoefficients.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "ParamsTestSupport.h"
 #include "params/ParameterIds.h"
+#include "ParamsTestApplet.h"
+#include "params/HandlerKeys.h"
 #include "params/Shading.h"
+#include "params/ShadingUpload.h"
 #include "pictio.h"
 
 namespace paramstest {
@@ -130,7 +134,7 @@ TEST_F(Shading, BadReferenceKeepsPreviousCoefficients) {
     EXPECT_EQ(apply(), -2076);
     EXPECT_EQ(boardsim::coefficientLoads().size(), loads);
     EXPECT_TRUE(boardsim::log(boardsim::Op::DesignSet).empty());
-    EXPECT_EQ(values(0).shadingSubBuffer[0], 2560u);
+    EXPECT_EQ(values(0).shadingOffsetPlane.as<uint16_t>()[0], 2560u);
   }
   EXPECT_TRUE(coefficientFilesLeft().empty());
 }
@@ -215,7 +219,140 @@ TEST_F(ShadingAccessTest, UnknownObjectsAndPorts) {
   // An object left allocated is freed with the applet (TearDown).
   void* access = Fg_AllocShading(&cell_, 0, 0);
   ASSERT_NE(access, nullptr);
-  EXPECT_EQ(values(0).shadingMultBuffer[12345], 4096u);
+  EXPECT_EQ(values(0).shadingGainPlane.as<uint16_t>()[12345], 4096u);
+}
+
+// Upload layouts: each form of plane and layout gives its images, in its
+// order of file and load writes, with the offsets of its level bits.
+class UploadLayouts : public Shading {
+ protected:
+  void TearDown() override {
+    Shading::TearDown();
+    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
+  }
+  // Restarts the object with the profile changed by `change`.
+  void restart(const std::function<void(AppletProfile&)>& change) {
+    qx::freeAllShadingAccess(applet());
+    Fg_FreeGrabber(&cell_);
+    cell_ = nullptr;
+    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
+    AppletProfile& p = qx::paramstest::testProfile();
+    p.shadingPlaneWidth = 64;
+    p.shadingPlaneHeight = 32;
+    change(p);
+    int error = 1;
+    cell_ = Std_entry(&board_, &error, 0);
+    ASSERT_NE(cell_, nullptr);
+    ASSERT_EQ(error, 0);
+  }
+};
+
+const ShadingUploadStep kNativeSteps[] = {
+    {ShadingPlaneKind::Offset, keys::shadingCoefficientFile0, nullptr},
+    {ShadingPlaneKind::Gain, keys::shadingCoefficientFile1, keys::shadingLoadCoefficients}};
+const ShadingUploadLayout kNativeOneBuffer = {CoefficientImageForm::Samples, kNativeSteps, 2};
+
+TEST_F(UploadLayouts, ImagesAndWritesFollowTheLayout) {
+  const std::string one = "Shading_ShadingBuffer_";
+  struct Image { int width, bits, channels; };
+  struct Case {
+    const char* what;
+    const ShadingUploadLayout* layout;
+    int bits, channels, pixelDepth, offsetFractionBits;
+    bool deadPixels;
+    int blackBits;
+    uint32_t black;
+    uint32_t offset;  // expected coefficient of every element
+    uint32_t unity;   // the gain plane's 1.0
+    std::vector<std::string> writes;  // design writes of the upload, in order
+    std::vector<int> filesPerLoad;
+    Image image;
+  } cases[] = {
+      {"one buffer, 16-bit pairs", nullptr, 16, 1, 8, 8, false, 8, 10, 2560, 4096,
+       {one + "CoefficientFile 0", one + "CoefficientFile 1", one + "LoadCoefficients"},
+       {2}, {128, 8, 1}},
+      {"one buffer, 8-bit colour", &kOneBufferUpload, 8, 3, 8, 0, false, 16, 0x8080, 129, 64,
+       {one + "CoefficientFile 0", one + "CoefficientFile 1", one + "LoadCoefficients"},
+       {2}, {64, 8, 3}},
+      {"one buffer, 16-bit samples", &kNativeOneBuffer, 16, 3, 12, 4, false, 8, 10, 2560, 4096,
+       {one + "CoefficientFile 0", one + "CoefficientFile 1", one + "LoadCoefficients"},
+       {2}, {64, 16, 3}},
+      {"buffer per plane, 8-bit gray", &kBufferPerPlaneUpload, 8, 1, 8, 0, true, 8, 255, 254, 64,
+       {one + "0_CoefficientFile 0", one + "0_LoadCoefficients", one + "1_CoefficientFile 0",
+        one + "1_LoadCoefficients"},
+       {1, 1}, {64, 8, 1}},
+      // 10-bit offsets in 8-bit planes: an 8-bit sample of 60 is level 240,
+      // 16-bit 4000 is level 63 (4000 / 64 + 0.5)
+      {"10-bit offsets, 8-bit", &kBufferPerPlaneUpload, 8, 1, 10, 0, true, 8, 60, 240, 64,
+       {one + "0_CoefficientFile 0", one + "0_LoadCoefficients", one + "1_CoefficientFile 0",
+        one + "1_LoadCoefficients"},
+       {1, 1}, {64, 8, 1}},
+      {"10-bit offsets, 16-bit", &kBufferPerPlaneUpload, 8, 1, 10, 0, true, 16, 4000, 63, 64,
+       {one + "0_CoefficientFile 0", one + "0_LoadCoefficients", one + "1_CoefficientFile 0",
+        one + "1_LoadCoefficients"},
+       {1, 1}, {64, 8, 1}},
+      {"10-bit offsets stop below the marker", &kBufferPerPlaneUpload, 8, 1, 10, 0, true, 8, 70,
+       254, 64,
+       {one + "0_CoefficientFile 0", one + "0_LoadCoefficients", one + "1_CoefficientFile 0",
+        one + "1_LoadCoefficients"},
+       {1, 1}, {64, 8, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart([&](AppletProfile& p) {
+      p.shadingUpload = c.layout;
+      p.shadingSampleBits = c.bits;
+      p.shadingChannels = c.channels;
+      p.shadingReferenceChannels = 0;
+      p.pixelDepth = c.pixelDepth;
+      p.shadingOffsetFractionBits = c.offsetFractionBits;
+      p.shadingGainFractionBits = c.bits == 8 ? 6 : 12;
+      p.shadingDeadPixels = c.deadPixels;
+    });
+    std::string black = writeImage("black.tif", 64, 32, c.blackBits, c.channels, c.black);
+    ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, black.c_str()), 0);
+    boardsim::clearLog();
+    const uint64_t loadsBefore = boardsim::counters().coefficientLoads;
+    ASSERT_EQ(apply(), 0);
+
+    std::vector<std::string> writes;
+    for (const auto& e : boardsim::log(boardsim::Op::DesignSet))
+      if (e.path.find("ShadingBuffer") != std::string::npos) writes.push_back(e.path);
+    std::vector<std::string> expected;
+    for (const std::string& w : c.writes) expected.push_back(portPath(0, w));
+    EXPECT_EQ(writes, expected);
+
+    auto loads = boardsim::coefficientLoads();
+    ASSERT_EQ(boardsim::counters().coefficientLoads - loadsBefore, c.filesPerLoad.size());
+    const size_t before = loads.size() - c.filesPerLoad.size();
+    std::vector<const boardsim::CoefficientImage*> images;
+    for (size_t i = 0; i < c.filesPerLoad.size(); ++i) {
+      const auto& load = *loads[before + i];
+      EXPECT_EQ(load.fileCount, c.filesPerLoad[i]);
+      for (int k = 0; k < load.fileCount; ++k) images.push_back(&load.files[k]);
+    }
+    ASSERT_EQ(images.size(), 2u);
+    for (const auto* img : images) {
+      EXPECT_EQ(img->width, c.image.width);
+      EXPECT_EQ(img->height, 32);
+      EXPECT_EQ(img->bitsPerSample, c.image.bits);
+      EXPECT_EQ(img->channels, c.image.channels);
+    }
+    // Every element of the offset image, then of the gain image.
+    const size_t elements = size_t(64) * 32 * c.channels;
+    for (int k = 0; k < 2; ++k) {
+      const auto& bytes = images[size_t(k)]->bytes;
+      const uint32_t want = k == 0 ? c.offset : c.unity;
+      ASSERT_EQ(bytes.size(), elements * (c.bits > 8 ? 2 : 1));
+      size_t wrong = 0;
+      for (size_t i = 0; i < elements; ++i) {
+        const uint32_t v = c.bits > 8 ? bytes[2 * i] | uint32_t(bytes[2 * i + 1]) << 8 : bytes[i];
+        wrong += v != want;
+      }
+      EXPECT_EQ(wrong, 0u) << (k == 0 ? "offsets" : "gains");
+    }
+    EXPECT_TRUE(coefficientFilesLeft().empty());
+  }
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
-#include "params/Shading.h"
-
+// The coefficient planes of a port and their computation from the black and
+// gray reference images.  Planes are held at their coefficients' width; the
+// loops are templates over the plane's element type and the references'
+// sample types.
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <vector>
 
-#include "capcore5.h"
 #include "frame/FgQeWrapperImpl.h"
-#include "params/CoefficientFiles.h"
 #include "params/Contract.h"
 #include "params/DeadPixel.h"
-#include "params/HandlerKeys.h"
+#include "params/EnumTables.h"
 #include "params/ParameterIds.h"
+#include "params/Shading.h"
 #include "pictio.h"
 
 namespace qx {
@@ -22,28 +22,8 @@ constexpr int32_t kMaxValueMode = 0;
 constexpr int32_t kMeanValueMode = 1;
 constexpr int32_t kMaxRangeMode = 2;
 constexpr int32_t kCustomValueMode = 3;
-constexpr int kReadOnly = 1;
-constexpr int kReadWrite = 7;
 
-struct PlaneFormat {
-  uint32_t width, height;
-  int channels;
-  int bits;
-  int gainFractionBits;
-  uint32_t maxValue;
-};
-
-PlaneFormat planeFormat(const FgQeWrapperImpl& applet) {
-  const AppletProfile& p = applet.profile();
-  PlaneFormat f;
-  f.width = p.shadingPlaneWidth;
-  f.height = p.shadingPlaneHeight;
-  f.channels = p.shadingChannels == 3 ? 3 : 1;
-  f.bits = std::clamp(p.shadingSampleBits, 1, 16);
-  f.gainFractionBits = std::clamp(p.shadingGainFractionBits, 0, f.bits);
-  f.maxValue = (1u << f.bits) - 1u;
-  return f;
-}
+using PlaneFormat = ShadingPlaneFormat;
 
 // One reference image as pictio delivers it; released with the handle.
 class ImageFileHandle {
@@ -55,9 +35,9 @@ class ImageFileHandle {
   ImageFileHandle(const ImageFileHandle&) = delete;
   ImageFileHandle& operator=(const ImageFileHandle&) = delete;
 
-  // 0, or -2076 when the file cannot be loaded or its format is not supported.
-  // `requiredChannels` 0 takes one or three samples per pixel, else exactly
-  // that many.
+  // 0, or -2076 when the file cannot be loaded, its format is not supported
+  // or it has no pixels.  `requiredChannels` 0 takes one or three samples per
+  // pixel, else exactly that many.
   int load(const std::string& path, int requiredChannels) {
     if (loadImageFile(path.c_str(), &samples_, &width_, &height_, &bits_, &channels_) == 0) {
       samples_ = nullptr;
@@ -65,14 +45,14 @@ class ImageFileHandle {
     }
     const bool channelsOk = requiredChannels == 0 ? (channels_ == 1 || channels_ == 3)
                                                   : channels_ == requiredChannels;
-    if (!channelsOk || (bits_ != 8 && bits_ != 16) || width_ < 0 ||
-        height_ < 0 || (samples_ == nullptr && width_ > 0 && height_ > 0))
+    // An image without pixels has no statistics to normalise by.
+    if (!channelsOk || (bits_ != 8 && bits_ != 16) || width_ <= 0 || height_ <= 0 ||
+        samples_ == nullptr)
       return kErrFileNotFound;
     scale_ = 1.0 / static_cast<double>((1u << bits_) - 1u);
     return kOk;
   }
 
-  bool loaded() const { return samples_ != nullptr || width_ == 0 || height_ == 0; }
   uint32_t width() const { return static_cast<uint32_t>(width_); }
   uint32_t height() const { return static_cast<uint32_t>(height_); }
   int bits() const { return bits_; }
@@ -92,20 +72,17 @@ inline int sampleChannel(const PlaneFormat& f, uint32_t x, uint32_t y, int c, in
   return f.channels == 1 ? bayerColorIndex(x, y, pattern) : c;
 }
 
-uint16_t* ensurePlane(std::unique_ptr<uint16_t[]>& plane, size_t elements) {
-  if (!plane) {
-    plane.reset(new (std::nothrow) uint16_t[elements]);
-    if (!plane) raise(kErrAllocation);
-  }
-  return plane.get();
+void ensurePlane(CoefficientPlane& plane, const PlaneFormat& f) {
+  if (!plane.ensure(f.elements(), f.elementBytes())) raise(kErrAllocation);
 }
 
-void setFilename(FgQeWrapperImpl&, std::string& field, ParamValue value, bool throwOnError) {
-  const char* path = static_cast<const char*>(value.p);
-  // Paths longer than the reference buffers hold, or that a configuration
-  // file could not carry back, are refused, not cut.
-  const int validation = checkStoredText(path);
-  storeField(field, std::string(validation == kOk ? path : ""), validation, throwOnError);
+// Calls fn(T{}) with T the element type of the applet's planes.
+template <typename Fn>
+void withPlaneType(const PlaneFormat& f, Fn&& fn) {
+  if (f.elementBytes() == 1)
+    fn(uint8_t{});
+  else
+    fn(uint16_t{});
 }
 
 // Array of n elements made per apply; -2020 when there is no memory.
@@ -208,15 +185,16 @@ double largest(const double* d, size_t n, double m) {
 // shadingGainCoefficient for n differences, written without branches so the
 // loop runs on vectors: a q outside (-1, maxValue + 1) gives maxValue, and
 // truncating one in (-1, 0) gives 0, as there.
+template <typename T>
 void gainRow(double target, const double* d, size_t n, int fractionBits, uint32_t maxValue,
-             uint16_t* out) {
+             T* out) {
   const double scale = static_cast<double>(uint64_t{1} << fractionBits);
   const double limit = static_cast<double>(maxValue) + 1.0;
   const double top = static_cast<double>(maxValue);
   for (size_t i = 0; i < n; ++i) {
     const double q = target / d[i] * scale + 0.5;
     const double r = q > -1.0 && q < limit ? q : top;
-    out[i] = static_cast<uint16_t>(static_cast<int32_t>(r));
+    out[i] = static_cast<T>(static_cast<int32_t>(r));
   }
 }
 
@@ -289,26 +267,27 @@ class GainPlane {
   }
 
   // Gains for the target of the elements the gray image covers; plane rows of
-  // rowElements elements.
-  void fill(double target, uint16_t* plane, size_t rowElements) {
+  // rowElements elements of type T.
+  template <typename T>
+  void fill(double target, T* plane, size_t rowElements) {
     const uint32_t rows = std::min(gray_.height(), format_.height);
     const uint32_t cols = std::min(gray_.width(), format_.width);
     const size_t n = static_cast<size_t>(cols) * static_cast<size_t>(format_.channels);
     const int fb = format_.gainFractionBits;
     const uint32_t maxValue = format_.maxValue;
-    std::unique_ptr<uint16_t[]> gainBoth, gainGray;
+    std::unique_ptr<T[]> gainBoth, gainGray;
     if (tables_) {
-      gainGray = allocateArray<uint16_t>(256);
+      gainGray = allocateArray<T>(256);
       for (uint32_t i = 0; i < 256; ++i)
-        gainGray[i] = static_cast<uint16_t>(shadingGainCoefficient(target, grayOnly_[i], fb, maxValue));
+        gainGray[i] = static_cast<T>(shadingGainCoefficient(target, grayOnly_[i], fb, maxValue));
       if (both_) {
-        gainBoth = allocateArray<uint16_t>(256 * 256);
+        gainBoth = allocateArray<T>(256 * 256);
         for (uint32_t i = 0; i < 256 * 256; ++i)
-          gainBoth[i] = static_cast<uint16_t>(shadingGainCoefficient(target, both_[i], fb, maxValue));
+          gainBoth[i] = static_cast<T>(shadingGainCoefficient(target, both_[i], fb, maxValue));
       }
     }
     for (uint32_t y = 0; y < rows; ++y) {
-      uint16_t* row = plane + y * rowElements;
+      T* row = plane + y * rowElements;
       const Tg* g = nullptr;
       const Tb* b = nullptr;
       const size_t nb = samples(y, cols, g, b);
@@ -353,79 +332,103 @@ class GainPlane {
   std::unique_ptr<double[]> grayOnly_, both_, d_;
 };
 
+
+// Offsets of the elements the black image covers, and dead-pixel marks where
+// the gray image covers them too (T: the plane's element type).
+template <typename T>
+void fillOffsets(FgQeWrapperImpl& applet, PortValues& pv, const PlaneFormat& f,
+                 const ImageFileHandle& black, const ImageFileHandle& gray, bool haveGray,
+                 PlaneRows& blackRows, PlaneRows& grayRows, T* plane) {
+  const AppletProfile& p = applet.profile();
+  // With dead-pixel marking the plane's largest value is the marker, and
+  // only pixels judged dead get it.
+  const bool marking = p.shadingDeadPixels;
+  const uint32_t offsetMax = marking ? f.maxValue - 1u : f.maxValue;
+  const bool judge = marking && haveGray && pv.shadingDeadPixelInterpolationEnable == 1;
+  const uint32_t threshold = pv.shadingDeadPixelInterpolationThreshold;
+  // Offsets are levels of the pixel depth with the offset's fraction bits.
+  const int levelBits = std::clamp(p.pixelDepth + p.shadingOffsetFractionBits, 1, 24);
+  const size_t rowElements = f.rowElements();
+  const size_t fc = static_cast<size_t>(f.channels);
+  const uint32_t rows = std::min(black.height(), f.height);
+  const uint32_t cols = std::min(black.width(), f.width);
+  const int blackBits = black.bits(), grayBits = gray.bits();
+  // Offset of every black sample value; with two 8-bit references, the
+  // judgement of every pair of samples.
+  auto offsets = allocateArray<T>(size_t{1} << blackBits);
+  for (uint32_t s = 0; s < (uint32_t{1} << blackBits); ++s)
+    offsets[s] = static_cast<T>(std::min(shadingOffsetCoefficient(s, blackBits, levelBits), offsetMax));
+  std::unique_ptr<bool[]> dead;
+  if (judge && blackBits == 8 && grayBits == 8) {
+    dead = allocateArray<bool>(256 * 256);
+    for (uint32_t b = 0; b < 256; ++b)
+      for (uint32_t g = 0; g < 256; ++g)
+        dead[b << 8 | g] = deadPixelInReference(b, true, g, 8, threshold);
+  }
+  const T marker = static_cast<T>(f.maxValue);
+  withSampleTypes(blackBits, grayBits, [&](auto blackType, auto grayType) {
+    using Tb = decltype(blackType);
+    using Tg = decltype(grayType);
+    for (uint32_t y = 0; y < rows; ++y) {
+      T* row = plane + y * rowElements;
+      const Tb* b = blackRows.row<Tb>(y, cols);
+      const size_t n = cols * fc;
+      for (size_t i = 0; i < n; ++i) row[i] = offsets[b[i]];
+      // Gray samples exist for x < judgedCols.
+      const uint32_t judgedCols = judge && y < gray.height() ? std::min(cols, gray.width()) : 0u;
+      if (judgedCols == 0) continue;
+      const Tg* g = grayRows.row<Tg>(y, judgedCols);
+      const size_t nj = judgedCols * fc;
+      if (dead) {
+        for (size_t i = 0; i < nj; ++i)
+          if (dead[static_cast<uint32_t>(b[i]) << 8 | g[i]]) row[i] = marker;
+      } else {
+        for (size_t i = 0; i < nj; ++i)
+          if (deadPixelInReference(b[i], true, g[i], grayBits, threshold)) row[i] = marker;
+      }
+    }
+  });
+}
+
 }  // namespace
 
+ShadingPlaneFormat shadingPlaneFormat(const FgQeWrapperImpl& applet) {
+  const AppletProfile& p = applet.profile();
+  ShadingPlaneFormat f;
+  f.width = p.shadingPlaneWidth;
+  f.height = p.shadingPlaneHeight;
+  f.channels = p.shadingChannels == 3 ? 3 : 1;
+  f.bits = std::clamp(p.shadingSampleBits, 1, 16);
+  f.gainFractionBits = std::clamp(p.shadingGainFractionBits, 0, f.bits);
+  f.maxValue = (1u << f.bits) - 1u;
+  return f;
+}
+
 size_t shadingPlaneElements(const FgQeWrapperImpl& applet) {
-  PlaneFormat f = planeFormat(applet);
-  return static_cast<size_t>(f.width) * f.height * static_cast<size_t>(f.channels);
+  return shadingPlaneFormat(applet).elements();
 }
 
-void resetShadingSubBuffer(FgQeWrapperImpl& applet, int port) {
-  size_t n = shadingPlaneElements(applet);
-  uint16_t* plane = ensurePlane(applet.portValues(port).shadingSubBuffer, n);
-  std::fill(plane, plane + n, uint16_t{0});
+void resetShadingOffsetPlane(FgQeWrapperImpl& applet, int port) {
+  const PlaneFormat f = shadingPlaneFormat(applet);
+  CoefficientPlane& plane = applet.portValues(port).shadingOffsetPlane;
+  ensurePlane(plane, f);
+  withPlaneType(f, [&](auto type) {
+    using T = decltype(type);
+    T* data = plane.as<T>();
+    std::fill(data, data + f.elements(), T{0});
+  });
 }
 
-void resetShadingMultBuffer(FgQeWrapperImpl& applet, int port) {
-  PlaneFormat f = planeFormat(applet);
-  size_t n = shadingPlaneElements(applet);
-  uint16_t* plane = ensurePlane(applet.portValues(port).shadingMultBuffer, n);
-  std::fill(plane, plane + n, static_cast<uint16_t>(std::min<uint32_t>(1u << f.gainFractionBits, f.maxValue)));
-}
-
-void uploadShadingCoefficients(FgQeWrapperImpl& applet, int port) {
-  PlaneFormat f = planeFormat(applet);
-  PortValues& pv = applet.portValues(port);
-  size_t n = shadingPlaneElements(applet);
-  if (!pv.shadingSubBuffer) resetShadingSubBuffer(applet, port);
-  if (!pv.shadingMultBuffer) resetShadingMultBuffer(applet, port);
-
-  // A plane of 8-bit coefficients goes out as an image of the plane's pixels
-  // with one 8-bit sample per channel; a plane of wider coefficients as an
-  // 8-bit one-channel image, each coefficient as two bytes, low byte first.
-  const bool wide = f.bits > 8;
-  const int imageWidth = static_cast<int>(wide ? f.width * static_cast<uint32_t>(f.channels) * 2u : f.width);
-  const int imageChannels = wide ? 1 : f.channels;
-  const int imageHeight = static_cast<int>(f.height);
-  std::vector<uint8_t> packed;
-  auto writePlane = [&](const TempCoefficientFile& file, const uint16_t* plane) {
-    const void* data = plane;
-    if (wide) {
-      static_assert(sizeof(uint16_t) == 2, "16-bit coefficients");
-      uint16_t probe = 1;
-      uint8_t low = 0;
-      std::memcpy(&low, &probe, 1);
-      if (low != 1) {  // big-endian host: put the low byte first
-        packed.resize(n * 2);
-        for (size_t i = 0; i < n; ++i) {
-          packed[2 * i] = static_cast<uint8_t>(plane[i] & 0xFF);
-          packed[2 * i + 1] = static_cast<uint8_t>(plane[i] >> 8);
-        }
-        data = packed.data();
-      }
-    } else {
-      packed.resize(n);
-      for (size_t i = 0; i < n; ++i) packed[i] = static_cast<uint8_t>(plane[i]);
-      data = packed.data();
-    }
-    if (writeImageFile(file.path().c_str(), data, imageWidth, imageHeight, 8, imageChannels) != 0)
-      raise(kErrCoefficientWrite);
-  };
-
-  TempCoefficientFile offsetFile = createCoefficientTempFile();
-  if (!offsetFile) raise(kErrInvalidParameter);
-  writePlane(offsetFile, pv.shadingSubBuffer.get());
-  designWrite(applet, keys::shadingCoefficientFile0(), port, offsetFile.path().c_str(), port,
-              FG_VT_STRING, true);
-
-  TempCoefficientFile gainFile = createCoefficientTempFile();
-  if (!gainFile) raise(kErrInvalidParameter);
-  writePlane(gainFile, pv.shadingMultBuffer.get());
-  designWrite(applet, keys::shadingCoefficientFile1(), port, gainFile.path().c_str(), port,
-              FG_VT_STRING, true);
-
-  designWriteU32(applet, keys::shadingLoadCoefficients(), port, 1u, port);
-  // gainFile, then offsetFile, are removed here (and on every throw above).
+void resetShadingGainPlane(FgQeWrapperImpl& applet, int port) {
+  const PlaneFormat f = shadingPlaneFormat(applet);
+  CoefficientPlane& plane = applet.portValues(port).shadingGainPlane;
+  ensurePlane(plane, f);
+  const uint32_t unity = std::min<uint32_t>(1u << f.gainFractionBits, f.maxValue);
+  withPlaneType(f, [&](auto type) {
+    using T = decltype(type);
+    T* data = plane.as<T>();
+    std::fill(data, data + f.elements(), static_cast<T>(unity));
+  });
 }
 
 void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
@@ -448,65 +451,20 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
   }
   const bool haveBlack = !blackPath.empty();
   const bool haveGray = !grayPath.empty();
-  const PlaneFormat f = planeFormat(applet);
+  const PlaneFormat f = shadingPlaneFormat(applet);
   const int32_t pattern = pv.bayerInit;
-  const size_t rowElements = static_cast<size_t>(f.width) * static_cast<size_t>(f.channels);
-  const size_t fc = static_cast<size_t>(f.channels);
   PlaneRows blackRows(black, f, pattern), grayRows(gray, f, pattern);
 
-  resetShadingSubBuffer(applet, port);
+  resetShadingOffsetPlane(applet, port);
   if (haveBlack) {
-    // With dead-pixel marking the plane's largest value is the marker, and
-    // only pixels judged dead get it.
-    const bool marking = applet.profile().shadingDeadPixels;
-    const uint32_t offsetMax = marking ? f.maxValue - 1u : f.maxValue;
-    const bool judge = marking && haveGray && pv.shadingDeadPixelInterpolationEnable == 1;
-    const uint32_t threshold = pv.shadingDeadPixelInterpolationThreshold;
-    const int levelBits = applet.profile().pixelDepth;
-    uint16_t* plane = pv.shadingSubBuffer.get();
-    const uint32_t rows = std::min(black.height(), f.height);
-    const uint32_t cols = std::min(black.width(), f.width);
-    const int blackBits = black.bits(), grayBits = gray.bits();
-    // Offset of every black sample value; with two 8-bit references, the
-    // judgement of every pair of samples.
-    auto offsets = allocateArray<uint16_t>(size_t{1} << blackBits);
-    for (uint32_t s = 0; s < (uint32_t{1} << blackBits); ++s)
-      offsets[s] = static_cast<uint16_t>(
-          std::min(shadingOffsetCoefficient(s, blackBits, f.bits), offsetMax));
-    std::unique_ptr<bool[]> dead;
-    if (judge && blackBits == 8 && grayBits == 8) {
-      dead = allocateArray<bool>(256 * 256);
-      for (uint32_t b = 0; b < 256; ++b)
-        for (uint32_t g = 0; g < 256; ++g)
-          dead[b << 8 | g] = deadPixelInReference(b, 8, true, g, 8, threshold, levelBits);
-    }
-    withSampleTypes(blackBits, grayBits, [&](auto blackType, auto grayType) {
-      using Tb = decltype(blackType);
-      using Tg = decltype(grayType);
-      for (uint32_t y = 0; y < rows; ++y) {
-        uint16_t* row = plane + y * rowElements;
-        const Tb* b = blackRows.row<Tb>(y, cols);
-        const size_t n = cols * fc;
-        for (size_t i = 0; i < n; ++i) row[i] = offsets[b[i]];
-        // Gray samples exist for x < judgedCols.
-        const uint32_t judgedCols =
-            judge && y < gray.height() ? std::min(cols, gray.width()) : 0u;
-        if (judgedCols == 0) continue;
-        const Tg* g = grayRows.row<Tg>(y, judgedCols);
-        const size_t nj = judgedCols * fc;
-        if (dead) {
-          for (size_t i = 0; i < nj; ++i)
-            if (dead[static_cast<uint32_t>(b[i]) << 8 | g[i]]) row[i] = static_cast<uint16_t>(f.maxValue);
-        } else {
-          for (size_t i = 0; i < nj; ++i)
-            if (deadPixelInReference(b[i], blackBits, true, g[i], grayBits, threshold, levelBits))
-              row[i] = static_cast<uint16_t>(f.maxValue);
-        }
-      }
+    withPlaneType(f, [&](auto type) {
+      using T = decltype(type);
+      fillOffsets<T>(applet, pv, f, black, gray, haveGray, blackRows, grayRows,
+                     pv.shadingOffsetPlane.as<T>());
     });
   }
 
-  resetShadingMultBuffer(applet, port);
+  resetShadingGainPlane(applet, port);
   if (!haveGray) {
     uploadShadingCoefficients(applet, port);
     return;
@@ -526,83 +484,13 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
     }
     if (mode != kMaxRangeMode)
       setShadingGainNormalizationValue(applet, port, ParamValue::ofDouble(target * normMax), true);
-    gains.fill(target, pv.shadingMultBuffer.get(), rowElements);
+    withPlaneType(f, [&](auto type) {
+      using T = decltype(type);
+      gains.fill(target, pv.shadingGainPlane.as<T>(), f.rowElements());
+    });
   });
 
   uploadShadingCoefficients(applet, port);
-}
-
-void setShadingOffsetEnable(FgQeWrapperImpl& applet, int port, ParamValue value,
-                            bool throwOnError) {
-  setField(applet.portValues(port).shadingOffsetEnable, value.i, checkEnum(onOffTable, value.i),
-           throwOnError, [&] {
-             designWriteU32(applet, keys::shadingEnableOffset(), port, value.u, port);
-           });
-}
-void getShadingOffsetEnable(FgQeWrapperImpl& applet, int port, void* out) {
-  getField(applet.portValues(port).shadingOffsetEnable, out);
-}
-
-void setShadingGainEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  setField(applet.portValues(port).shadingGainEnable, value.i, checkEnum(onOffTable, value.i),
-           throwOnError, [&] {
-             designWriteU32(applet, keys::shadingEnableGain(), port, value.u, port);
-           });
-}
-void getShadingGainEnable(FgQeWrapperImpl& applet, int port, void* out) {
-  getField(applet.portValues(port).shadingGainEnable, out);
-}
-
-void setShadingBlackFilename(FgQeWrapperImpl& applet, int port, ParamValue value,
-                             bool throwOnError) {
-  setFilename(applet, applet.portValues(port).shadingBlackFilename, value, throwOnError);
-}
-void getShadingBlackFilename(FgQeWrapperImpl& applet, int port, void* out) {
-  getText(applet.portValues(port).shadingBlackFilename, out);
-}
-void setShadingGrayFilename(FgQeWrapperImpl& applet, int port, ParamValue value,
-                            bool throwOnError) {
-  setFilename(applet, applet.portValues(port).shadingGrayFilename, value, throwOnError);
-}
-void getShadingGrayFilename(FgQeWrapperImpl& applet, int port, void* out) {
-  getText(applet.portValues(port).shadingGrayFilename, out);
-}
-
-void setShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, ParamValue value,
-                                  bool throwOnError) {
-  int32_t mode = value.i;
-  setField(applet.portValues(port).shadingGainCorrectionMode, mode,
-           checkEnum(gainCorrectionModeTable, mode), throwOnError, [&] {
-             if (mode == kCustomValueMode) {
-               setNodeAccess(applet, port, FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadWrite);
-               return;
-             }
-             setNodeAccess(applet, port, FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly);
-             if (!applet.profile().gainModeSetsNormalization) return;
-             double fixed = mode == kMaxRangeMode ? applet.profile().shadingNormalizationMax : 0.0;
-             setShadingGainNormalizationValue(applet, port, ParamValue::ofDouble(fixed), true);
-           });
-}
-void getShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, void* out) {
-  getField(applet.portValues(port).shadingGainCorrectionMode, out);
-}
-
-void setShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, ParamValue value,
-                                      bool throwOnError) {
-  storeField(applet.portValues(port).shadingGainNormalizationValue, value.d,
-             checkRange(value.d, 0.0, applet.profile().shadingNormalizationMax), throwOnError);
-}
-void getShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, void* out) {
-  getField(applet.portValues(port).shadingGainNormalizationValue, out);
-}
-
-void setShadingApplySettings(FgQeWrapperImpl& applet, int port, ParamValue value,
-                             bool throwOnError) {
-  setField(applet.portValues(port).shadingApplySettings, value.i, checkEnum(applyTable, value.i),
-           throwOnError, [&] { applyShadingSettings(applet, port); });
-}
-void getShadingApplySettings(FgQeWrapperImpl& applet, int port, void* out) {
-  getField(applet.portValues(port).shadingApplySettings, out);
 }
 
 }  // namespace qx
