@@ -36,6 +36,8 @@ const AppletProfile& profile() {
     a.shadingOffsetFractionBits = 0;   // offsets in 8-bit pixel units
     a.shadingGainFractionBits = 6;     // gains: 1.0 = 64
     a.shadingReferenceChannels = 3;    // RGB reference images only
+    // A gain correction mode only switches the normalisation value's access.
+    a.gainModeSetsNormalization = false;
     a.hasBayer = false;
     a.whiteBalanceInBayer = false;
     a.genWidthDivisor = 1;

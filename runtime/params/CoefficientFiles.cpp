@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <random>
 
 #include "platform/Platform.h"
 
@@ -13,12 +15,36 @@ namespace {
 constexpr size_t kTempPathSize = 260;     // room for the directory and the name
 constexpr size_t kMaxTempDirLength = 242; // the name must fit behind it
 constexpr int kMaxAttempts = 32767;
-constexpr uint64_t kAttemptStride = 7777;
 const char kNameTemplate[] = "coef-XXXXXX.tiff";
 const char kNameChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-// Process-wide name counter; every caller takes its own values from it.
+// Process-wide name counter, mixed into the random names.
 std::atomic<uint64_t> nameCounter{0};
+
+// 64 random bits for a name: from the system's random source, so that nobody
+// can tell the names in advance and create them first; mixed with the
+// counter and the clock in case that source is missing.
+uint64_t randomBits() {
+  static std::mutex lock;
+  static std::random_device* device = [] {
+    try {
+      return new std::random_device();
+    } catch (...) {
+      return static_cast<std::random_device*>(nullptr);
+    }
+  }();
+  uint64_t bits = 0;
+  if (device != nullptr) {
+    try {
+      std::lock_guard<std::mutex> guard(lock);
+      bits = (static_cast<uint64_t>((*device)()) << 32) ^ (*device)();
+    } catch (...) {
+      bits = 0;
+    }
+  }
+  const uint64_t mix = nameCounter.fetch_add(0x9E3779B97F4A7C15ull) ^ platform::tickCountMs();
+  return bits ^ (mix * 0xBF58476D1CE4E5B9ull);
+}
 
 }  // namespace
 
@@ -42,17 +68,14 @@ int createUniqueFile(char* path, size_t suffixLength) {
   char* slot = path + (length - suffixLength - 6);
   if (std::memcmp(slot, "XXXXXX", 6) != 0) return -1;
 
-  uint64_t tick = platform::tickCountMs();
-  uint64_t value = nameCounter.fetch_add(tick) + tick;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-    uint64_t v = value;
+    uint64_t v = randomBits();
     for (int i = 0; i < 6; ++i) {
       slot[i] = kNameChars[v % 62];
       v /= 62;
     }
     int fd = platform::createExclusiveFile(path);
     if (fd != -1) return fd;
-    value = nameCounter.fetch_add(kAttemptStride) + kAttemptStride;
   }
   path[0] = '\0';
   return -1;

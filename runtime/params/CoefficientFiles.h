@@ -1,4 +1,4 @@
-// Temporary coefficient images: unique names in the temporary directory,
+// Temporary coefficient images: unique, unpredictable names in the temporary directory,
 // created exclusively (an existing file is never reused or overwritten) and
 // removed again when their owner goes away.
 #ifndef QX_PARAMS_COEFFICIENT_FILES_H
@@ -36,10 +36,11 @@ class TempCoefficientFile {
 TempCoefficientFile createCoefficientTempFile();
 
 // Replaces the six 'X' before the last `suffixLength` characters of `path` by
-// characters of [a-zA-Z0-9] and creates the file exclusively, owner read and
-// write.  Answers the open descriptor, or -1 (the template is not there, or
-// 32767 names were taken; then path[0] is set to 0).  The name sequence is
-// shared by all callers of the process and safe across threads.
+// random characters of [a-zA-Z0-9] and creates the file exclusively, owner
+// read and write; a name that exists already is never used, another random
+// one is tried.  Answers the open descriptor, or -1 (the template is not
+// there, or 32767 names were taken; then path[0] is set to 0).  Safe across
+// threads.
 int createUniqueFile(char* path, size_t suffixLength);
 
 }  // namespace qx

@@ -211,6 +211,7 @@ class InfoSuite : public AppletSuite {};
 class ConfigSuite : public AppletSuite {};
 class DescriptionSuite : public AppletSuite {};
 class GenICamSuite : public AppletSuite {};
+class ShadingSuite : public AppletSuite {};
 
 // Test names and messages name the applet.
 void PrintTo(const AppletRecord* record, std::ostream* os);
@@ -240,6 +241,7 @@ std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info
   QX_INSTANTIATE_APPLET_SUITE_(InfoSuite, record);          \
   QX_INSTANTIATE_APPLET_SUITE_(ConfigSuite, record);        \
   QX_INSTANTIATE_APPLET_SUITE_(DescriptionSuite, record);   \
-  QX_INSTANTIATE_APPLET_SUITE_(GenICamSuite, record)
+  QX_INSTANTIATE_APPLET_SUITE_(GenICamSuite, record);      \
+  QX_INSTANTIATE_APPLET_SUITE_(ShadingSuite, record)
 
 #endif

@@ -137,6 +137,27 @@ TEST_F(BirchTest, WhiteBalanceGainsGoToTheirOwnStage) {
   }
 }
 
+// A gain correction mode switches only the access of the normalisation
+// value; the value stays until the next shading apply computes it.
+TEST_F(BirchTest, AGainCorrectionModeKeepsTheNormalisationValue) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    ASSERT_EQ(0, setInt(cell, FG_SHADING_GAIN_CORRECTION_MODE, 3, port));
+    ASSERT_EQ(0, setDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, 100.0, port));
+    for (int mode : {0, 1, 2, 3}) {
+      ASSERT_EQ(0, setInt(cell, FG_SHADING_GAIN_CORRECTION_MODE, mode, port));
+      double value = -1;
+      ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &value, port));
+      EXPECT_EQ(100.0, value) << "mode " << mode;
+      const auto* node = applettest::findTreeNode(
+          x().Fg_getParameterInfo(cell, port), FG_SHADING_GAIN_NORMALIZATION_VALUE);
+      ASSERT_NE(nullptr, node);
+      EXPECT_EQ(mode == 3 ? 7 : 1, node->accessMode) << "mode " << mode;
+    }
+  }
+}
+
 TEST_F(BirchTest, GeneratorWidthsCountTwoRegisterUnitsPerPixel) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);

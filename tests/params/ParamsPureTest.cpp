@@ -16,6 +16,7 @@
 #include "params/Generator.h"
 #include "params/Lut.h"
 #include "params/Shading.h"
+#include "params/DeadPixel.h"
 #include "params/ShadingAccess.h"
 
 namespace qx {
@@ -147,8 +148,24 @@ TEST(ShadingMath, LineCoefficient) {
   struct Case { float v; int frac; uint32_t expected; } cases[] = {
       {1.5f, 8, 384}, {1.0f, 12, 4096}, {16.0f, 12, 65535}, {-0.5f, 12, 0},
       {15.9998f, 12, 65535}, {1e30f, 12, 65535}, {-1e30f, 8, 0},
+      // not a number packs to 0, never to the largest value (the dead-pixel mark)
+      {std::nanf(""), 8, 0}, {-std::nanf(""), 12, 0},
   };
   for (auto c : cases) EXPECT_EQ(shadingLineCoefficient(c.v, c.frac, 16), c.expected) << c.v;
+  EXPECT_EQ(shadingLineCoefficient(std::nanf(""), 0, 8), 0u);
+  EXPECT_EQ(shadingLineCoefficient(254.6f, 0, 8), 255u);  // the caller stops it at 254
+}
+
+TEST(ShadingMath, DeadPixelsInRawUnits) {
+  struct Case { uint32_t black, gray; int grayBits; uint32_t threshold; bool dead; } cases[] = {
+      {0, 155, 8, 100, false}, {0, 154, 8, 100, true}, {100, 255, 8, 100, false},
+      {101, 255, 8, 100, true}, {0, 0, 8, 255, false}, {0, 0, 8, 4095, false},
+      {0, 65234, 16, 300, true}, {0, 65235, 16, 300, false},
+  };
+  for (auto c : cases)
+    EXPECT_EQ(deadPixelInReference(c.black, true, c.gray, c.grayBits, c.threshold), c.dead)
+        << c.black << " " << c.gray << " " << c.threshold;
+  EXPECT_FALSE(deadPixelInReference(5, false, 0, 8, 10));
 }
 
 TEST(GeneratorMath, TickArithmetic) {

@@ -1,0 +1,216 @@
+// Shading behaviour every applet with shading shares: references without
+// pixels, line values that are not numbers, the Bayer pattern when its
+// shading re-apply fails or a configuration load sets it, and unpredictable
+// names of the temporary coefficient images.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+#include "pictio.h"
+
+namespace applettest {
+namespace {
+
+using boardsim::Op;
+using namespace qx;
+
+// A little-endian TIFF of one 8-bit gray strip with the given dimensions
+// written as they stand (a width or height of 0 included).
+bool writeTiffWithSize(const std::string& path, uint32_t width, uint32_t height) {
+  std::vector<uint8_t> f;
+  auto u16 = [&](uint32_t v) { f.push_back(uint8_t(v)); f.push_back(uint8_t(v >> 8)); };
+  auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+  const uint32_t pixels = 8 + 2 + 9 * 12 + 4;  // header, count, entries, next
+  f = {'I', 'I', 42, 0};
+  u32(8);
+  u16(9);
+  auto entry = [&](uint16_t tag, uint16_t type, uint32_t value) {
+    u16(tag); u16(type); u32(1);
+    if (type == 3) { u16(value); u16(0); } else { u32(value); }
+  };
+  entry(256, 4, width);
+  entry(257, 4, height);
+  entry(258, 3, 8);
+  entry(259, 3, 1);
+  entry(262, 3, 1);
+  entry(273, 4, pixels);
+  entry(277, 3, 1);
+  entry(278, 4, height);
+  entry(279, 4, width * height);
+  u32(0);
+  f.resize(f.size() + size_t(width) * height, 100);
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return false;
+  const bool ok = std::fwrite(f.data(), 1, f.size(), out) == f.size();
+  return std::fclose(out) == 0 && ok;
+}
+
+// Samples per pixel the applet's references take.
+int referenceChannels(void** cell, const frametest::Exports& x, const std::string& dir) {
+  std::vector<uint8_t> px(4 * 4 * 3, 50);
+  const std::string one = dir + "/probe1.tif";
+  writeImageFile(one.c_str(), px.data(), 4, 4, 8, 1);
+  int32_t apply = 1;
+  if (x.Fg_setParameterWithType(cell, FG_SHADING_BLACK_FILENAME, one.c_str(), 0, 6) != 0) return 1;
+  const int rc = x.Fg_setParameterWithType(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, 1);
+  x.Fg_setParameterWithType(cell, FG_SHADING_BLACK_FILENAME, "", 0, 6);
+  return rc == 0 ? 1 : 3;
+}
+
+std::string reference(const std::string& dir, const std::string& name, int channels,
+                      uint8_t value) {
+  std::vector<uint8_t> px(size_t(16) * 8 * channels, value);
+  const std::string path = dir + "/" + name;
+  return writeImageFile(path.c_str(), px.data(), 16, 8, 8, channels) == 0 ? path : "";
+}
+
+TEST_P(ShadingSuite, AReferenceWithoutPixelsFailsTheApply) {
+  if (!applet().shading) GTEST_SKIP() << "no shading";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const uint64_t loads = boardsim::counters().coefficientLoads;
+  for (auto size : {std::make_pair(0u, 4u), std::make_pair(4u, 0u)}) {
+    const std::string path = dir.file("empty.tif");
+    ASSERT_TRUE(writeTiffWithSize(path, size.first, size.second));
+    for (int id : {FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME}) {
+      ASSERT_EQ(0, setText(cell, FG_SHADING_BLACK_FILENAME, "", 0));
+      ASSERT_EQ(0, setText(cell, FG_SHADING_GRAY_FILENAME, "", 0));
+      ASSERT_EQ(0, setText(cell, id, path, 0));
+      EXPECT_EQ(-2076, setInt(cell, FG_SHADING_APPLY_SETTINGS, 1, 0)) << id;
+    }
+  }
+  EXPECT_EQ(loads, boardsim::counters().coefficientLoads);
+}
+
+// A line value that is not a number is refused, and the line keeps the
+// coefficient it had: never the largest value, the dead-pixel mark.
+TEST_P(ShadingSuite, LineValuesThatAreNotNumbersAreRefused) {
+  if (!applet().shading) GTEST_SKIP() << "no shading";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  void* access = x().Fg_AllocShading(cell, 0, 0);
+  ASSERT_NE(nullptr, access);
+  ASSERT_EQ(0, x().Shad_GetAccess(cell, access));
+  for (float bad : {std::nanf(""), -std::nanf(""), INFINITY, -INFINITY}) {
+    EXPECT_EQ(-6000, x().Shad_SetSubValueLine(cell, access, 3, 0, bad));
+    EXPECT_EQ(-6000, x().Shad_SetMultValueLine(cell, access, 3, 0, bad));
+  }
+  ASSERT_EQ(0, x().Shad_WriteActLine(cell, access, 0));
+  ASSERT_EQ(0, x().Shad_FreeAccess(cell, access));
+  const auto loads = boardsim::coefficientLoads();
+  ASSERT_FALSE(loads.empty());
+  // The offset image is the first file of the last load (or of the one
+  // before, when each plane has its own load); element 3 stays 0.
+  const auto& offsets = loads.back()->fileCount == 1 && loads.size() > 1
+                            ? loads[loads.size() - 2]->files[0]
+                            : loads.back()->files[0];
+  ASSERT_GT(offsets.bytes.size(), 64u);
+  for (size_t i = 0; i < 64; ++i) EXPECT_EQ(0, offsets.bytes[i]) << i;
+  EXPECT_EQ(0, x().Fg_FreeShading(cell, access));
+}
+
+// A FG_BAYERINIT change whose shading re-apply fails puts the old pattern
+// back into the design; a configuration load computes the shading once per
+// port, in its last step, not once more for the Bayer pattern.
+TEST_P(ShadingSuite, TheBayerPatternFollowsTheShadingApply) {
+  if (!applet().shading || row(FG_BAYERINIT) == nullptr) GTEST_SKIP() << "no Bayer shading";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const int channels = referenceChannels(cell, x(), dir.path());
+  ASSERT_EQ(0, setInt(cell, FG_BAYERINIT, 1, 0));
+  const std::string black = reference(dir.path(), "black.tif", channels, 10);
+  ASSERT_FALSE(black.empty());
+  ASSERT_EQ(0, setText(cell, FG_SHADING_BLACK_FILENAME, dir.file("missing.tif"), 0));
+  boardsim::clearLog();
+  EXPECT_EQ(-2076, setInt(cell, FG_BAYERINIT, 2, 0));
+  int32_t pattern = -1;
+  ASSERT_EQ(0, getInt(cell, FG_BAYERINIT, &pattern, 0));
+  EXPECT_EQ(1, pattern);
+  for (const char* stage : {"Bayer_White_BayerInit", "Bayer_Bayer_BayerInit"}) {
+    const auto writes = designSets(p0(stage));
+    ASSERT_EQ(2u, writes.size()) << stage;  // the new pattern, then the old one again
+    EXPECT_EQ(2u, writes[0].value.integer) << stage;
+    EXPECT_EQ(1u, writes[1].value.integer) << stage;
+  }
+
+  // A saved file with a reference loads with one shading computation.
+  ASSERT_EQ(0, setText(cell, FG_SHADING_BLACK_FILENAME, black, 0));
+  ASSERT_EQ(0, setInt(cell, FG_BAYERINIT, 3, 0));
+  const std::string file = dir.file("saved.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, file.c_str()));
+  void** fresh = open();
+  ASSERT_NE(nullptr, *fresh);
+  const uint64_t before = boardsim::counters().coefficientLoads;
+  boardsim::clearLog();
+  ASSERT_EQ(0, x().Fg_loadConfig(fresh, file.c_str()));
+  size_t port0Loads = 0;
+  for (const auto& e : boardsim::log(Op::CoefficientLoad)) port0Loads += e.dma == 0 && e.result == 0;
+  const uint64_t perApply = boardsim::coefficientLoads().back()->fileCount == 1 ? 2 : 1;
+  EXPECT_EQ(perApply, port0Loads);
+  EXPECT_LE(boardsim::counters().coefficientLoads - before, perApply * 2);
+  ASSERT_EQ(0, getInt(fresh, FG_BAYERINIT, &pattern, 0));
+  EXPECT_EQ(3, pattern);
+}
+
+// Temporary coefficient names come from a random source: two processes that
+// start from the same state (a fork) still pick different names.
+TEST_P(ShadingSuite, TemporaryCoefficientNamesAreNotPredictable) {
+  if (!applet().shading) GTEST_SKIP() << "no shading";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dirA, dirB;
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string restore = oldTmp != nullptr ? oldTmp : "";
+  int fds[2];
+  ASSERT_EQ(0, pipe(fds));
+  auto firstName = [&](const std::string& tmp) {
+    setenv("TMPDIR", tmp.c_str(), 1);
+    boardsim::clearLog();
+    std::string name;
+    // No reference: the line path's upload names its files the same way.
+    void* access = x().Fg_AllocShading(cell, 0, 0);
+    if (access != nullptr && x().Shad_GetAccess(cell, access) == 0 &&
+        x().Shad_FreeAccess(cell, access) == 0) {
+      const auto loads = boardsim::coefficientLoads();
+      if (!loads.empty()) name = loads.back()->files[0].path;
+    }
+    if (access != nullptr) x().Fg_FreeShading(cell, access);
+    const size_t slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    const std::string name = firstName(dirB.path());
+    const ssize_t n = write(fds[1], name.data(), name.size());
+    _exit(n == static_cast<ssize_t>(name.size()) ? 0 : 1);
+  }
+  close(fds[1]);
+  const std::string mine = firstName(dirA.path());
+  char buffer[256] = {};
+  const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (restore.empty())
+    unsetenv("TMPDIR");
+  else
+    setenv("TMPDIR", restore.c_str(), 1);
+  ASSERT_GT(n, 0);
+  ASSERT_FALSE(mine.empty());
+  EXPECT_EQ(0, mine.rfind("coef-", 0)) << mine;
+  EXPECT_NE(mine, std::string(buffer, size_t(n)));
+}
+
+}  // namespace
+}  // namespace applettest
