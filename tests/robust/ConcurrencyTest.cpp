@@ -185,6 +185,67 @@ TEST_F(Concurrency, TwoObjectsOnTwoBoardsKeepTheirOwnValues) {
   EXPECT_EQ(0u, boardsim::counters().liveHaps);
 }
 
+// Shading access from two threads (one per camera port, or two objects of
+// one port), while a third sets the Bayer pattern: objects are made, taken,
+// filled, committed, uploaded and freed without corrupting the list of live
+// objects, and every call answers a code of its own.
+TEST_F(Concurrency, ShadingAccessFromTwoThreads) {
+  const frametest::Exports& x = plugin_->x();
+  boardsim::reset();
+  void** cell = robust::startObject(x);
+  ASSERT_NE(nullptr, cell);
+  void* probe = x.Fg_AllocShading(cell, 0, 0);
+  if (probe == nullptr) {
+    robust::freeObject(x, cell);
+    GTEST_SKIP() << "no shading";
+  }
+  ASSERT_EQ(0, x.Fg_FreeShading(cell, probe));
+  void* second = x.Fg_AllocShading(cell, 0, 1);
+  const int otherPort = second != nullptr ? 1 : 0;
+  if (second != nullptr) {
+    ASSERT_EQ(0, x.Fg_FreeShading(cell, second));
+  }
+  const int bayer = x.Fg_getParameterIdByName(cell, "FG_BAYERINIT");
+
+  std::atomic<int> failures{0};
+  std::atomic<bool> done{false};
+  auto worker = [&](int port) {
+    for (int r = 0; r < 12; ++r) {
+      void* access = x.Fg_AllocShading(cell, 0, port);
+      if (access == nullptr) {
+        ++failures;
+        continue;
+      }
+      failures += x.Shad_GetAccess(cell, access) != 0;
+      const int lines = x.Shad_GetMaxLine(cell, access);
+      failures += lines <= 0;
+      for (int px = 0; px < 64; ++px) {
+        failures += x.Shad_SetSubValueLine(cell, access, px, 0, 0.5f * static_cast<float>(px)) != 0;
+        failures += x.Shad_SetMultValueLine(cell, access, px, 0, 1.0f) != 0;
+        failures += x.Shad_SetFixedPatternNoiseLine(cell, access, px, 0, px == 7) != 0;
+      }
+      failures += x.Shad_WriteActLine(cell, access, r) != 0;
+      // Upload now and then; otherwise drop the active object unuploaded.
+      if (r % 6 == 0) failures += x.Shad_FreeAccess(cell, access) != 0;
+      failures += x.Fg_FreeShading(cell, access) != 0;
+      failures += x.Fg_FreeShading(cell, access) != -2070;  // no longer known
+    }
+  };
+  std::thread bayerThread([&] {
+    for (int r = 0; bayer > 0 && !done.load(); ++r) {
+      const int32_t pattern = r % 4;
+      failures += x.Fg_setParameterWithType(cell, bayer, &pattern, 0, 1) != 0;
+    }
+  });
+  std::thread a(worker, 0), b(worker, otherPort);
+  a.join();
+  b.join();
+  done = true;
+  bayerThread.join();
+  EXPECT_EQ(0, failures.load());
+  robust::freeObject(x, cell);
+}
+
 TEST_F(Concurrency, TwoPluginsSideBySide) {
   const std::string otherPath = envOr("QX_ROBUST_OTHER_PLUGIN");
   if (otherPath.empty() || !frametest::fileExists(otherPath)) GTEST_SKIP() << "no second plug-in";
