@@ -103,12 +103,21 @@ struct AppletProfile {
   int formatCount = 0;
   // Camera_Format code of each camTypeTable entry (null: the entry's position).
   const int32_t* camTypeFormatCodes = nullptr;
+  // The design key the camera type's code is written to (null:
+  // "Camera_Format"; the Full configuration applets: "Camera_FullMode").
+  const char* cameraFormatKey = nullptr;
+  // The design key FG_USEDVAL is written to (null: "Camera_UseDval").
+  const char* useDvalKey = nullptr;
   // The camera type that passes the design's triple-tap extraction stage
   // while the image generator is off (0: the applet has no such stage).
   int32_t tripleTapCamType = 0;
   // Output-format selector code of each formatTable entry (null: the format
   // is only stored).
   const int32_t* formatSelectCodes = nullptr;
+  // Virtual-trash switch of each formatTable entry, written to
+  // "OutputFormat_VirtualTrash_EnableTrash_Value" after the selector (null:
+  // the design has no such switch).
+  const int32_t* formatTrashCodes = nullptr;
 };
 
 }  // namespace qx

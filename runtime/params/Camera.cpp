@@ -89,6 +89,15 @@ const DesignKey& formatSelectKey() {
   static const DesignKey key("OutputFormat_FG_FORMAT_SelectSource");
   return key;
 }
+const DesignKey& formatTrashKey() {
+  static const DesignKey key("OutputFormat_VirtualTrash_EnableTrash_Value");
+  return key;
+}
+// Where the camera type's code goes: the profile's key, or "Camera_Format".
+DesignKey cameraFormatKey(const FgQeWrapperImpl& applet) {
+  const char* name = applet.profile().cameraFormatKey;
+  return name == nullptr ? keys::cameraFormat() : DesignKey(name);
+}
 const DesignKey& bitAlignmentKey() {
   static const DesignKey key("OutputFormat_FG_BITALIGNMENT_Value");
   return key;
@@ -143,8 +152,9 @@ void setCameraType(FgQeWrapperImpl& applet, int port, int32_t v, bool throwOnErr
              then();
              // A design that takes one camera format only has no format stage:
              // the type is then only stored.
-             if (applet.designNodes().has(keys::cameraFormat(), port))
-               designWriteU32(applet, keys::cameraFormat(), port, static_cast<uint32_t>(code), port);
+             const DesignKey format = cameraFormatKey(applet);
+             if (applet.designNodes().has(format, port))
+               designWriteU32(applet, format, port, static_cast<uint32_t>(code), port);
            });
 }
 
@@ -189,7 +199,9 @@ void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {
 void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.portValues(port).useDval, v, checkEnum(yesNoTable, v), throwOnError, [&] {
-    designWriteU32(applet, keys::cameraUseDval(), port, static_cast<uint32_t>(v), port);
+    const char* key = applet.profile().useDvalKey;
+    designWriteU32(applet, key == nullptr ? keys::cameraUseDval() : DesignKey(key), port,
+                   static_cast<uint32_t>(v), port);
   });
 }
 void getUseDval(FgQeWrapperImpl& applet, int port, void* out) {
@@ -205,6 +217,10 @@ void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOn
              if (codes != nullptr)
                designWriteU32(applet, formatSelectKey(), port,
                               static_cast<uint32_t>(codes[position]), port);
+             const int32_t* trash = applet.profile().formatTrashCodes;
+             if (trash != nullptr)
+               designWriteU32(applet, formatTrashKey(), port, static_cast<uint32_t>(trash[position]),
+                              port);
            });
 }
 void getFormat(FgQeWrapperImpl& applet, int port, void* out) {

@@ -96,6 +96,7 @@ struct DesignValue {
 struct AppletRecord {
   std::string name;        // "alder": names the plug-in, its image and its files
   std::string pluginPath;  // the plug-in file
+  int ports = 2;           // camera ports; a port past the last is refused
   bool shading = true;     // the applet has shading correction
 
   // The applet's own tables.

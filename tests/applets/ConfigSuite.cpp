@@ -48,6 +48,7 @@ TEST_P(ConfigSuite, ASaveWritesTheKeyListsOfBothPorts) {
     expectA.push_back(k.key);
     if (!k.port0Only) expectB.push_back(k.key);
   }
+  if (applet().ports < 2) expectB.clear();  // one camera: no second section
   EXPECT_EQ(expectA, a);
   EXPECT_EQ(expectB, b);
   EXPECT_EQ("FG_TIMEOUT", a.front());

@@ -17,7 +17,7 @@ using namespace qx;
 TEST_P(DescriptionSuite, EachPortHasItsRootsCategoriesAndNodes) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     SCOPED_TRACE(port);
     const ParameterInfoNode* head = x().Fg_getParameterInfo(cell, port);
     ASSERT_NE(nullptr, head);
@@ -80,7 +80,7 @@ TEST_P(DescriptionSuite, DirectRegisterEntriesFollowTheStandardParameters) {
     EXPECT_GT(id, 1000000);
     EXPECT_EQ(id, x().Fg_getParameterId(cell, index));
   }
-  const ParameterInfoNode* head = x().Fg_getParameterInfo(cell, 1);
+  const ParameterInfoNode* head = x().Fg_getParameterInfo(cell, applet().ports - 1);
   ASSERT_NE(nullptr, head);
   EXPECT_STREQ("Direct Register Access", head->displayName);
   EXPECT_EQ(9, head->data.category.childCount);

@@ -35,7 +35,7 @@ TEST_P(GenICamSuite, PortsWithoutTreeAnswerNotSupported) {
 TEST_P(GenICamSuite, BothPortsGiveDocumentsThatGenApiReadersAccept) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     SCOPED_TRACE(port);
     const std::string xml = document(x(), cell, port);
     ASSERT_FALSE(xml.empty());

@@ -49,7 +49,7 @@ TEST_P(ParameterSuite, SettableParametersRoundTripAndRefuseBadValuesOnBothPorts)
     ASSERT_NE(nullptr, def->set) << def->name;
     void** cell = open();
     ASSERT_NE(nullptr, *cell);
-    for (int port = 0; port < 2; ++port) {
+    for (int port = 0; port < applet().ports; ++port) {
       SCOPED_TRACE(std::string(def->name) + " port " + std::to_string(port));
       for (const Pre& p : c.pre) {
         ASSERT_NE(nullptr, row(p.id)) << p.id;
@@ -75,7 +75,7 @@ TEST_P(ParameterSuite, ReadOnlyParametersRefuseASetOnBothPorts) {
   ASSERT_NE(nullptr, *cell);
   for (const ParameterDef& def : applet().parameters()) {
     if (def.set != nullptr) continue;
-    for (int port = 0; port < 2; ++port) {
+    for (int port = 0; port < applet().ports; ++port) {
       SCOPED_TRACE(std::string(def.name) + " port " + std::to_string(port));
       boardsim::clearLog();
       char value[256] = {};
@@ -98,7 +98,7 @@ TEST_P(ParameterSuite, TheDispatchServesItsIdentifiersOnBothPorts) {
   int settable = 0, readOnly = 0;
   for (const ParameterDef& def : applet().parameters()) (def.set != nullptr ? settable : readOnly)++;
   char name[64] = "FG_WIDTH";
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     std::strcpy(name, "FG_WIDTH");
     EXPECT_EQ(-12, x().Fg_setParameterWithType(cell, FG_PARAMETER_HELP_TEXT, name, port, 6));
     EXPECT_EQ(0, x().Fg_getParameterWithType(cell, FG_PARAMETER_HELP_TEXT, name, port, 6));
@@ -167,7 +167,7 @@ TEST_P(ParameterSuite, HelpTextsAreAnsweredPerPortByName) {
   };
   // Every parameter has a text, and both ports answer the same one.
   for (const HelpTextDef& h : applet().helpTexts())
-    for (int port = 0; port < 2; ++port) EXPECT_EQ(h.text, help(h.name, port)) << h.name << " port " << port;
+    for (int port = 0; port < applet().ports; ++port) EXPECT_EQ(h.text, help(h.name, port)) << h.name << " port " << port;
   for (const HelpCase& c : applet().helpCases) EXPECT_EQ(c.text, help(c.name, c.port)) << c.name;
   EXPECT_EQ("<-2070>", help("FG_UNKNOWN", 0));
   EXPECT_EQ("<-2070>", help("FG_WIDTH", 2));
@@ -208,16 +208,17 @@ TEST_P(ParameterSuite, HostParametersAreAskedWithTheCallersDmaIndex) {
     EXPECT_EQ(nullptr, def.get) << def.name;
     boardsim::clearLog();
     int32_t v = -1;
-    ASSERT_EQ(0, getInt(cell, def.id, &v, 1)) << def.name;
+    const int last = applet().ports - 1;
+    ASSERT_EQ(0, getInt(cell, def.id, &v, last)) << def.name;
     const auto gets = boardsim::log(boardsim::Op::HostGet);
     ASSERT_EQ(1u, gets.size()) << def.name;
     EXPECT_EQ(def.id, gets[0].id);
-    EXPECT_EQ(1, gets[0].dma);
+    EXPECT_EQ(last, gets[0].dma);
   }
   EXPECT_EQ(applet().hostCount, host);
   int32_t dmas = 0;
   ASSERT_EQ(0, getInt(cell, FG_NR_OF_DMAS, &dmas, 0));
-  EXPECT_EQ(2, dmas);
+  EXPECT_EQ(applet().ports, dmas);
 }
 
 TEST_P(ParameterSuite, ForeignIdentifiersAndUnknownPortsAnswerInvalidParameter) {
@@ -227,7 +228,7 @@ TEST_P(ParameterSuite, ForeignIdentifiersAndUnknownPortsAnswerInvalidParameter) 
   std::vector<int> ids = applet().foreignIds;
   ids.push_back(101);
   for (int id : ids) {
-    for (int port = 0; port < 2; ++port) {
+    for (int port = 0; port < applet().ports; ++port) {
       EXPECT_EQ(-2070, setInt(cell, id, 1, port)) << id;
       EXPECT_EQ(-2070, getInt(cell, id, &v, port)) << id;
     }
@@ -237,7 +238,7 @@ TEST_P(ParameterSuite, ForeignIdentifiersAndUnknownPortsAnswerInvalidParameter) 
   EXPECT_EQ(-2070, getInt(cell, FG_PIXELDEPTH, &v, 2));
   EXPECT_EQ(-2070, setInt(cell, 1000000, 1, 0));  // never a register without direct access
   EXPECT_EQ(-12, setInt(cell, FG_PIXELDEPTH, 8, 0));
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     ASSERT_EQ(0, getInt(cell, FG_PIXELDEPTH, &v, port));
     EXPECT_EQ(applet().pixelDepth, v);
     EXPECT_EQ(applet().name + ".hap", getText(cell, FG_HAP_FILE, port));
@@ -250,7 +251,7 @@ TEST_P(ParameterSuite, ForeignIdentifiersAndUnknownPortsAnswerInvalidParameter) 
 TEST_P(ParameterSuite, TheGeneratorIsOneUnitForBothPorts) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  ASSERT_EQ(0, setInt(cell, FG_GEN_WIDTH, 800, 1));
+  ASSERT_EQ(0, setInt(cell, FG_GEN_WIDTH, 800, applet().ports - 1));
   int32_t v = 0;
   ASSERT_EQ(0, getInt(cell, FG_GEN_WIDTH, &v, 0));
   EXPECT_EQ(800, v);
@@ -275,7 +276,7 @@ TEST_P(ParameterSuite, LutEntriesRoundTripPerPortAndChannel) {
   ASSERT_EQ(applet().lutIds.size(), applet().lutTables.size());
   for (size_t c = 0; c < applet().lutIds.size(); ++c) {
     const int id = applet().lutIds[c];
-    for (int port = 0; port < 2; ++port) {
+    for (int port = 0; port < applet().ports; ++port) {
       SCOPED_TRACE("channel " + std::to_string(c) + " port " + std::to_string(port));
       const uint32_t cu = static_cast<uint32_t>(c), pu = static_cast<uint32_t>(port);
       // The last entry, with the write it makes.
@@ -315,7 +316,7 @@ TEST_P(ParameterSuite, PathParametersRoundTripPerPort) {
     if (row(id) == nullptr) continue;  // the applet has no such file
     if (!applet().shading && (id == FG_SHADING_BLACK_FILENAME || id == FG_SHADING_GRAY_FILENAME))
       continue;
-    for (int port = 0; port < 2; ++port) {
+    for (int port = 0; port < applet().ports; ++port) {
       SCOPED_TRACE("id " + std::to_string(id) + " port " + std::to_string(port));
       const std::string path = id == FG_LUT_CUSTOM_FILE
                                    ? std::string()
@@ -326,7 +327,9 @@ TEST_P(ParameterSuite, PathParametersRoundTripPerPort) {
     }
   }
   if (applet().shading && row(FG_SHADING_GRAY_FILENAME) != nullptr) {
-    EXPECT_EQ(dir.file("p1_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 1));
+    const int last = applet().ports - 1;
+    EXPECT_EQ(dir.file("p" + std::to_string(last) + "_300101"),
+              getText(cell, FG_SHADING_GRAY_FILENAME, last));
     EXPECT_EQ(dir.file("p0_300101"), getText(cell, FG_SHADING_GRAY_FILENAME, 0));
   }
   // With the custom LUT in use, a custom file that does not exist is refused
@@ -374,7 +377,7 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
   frametest::TempDir dir;
   int32_t outBits = 0;
   ASSERT_EQ(0, getInt(cell, FG_LUT_OUT_BITS, &outBits, 0));
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     SCOPED_TRACE("port " + std::to_string(port));
     // A curve in the tables, saved as the good file.
     ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 2.0, port));
@@ -428,7 +431,7 @@ TEST_P(ParameterSuite, LutUploadsCommitTogether) {
   ASSERT_NE(nullptr, *cell);
   frametest::TempDir dir;
   const size_t channels = applet().lutTables.size();
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     SCOPED_TRACE("port " + std::to_string(port));
     const std::string lastTable = pn(port, applet().lutTables.back());
     // A file holding the curve of gain 2, and the tables of gain 1 in use.

@@ -20,7 +20,7 @@ TEST_P(StartupSuite, StartsAndAnswersWithItsDefaults) {
   void** cell = open(0, &error);
   ASSERT_NE(nullptr, *cell);
   EXPECT_EQ(0, error);
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     for (const IdValue& e : applet().startValues) {
       int rc = -1;
       const double v = getNumber(cell, e.id, port, &rc);
@@ -103,6 +103,22 @@ TEST_P(StartupSuite, StartUpWritesEachPortsParameterStatesFirst) {
     return;
   }
   const long gain0 = findLog(log, Op::DesignSet, p0("Shading_EnableGain_Default_Value"));
+  if (applet().ports < 2) {
+    // One camera: its states, then its outputs.
+    ASSERT_EQ(0, gain0);
+    EXPECT_EQ(0, log[gain0].dma);
+    EXPECT_EQ(applet().stateGain, log[gain0].value.integer);
+    EXPECT_EQ(applet().stateGainType, log[gain0].valueType);
+    EXPECT_EQ(1u, designSets(p0("Shading_EnableGain_Default_Value")).size());
+    long output0 = -1;
+    for (const qx::DesignPath& row : applet().designPaths()) {
+      const std::string path = row.path;
+      if (path.find("TriggerCam0_TriggerOutput_Select0_Select_Select") != std::string::npos)
+        output0 = findLog(log, Op::DesignSet, path);
+    }
+    EXPECT_GT(output0, gain0);
+    return;
+  }
   const long gain1 = portOneStates(log);
   ASSERT_EQ(0, gain0);
   ASSERT_GT(gain1, gain0);
@@ -124,11 +140,20 @@ TEST_P(StartupSuite, StartUpWritesEachPortsParameterStatesFirst) {
 // parameters.
 TEST_P(StartupSuite, ASlaveWritesNothingButStillDescribesItsParameters) {
   int error = 777;
+  if (applet().ports < 2) {
+    // One camera has no master to follow: the slave entry is refused before
+    // anything is loaded.
+    void** refused = open(1, &error);
+    EXPECT_EQ(nullptr, *refused);
+    EXPECT_EQ(-2070, error);
+    EXPECT_TRUE(writesOf(boardsim::log()).empty());
+    return;
+  }
   void** cell = open(1, &error);
   ASSERT_NE(nullptr, *cell);
   EXPECT_EQ(0, error);
   EXPECT_TRUE(writesOf(boardsim::log()).empty());
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, port);
     ASSERT_NE(nullptr, roots);
     for (int id : applet().slaveReadOnly) {
@@ -150,7 +175,7 @@ TEST_P(StartupSuite, ASlaveWritesNothingButStillDescribesItsParameters) {
     bool fromDesign = false;
     for (int id : applet().readBackFromDesign) fromDesign = fromDesign || id == step.id;
     if (fromDesign) continue;
-    for (int port = 0; port < 2; ++port) {
+    for (int port = 0; port < applet().ports; ++port) {
       SCOPED_TRACE("id " + std::to_string(step.id) + " port " + std::to_string(port));
       if (kind == FieldKind::F64) {
         double v = -1;
@@ -182,7 +207,7 @@ TEST_P(StartupSuite, AfterStartUpEveryDefaultAnswersItsWrittenValue) {
     double tolerance = 1e-9;
     for (const IdValue& t : applet().defaultTolerance)
       if (t.id == step.id) tolerance = t.value;
-    for (int port = 0; port < 2; ++port) {
+    for (int port = 0; port < applet().ports; ++port) {
       SCOPED_TRACE("id " + std::to_string(step.id) + " port " + std::to_string(port));
       if (kind == FieldKind::F64) {
         double v = -1;
@@ -230,7 +255,7 @@ TEST_P(StartupSuite, TheLegacyTriggerParametersStartReadOnly) {
            FG_EXSYNCPOLARITY, FG_STROBEPULSEDELAY, FG_FLASH_POLARITY, FG_PRESCALER,
            FG_CCSEL0, FG_CCSEL1, FG_CCSEL2, FG_CCSEL3, FG_DIGIO_OUTPUT};
   ids.insert(ids.end(), applet().startReadOnly.begin(), applet().startReadOnly.end());
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, port);
     ASSERT_NE(nullptr, roots);
     for (int id : ids) {

@@ -154,6 +154,10 @@ int main(int argc, char** argv) {
     }
     const char* port = std::getenv("QX_ROBUST_PORT");
     gParameters = robust::discoverSettableParameters(gPlugin->x(), port ? std::atoi(port) : -1);
+    if (gParameters.empty() && port != nullptr && std::atoi(port) > 0) {
+      std::fprintf(stderr, "%s: no port %s\n", plugin, port);  // a one-camera applet
+      return 77;
+    }
     if (gParameters.empty()) {
       std::fprintf(stderr, "%s: no writable parameter found\n", plugin);
       return 1;

@@ -87,6 +87,17 @@ TEST_P(StartupFailure, GivesBackEverythingItTook) {
   auto plugin = std::make_unique<frametest::Plugin>(path);
   ASSERT_TRUE(plugin->loaded()) << plugin->error();
   const frametest::Exports& x = plugin->x();
+  if (row.slave != 0) {
+    // A one-camera applet refuses the slave entry before it takes anything.
+    int refused = 0;
+    void* probe = x.Std_entry(robust::boardA(), &refused, row.slave);
+    if (probe == nullptr && refused == -2070) {
+      EXPECT_TRUE(boardsim::log(boardsim::Op::HapLoad).empty());
+      GTEST_SKIP() << "one camera port: no slave entry";
+    }
+    if (probe != nullptr) x.Fg_FreeGrabber(&probe);
+    boardsim::reset();
+  }
 
   std::unique_ptr<frametest::ChangeDir> cd;
   switch (row.injection) {

@@ -92,8 +92,10 @@ std::vector<ConfigKey> shadingConfigKeys(DeadPixelRows deadPixel) {
 
 // The area trigger mode and state are not stored by the read pass: their
 // setters run the transition from the value stored before.
-std::vector<ConfigKey> areaTriggerConfigKeys() {
-  return {
+std::vector<ConfigKey> areaTriggerConfigKeys() { return areaTriggerConfigKeys(kDualAreaLayout); }
+
+std::vector<ConfigKey> areaTriggerConfigKeys(const AreaLayout& layout) {
+  std::vector<ConfigKey> rows = {
       configKey("FG_AREATRIGGERMODE", FG_AREATRIGGERMODE, kInt, ConfigLoad::ApplyOnly),
       configKey("FG_TRIGGERSTATE", FG_TRIGGERSTATE, kInt, ConfigLoad::ApplyOnly),
       savedFromGetter(configKey("FG_TRIGGER_FRAMESPERSECOND", FG_TRIGGER_FRAMESPERSECOND, kDouble)),
@@ -127,13 +129,15 @@ std::vector<ConfigKey> areaTriggerConfigKeys() {
       configKey("FG_TRIGGERCC_SELECT1", FG_TRIGGERCC_SELECT1, kInt),
       configKey("FG_TRIGGERCC_SELECT2", FG_TRIGGERCC_SELECT2, kInt),
       configKey("FG_TRIGGERCC_SELECT3", FG_TRIGGERCC_SELECT3, kInt),
-      configKey("FG_TRIGGEROUT_SELECT0", FG_TRIGGEROUT_SELECT0, kInt),
-      configKey("FG_TRIGGEROUT_SELECT1", FG_TRIGGEROUT_SELECT1, kInt),
-      configKey("FG_TRIGGEROUT_SELECT2", FG_TRIGGEROUT_SELECT2, kInt),
-      configKey("FG_TRIGGEROUT_SELECT3", FG_TRIGGEROUT_SELECT3, kInt),
+  };
+  for (const ParameterDef& output : triggerOutputParameters(layout)) {
+    rows.push_back(configKey(output.name, output.id, kInt));
+  }
+  rows.insert(rows.end(), {
       configKey("FG_TRIGGEROUT_STATS_SOURCE", FG_TRIGGEROUT_STATS_SOURCE, kInt),
       configKey("FG_TRIGGER_OUTPUT_EVENT_SELECT", FG_TRIGGER_OUTPUT_EVENT_SELECT, kInt),
-  };
+  });
+  return rows;
 }
 
 std::vector<ConfigKey> legacyTriggerConfigKeys() {

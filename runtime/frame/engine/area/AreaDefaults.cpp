@@ -58,8 +58,10 @@ std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel) {
   return rows;
 }
 
-std::vector<DefaultStep> areaTriggerDefaults() {
-  return {
+std::vector<DefaultStep> areaTriggerDefaults() { return areaTriggerDefaults(kDualAreaLayout); }
+
+std::vector<DefaultStep> areaTriggerDefaults(const AreaLayout& layout) {
+  std::vector<DefaultStep> rows = {
       portDefault(FG_AREATRIGGERMODE, 1),  // ATM_GENERATOR
       portDefault(FG_TRIGGERSTATE, 2),        // TS_SYNC_STOP
       portDefault(FG_TRIGGER_FRAMESPERSECOND, 8.0),
@@ -94,13 +96,17 @@ std::vector<DefaultStep> areaTriggerDefaults() {
       portDefault(FG_TRIGGERCC_SELECT1, 5),  // CC_VCC
       portDefault(FG_TRIGGERCC_SELECT2, 5),
       portDefault(FG_TRIGGERCC_SELECT3, 5),
-      portDefault(FG_TRIGGEROUT_SELECT0, 6),  // NOT_PULSEGEN0
-      portDefault(FG_TRIGGEROUT_SELECT1, 7),  // NOT_PULSEGEN1
-      portDefault(FG_TRIGGEROUT_SELECT2, 5),  // VCC
-      portDefault(FG_TRIGGEROUT_SELECT3, 5),
+  };
+  // NOT_PULSEGEN0, NOT_PULSEGEN1, then VCC
+  const std::vector<ParameterDef> outputs = triggerOutputParameters(layout);
+  for (size_t line = 0; line < outputs.size(); ++line) {
+    rows.push_back(portDefault(outputs[line].id, line == 0 ? 6 : line == 1 ? 7 : 5));
+  }
+  rows.insert(rows.end(), {
       portDefault(FG_TRIGGEROUT_STATS_SOURCE, 0),       // PULSEGEN0
       portDefault(FG_TRIGGER_OUTPUT_EVENT_SELECT, 0),  // PULSEGEN0
-  };
+  });
+  return rows;
 }
 
 // Refused while the legacy mode is off, so their fields keep the initial values.

@@ -160,7 +160,7 @@ std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading
                 shading.normalizationMax, shading.normalizationStep, 7, 1, ""),
   };
   if (dead) {
-    rows.push_back(integerRow(2, "Dead Pixel Interpolation Threshold", "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 300105, 0, 4095, 1, 7, 1, ""));
+    rows.push_back(integerRow(2, "Dead Pixel Interpolation Threshold", "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 300105, fixedLimit(0), kLutMax, fixedLimit(1), 7, 1, ""));
   }
   rows.insert(rows.end(), {
       enumRow(2, "Apply Settings ", "FG_SHADING_APPLY_SETTINGS", 300107, applyTable, 3, 1, ""),

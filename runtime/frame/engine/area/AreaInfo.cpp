@@ -98,7 +98,8 @@ std::vector<InfoConstant> gainCorrectionConstants() {
 }
 
 std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill) {
-  const bool repeats = fill == TriggerConstantFill::WithRepeats;
+  const bool oneCamera = fill == TriggerConstantFill::WithRepeatsOneCamera;
+  const bool repeats = fill == TriggerConstantFill::WithRepeats || oneCamera;
   std::vector<InfoConstant> rows = {{"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4}};
   if (!repeats) rows.push_back({"ATM_SYNCHRONIZED", 3});
   rows.insert(rows.end(), {
@@ -125,10 +126,12 @@ std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill) {
       {"CC_NOT_STROBEPULSE", 8},
   });
   if (repeats) {
-    rows.insert(rows.end(), {
-        {"CC_GND", 4}, {"CC_VCC", 5},
-        {"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4}, {"ATM_SYNCHRONIZED", 3},
-    });
+    rows.insert(rows.end(), {{"CC_GND", 4}, {"CC_VCC", 5}});
+    if (!oneCamera) {
+      rows.insert(rows.end(), {
+          {"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4}, {"ATM_SYNCHRONIZED", 3},
+      });
+    }
   }
   return rows;
 }

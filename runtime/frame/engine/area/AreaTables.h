@@ -168,7 +168,8 @@ std::vector<DefaultStep> cameraPortDefaults(int32_t camType, int32_t format);
 std::vector<DefaultStep> generatorDefaults(int32_t width = 1024, int32_t height = 1024);
 std::vector<DefaultStep> imageSelectorDefaults();
 std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel);
-std::vector<DefaultStep> areaTriggerDefaults();
+std::vector<DefaultStep> areaTriggerDefaults(const AreaLayout& layout);  // one select per output
+std::vector<DefaultStep> areaTriggerDefaults();  // two Base cameras
 std::vector<DefaultStep> legacyTriggerDefaults();
 // Initial values only, never written.
 std::vector<DefaultStep> processingKeptDefaults();
@@ -184,7 +185,8 @@ std::vector<ConfigKey> imageSelectorConfigKeys();
 std::vector<ConfigKey> lutConfigKeys();
 // Switches, and the values the shading apply step takes into effect.
 std::vector<ConfigKey> shadingConfigKeys(DeadPixelRows deadPixel);
-std::vector<ConfigKey> areaTriggerConfigKeys();
+std::vector<ConfigKey> areaTriggerConfigKeys(const AreaLayout& layout);  // one key per output
+std::vector<ConfigKey> areaTriggerConfigKeys();  // two Base cameras
 // FG_TRIGGER_LEGACY_MODE (applied first) and the legacy trigger parameters.
 std::vector<ConfigKey> legacyTriggerConfigKeys();
 // The shading apply that ends each port's load.
@@ -278,7 +280,9 @@ std::vector<InfoConstant> lutConstants();
 std::vector<InfoConstant> gainCorrectionConstants();  // and FG_APPLY
 // How the trigger constants fill the table: the synchronized mode among the
 // modes, or the modes, CC levels and pulse generators entered once more.
-enum class TriggerConstantFill : uint8_t { Compact, WithRepeats };
+// WithRepeatsOneCamera: as WithRepeats without the synchronized mode and
+// without the modes entered again at the end (one camera has no partner).
+enum class TriggerConstantFill : uint8_t { Compact, WithRepeats, WithRepeatsOneCamera };
 std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill);
 
 // ---- tap sorting (AreaTapSorting.cpp): every facet of FG_CAMERA_WIDTH,

@@ -1,0 +1,22 @@
+// The definition of applet poplar: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "PoplarTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {poplar::parameters, poplar::helpTexts, poplar::designPaths, poplar::defaults, poplar::info,
+       poplar::description, poplar::configKeys, poplar::events, poplar::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"poplar", "Korvane Works GmbH", "3.2", 0, "poplar.hap", 2628, kHapImage, kHapImageSize, true},
+      poplar::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

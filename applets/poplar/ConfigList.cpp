@@ -1,0 +1,35 @@
+// Configuration lists of poplar: 97 keys in the section of its one port,
+// then the shading apply step that ends the load.
+#include <vector>
+
+#include "PoplarTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace poplar {
+
+namespace {
+
+constexpr ConfigFormat kInt = ConfigFormat::Integer;
+
+}  // namespace
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      area::cameraPortConfigKeys(),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
+      area::lutConfigKeys(),
+      area::shadingConfigKeys(area::DeadPixelRows::With),
+      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::legacyTriggerConfigKeys(),
+      area::shadingApplyStep(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace poplar
+}  // namespace qx

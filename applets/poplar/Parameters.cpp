@@ -1,0 +1,37 @@
+// poplar's standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only), getter (null: the host
+// answers the get) and the stored value.  The noise filter follows the image
+// selector; the trigger block has the single-camera layout's eight outputs.
+#include <vector>
+
+#include "PoplarTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/DeadPixel.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace poplar {
+
+namespace {
+
+constexpr ValueForm kInt = ValueForm::Int32;
+constexpr ValueForm kDouble = ValueForm::Double;
+constexpr ValueForm kPointer = ValueForm::Pointer;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      area::acquisitionParameters(kPointer),
+      {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
+      area::lutParameters(area::LutLayout::Gray),
+      area::shadingParameters(area::DeadPixelRows::With),
+      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace poplar
+}  // namespace qx

@@ -1,0 +1,154 @@
+// What only poplar has, through its exports against the simulated board: the
+// Full camera's mode, the output format with its trash switch, the region
+// written to both frame-buffer banks and both shading buffers (each followed
+// by its own UpdateROI), the generator's width in units of 8 pixels and the
+// one camera port.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppletTestSupport.h"
+#include "params/ParameterIds.h"
+
+namespace {
+
+using namespace qx;
+using applettest::designSets;
+using applettest::lastWrite;
+using applettest::p0;
+using boardsim::Op;
+
+class Poplar : public applettest::AppletTest {
+ protected:
+  const char* pluginPath() const override { return QX_POPLAR_PLUGIN; }
+
+  // The design paths written after clearing the log, in order, with values.
+  static std::vector<std::pair<std::string, uint64_t>> writes() {
+    std::vector<std::pair<std::string, uint64_t>> out;
+    for (const boardsim::LogEntry& e : boardsim::log(Op::DesignSet))
+      out.emplace_back(e.path, e.value.integer);
+    return out;
+  }
+};
+
+using Writes = std::vector<std::pair<std::string, uint64_t>>;
+
+std::string camera(const std::string& rest) { return "Device1_Process0_" + rest; }
+
+TEST_F(Poplar, CameraTypeSetsTheFullModeAndFormatItsTrashSwitch) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  struct Case {
+    int id;
+    int32_t value;
+    Writes expected;
+  };
+  const Case cases[] = {
+      {FG_CAMERA_LINK_CAMTYPE, 310, {{camera("Camera_FullMode"), 1}}},
+      {FG_CAMERA_LINK_CAMTYPE, 308, {{camera("Camera_FullMode"), 0}}},
+      {FG_FORMAT, 1,
+       {{camera("OutputFormat_FG_FORMAT_SelectSource"), 0},
+        {camera("OutputFormat_VirtualTrash_EnableTrash_Value"), 0}}},
+      {FG_FORMAT, 3,
+       {{camera("OutputFormat_FG_FORMAT_SelectSource"), 1},
+        {camera("OutputFormat_VirtualTrash_EnableTrash_Value"), 1}}},
+      {FG_USEDVAL, 0, {{camera("Camera_DvalMode"), 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(cell, c.id, c.value, 0));
+    EXPECT_EQ(c.expected, writes());
+  }
+  // Values outside the tables change nothing.
+  for (const auto& bad : {std::pair<int, int32_t>{FG_CAMERA_LINK_CAMTYPE, 311},
+                          {FG_CAMERA_LINK_CAMTYPE, 108}, {FG_FORMAT, 2}}) {
+    boardsim::clearLog();
+    EXPECT_EQ(-6000, setInt(cell, bad.first, bad.second, 0));
+    EXPECT_TRUE(writes().empty());
+  }
+}
+
+TEST_F(Poplar, RegionWritesBothBanksAndBothShadingBuffers) {
+  struct Case {
+    std::vector<std::pair<int, int32_t>> pre;
+    int id;
+    int32_t value;
+    int rc;
+    Writes expected;
+  };
+  auto banks = [](const char* field, uint64_t v) {
+    return Writes{{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
+                  {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
+  };
+  auto shading = [](const char* field, uint64_t v) {
+    return Writes{{camera(std::string("Shading_ShadingBuffer_0_") + field), v},
+                  {camera("Shading_ShadingBuffer_0_UpdateROI"), 1},
+                  {camera(std::string("Shading_ShadingBuffer_1_") + field), v},
+                  {camera("Shading_ShadingBuffer_1_UpdateROI"), 1}};
+  };
+  auto join = [](Writes a, const Writes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Case cases[] = {
+      {{}, FG_WIDTH, 8192, 0, join(banks("XLength", 8192), shading("XLength", 1024))},
+      {{}, FG_WIDTH, 48, 0, join(banks("XLength", 48), shading("XLength", 6))},
+      {{{FG_WIDTH, 32}}, FG_XOFFSET, 8160, 0, join(banks("XOffset", 8160), shading("XOffset", 1020))},
+      {{}, FG_HEIGHT, 8192, 0, join(banks("YLength", 8192), shading("YLength", 8192))},
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 8190, 0, join(banks("YOffset", 8190), shading("YOffset", 8190))},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 8192, -6000, {}},
+      {{}, FG_WIDTH, 24, -6000, {}},
+      {{}, FG_WIDTH, 40, -7080, {}},
+      {{}, FG_XOFFSET, 8, -7080, {}},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{}, FG_YOFFSET, -1, -6000, {}},
+  };
+  for (const Case& c : cases) {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
+    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
+    boardsim::clearLog();
+    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
+    EXPECT_EQ(c.expected, writes());
+  }
+}
+
+TEST_F(Poplar, GeneratorWidthCountsEightPixels) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  ASSERT_EQ(0, setInt(cell, FG_GEN_LINE_GAP, 4, 0));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(cell, FG_GEN_WIDTH, 1023, 0));
+  const auto regs = boardsim::log(Op::RegisterWrite);
+  ASSERT_EQ(2u, regs.size());
+  EXPECT_EQ(127u, regs[0].registerValue);  // AAGenWidth
+  EXPECT_EQ(128u, regs[1].registerValue);  // AAGenLineWidth
+  EXPECT_EQ(-6000, setInt(cell, FG_GEN_WIDTH, 65536, 0));
+  int32_t lineWidth = 0;
+  ASSERT_EQ(0, getInt(cell, FG_GEN_LINE_WIDTH, &lineWidth, 0));
+  EXPECT_EQ(1027, lineWidth);
+}
+
+TEST_F(Poplar, TheOneCameraPortIsTheOnlyPort) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  int32_t v = 0;
+  EXPECT_EQ(-2070, setInt(cell, FG_WIDTH, 1024, 1));
+  EXPECT_EQ(-2070, getInt(cell, FG_WIDTH, &v, 1));
+  EXPECT_EQ(nullptr, x().Fg_getParameterInfo(cell, 1));
+  EXPECT_EQ(nullptr, x().Fg_AllocShading(cell, 0, 1));
+  EXPECT_EQ(0, getInt(cell, FG_PIXELDEPTH, &v, 0));
+  EXPECT_EQ(8, v);
+  EXPECT_EQ(-12, setInt(cell, FG_PIXELDEPTH, 8, 0));
+  // The eight trigger outputs are this port's.
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(cell, FG_TRIGGEROUT_SELECT7, 9, 0));  // NOT_PULSEGEN3
+  const std::string out7 = "Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select7_";
+  EXPECT_EQ((Writes{{out7 + "Select_Select", 3}, {out7 + "Polarity_Invert", 1}}), writes());
+}
+
+}  // namespace
