@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <random>
 
@@ -26,11 +27,12 @@ std::atomic<uint64_t> nameCounter{0};
 // counter and the clock in case that source is missing.
 uint64_t randomBits() {
   static std::mutex lock;
-  static std::random_device* device = [] {
+  // Freed when the plug-in unloads.
+  static const std::unique_ptr<std::random_device> device = []() -> std::unique_ptr<std::random_device> {
     try {
-      return new std::random_device();
+      return std::make_unique<std::random_device>();
     } catch (...) {
-      return static_cast<std::random_device*>(nullptr);
+      return nullptr;
     }
   }();
   uint64_t bits = 0;

@@ -228,10 +228,10 @@ TEST_P(StartupSuite, AFailingStateStepLeavesTheOtherStepsInPlace) {
   boardsim::clearFailures();
   ASSERT_NE(nullptr, *cell);
   EXPECT_EQ(0, error);
-  if (hasGain) {
+  if (hasGain && applet().ports > 1) {
     EXPECT_FALSE(designSets(p1("Shading_EnableGain_Default_Value")).empty()) << "port 1's states ran";
   }
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, port);
     ASSERT_NE(nullptr, roots);
     for (int id : {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXPOSURE, FG_PRESCALER, FG_CCSEL0,
