@@ -1,4 +1,38 @@
-# qx_add_applet(<name> HAPSRC <file> SOURCES <src>...)
+# qx_add_applet_tables(<relative> SOURCES <src>...)
+#
+# The tables of an applet that other applets carry (parameters, help texts,
+# events, configuration keys, parameter states), compiled once into the
+# object library <relative>_tables.  The rows name only runtime handlers and
+# identifiers, so the same objects serve every plug-in that links them: each
+# plug-in's copy of the runtime and its own profile give them their effect,
+# and a carrier swaps the handlers it has of its own (carryParameters,
+# frame/engine/CarriedTables.h).  The sources include their headers from the
+# applets folder ("larch/tables/LarchCarried.h").
+function(qx_add_applet_tables relative)
+  cmake_parse_arguments(QT "" "" "SOURCES" ${ARGN})
+  add_library(${relative}_tables OBJECT ${QT_SOURCES})
+  set_target_properties(${relative}_tables PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    C_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${relative}_tables PRIVATE
+    ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/runtime ${PROJECT_SOURCE_DIR}/applets)
+endfunction()
+
+# The table objects a plug-in takes from TABLES <x> (its own carryable
+# tables) or CARRIES <y> (a relative's): <x>_tables or <y>_tables.
+function(qx_applet_table_objects out tables carries)
+  set(objects "")
+  foreach(t IN LISTS tables carries)
+    if(NOT TARGET ${t}_tables)
+      message(FATAL_ERROR "no carryable tables ${t}: qx_add_applet_tables(${t} ...) first")
+    endif()
+    list(APPEND objects $<TARGET_OBJECTS:${t}_tables>)
+  endforeach()
+  set(${out} ${objects} PARENT_SCOPE)
+endfunction()
+
+# qx_add_applet(<name> HAPSRC <file> SOURCES <src>... [TABLES <x>] [CARRIES <y>])
 #
 # Builds the plug-in <name>.so into QX_PLUGIN_DIR: the shared runtime, the
 # applet's own sources and its hardware-applet image, generated at build time
@@ -11,8 +45,14 @@
 # same objects (see tests/applets/CMakeLists.txt) instead of compiling them
 # again.  Include directories, definitions and options given to the target
 # <name> after this call reach those objects too.
+#
+# TABLES <x>: the plug-in links its own carryable tables <x>_tables (made by
+# qx_add_applet_tables).  CARRIES <y>: it links the relative's <y>_tables and
+# names its own handlers with carryParameters.  Either is kept as the
+# target's QX_TABLE_OBJECTS property, which qx_add_applet_tests reads.
 function(qx_add_applet name)
-  cmake_parse_arguments(QA "" "HAPSRC" "SOURCES" ${ARGN})
+  cmake_parse_arguments(QA "" "HAPSRC;TABLES;CARRIES" "SOURCES" ${ARGN})
+  qx_applet_table_objects(table_objects "${QA_TABLES}" "${QA_CARRIES}")
   set(hap_cpp ${CMAKE_CURRENT_BINARY_DIR}/${name}_hapimage.cpp)
   set(hap_file ${QX_PLUGIN_DIR}/${name}.hap)
   add_custom_command(
@@ -28,7 +68,7 @@ function(qx_add_applet name)
     C_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name}_objects PRIVATE
-    ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/runtime
+    ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/runtime ${PROJECT_SOURCE_DIR}/applets
     $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
   target_compile_definitions(${name}_objects PRIVATE
     $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
@@ -37,7 +77,8 @@ function(qx_add_applet name)
   # of the applet reaches it through these objects.
   add_dependencies(${name}_objects hapgen)
 
-  add_library(${name} MODULE $<TARGET_OBJECTS:${name}_objects> $<TARGET_OBJECTS:qxruntime>)
+  add_library(${name} MODULE $<TARGET_OBJECTS:${name}_objects> ${table_objects}
+    $<TARGET_OBJECTS:qxruntime>)
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     LINKER_LANGUAGE CXX
@@ -52,5 +93,6 @@ function(qx_add_applet name)
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/runtime/exports.map
     -Wl,--no-undefined -Wl,-Bsymbolic)
+  set_target_properties(${name} PROPERTIES QX_TABLE_OBJECTS "${table_objects}")
   set_property(GLOBAL APPEND PROPERTY QX_APPLETS ${name})
 endfunction()
