@@ -73,7 +73,7 @@ int DesignNodes::lookupFailure(FgQeWrapperImpl& applet, int answer) {
 
 void resolveDesign(FgQeWrapperImpl& applet, const DesignPath* table, size_t count) {
   applet.designNodes().resolve(applet, table, count);
-  applet.genRegisters().resolve();
+  if (applet.profile().hasGenerator) applet.genRegisters().resolve();
 }
 
 int DesignNodes::row(const DesignKey& key, int port) const {

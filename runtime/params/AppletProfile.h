@@ -50,6 +50,12 @@ struct AppletProfile {
   double processingGainMax = 256.0;  // FG_PROCESSING_GAIN maximum
   int lutGrayFileId = 0;             // "id" key of the gray LUT files it writes
 
+  // --- image generator
+  // false: the design has no test-pattern generator; its registers are never
+  // looked up or written (the applet's tables then offer no generator
+  // parameters and clear no registers at start-up).
+  bool hasGenerator = true;
+
   // --- shading
   bool hasShading = true;
   int shadingChannels = 1;   // 1 or 3 planes interleaved

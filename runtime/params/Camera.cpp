@@ -183,6 +183,16 @@ void useGrayFormats(AppletProfile& profile) {
   profile.formatSelectCodes = kSelectCodes;
 }
 
+void useGray10Formats(AppletProfile& profile) {
+  static const int32_t kSelectCodes[] = {1, 0, 2};
+  static const int32_t kTrashCodes[] = {1, 0, 1};
+  static_assert(std::size(kSelectCodes) == 3 && std::size(kTrashCodes) == 3, "one code per format");
+  profile.formatTable = gray10FormatTable.entries;
+  profile.formatCount = gray10FormatTable.count;
+  profile.formatSelectCodes = kSelectCodes;
+  profile.formatTrashCodes = kTrashCodes;
+}
+
 void useTripleTapCameraTypes(AppletProfile& profile) {
   static const int32_t kFormatCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 7};
   static_assert(std::size(kFormatCodes) == 9, "one code per camera type");

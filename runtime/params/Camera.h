@@ -63,6 +63,9 @@ void useTripleTapCameraTypes(AppletProfile& profile);
 // Gives a profile the gray output formats (grayFormatTable) with their
 // output-format selector codes (FG_GRAY 1, FG_GRAY16 0).
 void useGrayFormats(AppletProfile& profile);
+// The same for the 10-bit gray formats (gray10FormatTable), with selector and
+// virtual-trash codes: FG_GRAY 1 and 1, FG_GRAY16 0 and 0, FG_GRAY10 2 and 1.
+void useGray10Formats(AppletProfile& profile);
 
 }  // namespace qx
 

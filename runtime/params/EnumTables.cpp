@@ -22,6 +22,11 @@ const EnumValueTable grayFormatTableEntries[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
     {"Gray 16bit", 1, "FG_GRAY16"},
 };
+const EnumValueTable gray10FormatTableEntries[] = {
+    grayFormatTableEntries[0],
+    grayFormatTableEntries[1],
+    {"Gray 10bit", 21, "FG_GRAY10"},
+};
 constexpr const auto& camTypeTableEntries = kCameraLinkCamTypeEntries;
 const EnumValueTable tripleTapCamTypeTableEntries[] = {
     kCameraLinkCamTypeEntries[0], kCameraLinkCamTypeEntries[1], kCameraLinkCamTypeEntries[2],
@@ -161,6 +166,7 @@ const EnumValueTable port1AreaTriggerModeTableEntries[] = {
   const EnumTable name { name##Entries, static_cast<int>(sizeof(name##Entries) / sizeof(name##Entries[0])) }
 QX_ENUM_TABLE(formatTable);
 QX_ENUM_TABLE(grayFormatTable);
+QX_ENUM_TABLE(gray10FormatTable);
 QX_ENUM_TABLE(camTypeTable);
 QX_ENUM_TABLE(tripleTapCamTypeTable);
 QX_ENUM_TABLE(yesNoTable);

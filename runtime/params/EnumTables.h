@@ -41,6 +41,8 @@ extern const EnumTable tripleTapCamTypeTable;
 extern const EnumTable formatTable;
 // The gray applets' output formats: FG_GRAY (8 bit), FG_GRAY16.
 extern const EnumTable grayFormatTable;
+// The 10-bit gray applets' output formats: the two above, then FG_GRAY10.
+extern const EnumTable gray10FormatTable;
 extern const EnumTable camTypeTable;
 extern const EnumTable yesNoTable;
 extern const EnumTable bitAlignmentTable;

@@ -9,6 +9,9 @@
 //                   before the frame buffer; a triple-tap camera's line length
 //                   in the buffer is 4/6 of the cut, and its x offset moves
 //                   from the buffer to the operator.
+//   div-16          (RegionDiv16.cpp) the frame buffer counts the line end
+//                   (width + x offset) and the x offset in 16-pixel units;
+//                   its banks take the line length rounded up to 12 pixels.
 //   camera-bounded  (RegionCameraBounded.cpp) the region lies inside the
 //                   camera image that a tap-sorting stage rebuilds
 //                   (TapSorting.h); its limits follow the stored camera size.
@@ -41,6 +44,12 @@ void setYOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, 
 // Frame-buffer line length of a region s pixels wide (width + x offset)
 // delivered by a triple-tap camera: 4 of every 6 pixels, rounded up to 4.
 uint32_t tripleTapLineLength(uint32_t s);
+
+// ---- div-16 form: height and y offset are the banks form's
+void setWidthDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setXOffsetDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+// Bank line length of a line ending at s pixels: s rounded up to 12.
+uint32_t div16BankLineLength(uint32_t s);
 
 // ---- camera-bounded form
 void setWidthCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);

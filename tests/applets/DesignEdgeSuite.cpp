@@ -89,6 +89,7 @@ class ChangedDesign {
 // one, so none would wrap to all bits set) is refused before anything is
 // written, whichever of the two parameters completes it.
 TEST_P(ParameterSuite, GeneratorTimingWithoutAPassiveTickIsRefusedUnwritten) {
+  if (row(FG_GEN_FREQ) == nullptr) GTEST_SKIP() << "no image generator";
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   int32_t passive = 0, accuracy = 0;
@@ -127,6 +128,7 @@ TEST_P(ParameterSuite, GeneratorTimingWithoutAPassiveTickIsRefusedUnwritten) {
 // not at start-up (the zeroing and the defaults skip it) and not by a setter,
 // which answers -2075 and keeps its value; the other registers work.
 TEST_P(StartupSuite, AnAbsentGeneratorRegisterIsNeverWritten) {
+  if (row(FG_GEN_ROLL) == nullptr) GTEST_SKIP() << "no image generator";
   void** cell = nullptr;
   {
     ChangedDesign design(applet().name, [](DesignDef& d) {

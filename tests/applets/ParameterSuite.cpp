@@ -249,6 +249,7 @@ TEST_P(ParameterSuite, ForeignIdentifiersAndUnknownPortsAnswerInvalidParameter) 
 }
 
 TEST_P(ParameterSuite, TheGeneratorIsOneUnitForBothPorts) {
+  if (row(FG_GEN_WIDTH) == nullptr) GTEST_SKIP() << "no image generator";
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   ASSERT_EQ(0, setInt(cell, FG_GEN_WIDTH, 800, applet().ports - 1));

@@ -326,7 +326,7 @@ void engineResolveDesignNodes(FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
   if (tables != nullptr)
     applet.designNodes().resolve(applet, tables->designPaths.rows, tables->designPaths.count);
-  applet.genRegisters().resolve();
+  if (applet.profile().hasGenerator) applet.genRegisters().resolve();
 }
 
 void engineSetParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex) {

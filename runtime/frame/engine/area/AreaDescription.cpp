@@ -224,6 +224,13 @@ std::vector<DescriptionRow> outputFormatDescription(const EnumTable& formats) {
 }
 
 std::vector<DescriptionRow> generatorAndMiscDescription() {
+  std::vector<DescriptionRow> rows = generatorDescription();
+  const std::vector<DescriptionRow> misc = miscDescription();
+  rows.insert(rows.end(), misc.begin(), misc.end());
+  return rows;
+}
+
+std::vector<DescriptionRow> generatorDescription() {
   return {
       categoryRow(0, "Camera Simulator"),
       enumRow(1, "Image Source", "FG_GEN_ENABLE", 30099, genSourceTable, 7, 1, ""),
@@ -241,6 +248,11 @@ std::vector<DescriptionRow> generatorAndMiscDescription() {
       integerRow(1, "Active", "FG_GEN_ACTIVE", 30101, 0, 65535, 1, 1, 1, ""),
       integerRow(1, "Passive", "FG_GEN_PASSIVE", 30100, 0, 65535, 1, 1, 1, ""),
       integerRow(1, "Line Width", "FG_GEN_LINE_WIDTH", 30103, 0, 65535, 1, 1, 1, "pixel"),
+  };
+}
+
+std::vector<DescriptionRow> miscDescription() {
+  return {
       categoryRow(0, "Miscellaneous"),
       integerRow(1, "Timeout", "FG_TIMEOUT", 600, 2, 2147483646, 1, 7, 1, "seconds"),
       integerRow(1, "Turbo DMA Mode", "FG_TURBO_DMA_MODE", 3051, 0, 1, 1, 3, 1, ""),

@@ -73,13 +73,14 @@ std::vector<InfoConstant> baseCameraLinkConstants() {
   };
 }
 
-std::vector<InfoConstant> imageConstants(const std::vector<InfoConstant>& formats) {
+std::vector<InfoConstant> imageConstants(const std::vector<InfoConstant>& formats,
+                                         GeneratorRows generator) {
   std::vector<InfoConstant> rows = {{"FG_YES", 1}, {"FG_NO", 0}};
   rows.insert(rows.end(), formats.begin(), formats.end());
-  rows.insert(rows.end(), {
-      {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CAMPORT", 0}, {"FG_GENERATOR", 1},
-      {"FG_ON", 1}, {"FG_OFF", 0},
-  });
+  rows.insert(rows.end(), {{"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}});
+  if (generator == GeneratorRows::With)
+    rows.insert(rows.end(), {{"FG_CAMPORT", 0}, {"FG_GENERATOR", 1}});
+  rows.insert(rows.end(), {{"FG_ON", 1}, {"FG_OFF", 0}});
   return rows;
 }
 

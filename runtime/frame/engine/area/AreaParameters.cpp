@@ -24,8 +24,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm) {
-  return {
+std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm, GeneratorRows generator) {
+  std::vector<ParameterDef> rows = {
     {FG_TIMEOUT, "FG_TIMEOUT", kInt, setTimeout, getTimeout, 0, QX_PORT_FIELD(timeout)},
     {FG_TURBO_DMA_MODE, "FG_TURBO_DMA_MODE", kInt, setTurboDmaMode, getTurboDmaMode, 0, QX_PORT_FIELD(turboDmaMode)},
     {FG_APPLET_VERSION, "FG_APPLET_VERSION", kInt, nullptr, getAppletVersion, 0},
@@ -71,6 +71,11 @@ std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm) {
     {FG_IMG_SELECT_PERIOD, "FG_IMG_SELECT_PERIOD", kInt, setImgSelectPeriod, getImgSelectPeriod, 0, QX_PORT_FIELD(imgSelectPeriod)},
     {FG_IMG_SELECT, "FG_IMG_SELECT", kInt, setImgSelect, getImgSelect, 0, QX_PORT_FIELD(imgSelect)},
   };
+  if (generator == GeneratorRows::Without)
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [](const ParameterDef& r) { return (r.flags & kParamGenerator) != 0; }),
+               rows.end());
+  return rows;
 }
 
 std::vector<ParameterDef> lutParameters(LutLayout layout) {

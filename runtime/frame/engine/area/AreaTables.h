@@ -36,12 +36,17 @@ enum class LutLayout : uint8_t { Rgb, Gray };
 // on applets whose shading marks dead pixels.
 enum class DeadPixelRows : uint8_t { Without, With };
 
+// The image generator's rows: applets whose design has a test-pattern
+// generator offer its parameters, keys, defaults, nodes and constants.
+enum class GeneratorRows : uint8_t { Without, With };
+
 // ---- standard parameters, in index order (AreaParameters.cpp)
 
 // FG_TIMEOUT .. FG_APC_STOP_TIMEOUT, FG_CAMERA_LINK_CAMTYPE .. FG_PIXELDEPTH,
 // the image generator and the image selector.  `hapFileForm`: how a set of
 // FG_HAP_FILE (read-only, refused before the value is read) takes the value.
-std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm);
+std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm,
+                                                GeneratorRows generator = GeneratorRows::With);
 // FG_LUT_TYPE .. FG_PROCESSING_INVERT.
 std::vector<ParameterDef> lutParameters(LutLayout layout);
 // FG_SHADING_OFFSET_ENABLE .. FG_SHADING_APPLY_SETTINGS.
@@ -159,6 +164,9 @@ std::vector<DescriptionRow> processingDescription(double gainMax);
 std::vector<DescriptionRow> outputFormatDescription(const EnumTable& formats);
 // "Camera Simulator" and "Miscellaneous".
 std::vector<DescriptionRow> generatorAndMiscDescription();
+// "Camera Simulator" alone, and "Miscellaneous" alone.
+std::vector<DescriptionRow> generatorDescription();
+std::vector<DescriptionRow> miscDescription();
 
 // ---- defaults, in the default writer's order (AreaDefaults.cpp)
 
@@ -274,8 +282,9 @@ class AreaInfoTable {
 // The eight single- and dual-tap Camera Link modes up to 16 / 12 bits.
 std::vector<InfoConstant> baseCameraLinkConstants();
 // FG_YES, FG_NO, the applet's output formats, the alignments, the image
-// sources and FG_ON, FG_OFF.
-std::vector<InfoConstant> imageConstants(const std::vector<InfoConstant>& formats);
+// sources (only with a generator) and FG_ON, FG_OFF.
+std::vector<InfoConstant> imageConstants(const std::vector<InfoConstant>& formats,
+                                         GeneratorRows generator = GeneratorRows::With);
 std::vector<InfoConstant> lutConstants();
 std::vector<InfoConstant> gainCorrectionConstants();  // and FG_APPLY
 // How the trigger constants fill the table: the synchronized mode among the

@@ -1,0 +1,22 @@
+// The definition of applet willow: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "WillowTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {willow::parameters, willow::helpTexts, willow::designPaths, willow::defaults, willow::info,
+       willow::description, willow::configKeys, willow::events, willow::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"willow", "Korvane Works GmbH", "2.2", 0, "willow.hap", 2628, kHapImage, kHapImageSize, true},
+      willow::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

@@ -1,0 +1,34 @@
+// Configuration lists of willow: 85 keys in the section of its one port (no
+// image generator), then the shading apply step that ends the load.
+#include <vector>
+
+#include "WillowTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace willow {
+
+namespace {
+
+constexpr ConfigFormat kInt = ConfigFormat::Integer;
+
+}  // namespace
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      area::cameraPortConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
+      area::lutConfigKeys(),
+      area::shadingConfigKeys(area::DeadPixelRows::With),
+      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::legacyTriggerConfigKeys(),
+      area::shadingApplyStep(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace willow
+}  // namespace qx

@@ -1,0 +1,38 @@
+// willow's defaults, in the order in which the default writer runs them: the
+// value each field holds after construction and the value handed to the
+// setter at start-up (the same numbers).  The legacy trigger rows are refused
+// while the legacy mode is off, so their fields keep the initial values.  The
+// kept rows are initial values only, among them the dead-pixel switch and
+// threshold, which take effect at the next shading apply.  The LUT table (all
+// 0) and file names (empty) need no row.
+#include <vector>
+
+#include "WillowTables.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace willow {
+
+TableRef<DefaultStep> defaults() {
+  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+      area::cameraPortDefaults(311, 3),  // FG_CL_FULL_8_TAP_10_BIT, FG_GRAY
+      area::imageSelectorDefaults(),
+      {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
+      {portDefault(FG_LUT_TYPE, 3)},     // LUT_TYPE_PROCESSING
+      area::shadingDefaults(area::DeadPixelRows::Without),
+      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::legacyTriggerDefaults(),
+      // initial values only
+      area::processingKeptDefaults(),
+      {keptDefault(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 0)},  // FG_OFF
+      area::shadingKeptDefaults(1023.0, area::DeadPixelRows::With),
+      area::areaTriggerKeptDefaults(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace willow
+}  // namespace qx

@@ -1,0 +1,40 @@
+// willow's standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only), getter (null: the host
+// answers the get) and the stored value.  No image generator; the region is
+// the div-16 form's; the noise filter follows the image selector; the trigger
+// block has the single-camera layout's eight outputs.
+#include <vector>
+
+#include "WillowTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/DeadPixel.h"
+#include "params/ParameterIds.h"
+#include "params/Region.h"
+
+namespace qx {
+namespace willow {
+
+namespace {
+
+constexpr ValueForm kInt = ValueForm::Int32;
+constexpr ValueForm kDouble = ValueForm::Double;
+constexpr ValueForm kPointer = ValueForm::Pointer;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      withSetters(area::acquisitionParameters(kPointer, area::GeneratorRows::Without),
+                  {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
+      {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
+      area::lutParameters(area::LutLayout::Gray),
+      area::shadingParameters(area::DeadPixelRows::With),
+      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace willow
+}  // namespace qx

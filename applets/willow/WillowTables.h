@@ -1,0 +1,19 @@
+// The data of applet willow, one function per table (each defined in the file
+// of its name), gathered into the applet's definition by Applet.cpp.
+#ifndef QX_APPLETS_WILLOW_WILLOW_TABLES_H
+#define QX_APPLETS_WILLOW_WILLOW_TABLES_H
+
+#include "frame/engine/AppletData.h"
+
+namespace qx {
+namespace willow {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+// Value tables of willow's own (Values.cpp).
+extern const EnumTable camTypes;  // the one Full configuration
+
+}  // namespace willow
+}  // namespace qx
+
+#endif

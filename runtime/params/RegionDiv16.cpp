@@ -1,0 +1,67 @@
+// The div-16 form of the region: the frame buffer takes where the line ends
+// (width + x offset) and the x offset in units of 16 pixels, and each of its
+// banks the line length rounded up to a multiple of 12 pixels.  A new x
+// offset moves the line end, so it writes the width's values again.  Height
+// and y offset go to the banks as in the banks form; shading windows follow
+// the region.
+#include <cstdint>
+
+#include "frame/FgQeWrapperImpl.h"
+#include "params/Contract.h"
+#include "params/HandlerKeys.h"
+#include "params/Region.h"
+
+namespace qx {
+
+using region::Axis;
+
+namespace {
+
+constexpr uint32_t kUnit = 16;         // pixels per frame-buffer x unit
+constexpr uint32_t kBankMultiple = 12;  // a bank line holds whole 12-pixel groups
+
+const DesignKey& lineEndKey() {
+  static const DesignKey k("Buffer_0_XLengthPlusOffsetDiv16_Number");
+  return k;
+}
+const DesignKey& xOffsetKey() {
+  static const DesignKey k("Buffer_0_XOffsetDiv16_Number");
+  return k;
+}
+
+}  // namespace
+
+uint32_t div16BankLineLength(uint32_t s) {
+  const uint64_t rounded = (uint64_t{s} + kBankMultiple - 1) / kBankMultiple * kBankMultiple;
+  return static_cast<uint32_t>(rounded);
+}
+
+void setWidthDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  const uint32_t w = value.u;
+  const int rc = region::checkSize(w, p.minWidth, region::boundsOf(applet, port).width - pv.xOffset,
+                                   p.widthStep);
+  if (setField(pv.width, w, rc, throwOnError, [&] {
+        const uint32_t end = w + pv.xOffset;  // both checked against the bound
+        designWriteU32(applet, lineEndKey(), port, end / kUnit, port);
+        region::writeBanks(applet, port, Axis::Width, div16BankLineLength(end));
+        region::writeShadingWindows(applet, port, Axis::Width, w);
+      }))
+    region::updateLimitsAfter(applet, port, Axis::Width);
+}
+
+void setXOffsetDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  const AppletProfile& p = applet.profile();
+  PortValues& pv = applet.portValues(port);
+  const uint32_t x = value.u;
+  const int rc = region::checkSize(x, 0, region::boundsOf(applet, port).width - pv.width, p.xOffsetStep);
+  if (setField(pv.xOffset, x, rc, throwOnError, [&] {
+        designWriteU32(applet, xOffsetKey(), port, x / kUnit, port);
+        setWidthDiv16(applet, port, ParamValue::ofUInt(pv.width), true);
+        region::writeShadingWindows(applet, port, Axis::XOffset, x);
+      }))
+    region::updateLimitsAfter(applet, port, Axis::XOffset);
+}
+
+}  // namespace qx
