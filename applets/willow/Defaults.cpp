@@ -2,9 +2,11 @@
 // value each field holds after construction and the value handed to the
 // setter at start-up (the same numbers).  The legacy trigger rows are refused
 // while the legacy mode is off, so their fields keep the initial values.  The
-// kept rows are initial values only, among them the dead-pixel switch and
-// threshold, which take effect at the next shading apply.  The LUT table (all
-// 0) and file names (empty) need no row.
+// dead-pixel switch is written, so the design's replacement stage starts in
+// the state the value says.  The kept rows are initial values only, among
+// them the threshold, which takes effect at the next shading apply.  The LUT
+// table (all 0) and file names (empty) need no row.  No image generator: no
+// register is cleared.
 #include <vector>
 
 #include "WillowTables.h"
@@ -22,12 +24,11 @@ TableRef<DefaultStep> defaults() {
       area::imageSelectorDefaults(),
       {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
       {portDefault(FG_LUT_TYPE, 3)},     // LUT_TYPE_PROCESSING
-      area::shadingDefaults(area::DeadPixelRows::Without),
+      area::shadingDefaults(area::DeadPixelRows::With),
       area::areaTriggerDefaults(area::kSingleAreaLayout),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),
-      {keptDefault(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 0)},  // FG_OFF
       area::shadingKeptDefaults(1023.0, area::DeadPixelRows::With),
       area::areaTriggerKeptDefaults(),
   });
