@@ -1,7 +1,9 @@
 // Configuration lists of sequoia: 65 keys in port 0's section, 53 in port 1's
 // (the image generator's keys exist once and are kept with port 0).  The LUT
 // file and processing values take effect through FG_LUT_TYPE; FG_DIGIO_INPUT
-// is saved from the design's input status and never read back.
+// is saved from the design's input status and never read back.  The format,
+// its alignment and the custom shift are taken from a file together or not at
+// all, so a load never leaves a placement that the file did not ask for.
 #include <vector>
 
 #include "SequoiaTables.h"
@@ -36,9 +38,9 @@ TableRef<ConfigKey> configKeys() {
           configKey("FG_SENSORREADOUT", FG_SENSORREADOUT, kInt),
           configKey("FG_IMG_SELECT_PERIOD", FG_IMG_SELECT_PERIOD, kInt),
           configKey("FG_IMG_SELECT", FG_IMG_SELECT, kInt),
-          configKey("FG_FORMAT", FG_FORMAT, kInt),
-          configKey("FG_BITALIGNMENT", FG_BITALIGNMENT, kInt),
-          configKey("FG_CUSTOM_BIT_SHIFT_RIGHT", FG_CUSTOM_BIT_SHIFT_RIGHT, kInt),
+          takenWith(configKey("FG_FORMAT", FG_FORMAT, kInt), FG_FORMAT),
+          takenWith(configKey("FG_BITALIGNMENT", FG_BITALIGNMENT, kInt), FG_FORMAT),
+          takenWith(configKey("FG_CUSTOM_BIT_SHIFT_RIGHT", FG_CUSTOM_BIT_SHIFT_RIGHT, kInt), FG_FORMAT),
       }, area::generatorConfigKeys(), {
           configKey("FG_LUT_ENABLE", FG_LUT_ENABLE, kInt),
           configKey("FG_LUT_TYPE", FG_LUT_TYPE, kInt),

@@ -324,5 +324,38 @@ TEST_F(SequoiaTest, BothPortsDriveTheSharedDigitalOutputs) {
   EXPECT_EQ(-12, setInt(cell, FG_DIGIO_INPUT, 1, 0));
 }
 
+// The digital input status is saved for the reader of the file and never
+// read back: a file without it loads all its other values.
+TEST_F(SequoiaTest, AFileWithoutTheDigitalInputStatusStillLoads) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  boardsim::scriptValue("Device1_Process2_Trigger_InputStatus_Status", boardsim::Value::u(0x5A));
+  frametest::TempDir dir;
+  const std::string path = dir.file("status.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  std::string text = frametest::readFile(path);
+  bool found = false;
+  for (int port = 0; port < 2; ++port) {
+    editConfigKey(text, port, "FG_DIGIO_INPUT", "90", &found);
+    EXPECT_TRUE(found) << port;  // saved from the design's status in each section
+  }
+  text = dropConfigKey(text, "FG_DIGIO_INPUT");
+  text = editConfigKey(text, 0, "FG_LINE_DOWNSCALE", "7");
+  text = editConfigKey(text, 1, "FG_DIGIO_OUTPUT", "2", &found);
+  ASSERT_TRUE(found);
+  frametest::writeFile(path, text);
+
+  boardsim::clearLog();
+  ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+  int32_t v = 0;
+  ASSERT_EQ(0, getInt(cell, FG_LINE_DOWNSCALE, &v, 0));
+  EXPECT_EQ(7, v);
+  ASSERT_EQ(0, getInt(cell, FG_DIGIO_OUTPUT, &v, 1));
+  EXPECT_EQ(2, v);  // the last key the section is read for
+  EXPECT_EQ(1u, boardsim::lastValue("Device1_Process2_Trigger_SetOut7_Mode")->integer);
+  // Nothing tries to write the input status.
+  EXPECT_TRUE(designSets("Device1_Process2_Trigger_InputStatus_Status").empty());
+}
+
 }  // namespace
 }  // namespace sequoiatest

@@ -204,5 +204,77 @@ TEST_F(OutputFormatTest, AFailedDiscardWritePassesTheHostsCode) {
   }
 }
 
+// The format, the alignment and the custom shift are taken from a file only
+// together: a pair that leaves the shift range of the file's format keeps all
+// three values the port had before the load, and the design keeps its
+// placement.  A valid triple loads as written; the other port loads its own.
+TEST_F(OutputFormatTest, AFileWithAnInvalidAlignmentAndShiftKeepsAllThreeValues) {
+  struct Case {
+    const char* what;
+    int32_t format, alignment, shift;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"8 bits shifted by 15 more", 3, 2, 15, false},  // 15 + 16 - 8 leaves 0..15
+      {"10 bits shifted by 10 more", 21, 2, 10, false},
+      {"a valid custom shift", 21, 2, 7, true},
+  };
+  frametest::TempDir dir;
+  const std::string path = dir.file("pair.qcf");
+  for (const Case& c : cases) {
+    for (int port = 0; port < 2; ++port) {
+      SCOPED_TRACE(std::string(c.what) + " port " + std::to_string(port));
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      // Before the load: gray 12, right aligned, a stored shift of 3.
+      for (int p = 0; p < 2; ++p) {
+        ASSERT_EQ(0, setInt(cell, FG_FORMAT, 22, p));
+        ASSERT_EQ(0, setInt(cell, FG_BITALIGNMENT, 0, p));
+        ASSERT_EQ(0, setInt(cell, FG_CUSTOM_BIT_SHIFT_RIGHT, 3, p));
+      }
+      ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+      std::string text = frametest::readFile(path);
+      text = editConfigKey(text, port, "FG_FORMAT", std::to_string(c.format).c_str());
+      text = editConfigKey(text, port, "FG_BITALIGNMENT", std::to_string(c.alignment).c_str());
+      text = editConfigKey(text, port, "FG_CUSTOM_BIT_SHIFT_RIGHT", std::to_string(c.shift).c_str());
+      // The other port's file asks for gray 16, left aligned, shift 5.
+      text = editConfigKey(text, 1 - port, "FG_FORMAT", "1");
+      text = editConfigKey(text, 1 - port, "FG_BITALIGNMENT", "1");
+      text = editConfigKey(text, 1 - port, "FG_CUSTOM_BIT_SHIFT_RIGHT", "5");
+      frametest::writeFile(path, text);
+
+      ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+      int32_t format = 0, alignment = 0, shift = 0;
+      ASSERT_EQ(0, getInt(cell, FG_FORMAT, &format, port));
+      ASSERT_EQ(0, getInt(cell, FG_BITALIGNMENT, &alignment, port));
+      ASSERT_EQ(0, getInt(cell, FG_CUSTOM_BIT_SHIFT_RIGHT, &shift, port));
+      if (c.taken) {
+        EXPECT_EQ(c.format, format);
+        EXPECT_EQ(c.alignment, alignment);
+        EXPECT_EQ(c.shift, shift);
+        EXPECT_EQ(uint64_t(c.shift + 16 - 10), lastWrite(formatPath(port, "DynamicShift_Shift_Value"), port).integer);
+        EXPECT_EQ(1u, lastWrite(formatPath(port, "FG_FORMAT_SelectSource"), port).integer);
+      } else {
+        EXPECT_EQ(22, format);
+        EXPECT_EQ(0, alignment);
+        EXPECT_EQ(3, shift);
+        // Gray 12 right aligned in 16 bits, from input 2.
+        EXPECT_EQ(4u, lastWrite(formatPath(port, "DynamicShift_Shift_Value"), port).integer);
+        EXPECT_EQ(2u, lastWrite(formatPath(port, "FG_FORMAT_SelectSource"), port).integer);
+      }
+      const int other = 1 - port;
+      ASSERT_EQ(0, getInt(cell, FG_FORMAT, &format, other));
+      ASSERT_EQ(0, getInt(cell, FG_BITALIGNMENT, &alignment, other));
+      ASSERT_EQ(0, getInt(cell, FG_CUSTOM_BIT_SHIFT_RIGHT, &shift, other));
+      EXPECT_EQ(1, format);
+      EXPECT_EQ(1, alignment);
+      EXPECT_EQ(5, shift);
+      EXPECT_EQ(0u, lastWrite(formatPath(other, "DynamicShift_Shift_Value"), other).integer);
+      EXPECT_EQ(3u, lastWrite(formatPath(other, "FG_FORMAT_SelectSource"), other).integer);
+      x().Fg_FreeGrabber(cell);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sequoiatest

@@ -12,6 +12,8 @@
 namespace sequoiatest {
 
 using applettest::designSets;
+using applettest::dropConfigKey;
+using applettest::editConfigKey;
 using applettest::findTreeNode;
 using applettest::lastWrite;
 using applettest::p0;

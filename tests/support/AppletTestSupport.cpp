@@ -1,6 +1,7 @@
 #include "AppletTestSupport.h"
 
 #include <cstdlib>
+#include <sstream>
 
 namespace applettest {
 
@@ -9,6 +10,34 @@ int gBoard;
 }
 
 void* board() { return &gBoard; }
+
+std::string editConfigKey(const std::string& text, int port, const std::string& key,
+                          const char* value, bool* found) {
+  const std::string section = std::string("[Port ") + static_cast<char>('A' + port) + "]";
+  std::istringstream in(text);
+  std::string out;
+  bool inside = false, done = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '[') inside = line == section;
+    if (inside && !done && line.rfind(key + "=", 0) == 0) {
+      done = true;
+      if (value == nullptr) continue;
+      const bool quoted = line.size() > key.size() + 1 && line[key.size() + 1] == '\'';
+      line = key + (quoted ? "='" : "=") + value + (quoted ? "';" : ";");
+    }
+    out += line + "\n";
+  }
+  if (found != nullptr) *found = done;
+  return out;
+}
+
+std::string dropConfigKey(const std::string& text, const std::string& key) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(key + "=", 0) != 0) out += line + "\n";
+  return out;
+}
 
 void AppletTest::SetUp() {
   unsetenv("KOVA_ENABLE_DRA");

@@ -68,6 +68,15 @@ inline std::string p0(const std::string& rest) { return pn(0, rest); }
 inline std::string p1(const std::string& rest) { return pn(1, rest); }
 inline std::string trig(const std::string& rest) { return "Device1_Process2_Trigger_" + rest; }
 
+// A configuration file's text with the line of `key` in a port's section
+// ("[Port A]", "[Port B]", ...) replaced by `value` (quoted where the line was
+// quoted), or removed when `value` is null.  `found` (when given) tells
+// whether the line was there.
+std::string editConfigKey(const std::string& text, int port, const std::string& key,
+                          const char* value, bool* found = nullptr);
+// The text without any line of `key`, in every section.
+std::string dropConfigKey(const std::string& text, const std::string& key);
+
 // Design writes (DesignSet entries) of a path, in log order.
 std::vector<boardsim::LogEntry> designSets(const std::string& path);
 // Index of the first log entry at or after `from` with that op and path (any

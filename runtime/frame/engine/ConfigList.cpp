@@ -169,6 +169,18 @@ bool withinDescription(FgQeWrapperImpl& applet, int port, int id, const ConfigKe
   return true;
 }
 
+// A kept field content as a setter's value.
+ParamValue snapshotParam(const FieldSnapshot& s) {
+  switch (s.type) {
+    case FieldKind::U32: return ParamValue::ofUInt(s.u);
+    case FieldKind::F64: return ParamValue::ofDouble(s.d);
+    case FieldKind::Text: return ParamValue::ofPointer(s.text.c_str());
+    case FieldKind::I32:
+    case FieldKind::None: break;
+  }
+  return ParamValue::ofInt(s.i);
+}
+
 ParamValue toParam(const ConfigKey& k, const FileValue& v) {
   switch (k.format) {
     case ConfigFormat::Double: return ParamValue::ofDouble(v.d);
@@ -241,7 +253,7 @@ class PortLoad {
  public:
   PortLoad(FgQeWrapperImpl& applet, int port, const std::vector<FileValue>& values)
       : applet_(applet), port_(port), keys_(keysOf(applet)), values_(values),
-        before_(keys_.count), pending_(keys_.count, false) {}
+        before_(keys_.count), pending_(keys_.count, false), refused_(keys_.count, false) {}
 
   void run() {
     // The keys that decide which other setters are in force come first.
@@ -267,6 +279,7 @@ class PortLoad {
       const ConfigKey& k = keys_.rows[i];
       if (!inSection(k, port_)) continue;
       if (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly) apply(i);
+      if (k.takenWith != 0 && lastOfGroup(i)) settleGroup(k.takenWith);
     }
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
@@ -343,6 +356,32 @@ class PortLoad {
     }
   }
 
+  bool inGroup(size_t i, int32_t group) const {
+    const ConfigKey& k = keys_.rows[i];
+    return k.takenWith == group && inSection(k, port_) &&
+           (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
+  }
+
+  bool lastOfGroup(size_t i) const {
+    for (size_t j = i + 1; j < keys_.count; ++j)
+      if (inGroup(j, keys_.rows[i].takenWith)) return false;
+    return true;
+  }
+
+  // After the last row of a group: when one of its values was refused, all
+  // of them are put back and applied again as they were.
+  void settleGroup(int32_t group) {
+    bool anyRefused = false;
+    for (size_t j = 0; j < keys_.count; ++j) anyRefused = anyRefused || (inGroup(j, group) && refused_[j]);
+    if (!anyRefused) return;
+    for (size_t j = 0; j < keys_.count; ++j) {
+      if (inGroup(j, group) && stores(j)) restoreSnapshot(field(j), before_[j], applet_, port_);
+    }
+    for (size_t j = 0; j < keys_.count; ++j) {
+      if (inGroup(j, group) && stores(j)) callSetter(j, snapshotParam(before_[j]), false);
+    }
+  }
+
   // Apply step of one key.
   void apply(size_t i) {
     const ConfigKey& k = keys_.rows[i];
@@ -353,8 +392,10 @@ class PortLoad {
       pending_[i] = false;
     }
     const bool consumer = isConsumer(k);
-    const bool taken = acceptable(i) && callSetter(i, toParam(k, values_[i]), consumer);
+    const bool taken =
+        acceptable(i) && callSetter(i, toParam(k, values_[i]), consumer || k.takenWith != 0);
     if (consumer) settleConsumed(k.id, taken);
+    refused_[i] = !taken;
   }
 
   FgQeWrapperImpl& applet_;
@@ -363,6 +404,7 @@ class PortLoad {
   const std::vector<FileValue>& values_;
   std::vector<FieldSnapshot> before_;
   std::vector<bool> pending_;  // stored by the read pass, setter not run yet
+  std::vector<bool> refused_;  // its setter refused the file's value
 };
 
 }  // namespace

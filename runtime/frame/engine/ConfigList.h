@@ -30,6 +30,10 @@
 //      without calling it);
 //   5. the Finish rows (the shading apply) run;
 //   6. the access of a parameter that a loaded value unlocks follows it.
+// Rows of one group (`takenWith`) are taken together or not at all: when the
+// setter of one of them refuses its value, every row of the group is put
+// back and their setters run again with the values put back, so the
+// hardware keeps the combination it had.
 // A value that its setter refuses is put back to what the field held after
 // step 1, so no getter reports a value the hardware never took.  Values that
 // the read pass stored for a setter that another row runs (the LUT processing
@@ -83,6 +87,9 @@ struct ConfigKey {
   // read-write while this row's value is `unlockValue`, read-only otherwise.
   int32_t unlocks = 0;
   int32_t unlockValue = 0;
+  // Rows with the same non-zero group (by convention the identifier of the
+  // group's first row) are taken from a file together or not at all.
+  int32_t takenWith = 0;
 };
 
 // --- row builders
@@ -133,6 +140,11 @@ constexpr ConfigKey saveOnly(ConfigKey k) {
 constexpr ConfigKey unlocking(ConfigKey k, int32_t otherId, int32_t value) {
   k.unlocks = otherId;
   k.unlockValue = value;
+  return k;
+}
+// Taken from a file only together with the other rows of `group`.
+constexpr ConfigKey takenWith(ConfigKey k, int32_t group) {
+  k.takenWith = group;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.
