@@ -4,6 +4,7 @@
 // with dead-pixel marking, the single-camera trigger system with eight
 // outputs.
 #include "PoplarTables.h"
+#include "params/ShadingUpload.h"
 
 namespace qx {
 namespace poplar {
@@ -34,6 +35,7 @@ const AppletProfile& profile() {
     a.shadingPlaneWidth = 8192;
     a.shadingPlaneHeight = 8192;
     a.shadingBuffers = 2;              // offsets in buffer 0, gains in buffer 1
+    a.shadingUpload = &kBufferPerPlaneUpload;
     a.shadingWindowUnit = 8;
     a.shadingNormalizationMax = 255.0;
     a.shadingOffsetFractionBits = 0;   // offsets in 8-bit gray levels

@@ -195,6 +195,9 @@ class AppletSuite : public AppletTest, public ::testing::WithParamInterface<cons
  protected:
   const char* pluginPath() const override { return GetParam()->pluginPath.c_str(); }
   const AppletRecord& applet() const { return *GetParam(); }
+  // The applet's last camera port: the other port in two-camera applets,
+  // port 0 again in single-camera ones.
+  int lastPort() const { return GetParam()->ports - 1; }
 
   // Sets or gets the value of a numeric parameter in the form its row takes.
   int setNumber(void** cell, int id, double v, int port);

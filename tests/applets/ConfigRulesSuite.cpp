@@ -77,7 +77,7 @@ TEST_P(ConfigSuite, ASaveKeepsEveryKeyWhenTheDesignCannotBeRead) {
   for (const ConfigKey& k : applet().configKeys()) {
     // A status value saved only from its getter has nothing else to write.
     if (k.key == nullptr || k.load == ConfigLoad::SaveOnly) continue;
-    for (int port = 0; port < (k.port0Only ? 1 : 2); ++port) {
+    for (int port = 0; port < (k.port0Only ? 1 : applet().ports); ++port) {
       const size_t section = text.find(sectionOf(port));
       ASSERT_NE(std::string::npos, section);
       EXPECT_NE(std::string::npos, text.find("\n" + std::string(k.key) + "=", section)) << k.key;
@@ -100,9 +100,10 @@ TEST_P(ConfigSuite, ALoadWithoutAKeyChangesNothing) {
     int port;
     std::string key;
   };
-  std::vector<Missing> missing = {{0, "FG_TIMEOUT"}, {1, lastKey(applet(), 1)->key}};
+  std::vector<Missing> missing = {{0, "FG_TIMEOUT"},
+                                  {lastPort(), lastKey(applet(), lastPort())->key}};
   if (hasKey(applet(), FG_AREATRIGGERMODE)) missing.push_back({0, "FG_AREATRIGGERMODE"});
-  if (hasKey(applet(), FG_TRIGGERSTATE)) missing.push_back({1, "FG_TRIGGERSTATE"});
+  if (hasKey(applet(), FG_TRIGGERSTATE)) missing.push_back({lastPort(), "FG_TRIGGERSTATE"});
   for (const Missing& m : missing) {
     SCOPED_TRACE(m.key + " port " + std::to_string(m.port));
     const std::string cut = dir.file("cut.qcf");
@@ -208,16 +209,16 @@ TEST_P(ConfigSuite, TheNormalisationAccessFollowsTheLoadedMode) {
   } cases[] = {{"3", 7}, {"0", 1}, {"3", 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    std::string text = editKey(base, 1, "FG_SHADING_GAIN_CORRECTION_MODE", c.mode);
-    text = editKey(text, 1, "FG_SHADING_GAIN_NORMALIZATION_VALUE", "100");
+    std::string text = editKey(base, lastPort(), "FG_SHADING_GAIN_CORRECTION_MODE", c.mode);
+    text = editKey(text, lastPort(), "FG_SHADING_GAIN_NORMALIZATION_VALUE", "100");
     frametest::writeFile(path, text);
     ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
     const ParameterInfoNode* node =
-        findTreeNode(x().Fg_getParameterInfo(cell, 1), FG_SHADING_GAIN_NORMALIZATION_VALUE);
+        findTreeNode(x().Fg_getParameterInfo(cell, lastPort()), FG_SHADING_GAIN_NORMALIZATION_VALUE);
     ASSERT_NE(nullptr, node);
     EXPECT_EQ(c.access, node->accessMode);
     double value = 0;
-    ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &value, 1));
+    ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &value, lastPort()));
     EXPECT_EQ(100.0, value);
   }
 }
@@ -244,7 +245,10 @@ TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
   std::string text = "/nonexistent/[Port B]/FG_WIDTH/";
   text += std::string(1023 - text.size(), 'x');
   ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, text, 0));
-  ASSERT_EQ(0, setInt(cell, FG_WIDTH, 512, 1));
+  const bool twoPorts = applet().ports > 1;
+  if (twoPorts) {
+    ASSERT_EQ(0, setInt(cell, FG_WIDTH, 512, 1));
+  }
   char buffer[1024];
   ASSERT_EQ(0, x().Fg_getParameterWithType(cell, FG_LUT_CUSTOM_FILE, buffer, 0, 6));
   EXPECT_EQ(text, buffer);
@@ -256,18 +260,22 @@ TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
   ASSERT_NE(nullptr, *fresh);
   ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
   EXPECT_EQ(text, getText(fresh, FG_LUT_CUSTOM_FILE, 0));
-  EXPECT_EQ("", getText(fresh, FG_LUT_CUSTOM_FILE, 1));
-  int32_t width = 0;
-  ASSERT_EQ(0, getInt(fresh, FG_WIDTH, &width, 1));
-  EXPECT_EQ(512, width);
-  ASSERT_EQ(0, getInt(fresh, FG_WIDTH, &width, 0));
-  EXPECT_NE(512, width);
+  if (twoPorts) {
+    EXPECT_EQ("", getText(fresh, FG_LUT_CUSTOM_FILE, 1));
+    int32_t width = 0;
+    ASSERT_EQ(0, getInt(fresh, FG_WIDTH, &width, 1));
+    EXPECT_EQ(512, width);
+    ASSERT_EQ(0, getInt(fresh, FG_WIDTH, &width, 0));
+    EXPECT_NE(512, width);
+  }
 
+  // A refused text keeps what the port held before the load.
+  const std::string held = getText(fresh, FG_LUT_CUSTOM_FILE, lastPort());
   const std::string tooLong(1100, 'y');
-  frametest::writeFile(path, editKey(frametest::readFile(path), 1, "FG_LUT_CUSTOM_FILE",
+  frametest::writeFile(path, editKey(frametest::readFile(path), lastPort(), "FG_LUT_CUSTOM_FILE",
                                      tooLong.c_str()));
   ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
-  EXPECT_EQ("", getText(fresh, FG_LUT_CUSTOM_FILE, 1));
+  EXPECT_EQ(held, getText(fresh, FG_LUT_CUSTOM_FILE, lastPort()));
   EXPECT_EQ(0, x().Fg_saveConfig(fresh, dir.file("again.qcf").c_str()));
 }
 

@@ -102,8 +102,8 @@ TEST_P(ParameterSuite, GeneratorTimingWithoutAPassiveTickIsRefusedUnwritten) {
   EXPECT_TRUE(boardsim::log(Op::RegisterWrite).empty());
   double nowFrequency = 0;
   int32_t nowPassive = 0;
-  ASSERT_EQ(0, getDouble(cell, FG_GEN_FREQ, &nowFrequency, 1));
-  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, 1));
+  ASSERT_EQ(0, getDouble(cell, FG_GEN_FREQ, &nowFrequency, lastPort()));
+  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, lastPort()));
   EXPECT_EQ(frequency, nowFrequency);
   EXPECT_EQ(passive, nowPassive);
 
@@ -112,14 +112,14 @@ TEST_P(ParameterSuite, GeneratorTimingWithoutAPassiveTickIsRefusedUnwritten) {
   ASSERT_EQ(0, getInt(cell, FG_GEN_ACCURACY, &accuracy, 0));
   ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &passive, 0));
   boardsim::clearLog();
-  EXPECT_EQ(-2075, setInt(cell, FG_GEN_ACCURACY, 2, 1));
+  EXPECT_EQ(-2075, setInt(cell, FG_GEN_ACCURACY, 2, lastPort()));
   EXPECT_TRUE(boardsim::log(Op::RegisterWrite).empty());
   int32_t nowAccuracy = 0;
   ASSERT_EQ(0, getInt(cell, FG_GEN_ACCURACY, &nowAccuracy, 0));
   ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, 0));
   EXPECT_EQ(accuracy, nowAccuracy);
   EXPECT_EQ(passive, nowPassive);
-  EXPECT_EQ(0, setInt(cell, FG_GEN_ACCURACY, 3, 1));  // 2 active, 1 passive
+  EXPECT_EQ(0, setInt(cell, FG_GEN_ACCURACY, 3, lastPort()));  // 2 active, 1 passive
   ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, 0));
   EXPECT_EQ(1, nowPassive);
 }
@@ -147,7 +147,7 @@ TEST_P(StartupSuite, AnAbsentGeneratorRegisterIsNeverWritten) {
 
   boardsim::clearLog();
   EXPECT_EQ(-2075, setInt(cell, FG_GEN_ROLL, 3, 0));
-  EXPECT_EQ(-2075, setDouble(cell, FG_GEN_FREQ, 50.0, 1));
+  EXPECT_EQ(-2075, setDouble(cell, FG_GEN_FREQ, 50.0, lastPort()));
   EXPECT_EQ(-2075, setInt(cell, FG_GEN_ACCURACY, 30, 0));
   EXPECT_TRUE(boardsim::log(Op::RegisterWrite).empty()) << "no register of the timing pair either";
   int32_t roll = -1;
@@ -188,7 +188,7 @@ TEST_P(StartupSuite, DirectRegistersOutsideTheirRangeAreNotOffered) {
     const std::string n = name;
     EXPECT_TRUE(n != "DRA_EdgeAtBase" && n != "DRA_EdgeHigh" && n != "DRA_EdgeHighest") << n;
   }
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     std::vector<const ParameterInfoNode*> categories, parameters;
     collectTreeNodes(x().Fg_getParameterInfo(cell, port), &categories, &parameters);
     bool top = false;
@@ -249,10 +249,13 @@ TEST_P(StartupSuite, AFailingStateStepLeavesTheOtherStepsInPlace) {
 // (which a real host may take for another parameter): its writes fail with
 // the code of the failed look-up and the value stays.
 TEST_P(StartupSuite, AnUnresolvedDesignPathIsNeverWritten) {
-  const std::string missing = p0("Camera_UseDval");
-  bool listed = false;
-  for (const DesignPath& row : applet().designPaths()) listed = listed || missing == row.path;
-  if (!listed) GTEST_SKIP() << "the applet has no " << missing;
+  // The DVAL switch, under either of the names the designs give it.
+  std::string missing;
+  for (const std::string& name : {p0("Camera_UseDval"), p0("Camera_DvalMode")}) {
+    for (const DesignPath& row : applet().designPaths())
+      if (missing.empty() && name == row.path) missing = name;
+  }
+  if (missing.empty()) GTEST_SKIP() << "the applet has no DVAL switch";
   void** cell = nullptr;
   {
     ChangedDesign design(applet().name, [&](DesignDef& d) { ChangedDesign::dropPath(d, missing); });
@@ -267,7 +270,9 @@ TEST_P(StartupSuite, AnUnresolvedDesignPathIsNeverWritten) {
   int32_t now = -1;
   ASSERT_EQ(0, getInt(cell, FG_USEDVAL, &now, 0));
   EXPECT_EQ(before, now);
-  EXPECT_EQ(0, setInt(cell, FG_USEDVAL, other, 1)) << "port 1's path is there";
+  if (applet().ports > 1) {
+    EXPECT_EQ(0, setInt(cell, FG_USEDVAL, other, 1)) << "port 1's path is there";
+  }
   for (const LogEntry& e : boardsim::log()) {
     if (e.op == Op::DesignSet || e.op == Op::DesignGet) {
       EXPECT_NE(0, e.id) << e.function;
@@ -302,7 +307,7 @@ TEST_P(InfoSuite, EventMasksAnswerByNameAndRefuseNoName) {
 TEST_P(GenICamSuite, NodeNamesAreUniqueAndStartWithALetter) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  for (int port = 0; port < 2; ++port) {
+  for (int port = 0; port < applet().ports; ++port) {
     SCOPED_TRACE(port);
     size_t length = 0;
     ASSERT_EQ(0, x().Fg_getParameterInfoXML(cell, port, nullptr, &length));
