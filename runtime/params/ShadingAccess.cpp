@@ -73,10 +73,10 @@ void commitLine(const AppletProfile& p, ShadingAccess& access, int line, int32_t
       int c = bayerColorIndex(static_cast<uint32_t>(x), static_cast<uint32_t>(line), pattern);
       commit(access.lines[static_cast<size_t>(3 * x + 2 - c)], pixel);
     } else {
-      // Record j of a pixel is plane channel j: the line calls count their
-      // channels the other way round (channel c is record 2 - c), so the
-      // first channel of a call lands on the pixel's last plane sample.
-      for (int j = 0; j < 3; ++j) commit(access.lines[static_cast<size_t>(3 * x + j)], pixel + j);
+      // Line channel c fills plane channel c, the sample that channel c of a
+      // reference image fills (records are stored from the last channel, so
+      // the record of channel c is 3x + 2 - c).
+      for (int c = 0; c < 3; ++c) commit(access.record(x, c), pixel + c);
     }
   }
   const size_t records = static_cast<size_t>(access.width) * static_cast<size_t>(chans);

@@ -188,9 +188,9 @@ TEST_F(Shading, ReferencesOtherThanRgbAreRefusedAndChangeNothing) {
   EXPECT_TRUE(boardsim::coefficientLoads().empty());
 }
 
-// The access calls count a pixel's channels the other way round: channel k
-// of pixel x is record x * 3 + (2 - k), which lands on plane byte x * 3 + 2 - k.
-TEST_F(Shading, TheLinePathAddressesRecordsFromTheLastChannel) {
+// Line channel k of pixel x lands on plane byte x * 3 + k, the sample that
+// channel k of a reference image fills.
+TEST_F(Shading, LineChannelsFillTheirOwnPlaneChannel) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   for (int port = 0; port < 2; ++port) {
@@ -217,14 +217,15 @@ TEST_F(Shading, TheLinePathAddressesRecordsFromTheLastChannel) {
     ASSERT_EQ(before + 1, boardsim::counters().coefficientLoads);
     Planes p{boardsim::coefficientLoads().back()};
     EXPECT_EQ(port, p.load->dma);
-    EXPECT_EQ(13, p.offset(10, 4095, 2));
-    EXPECT_EQ(0, p.offset(10, 4095, 0));
-    EXPECT_EQ(255, p.offset(11, 4095, 0));
-    EXPECT_EQ(0, p.offset(12, 4095, 2));
+    EXPECT_EQ(13, p.offset(10, 4095, 0));
+    EXPECT_EQ(0, p.offset(10, 4095, 2));
+    EXPECT_EQ(255, p.offset(11, 4095, 2));
+    EXPECT_EQ(0, p.offset(11, 4095, 0));
+    EXPECT_EQ(0, p.offset(12, 4095, 0));
     EXPECT_EQ(96, p.gain(12, 4095, 1));
-    EXPECT_EQ(128, p.gain(13, 4095, 2));
-    EXPECT_EQ(64, p.gain(13, 4095, 0));
-    EXPECT_EQ(0, p.offset(10, 7, 2));
+    EXPECT_EQ(128, p.gain(13, 4095, 0));
+    EXPECT_EQ(64, p.gain(13, 4095, 2));
+    EXPECT_EQ(0, p.offset(10, 7, 0));
     EXPECT_EQ(64, p.gain(12, 7, 1));
     EXPECT_EQ(0, x().Fg_FreeShading(cell, access));
   }

@@ -14,7 +14,7 @@ void runStep(FgQeWrapperImpl& applet, const ParameterStateStep& step, int port) 
       if (step.call != nullptr) step.call(applet, port);
       break;
     case StateOp::SetAccess:
-      setNodeAccess(applet, port, step.id, step.value);
+      setNodeAccess(applet, port, step.id, static_cast<int32_t>(step.value));
       break;
     case StateOp::WriteDesignU32: {
       const DesignKey key(step.designKey);
@@ -24,7 +24,7 @@ void runStep(FgQeWrapperImpl& applet, const ParameterStateStep& step, int port) 
     }
     case StateOp::WriteDesignU64: {
       const DesignKey key(step.designKey);
-      designWriteU64(applet, key, port, static_cast<uint64_t>(static_cast<uint32_t>(step.value)),
+      designWriteU64(applet, key, port, static_cast<uint64_t>(step.value),
                      port, true);
       break;
     }

@@ -22,7 +22,7 @@ enum class StateOp : uint8_t {
 struct ParameterStateStep {
   StateOp op;
   int id;
-  int32_t value;
+  int64_t value;  // an access mode, or a design value (the whole 64 bits for WriteDesignU64)
   const char* designKey;
   void (*call)(FgQeWrapperImpl& applet, int port);
   bool hardware;  // writes the hardware: skipped for an object started as a slave
@@ -40,11 +40,11 @@ constexpr ParameterStateStep stateAccess(int id, int32_t accessMode) {
   return {StateOp::SetAccess, id, accessMode, nullptr, nullptr, false};
 }
 constexpr ParameterStateStep stateDesignU32(const char* designKey, uint32_t value) {
-  return {StateOp::WriteDesignU32, 0, static_cast<int32_t>(value), designKey, nullptr, true};
+  return {StateOp::WriteDesignU32, 0, static_cast<int64_t>(value), designKey, nullptr, true};
 }
-// A design parameter of 64 bits; the value itself fits 31 bits.
-constexpr ParameterStateStep stateDesignU64(const char* designKey, int32_t value) {
-  return {StateOp::WriteDesignU64, 0, value, designKey, nullptr, true};
+// A design parameter of 64 bits, written whole (packed fields included).
+constexpr ParameterStateStep stateDesignU64(const char* designKey, uint64_t value) {
+  return {StateOp::WriteDesignU64, 0, static_cast<int64_t>(value), designKey, nullptr, true};
 }
 
 // AppletDefinition hook.  Runs the steps for port 0, then port 1, and so on,

@@ -27,7 +27,7 @@ std::vector<InfoAnswer> areaInfoAnswers(const AreaInfoTexts& t, const AreaLayout
       {2304, InfoKind::ValueU32, 0, 0, nullptr},
       {2560, InfoKind::Number, 0, 0, nullptr},
       {2816, InfoKind::Number, 1, 0, nullptr},
-      {3072, InfoKind::Number, 0, 0, nullptr},
+      {3072, InfoKind::Number, t.mediumConfiguration, 0, nullptr},
       {3328, InfoKind::Number, t.fullConfiguration, 0, nullptr},
       {4096, InfoKind::Text, 0, 0, t.description},
       {4112, InfoKind::Text, 0, 0, t.category},

@@ -253,6 +253,7 @@ struct AreaInfoTexts {
   int32_t answer848;  // the number answered to query 848
   int32_t boardCode;  // answered to query 2176
   int32_t fullConfiguration;  // query 3328: 1 for a Camera Link Full camera
+  int32_t mediumConfiguration = 0;  // query 3072: 1 for a Camera Link Medium camera
 };
 // The 35 answers of an area applet of the layout: the camera count answers
 // queries 1792, 1872, 1888 and 4608; the per-port queries take the ports of

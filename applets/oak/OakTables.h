@@ -1,0 +1,22 @@
+// The data of applet oak, one function per table (each defined in the file of
+// its name), gathered into the applet's definition by Applet.cpp.
+#ifndef QX_APPLETS_OAK_OAK_TABLES_H
+#define QX_APPLETS_OAK_OAK_TABLES_H
+
+#include "frame/engine/AppletData.h"
+
+namespace qx {
+namespace oak {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+// Value tables of oak's own (Values.cpp).
+extern const EnumTable camTypes;            // the two Medium RGB configurations
+extern const int32_t kCameraFormatCodes[];  // "Camera_Format" per camera type
+extern const EnumTable formats;             // colour 24 and colour 48 bit output
+extern const int32_t kFormatSelectCodes[];  // output-format selector code per format
+
+}  // namespace oak
+}  // namespace qx
+
+#endif

@@ -1,0 +1,38 @@
+// oak's initial parameter states: the normalisation value described
+// read-only, the start-up default gain of the three colours, trigger outputs
+// brought into a defined state from the stored selects, and the legacy
+// trigger parameters described read-only (they become writable with the
+// legacy mode).
+#include <vector>
+
+#include "OakTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace oak {
+
+namespace {
+
+constexpr int32_t kReadOnly = 1;
+
+// Gain 1.0 of each colour: 4096 (12 fraction bits) in each of the three low
+// 16-bit fields of one 64-bit value; bits 48 to 63 stay clear.
+constexpr uint64_t kUnityGainRgb = 0x100010001000ull;
+
+const ParameterStateStep kOwnStates[] = {
+    stateAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly),
+    stateDesignU64("Shading_EnableGain_Default_Value", kUnityGainRgb),
+};
+
+}  // namespace
+
+TableRef<ParameterStateStep> parameterStates() {
+  static const std::vector<ParameterStateStep> rows =
+      joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
+  return tableOf(rows);
+}
+
+}  // namespace oak
+}  // namespace qx

@@ -1,0 +1,182 @@
+// What only oak has, through its exports against the simulated board: the
+// Medium RGB camera's format code, the colour output format without a trash
+// switch, the region written to both frame-buffer banks and both shading
+// buffers in pixels, the generator's width in pixels, the three 4096-entry
+// 12-bit LUTs with a processing gain up to 4096, and the packed default gain
+// of the three colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppletTestSupport.h"
+#include "OakTestSupport.h"
+#include "params/ParameterIds.h"
+
+namespace oaktest {
+namespace {
+
+using namespace qx;
+using boardsim::Op;
+
+TEST_F(OakTest, CameraTypeWritesItsFormatCodeAndFormatOnlyItsSelector) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  struct Case {
+    int id;
+    int32_t value;
+    Writes expected;
+  };
+  const Case cases[] = {
+      {FG_CAMERA_LINK_CAMTYPE, 218, {{camera("Camera_Format"), 2}}},
+      {FG_CAMERA_LINK_CAMTYPE, 216, {{camera("Camera_Format"), 1}}},
+      // No virtual trash follows the output format in this design.
+      {FG_FORMAT, 6, {{camera("OutputFormat_FG_FORMAT_SelectSource"), 0}}},
+      {FG_FORMAT, 2, {{camera("OutputFormat_FG_FORMAT_SelectSource"), 1}}},
+      {FG_USEDVAL, 0, {{camera("Camera_UseDval"), 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(cell, c.id, c.value, 0));
+    EXPECT_EQ(c.expected, writes());
+  }
+  // Values outside the tables (a Medium gray type, the Base RGB type, a gray
+  // format) change nothing.
+  for (const auto& bad : {std::pair<int, int32_t>{FG_CAMERA_LINK_CAMTYPE, 212},
+                          {FG_CAMERA_LINK_CAMTYPE, 500}, {FG_FORMAT, 3}, {FG_FORMAT, 1}}) {
+    SCOPED_TRACE(bad.second);
+    boardsim::clearLog();
+    EXPECT_EQ(-6000, setInt(cell, bad.first, bad.second, 0));
+    EXPECT_TRUE(writes().empty());
+  }
+  int32_t v = 0;
+  ASSERT_EQ(0, getInt(cell, FG_CAMERA_LINK_CAMTYPE, &v, 0));
+  EXPECT_EQ(216, v);
+  EXPECT_EQ(-2070, setInt(cell, FG_BAYERINIT, 2, 0));
+  EXPECT_EQ(-2070, getInt(cell, FG_BAYERINIT, &v, 0));
+}
+
+TEST_F(OakTest, RegionWritesBothBanksAndBothShadingBuffersInPixels) {
+  struct Case {
+    std::vector<std::pair<int, int32_t>> pre;
+    int id;
+    int32_t value;
+    int rc;
+    Writes expected;
+  };
+  auto banks = [](const char* field, uint64_t v) {
+    return Writes{{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
+                  {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
+  };
+  auto shading = [](const char* field, uint64_t v) {
+    return Writes{{camera(std::string("Shading_ShadingBuffer_0_") + field), v},
+                  {camera("Shading_ShadingBuffer_0_UpdateROI"), 1},
+                  {camera(std::string("Shading_ShadingBuffer_1_") + field), v},
+                  {camera("Shading_ShadingBuffer_1_UpdateROI"), 1}};
+  };
+  auto join = [](Writes a, const Writes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Case cases[] = {
+      {{}, FG_WIDTH, 1000, 0, join(banks("XLength", 1000), shading("XLength", 1000))},
+      {{}, FG_WIDTH, 4, 0, join(banks("XLength", 4), shading("XLength", 4))},
+      {{}, FG_WIDTH, 4096, 0, join(banks("XLength", 4096), shading("XLength", 4096))},
+      {{{FG_WIDTH, 8}}, FG_XOFFSET, 4088, 0, join(banks("XOffset", 4088), shading("XOffset", 4088))},
+      {{}, FG_XOFFSET, 4, 0, join(banks("XOffset", 4), shading("XOffset", 4))},
+      {{}, FG_HEIGHT, 4096, 0, join(banks("YLength", 4096), shading("YLength", 4096))},
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4094, 0, join(banks("YOffset", 4094), shading("YOffset", 4094))},
+      {{{FG_XOFFSET, 4}}, FG_WIDTH, 4096, -6000, {}},
+      {{}, FG_WIDTH, 6, -7080, {}},
+      {{}, FG_WIDTH, 0, -6000, {}},
+      {{}, FG_XOFFSET, 2, -7080, {}},
+      {{}, FG_XOFFSET, 3076, -6000, {}},  // 4096 - 1024 is the largest
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{{FG_YOFFSET, 1}}, FG_HEIGHT, 4096, -6000, {}},
+      {{}, FG_YOFFSET, 3073, -6000, {}},
+  };
+  for (const Case& c : cases) {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
+    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
+    boardsim::clearLog();
+    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
+    EXPECT_EQ(c.expected, writes());
+  }
+}
+
+TEST_F(OakTest, GeneratorWidthCountsPixels) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  ASSERT_EQ(0, setInt(cell, FG_GEN_LINE_GAP, 64, 0));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(cell, FG_GEN_WIDTH, 1024, 0));
+  const auto regs = boardsim::log(Op::RegisterWrite);
+  ASSERT_EQ(2u, regs.size());
+  EXPECT_EQ(1024u, regs[0].registerValue);  // AAGenWidth
+  EXPECT_EQ(1088u, regs[1].registerValue);  // AAGenLineWidth
+  int32_t lineWidth = 0;
+  ASSERT_EQ(0, getInt(cell, FG_GEN_LINE_WIDTH, &lineWidth, 0));
+  EXPECT_EQ(1088, lineWidth);
+  EXPECT_EQ(-6000, setInt(cell, FG_GEN_WIDTH, 65536, 0));
+}
+
+// Three tables of 4096 twelve-bit entries, one per colour, each to its own
+// design table; the processing curve takes a gain up to 4096.
+TEST_F(OakTest, ThreeTwelveBitTablesOfFourThousandEntries) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const struct {
+    int id;
+    const char* table;
+  } colours[] = {{FG_LUT_VALUE_RED, "LookupTable_R_LUTcontent"},
+                 {FG_LUT_VALUE_GREEN, "LookupTable_G_LUTcontent"},
+                 {FG_LUT_VALUE_BLUE, "LookupTable_B_LUTcontent"}};
+  for (const auto& c : colours) {
+    SCOPED_TRACE(c.table);
+    boardsim::clearLog();
+    ASSERT_EQ(0, setEntry(cell, c.id, 4095, 4095));
+    const auto sets = boardsim::log(Op::DesignSet);
+    ASSERT_EQ(1u, sets.size());
+    EXPECT_EQ(camera(c.table), sets[0].path);
+    EXPECT_EQ(4095u, getEntry(cell, c.id, 4095));
+    EXPECT_EQ(-6000, setEntry(cell, c.id, 4096, 1));   // no entry 4096
+    EXPECT_EQ(-6000, setEntry(cell, c.id, 0, 4096));   // 12-bit values
+  }
+  struct Curve {
+    double gain;
+    uint32_t index, value;
+  };
+  // value = (index / 4095 * gain) * 4095 + 0.5, limited to 4095.
+  const Curve curves[] = {{1.0, 1000, 1000}, {2.0, 2047, 4094}, {2.0, 2048, 4095},
+                          {4096.0, 1, 4095}, {4096.0, 0, 0},     {0.5, 4095, 2048}};
+  for (const Curve& k : curves) {
+    SCOPED_TRACE(std::to_string(k.gain) + " at " + std::to_string(k.index));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, k.gain, 0));
+    for (const auto& c : colours) EXPECT_EQ(k.value, getEntry(cell, c.id, k.index));
+    const boardsim::Value table = applettest::lastWrite(camera("LookupTable_B_LUTcontent"), 0);
+    ASSERT_EQ(4096u, table.intElements.size());
+    EXPECT_EQ(k.value, table.intElements[k.index]);
+  }
+  EXPECT_EQ(-6000, setDouble(cell, FG_PROCESSING_GAIN, 4096.5, 0));
+}
+
+// The start-up gain of all three colours is one 64-bit design value: 4096
+// (1.0 with 12 fraction bits) in bits 0-15, 16-31 and 32-47, nothing above.
+TEST_F(OakTest, DefaultGainIsOnePackedSixtyFourBitValue) {
+  const auto log = startUpWrites();
+  std::vector<boardsim::LogEntry> gains;
+  for (const auto& e : log)
+    if (e.path == camera("Shading_EnableGain_Default_Value")) gains.push_back(e);
+  ASSERT_EQ(1u, gains.size());
+  EXPECT_EQ(4, gains[0].valueType);
+  const uint64_t v = gains[0].value.integer;
+  for (int field = 0; field < 3; ++field) EXPECT_EQ(4096u, (v >> (16 * field)) & 0xFFFFu) << field;
+  EXPECT_EQ(0u, v >> 48);
+}
+
+}  // namespace
+}  // namespace oaktest
