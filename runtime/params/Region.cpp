@@ -132,6 +132,17 @@ void writeShadingWindows(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t 
   if (!p.hasShading) return;
   const uint32_t window = shadingWindowValue(applet, port, axis, value);
   const int buffers = std::clamp(p.shadingBuffers, 1, kMaxShadingBuffers);
+  if (axis == Axis::YOffset) {
+    // A stored height that would reach past the plane below the new offset
+    // shortens the windows first.  The region setters keep height and offset
+    // inside the plane, so this only guards values set some other way.
+    const int64_t room = int64_t{p.maxHeight} - window;
+    if (int64_t{applet.portValues(port).height} > room) {
+      for (int buffer = 0; buffer < buffers; ++buffer)
+        designWriteU32(applet, shadingWindowKeys(buffers, buffer).yLength, port,
+                       static_cast<uint32_t>(std::max<int64_t>(0, room)), port);
+    }
+  }
   for (int buffer = 0; buffer < buffers; ++buffer) {
     const ShadingWindowKeys& k = shadingWindowKeys(buffers, buffer);
     designWriteU32(applet, k.of(axis), port, window, port);

@@ -10,10 +10,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AppletTestSupport.h"
+#include "FrameTestSupport.h"
 #include "design/Design.h"
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ConfigList.h"
@@ -93,11 +95,22 @@ struct DesignValue {
   bool real;
 };
 
+// Gray shading with one byte plane per shading buffer: offsets through
+// buffer 0 (255 marks a dead pixel), gains with six fraction bits through
+// buffer 1.
+struct BytePlaneShading {
+  int planeSize = 0;        // planes of planeSize x planeSize; 0: not this form
+  int offsetLevelBits = 8;  // offsets are levels of this many bits
+  double normalisationMax = 255;
+  uint32_t thresholdMax = 255;  // largest dead-pixel threshold
+};
+
 struct AppletRecord {
   std::string name;        // "alder": names the plug-in, its image and its files
   std::string pluginPath;  // the plug-in file
   int ports = 2;           // camera ports; a port past the last is refused
   bool shading = true;     // the applet has shading correction
+  BytePlaneShading bytePlanes;  // its form when it keeps byte planes
 
   // The applet's own tables.
   qx::TableRef<qx::ParameterDef> (*parameters)();
@@ -216,6 +229,23 @@ class ConfigSuite : public AppletSuite {};
 class DescriptionSuite : public AppletSuite {};
 class GenICamSuite : public AppletSuite {};
 class ShadingSuite : public AppletSuite {};
+// Byte-plane shading (the record's bytePlanes); skipped for other forms.
+class BytePlaneShadingSuite : public AppletSuite {
+ protected:
+  void SetUp() override;
+  // Sets the reference paths, applies and keeps the two planes the board
+  // loaded (offsets through buffer 0, then gains through buffer 1).
+  int apply(void** cell, const std::string& black, const std::string& gray);
+  // Takes the last two coefficient loads when they are the two buffers'.
+  void takeLoads();
+  bool loaded() const { return offsets_ != nullptr && gains_ != nullptr; }
+  int offset(int x, int y) const { return at(offsets_, x, y); }
+  int gain(int x, int y) const { return at(gains_, x, y); }
+  static int at(const std::shared_ptr<const boardsim::CoefficientLoad>& l, int x, int y);
+
+  frametest::TempDir dir_;
+  std::shared_ptr<const boardsim::CoefficientLoad> offsets_, gains_;
+};
 
 // Test names and messages name the applet.
 void PrintTo(const AppletRecord* record, std::ostream* os);
@@ -246,6 +276,7 @@ std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info
   QX_INSTANTIATE_APPLET_SUITE_(ConfigSuite, record);        \
   QX_INSTANTIATE_APPLET_SUITE_(DescriptionSuite, record);   \
   QX_INSTANTIATE_APPLET_SUITE_(GenICamSuite, record);      \
-  QX_INSTANTIATE_APPLET_SUITE_(ShadingSuite, record)
+  QX_INSTANTIATE_APPLET_SUITE_(ShadingSuite, record);       \
+  QX_INSTANTIATE_APPLET_SUITE_(BytePlaneShadingSuite, record)
 
 #endif

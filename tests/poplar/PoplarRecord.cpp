@@ -14,6 +14,7 @@ AppletRecord makeRecord() {
   s.pluginPath = QX_POPLAR_PLUGIN;
   QX_APPLET_RECORD_TABLES(s, poplar);
   s.ports = 1;
+  s.bytePlanes = {8192, 8, 255.0, 255};  // 8-bit offsets, normalised to 255
 
   // The parameters in a form of poplar's own; its region is 8192 x 8192 in
   // steps of 16 pixels.

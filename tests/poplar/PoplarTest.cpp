@@ -5,11 +5,13 @@
 // one camera port.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "AppletTestSupport.h"
+#include "FrameTestSupport.h"
 #include "params/ParameterIds.h"
 
 namespace {
@@ -149,6 +151,50 @@ TEST_F(Poplar, TheOneCameraPortIsTheOnlyPort) {
   ASSERT_EQ(0, setInt(cell, FG_TRIGGEROUT_SELECT7, 9, 0));  // NOT_PULSEGEN3
   const std::string out7 = "Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select7_";
   EXPECT_EQ((Writes{{out7 + "Select_Select", 3}, {out7 + "Polarity_Invert", 1}}), writes());
+}
+
+// A file whose region value the setter refuses loads the rest and keeps
+// the value the port had before the load (not the file's), together with the
+// limits that follow from it.
+TEST_F(Poplar, ARefusedRegionValueKeepsItsPreLoadValue) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  ASSERT_EQ(0, setInt(cell, FG_WIDTH, 640, 0));
+  frametest::TempDir dir;
+  const std::string path = dir.file("poplar.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  const std::string saved = frametest::readFile(path);
+  struct Case {
+    const char* key;
+    const char* value;
+    int id;
+  } cases[] = {
+      {"FG_WIDTH", "8208", FG_WIDTH},     // beyond the plane
+      {"FG_WIDTH", "40", FG_WIDTH},       // off the 16-pixel step
+      {"FG_XOFFSET", "8", FG_XOFFSET},    // off the step
+      {"FG_YOFFSET", "8191", FG_YOFFSET},  // the height would not fit below it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    int32_t before = -1;
+    ASSERT_EQ(0, getInt(cell, c.id, &before, 0));
+    std::string text = std::regex_replace(saved, std::regex("\n" + std::string(c.key) + "=[^\r\n]*"),
+                                          "\n" + std::string(c.key) + "=" + c.value);
+    text = std::regex_replace(text, std::regex("\nFG_TIMEOUT=[^\r\n]*"), "\nFG_TIMEOUT=77");
+    frametest::writeFile(path, text);
+    x().Fg_loadConfig(cell, path.c_str());
+    int32_t now = -1, timeout = 0;
+    ASSERT_EQ(0, getInt(cell, c.id, &now, 0));
+    EXPECT_EQ(before, now);
+    ASSERT_EQ(0, getInt(cell, FG_TIMEOUT, &timeout, 0));
+    EXPECT_EQ(77, timeout) << "the rest of the file loaded";
+    ASSERT_EQ(0, setInt(cell, FG_TIMEOUT, 1000000, 0));
+  }
+  int32_t width = 0;
+  ASSERT_EQ(0, getInt(cell, FG_WIDTH, &width, 0));
+  EXPECT_EQ(640, width);
+  EXPECT_EQ(nullptr, x().Fg_AllocShading(cell, 0, 1));
+  EXPECT_EQ(-1, x().Fg_getLastErrorNumber(cell));
 }
 
 }  // namespace

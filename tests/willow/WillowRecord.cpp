@@ -14,6 +14,7 @@ AppletRecord makeRecord() {
   s.pluginPath = QX_WILLOW_PLUGIN;
   QX_APPLET_RECORD_TABLES(s, willow);
   s.ports = 1;
+  s.bytePlanes = {4096, 10, 1023.0, 1023};  // 10-bit offsets, normalised to 1023
 
   // The parameters in a form of willow's own; its region is 4096 x 4096 in
   // steps of 16 pixels, its pixels, LUT and shading levels 10 bits wide.
