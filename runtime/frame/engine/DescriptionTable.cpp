@@ -77,6 +77,10 @@ ParameterInfoNode* addRow(ParameterInfoRegistry& registry, const DescriptionRow&
                                       toI32(evaluateLimit(row.size, profile)), toI32(min),
                                       toI32(max), toI32(inc), row.accessMode, row.attribute, 1,
                                       row.unit, row.id, port);
+    case DescRowKind::DoubleArray:
+      return registry.addDoubleArray(parent, row.displayName, row.name,
+                                     toI32(evaluateLimit(row.size, profile)), min, max, inc,
+                                     row.accessMode, row.attribute, 1, row.unit, row.id, port);
     case DescRowKind::Category:
       break;
   }
@@ -106,6 +110,9 @@ double evaluateLimit(const DescLimit& limit, const AppletProfile& profile) {
                                           : std::ldexp(1.0, std::min(profile.lutOutputBits, 62)) - 1.0;
       break;
     case LimitSource::PixelDepth: base = profile.pixelDepth; break;
+    case LimitSource::KneePoints:
+      base = std::ldexp(1.0, std::clamp(profile.kneeBasePointBits, 0, 30)) + 1.0;
+      break;
   }
   return base + limit.value;
 }

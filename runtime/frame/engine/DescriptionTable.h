@@ -32,6 +32,7 @@ enum class DescRowKind : uint8_t {
   Enum,          // addEnum + setEnumEntry per table record
   String,        // addString
   IntegerArray,  // addIntegerArray
+  DoubleArray,   // addDoubleArray
 };
 
 // Where a limit comes from: a fixed number, or a value of the applet profile
@@ -49,6 +50,7 @@ enum class LimitSource : uint8_t {
   MaxWidthLessMinWidth,  // profile.maxWidth - profile.minWidth (largest x offset)
   LutEntries,            // profile.lutEntries
   LutMaxValue,           // 2^profile.lutOutputBits - 1
+  KneePoints,            // 2^profile.kneeBasePointBits + 1 (knee LUT base points)
   PixelDepth,            // profile.pixelDepth
 };
 
@@ -66,8 +68,8 @@ struct DescriptionRow {
   const char* displayName = nullptr;
   const char* name = nullptr;       // constant name; null for categories
   int32_t id = 0;
-  DescLimit min, max, inc;          // Integer, Double, IntegerArray
-  DescLimit size;                   // IntegerArray: element count
+  DescLimit min, max, inc;          // Integer, Double and the arrays
+  DescLimit size;                   // IntegerArray, DoubleArray: element count
   const EnumTable* entries = nullptr;       // Enum: every record becomes an entry
   const EnumTable* port1Entries = nullptr;  // Enum: table of ports 1 and above when it differs
   const char* fileFilter = nullptr;         // String (null allowed)
@@ -165,6 +167,16 @@ constexpr DescriptionRow integerArrayRow(int depth, const char* displayName, con
   DescriptionRow r = integerRow(depth, displayName, name, id, min, max, inc, access, attribute, unit);
   r.kind = DescRowKind::IntegerArray;
   r.size = size;
+  return r;
+}
+
+constexpr DescriptionRow doubleArrayRow(int depth, const char* displayName, const char* name,
+                                        int32_t id, DescLimit size, DescLimit min, DescLimit max,
+                                        DescLimit inc, int32_t access, int32_t attribute,
+                                        const char* unit) {
+  DescriptionRow r = integerArrayRow(depth, displayName, name, id, size, min, max, inc, access,
+                                     attribute, unit);
+  r.kind = DescRowKind::DoubleArray;
   return r;
 }
 

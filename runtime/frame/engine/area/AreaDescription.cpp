@@ -174,6 +174,21 @@ std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading
 }
 
 std::vector<DescriptionRow> lutDescription(LutLayout layout) {
+  if (layout == LutLayout::Knee) {
+    // Type, values and load file start read/write without the hand-on bit;
+    // the LUT type setter switches type-dependent access afterwards.
+    return {
+        categoryRow(0, "Lookup Table"),
+        categoryRow(1, "Applet Properties"),
+        enumRow(2, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", 300006, lutImplementationTable, 1, 1, ""),
+        integerRow(2, "KneeLUT Base Points", "FG_LUT_BASEPOINTS", 300012, 0, 0, 0, 1, 1, ""),
+        enumRow(1, "Type", "FG_LUT_TYPE", 110017, lutTypeTable, 3, 1, ""),
+        doubleArrayRow(1, "LUT Values", "FG_LUT_VALUE", 300001, profileLimit(LimitSource::KneePoints),
+                       fixedLimit(0), fixedLimit(1), fixedLimit(2.220446049250313e-16), 3, 1, ""),
+        stringRow(1, "Load File", "FG_LUT_CUSTOM_FILE", 300000, "*.lut", 3, 1, ""),
+        stringRow(1, "Save File", "FG_LUT_SAVE_FILE", 110021, "*.lut", 7, 1, ""),
+    };
+  }
   std::vector<DescriptionRow> rows = {
       categoryRow(0, "Lookup Table"),
       categoryRow(1, "Applet Properties"),
@@ -204,13 +219,13 @@ std::vector<DescriptionRow> lutDescription(LutLayout layout) {
   return rows;
 }
 
-std::vector<DescriptionRow> processingDescription(double gainMax) {
+std::vector<DescriptionRow> processingDescription(double gainMax, int32_t access) {
   return {
       categoryRow(0, "Processing"),
-      doubleRow(1, "Offset", "FG_PROCESSING_OFFSET", 300004, -1, 1, 2.220446049250313e-16, 7, 1, ""),
-      doubleRow(1, "Gain", "FG_PROCESSING_GAIN", 300002, 0, gainMax, 2.220446049250313e-16, 7, 1, ""),
-      doubleRow(1, "Gamma", "FG_PROCESSING_GAMMA", 300003, -1000, 1000, 2.220446049250313e-16, 7, 1, ""),
-      enumRow(1, "Invert", "FG_PROCESSING_INVERT", 300005, onOffTable, 7, 1, ""),
+      doubleRow(1, "Offset", "FG_PROCESSING_OFFSET", 300004, -1, 1, 2.220446049250313e-16, access, 1, ""),
+      doubleRow(1, "Gain", "FG_PROCESSING_GAIN", 300002, 0, gainMax, 2.220446049250313e-16, access, 1, ""),
+      doubleRow(1, "Gamma", "FG_PROCESSING_GAMMA", 300003, -1000, 1000, 2.220446049250313e-16, access, 1, ""),
+      enumRow(1, "Invert", "FG_PROCESSING_INVERT", 300005, onOffTable, access, 1, ""),
   };
 }
 

@@ -82,16 +82,25 @@ std::vector<ParameterDef> lutParameters(LutLayout layout) {
   std::vector<ParameterDef> rows = {
     {FG_LUT_TYPE, "FG_LUT_TYPE", kInt, setLutType, getLutType, 0, QX_PORT_FIELD(lutType)},
     {FG_LUT_IMPLEMENTATION_TYPE, "FG_LUT_IMPLEMENTATION_TYPE", kInt, nullptr, getLutImplementationType, 0},
-    {FG_LUT_IN_BITS, "FG_LUT_IN_BITS", kInt, nullptr, getLutInBits, 0},
-    {FG_LUT_OUT_BITS, "FG_LUT_OUT_BITS", kInt, nullptr, getLutOutBits, 0},
   };
+  if (layout == LutLayout::Knee) {
+    rows.insert(rows.end(), {
+        {FG_LUT_BASEPOINTS, "FG_LUT_BASEPOINTS", kInt, nullptr, getLutBasePoints, 0},
+        {FG_LUT_VALUE, "FG_LUT_VALUE", kPointer, setLutValue, getLutValue, 0},
+    });
+  } else {
+    rows.insert(rows.end(), {
+        {FG_LUT_IN_BITS, "FG_LUT_IN_BITS", kInt, nullptr, getLutInBits, 0},
+        {FG_LUT_OUT_BITS, "FG_LUT_OUT_BITS", kInt, nullptr, getLutOutBits, 0},
+    });
+  }
   if (layout == LutLayout::Rgb) {
     rows.insert(rows.end(), {
         {FG_LUT_VALUE_RED, "FG_LUT_VALUE_RED", kPointer, setLutValueRed, getLutValueRed, 0},
         {FG_LUT_VALUE_GREEN, "FG_LUT_VALUE_GREEN", kPointer, setLutValueGreen, getLutValueGreen, 0},
         {FG_LUT_VALUE_BLUE, "FG_LUT_VALUE_BLUE", kPointer, setLutValueBlue, getLutValueBlue, 0},
     });
-  } else {
+  } else if (layout == LutLayout::Gray) {
     rows.push_back({FG_LUT_VALUE, "FG_LUT_VALUE", kPointer, setLutValue, getLutValue, 0});
   }
   rows.insert(rows.end(), {

@@ -29,8 +29,10 @@
 namespace qx {
 namespace area {
 
-// Lookup tables: one per colour (red, green, blue) or one gray table.
-enum class LutLayout : uint8_t { Rgb, Gray };
+// Lookup tables: one per colour (red, green, blue), one gray table, or the
+// knee LUT of base points (FG_LUT_BASEPOINTS and one point per FG_LUT_VALUE
+// in place of the input and output widths and the entries).
+enum class LutLayout : uint8_t { Rgb, Gray, Knee };
 
 // Shading rows: the dead-pixel interpolation switch and threshold exist only
 // on applets whose shading marks dead pixels.
@@ -158,8 +160,9 @@ struct ShadingDescription {
 std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading);
 // "Lookup Table".
 std::vector<DescriptionRow> lutDescription(LutLayout layout);
-// "Processing".
-std::vector<DescriptionRow> processingDescription(double gainMax);
+// "Processing"; `access`: the access the four nodes start with (the LUT type
+// setter switches them afterwards).
+std::vector<DescriptionRow> processingDescription(double gainMax, int32_t access = 7);
 // "Output Format".
 std::vector<DescriptionRow> outputFormatDescription(const EnumTable& formats);
 // "Camera Simulator" and "Miscellaneous".

@@ -1,0 +1,37 @@
+// hazel's defaults, in the order in which the default writer runs them: the
+// value each field holds after construction and the value handed to the
+// setter at start-up (the same numbers).  The image generator's registers are
+// cleared first; the generator rows are written once, in port 0's pass; all
+// other rows once per port.  The legacy trigger rows are refused while the
+// legacy mode is off, so their fields keep the initial values.  The kept rows
+// are initial values only.  The knee LUT's base points (all 0 until the LUT
+// type's default computes the curve) and the file names (empty) need no row.
+#include <vector>
+
+#include "HazelTables.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace hazel {
+
+TableRef<DefaultStep> defaults() {
+  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+      {zeroGenRegisters()},  // the image generator's registers are cleared first
+      area::cameraPortDefaults(108, 3),  // FG_CL_DUALTAP_8_BIT, FG_GRAY
+      area::generatorDefaults(),
+      area::imageSelectorDefaults(),
+      {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
+      area::areaTriggerDefaults(),
+      area::legacyTriggerDefaults(),
+      // initial values only
+      area::processingKeptDefaults(),
+      area::areaTriggerKeptDefaults(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace hazel
+}  // namespace qx

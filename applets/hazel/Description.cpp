@@ -1,0 +1,30 @@
+// Description tree of hazel's camera ports: 10 top categories (26 in all)
+// with 118 parameter nodes, the same for both ports except the value table
+// of FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  The
+// knee LUT's category describes the base points as a double array; the LUT
+// and processing nodes start read/write without the hand-on bit.
+#include <vector>
+
+#include "HazelTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/EnumTables.h"
+
+namespace qx {
+namespace hazel {
+
+TableRef<DescriptionRow> description() {
+  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+      area::cameraPortDescription(tripleTapCamTypeTable),
+      area::areaTriggerDescription(),
+      area::bufferDescription(),
+      area::lutDescription(area::LutLayout::Knee),
+      area::processingDescription(65536, 3),
+      area::outputFormatDescription(grayFormatTable),
+      area::generatorAndMiscDescription(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace hazel
+}  // namespace qx

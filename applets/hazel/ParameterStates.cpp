@@ -1,0 +1,17 @@
+// hazel's initial parameter states, per camera port: trigger outputs brought
+// into a defined state from the stored selects, and the legacy trigger
+// parameters described read-only (they become writable with the legacy mode).
+#include "HazelTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace hazel {
+
+TableRef<ParameterStateStep> parameterStates() {
+  static const std::vector<ParameterStateStep> rows = area::areaTriggerStates();
+  return tableOf(rows);
+}
+
+}  // namespace hazel
+}  // namespace qx

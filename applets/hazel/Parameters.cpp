@@ -1,0 +1,41 @@
+// hazel's 125 standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only) and getter (null: the
+// host answers the get).  The area applets' set with the knee LUT in place of
+// a full LUT and no white balance, Bayer or shading; the camera type and the
+// region take the triple-tap camera's forms.
+#include <vector>
+
+#include "HazelHandlers.h"
+#include "HazelTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace hazel {
+
+namespace {
+
+constexpr ValueForm kDouble = ValueForm::Double;
+constexpr ValueForm kPointer = ValueForm::Pointer;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      // the triple-tap camera type and the ROI-operator region
+      withSetters(area::acquisitionParameters(kPointer),
+                  {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
+                   {FG_WIDTH, setWidthRoiOperator},
+                   {FG_HEIGHT, setHeightRoiOperator},
+                   {FG_XOFFSET, setXOffsetRoiOperator},
+                   {FG_YOFFSET, setYOffsetRoiOperator}}),
+      area::lutParameters(area::LutLayout::Knee),
+      area::areaTriggerParameters(kDouble),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace hazel
+}  // namespace qx
