@@ -1,0 +1,410 @@
+// hazel's knee LUT through the plug-in: 1025 base points per camera port,
+// uploaded as the start points (0 .. 1023) and end points (1 .. 1024) of the
+// design's 1024 segments, computed from the processing values, loaded from
+// knee files, written point by point through FG_LUT_VALUE.  Whatever fails,
+// the points a get answers, the parameter values and the design agree.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppletTestSupport.h"
+#include "capcore5.h"
+#include "params/ParameterIds.h"
+
+namespace {
+
+using applettest::pn;
+using namespace qx;
+
+constexpr int kPoints = 1025;
+constexpr int kInjected = -4242;  // no code of the runtime's own
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+std::string startKey(int port) { return pn(port, "LookupTable_LookupTable_StartBasePoints"); }
+std::string endKey(int port) { return pn(port, "LookupTable_LookupTable_EndBasePoints"); }
+
+class HazelKnee : public applettest::AppletTest {
+ protected:
+  const char* pluginPath() const override { return QX_HAZEL_PLUGIN; }
+
+  void SetUp() override {
+    AppletTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hazel_knee_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    boardsim::clearFailures();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+    AppletTest::TearDown();
+  }
+
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+  int setPoint(void** cell, uint32_t index, double value, int port) {
+    KneeLutPoint point{value, index, 0};
+    return x().Fg_setParameterWithType(cell, FG_LUT_VALUE, &point, port, FG_VT_KNEE_POINT);
+  }
+  int getPoint(void** cell, uint32_t index, int port, double* value) {
+    KneeLutPoint point{-7.0, index, 0};
+    const int rc = x().Fg_getParameterWithType(cell, FG_LUT_VALUE, &point, port, FG_VT_KNEE_POINT);
+    *value = point.value;
+    EXPECT_EQ(index, point.index);
+    return rc;
+  }
+  // The 1025 base points the port answers.
+  std::vector<double> points(void** cell, int port) {
+    std::vector<double> out(kPoints, 0.0);
+    for (int i = 0; i < kPoints; ++i)
+      EXPECT_EQ(0, getPoint(cell, static_cast<uint32_t>(i), port, &out[i])) << i;
+    return out;
+  }
+  // What the design holds now in a base-point table of 1024 doubles.
+  static std::vector<double> design(const std::string& path) {
+    const auto v = boardsim::currentValue(path);
+    EXPECT_TRUE(v.has_value()) << path;
+    return v ? v->realElements : std::vector<double>{};
+  }
+  // The design holds the points: start = points 0 .. 1023, end = 1 .. 1024.
+  static void expectDesignHolds(const std::vector<double>& p, int port) {
+    ASSERT_EQ(size_t{kPoints}, p.size());
+    EXPECT_EQ(std::vector<double>(p.begin(), p.end() - 1), design(startKey(port)));
+    EXPECT_EQ(std::vector<double>(p.begin() + 1, p.end()), design(endKey(port)));
+  }
+  // Design writes of the base-point tables in the log since the last clear.
+  static size_t basePointWrites(int port) {
+    return applettest::designSets(startKey(port)).size() +
+           applettest::designSets(endKey(port)).size();
+  }
+
+  std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::trunc);
+    out << text;
+  }
+
+  std::filesystem::path dir_;
+};
+
+// ---- curves
+
+struct CurveCase {
+  const char* name;
+  double offset, gain, gamma;
+  int32_t invert;
+  std::function<double(int)> point;  // expected base point i
+};
+
+// Base point i stands for input 64 i of 65535.
+double xOf(int i) { return 64.0 * i / 65535.0; }
+
+TEST_F(HazelKnee, ProcessingValuesComputeAndUploadTheCurve) {
+  const std::vector<CurveCase> cases = {
+      {"start values: identity", 0.0, 1.0, 1.0, 0, [](int i) { return xOf(i); }},
+      {"invert", 0.0, 1.0, 1.0, 1, [](int i) { return 1.0 - xOf(i); }},
+      {"offset -1", -1.0, 1.0, 1.0, 0, [](int i) { return i < 1024 ? 0.0 : 1.0 / 65535.0; }},
+      {"offset -1 inverted", -1.0, 1.0, 1.0, 1,
+       [](int i) { return i < 1024 ? 1.0 : 1.0 - 1.0 / 65535.0; }},
+      {"gain 2", 0.0, 2.0, 1.0, 0, [](int i) { return i <= 511 ? 128.0 * i / 65535.0 : 1.0; }},
+      {"gamma 0", 0.0, 1.0, 0.0, 0, [](int i) { return i < 1024 ? 0.0 : 65536.0 / 65535.0; }},
+  };
+  for (int port = 0; port < 2; ++port) {
+    for (const CurveCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " port " + std::to_string(port));
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_OFFSET, c.offset, port));
+      ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, c.gain, port));
+      ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, c.gamma, port));
+      ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, c.invert, port));
+      const std::vector<double> p = points(cell, port);
+      for (int i : {0, 1, 511, 512, 1023, 1024}) EXPECT_NEAR(c.point(i), p[i], 1e-15) << i;
+      expectDesignHolds(p, port);
+    }
+  }
+}
+
+// ---- single points
+
+struct PointCase {
+  const char* name;
+  uint32_t index;
+  double value;
+  int code;
+  bool start, end;  // the design tables the point reaches
+};
+
+TEST_F(HazelKnee, APointReachesTheSegmentsItBounds) {
+  const PointCase cases[] = {
+      {"first point: start of segment 0 only", 0, 0.5, 0, true, false},
+      {"last point: end of segment 1023 only", 1024, 1.0, 0, false, true},
+      {"middle point: end of 511 and start of 512", 512, 0.25, 0, true, true},
+      {"zero is a value", 3, 0.0, 0, true, true},
+      {"index past the last point", 1025, 0.5, -6000, false, false},
+      {"index far out", 0xFFFFFFFFu, 0.5, -6000, false, false},
+      {"below black", 7, -0.001, -6000, false, false},
+      {"above full scale", 7, 1.001, -6000, false, false},
+      {"not a number", 7, kNaN, -6000, false, false},
+      {"plus infinity", 7, kInf, -6000, false, false},
+      {"minus infinity", 7, -kInf, -6000, false, false},
+  };
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    for (const PointCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " port " + std::to_string(port));
+      const std::vector<double> before = points(cell, port);
+      boardsim::clearLog();
+      EXPECT_EQ(c.code, setPoint(cell, c.index, c.value, port));
+      const auto starts = applettest::designSets(startKey(port));
+      const auto ends = applettest::designSets(endKey(port));
+      ASSERT_EQ(c.start ? 1u : 0u, starts.size());
+      ASSERT_EQ(c.end ? 1u : 0u, ends.size());
+      if (c.start) {
+        EXPECT_EQ(FG_VT_KNEE_POINT, starts[0].valueType);
+        EXPECT_EQ(c.index, starts[0].value.index);
+        EXPECT_EQ(c.value, starts[0].value.real);
+      }
+      if (c.end) {
+        EXPECT_EQ(FG_VT_KNEE_POINT, ends[0].valueType);
+        EXPECT_EQ(c.index - 1, ends[0].value.index);
+        EXPECT_EQ(c.value, ends[0].value.real);
+      }
+      std::vector<double> expected = before;
+      if (c.code == 0) expected[c.index] = c.value;
+      const std::vector<double> after = points(cell, port);
+      EXPECT_EQ(expected, after);
+      expectDesignHolds(after, port);
+    }
+    double v = 0.0;
+    EXPECT_EQ(-2070, getPoint(cell, 1025, port, &v));
+  }
+}
+
+// ---- knee files through FG_LUT_CUSTOM_FILE
+
+TEST_F(HazelKnee, AFileHazelSavedLoadsBackExactlyAndIsUploaded) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 2.2, port));
+    ASSERT_EQ(0, setPoint(cell, 300, 0.123456789012, port));
+    const std::vector<double> saved = points(cell, port);
+    const std::string path = file("saved" + std::to_string(port) + ".lut");
+    ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, path, port));
+    const std::string text = readFile(path);
+    EXPECT_EQ(0u, text.find("# KneeLut data file v1.0\n\n[gray]\n\n0,0.000000000000;\n1,"));
+
+    // Another curve, then the file: the saved points come back to 12 places.
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 1.0, port));
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));  // custom, no file yet: nothing changes
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, path, port));
+    const std::vector<double> loaded = points(cell, port);
+    for (int i = 0; i < kPoints; ++i) EXPECT_NEAR(saved[i], loaded[i], 5e-13) << i;
+    expectDesignHolds(loaded, port);
+    EXPECT_EQ(path, getText(cell, FG_LUT_CUSTOM_FILE, port));
+  }
+}
+
+TEST_F(HazelKnee, FilesThatAreNotWholeAreRefusedAndNothingChanges) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    // A good file in custom mode, then single points on top of it.
+    const std::string good = file("good" + std::to_string(port) + ".lut");
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 3.0, port));
+    ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, good, port));
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, good, port));
+    ASSERT_EQ(0, setPoint(cell, 10, 0.75, port));
+    const std::string text = readFile(good);
+
+    auto edited = [&](const std::string& from, const std::string& to) {
+      std::string t = text;
+      const size_t at = t.find(from);
+      EXPECT_NE(std::string::npos, at) << from;
+      if (at != std::string::npos) t.replace(at, from.size(), to);
+      return t;
+    };
+    // The line of base point 5 as the save wrote it.
+    const size_t l5 = text.find("\n5,") + 1;
+    const std::string line5 = text.substr(l5, text.find('\n', l5) + 1 - l5);
+    const struct {
+      const char* name;
+      std::string content;  // empty with `missing`: no file at all
+      bool missing;
+      int code;
+    } cases[] = {
+        {"no file", "", true, -2076},
+        {"empty file", "", false, -5001},
+        {"without its section", edited("[gray]", "[grey]"), false, -5001},
+        {"a point's line missing", edited(line5, ""), false, -5001},
+        {"a line without its value", edited(line5, "5,;\n"), false, -5001},
+        {"a line that is no entry", edited(line5, "5 0.5;\n"), false, -5001},
+        {"a value that is no number", edited(line5, "5,abc;\n"), false, -5001},
+        {"not a number", edited(line5, "5,nan;\n"), false, -5001},
+        {"infinite", edited(line5, "5,inf;\n"), false, -5001},
+        {"minus infinite", edited(line5, "5,-inf;\n"), false, -5001},
+        {"the last point missing", text.substr(0, text.find("\n1024,") + 1), false, -5001},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " port " + std::to_string(port));
+      const std::string bad = file("bad.lut");
+      std::filesystem::remove(bad);
+      if (!c.missing) writeFile(bad, c.content);
+      const std::vector<double> before = points(cell, port);
+      boardsim::clearLog();
+      EXPECT_EQ(c.code, setText(cell, FG_LUT_CUSTOM_FILE, bad, port));
+      EXPECT_EQ(0u, basePointWrites(port));
+      EXPECT_EQ(good, getText(cell, FG_LUT_CUSTOM_FILE, port));
+      EXPECT_EQ(before, points(cell, port));
+      expectDesignHolds(before, port);
+      int32_t type = -1;
+      EXPECT_EQ(0, getInt(cell, FG_LUT_TYPE, &type, port));
+      EXPECT_EQ(0, type);
+    }
+    // The good file still loads.
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, good, port));
+    double v = 0.0;
+    ASSERT_EQ(0, getPoint(cell, 10, port, &v));
+    EXPECT_NE(0.75, v);
+  }
+}
+
+TEST_F(HazelKnee, InProcessingModeACustomFileIsOnlyStored) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const std::vector<double> before = points(cell, 1);
+  boardsim::clearLog();
+  // Not even read: the file does not exist.
+  EXPECT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, file("later.lut"), 1));
+  EXPECT_EQ(0u, basePointWrites(1));
+  EXPECT_EQ(before, points(cell, 1));
+  EXPECT_EQ(file("later.lut"), getText(cell, FG_LUT_CUSTOM_FILE, 1));
+  // Switching to custom mode then reads it: missing, so the type stays.
+  EXPECT_EQ(-2076, setInt(cell, FG_LUT_TYPE, 0, 1));
+  int32_t type = -1;
+  EXPECT_EQ(0, getInt(cell, FG_LUT_TYPE, &type, 1));
+  EXPECT_EQ(3, type);
+  EXPECT_EQ(before, points(cell, 1));
+}
+
+// ---- a failing end-point write
+
+TEST_F(HazelKnee, AFailedEndPointWriteLeavesPointsParameterAndDesignAgreeing) {
+  struct FailCase {
+    const char* name;
+    std::function<int(void**, int)> set;
+    std::function<std::string(void**, int)> parameter;  // the set parameter, as text
+  };
+  const std::string good = file("good.lut");
+  const std::vector<FailCase> cases = {
+      {"processing gain",
+       [&](void** cell, int port) { return setDouble(cell, FG_PROCESSING_GAIN, 2.0, port); },
+       [&](void** cell, int port) {
+         double g = 0.0;
+         EXPECT_EQ(0, getDouble(cell, FG_PROCESSING_GAIN, &g, port));
+         return std::to_string(g);
+       }},
+      {"invert",
+       [&](void** cell, int port) { return setInt(cell, FG_PROCESSING_INVERT, 1, port); },
+       [&](void** cell, int port) {
+         int32_t v = -1;
+         EXPECT_EQ(0, getInt(cell, FG_PROCESSING_INVERT, &v, port));
+         return std::to_string(v);
+       }},
+      {"custom file",
+       [&](void** cell, int port) {
+         EXPECT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+         return setText(cell, FG_LUT_CUSTOM_FILE, good, port);
+       },
+       [&](void** cell, int port) { return getText(cell, FG_LUT_CUSTOM_FILE, port); }},
+      {"middle point",
+       [&](void** cell, int port) { return setPoint(cell, 512, 0.9, port); },
+       [&](void** cell, int port) {
+         double v = 0.0;
+         EXPECT_EQ(0, getPoint(cell, 512, port, &v));
+         return std::to_string(v);
+       }},
+  };
+  for (int port = 0; port < 2; ++port) {
+    for (const FailCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " port " + std::to_string(port));
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      // A file of another curve for the file case.
+      ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 0.5, port));
+      ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, good, port));
+      ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 1.0, port));
+
+      const std::vector<double> before = points(cell, port);
+      const std::string parameterBefore = c.parameter(cell, port);
+      boardsim::failPath(endKey(port), kInjected, 1, boardsim::Access::Write);
+      boardsim::clearLog();
+      EXPECT_EQ(kInjected, c.set(cell, port));
+      boardsim::clearFailures();
+      EXPECT_EQ(kInjected, x().Fg_getLastErrorNumber(cell));
+      EXPECT_EQ(parameterBefore, c.parameter(cell, port));
+      EXPECT_EQ(before, points(cell, port));
+      expectDesignHolds(before, port);
+      // The start points were written, then put back.
+      EXPECT_EQ(2u, applettest::designSets(startKey(port)).size());
+
+      // The next set goes through.
+      EXPECT_EQ(0, c.set(cell, port));
+      expectDesignHolds(points(cell, port), port);
+      EXPECT_NE(before, points(cell, port));
+    }
+  }
+}
+
+// ---- hazel's fixed answers
+
+TEST_F(HazelKnee, FixedAnswersOfTheKneeLutAndThePixels) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const struct {
+    int id;
+    int32_t value;  // answered by a get
+  } fixed[] = {
+      {FG_LUT_BASEPOINTS, 10},
+      {FG_LUT_IMPLEMENTATION_TYPE, 1},
+      {FG_PIXELDEPTH, 16},
+  };
+  for (int port = 0; port < 2; ++port) {
+    for (const auto& f : fixed) {
+      SCOPED_TRACE(std::to_string(f.id) + " port " + std::to_string(port));
+      int32_t v = -1;
+      EXPECT_EQ(0, getInt(cell, f.id, &v, port));
+      EXPECT_EQ(f.value, v);
+      EXPECT_EQ(-12, setInt(cell, f.id, f.value, port));
+      EXPECT_EQ(-2070, x().Fg_getParameterWithType(cell, f.id, nullptr, port, 1));
+    }
+    // The full LUT's widths are not hazel's.
+    for (int id : {FG_LUT_IN_BITS, FG_LUT_OUT_BITS, FG_LUT_VALUE_RED}) {
+      int32_t v = -1;
+      EXPECT_EQ(-2070, getInt(cell, id, &v, port)) << id;
+      EXPECT_EQ(-2070, setInt(cell, id, 8, port)) << id;
+    }
+    EXPECT_EQ(-2070, x().Fg_getParameterWithType(cell, FG_LUT_VALUE, nullptr, port, 0x1005));
+  }
+}
+
+}  // namespace
