@@ -1,6 +1,8 @@
 // Help texts of ginkgo's standard parameters, in index order, the same on
 // both camera ports.  The host's counts and the generator's internal values
 // have an empty text; the legacy trigger parameters name themselves.
+// hazel carries this table and takes the texts of the parameters it shares
+// with ginkgo from it by name.
 #include <iterator>
 
 #include "GinkgoTables.h"
