@@ -39,10 +39,11 @@ TEST_P(ParameterSuite, EverySettableParameterHasACase) {
 
 TEST_P(ParameterSuite, SettableParametersRoundTripAndRefuseBadValuesOnBothPorts) {
   // The trigger generators report their last pulse done with an empty queue.
-  for (int cam = 0; cam < 2; ++cam)
-    boardsim::scriptValue(trig("TriggerCam" + std::to_string(cam) +
-                               "_Generators_Generator_MaximumReached_Status"),
-                          boardsim::Value::u(1));
+  for (const DesignPath& path : applet().designPaths()) {
+    const std::string name = path.path;
+    if (name.find("_Generators_Generator_MaximumReached_Status") != std::string::npos)
+      boardsim::scriptValue(name, boardsim::Value::u(1));
+  }
   for (const NumericCase& c : applet().numericCases) {
     const ParameterDef* def = row(c.id);
     ASSERT_NE(nullptr, def) << c.id;

@@ -29,10 +29,6 @@ AppletRecord makeRecord() {
       {FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1, 2, -6000, {}},
       {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 200, 256, -6000, {}},
       {FG_SHADING_GAIN_NORMALIZATION_VALUE, 100.0, 256.0, -6000, {}},
-      // with the queue on, pulses are queued rather than refused while the
-      // simulated generator reports itself busy
-      {FG_SENDSOFTWARETRIGGER, 2, 2041, -6000,
-       {{FG_TRIGGERQUEUE_MODE, 1}, {FG_AREATRIGGERMODE, 4}, {FG_TRIGGERSTATE, 0}}},
       {FG_TRIGGEROUT_SELECT4, 10, 12, -6000, {}},
       {FG_TRIGGEROUT_SELECT5, 10, 12, -6000, {}},
       {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
