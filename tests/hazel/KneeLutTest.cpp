@@ -375,6 +375,48 @@ TEST_F(HazelKnee, AFailedEndPointWriteLeavesPointsParameterAndDesignAgreeing) {
   }
 }
 
+// ---- configuration files
+
+TEST_F(HazelKnee, AConfigurationCarriesTheLutSettingsAndALoadRebuildsThePoints) {
+  // Per mode: the settings a file carries, the points they make.
+  const struct {
+    const char* name;
+    bool custom;
+  } cases[] = {{"processing", false}, {"custom file", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string config = file("hazel.qcf");
+    void** first = open();
+    ASSERT_NE(nullptr, *first);
+    std::vector<double> expected[2];
+    for (int port = 0; port < 2; ++port) {
+      ASSERT_EQ(0, setDouble(first, FG_PROCESSING_GAMMA, port == 0 ? 2.0 : 0.5, port));
+      const std::string knee = file("knee" + std::to_string(port) + ".lut");
+      if (c.custom) {
+        ASSERT_EQ(0, setText(first, FG_LUT_SAVE_FILE, knee, port));
+        ASSERT_EQ(0, setDouble(first, FG_PROCESSING_GAMMA, 1.0, port));
+        ASSERT_EQ(0, setInt(first, FG_LUT_TYPE, 0, port));
+        ASSERT_EQ(0, setText(first, FG_LUT_CUSTOM_FILE, knee, port));
+      }
+      expected[port] = points(first, port);
+      // A single point is the object's, not the file's.
+      ASSERT_EQ(0, setPoint(first, 100, 0.9, port));
+    }
+    ASSERT_EQ(0, x().Fg_saveConfig(first, config.c_str()));
+    EXPECT_EQ(std::string::npos, readFile(config).find("FG_LUT_VALUE"));
+
+    void** second = open();
+    ASSERT_NE(nullptr, *second);
+    ASSERT_EQ(0, x().Fg_loadConfig(second, config.c_str()));
+    for (int port = 0; port < 2; ++port) {
+      SCOPED_TRACE("port " + std::to_string(port));
+      const std::vector<double> loaded = points(second, port);
+      for (int i = 0; i < kPoints; ++i) EXPECT_NEAR(expected[port][i], loaded[i], 5e-13) << i;
+      expectDesignHolds(loaded, port);
+    }
+  }
+}
+
 // ---- hazel's fixed answers
 
 TEST_F(HazelKnee, FixedAnswersOfTheKneeLutAndThePixels) {
