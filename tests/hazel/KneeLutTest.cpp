@@ -214,7 +214,11 @@ TEST_F(HazelKnee, AFileHazelSavedLoadsBackExactlyAndIsUploaded) {
 
     // Another curve, then the file: the saved points come back to 12 places.
     ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 1.0, port));
+    const std::vector<double> curve = points(cell, port);
+    boardsim::clearLog();
     ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));  // custom, no file yet: nothing changes
+    EXPECT_EQ(0u, basePointWrites(port));
+    EXPECT_EQ(curve, points(cell, port));
     ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, path, port));
     const std::vector<double> loaded = points(cell, port);
     for (int i = 0; i < kPoints; ++i) EXPECT_NEAR(saved[i], loaded[i], 5e-13) << i;
@@ -371,6 +375,49 @@ TEST_F(HazelKnee, AFailedEndPointWriteLeavesPointsParameterAndDesignAgreeing) {
       EXPECT_EQ(0, c.set(cell, port));
       expectDesignHolds(points(cell, port), port);
       EXPECT_NE(before, points(cell, port));
+    }
+  }
+}
+
+// ---- access of the LUT nodes
+
+TEST_F(HazelKnee, TheLutTypeSwitchesTheAccessOfTheFileAndProcessingNodes) {
+  const int processing[] = {FG_PROCESSING_OFFSET, FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA,
+                            FG_PROCESSING_INVERT};
+  auto access = [&](void** cell, int id, int port) {
+    const ParameterInfoNode* node =
+        applettest::findTreeNode(x().Fg_getParameterInfo(cell, port), id);
+    EXPECT_NE(nullptr, node) << id;
+    return node != nullptr ? node->accessMode : -1;
+  };
+  // A slave writes no default: the nodes keep the access they were built
+  // with.  A master's LUT type default switches them; so does every set.
+  const struct {
+    const char* name;
+    int slave;
+    int32_t type;  // set before looking; -1: none
+    int32_t file, others;
+  } cases[] = {
+      {"slave as built", 1, -1, 3, 3},
+      {"master: processing", 0, -1, 1, 7},
+      {"custom", 0, 0, 7, 1},
+      {"processing again", 0, 3, 1, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    void** cell = open(c.slave);
+    ASSERT_NE(nullptr, *cell);
+    for (int port = 0; port < 2; ++port) {
+      if (c.type == 3) {
+        ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+      }
+      if (c.type >= 0) {
+        ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, c.type, port));
+      }
+      EXPECT_EQ(c.file, access(cell, FG_LUT_CUSTOM_FILE, port)) << port;
+      for (int id : processing) EXPECT_EQ(c.others, access(cell, id, port)) << id << " " << port;
+      EXPECT_EQ(3, access(cell, FG_LUT_VALUE, port));
+      EXPECT_EQ(7, access(cell, FG_LUT_SAVE_FILE, port));
     }
   }
 }
