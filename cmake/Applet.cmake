@@ -23,16 +23,15 @@ endfunction()
 # tables) or CARRIES <y> (a relative's): <x>_tables or <y>_tables.
 function(qx_applet_table_objects out tables carries)
   set(objects "")
+  # A generator expression: the relative's folder may come later in the
+  # applet list (a missing <y>_tables is reported when the build is generated).
   foreach(t IN LISTS tables carries)
-    if(NOT TARGET ${t}_tables)
-      message(FATAL_ERROR "no carryable tables ${t}: qx_add_applet_tables(${t} ...) first")
-    endif()
     list(APPEND objects $<TARGET_OBJECTS:${t}_tables>)
   endforeach()
   set(${out} ${objects} PARENT_SCOPE)
 endfunction()
 
-# qx_add_applet(<name> HAPSRC <file> SOURCES <src>... [TABLES <x>] [CARRIES <y>])
+# qx_add_applet(<name> HAPSRC <file> SOURCES <src>... [TABLES <x>] [CARRIES <y>...])
 #
 # Builds the plug-in <name>.so into QX_PLUGIN_DIR: the shared runtime, the
 # applet's own sources and its hardware-applet image, generated at build time
@@ -51,7 +50,7 @@ endfunction()
 # names its own handlers with carryParameters.  Either is kept as the
 # target's QX_TABLE_OBJECTS property, which qx_add_applet_tests reads.
 function(qx_add_applet name)
-  cmake_parse_arguments(QA "" "HAPSRC;TABLES;CARRIES" "SOURCES" ${ARGN})
+  cmake_parse_arguments(QA "" "HAPSRC;TABLES" "SOURCES;CARRIES" ${ARGN})
   qx_applet_table_objects(table_objects "${QA_TABLES}" "${QA_CARRIES}")
   set(hap_cpp ${CMAKE_CURRENT_BINARY_DIR}/${name}_hapimage.cpp)
   set(hap_file ${QX_PLUGIN_DIR}/${name}.hap)

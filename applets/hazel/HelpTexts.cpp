@@ -2,11 +2,12 @@
 // camera ports: every parameter hazel shares with ginkgo has ginkgo's text
 // (taken from ginkgo's table by name), the knee LUT's two parameters have
 // their own.
-#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "../ginkgo/GinkgoTables.h"
 #include "HazelTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 
 namespace qx {
@@ -19,27 +20,12 @@ const HelpTextDef kOwnTexts[] = {
     {"FG_LUT_VALUE", "Field with LUT Values."},
 };
 
-// The text of `name`: hazel's own, else ginkgo's.  A name in neither table
-// gets no row (the help-text counts of the shared suites catch it).
-const HelpTextDef* textOf(const char* name) {
-  for (const HelpTextDef& own : kOwnTexts)
-    if (std::strcmp(own.name, name) == 0) return &own;
-  const TableRef<HelpTextDef> shared = ginkgo::helpTexts();
-  for (size_t i = 0; i < shared.count; ++i)
-    if (std::strcmp(shared.rows[i].name, name) == 0) return &shared.rows[i];
-  return nullptr;
-}
-
 }  // namespace
 
 TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = [] {
-    std::vector<HelpTextDef> r;
-    const TableRef<ParameterDef> params = parameters();
-    for (size_t i = 0; i < params.count; ++i)
-      if (const HelpTextDef* text = textOf(params.rows[i].name)) r.push_back(*text);
-    return r;
-  }();
+  static const std::vector<HelpTextDef> rows =
+      helpTextsByName(parameters(), {TableRef<HelpTextDef>{kOwnTexts, std::size(kOwnTexts)},
+                                     ginkgo::helpTexts()});
   return tableOf(rows);
 }
 

@@ -1,5 +1,6 @@
 #include "frame/engine/CarriedTables.h"
 
+#include <cstring>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,22 @@ std::vector<ParameterDef> carryParameters(TableRef<ParameterDef> relative,
       }
     }
     if (!found) refuse(o.id, "not in the relative's table");
+  }
+  return rows;
+}
+
+std::vector<HelpTextDef> helpTextsByName(TableRef<ParameterDef> parameters,
+                                         std::initializer_list<TableRef<HelpTextDef>> sources) {
+  std::vector<HelpTextDef> rows;
+  for (size_t i = 0; i < parameters.count; ++i) {
+    const char* name = parameters.rows[i].name;
+    const HelpTextDef* found = nullptr;
+    for (const TableRef<HelpTextDef>& source : sources) {
+      for (size_t k = 0; found == nullptr && k < source.count; ++k)
+        if (std::strcmp(source.rows[k].name, name) == 0) found = &source.rows[k];
+      if (found != nullptr) break;
+    }
+    if (found != nullptr) rows.push_back(*found);
   }
   return rows;
 }

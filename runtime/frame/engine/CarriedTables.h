@@ -27,6 +27,7 @@
 #define QX_FRAME_ENGINE_CARRIED_TABLES_H
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "frame/engine/AppletTables.h"
@@ -56,6 +57,13 @@ std::vector<ParameterDef> carryParameters(TableRef<ParameterDef> relative,
                                           const HandlerOverride (&overrides)[N]) {
   return carryParameters(relative, overrides, N);
 }
+
+// Help texts for the parameters of `parameters`, in their order: each
+// parameter's text is taken by name from the first of `sources` that has it
+// (the applet's own texts first, then its relatives').  A parameter no source
+// names gets no row; the shared suites' help-text counts catch that.
+std::vector<HelpTextDef> helpTextsByName(TableRef<ParameterDef> parameters,
+                                         std::initializer_list<TableRef<HelpTextDef>> sources);
 
 }  // namespace qx
 

@@ -1,6 +1,7 @@
 // Help texts of poplar's standard parameters, in registry order.  The
 // host's own parameters and the image generator's have an empty text, the
-// legacy trigger parameters their own name.
+// legacy trigger parameters their own name.  The single-camera applets that
+// share poplar's texts (willow, oak) carry this table and take them by name.
 #include <vector>
 
 #include "PoplarTables.h"
