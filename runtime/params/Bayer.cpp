@@ -41,6 +41,10 @@ void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern) {
   designWrite(applet, keys::bayerBayerInit(), port, &code, port, FG_VT_UINT32, true);
 }
 
+void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
+  applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
+}
+
 void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   int32_t pattern = value.i;
   PortValues& pv = applet.portValues(port);

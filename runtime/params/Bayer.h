@@ -20,6 +20,9 @@ inline int32_t bayerCode(int32_t pattern, uint32_t xOffset, uint32_t yOffset) {
 // Records the pattern as the port's applied pattern and writes its code for
 // the port's current offsets to both Bayer stages (white balance first).
 void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern);
+// Parameter-state step: the applied pattern starts as RedFollowedByGreen (2),
+// without a design write.
+void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port);
 
 void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getBayerInit(FgQeWrapperImpl& applet, int port, void* out);

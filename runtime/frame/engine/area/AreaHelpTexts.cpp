@@ -79,6 +79,26 @@ std::vector<HelpTextDef> pulseFormGeneratorHelpTexts() {
   };
 }
 
+std::vector<HelpTextDef> sharedPulseFormGeneratorHelpTexts() {
+  static const char* const kNames[4][4] = {
+      {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE",
+       "FG_TRIGGER_PULSEFORMGEN0_DELAY", "FG_TRIGGER_PULSEFORMGEN0_WIDTH"},
+      {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE",
+       "FG_TRIGGER_PULSEFORMGEN1_DELAY", "FG_TRIGGER_PULSEFORMGEN1_WIDTH"},
+      {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE",
+       "FG_TRIGGER_PULSEFORMGEN2_DELAY", "FG_TRIGGER_PULSEFORMGEN2_WIDTH"},
+      {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE",
+       "FG_TRIGGER_PULSEFORMGEN3_DELAY", "FG_TRIGGER_PULSEFORMGEN3_WIDTH"}};
+  static const char* const kTexts[4] = {"Downscale factor of the pulse form generator input.",
+                                        "Select the pulse index for each downscale series.",
+                                        "Delay between the input and the output.",
+                                        "Signal Output Width."};
+  std::vector<HelpTextDef> rows;
+  for (const auto& generator : kNames)
+    for (int i = 0; i < 4; ++i) rows.push_back({generator[i], kTexts[i]});
+  return rows;
+}
+
 namespace helptext {
 const char kAppletVersionNumber[] = "Returns the version number of the applet.";
 const char kAppletRevisionNumber[] = "Returns the revision number of the applet.";

@@ -73,6 +73,9 @@ std::vector<HelpTextDef> legacyTriggerHelpTexts();
 // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE .. FG_TRIGGER_PULSEFORMGEN3_WIDTH, each
 // text naming its generator.
 std::vector<HelpTextDef> pulseFormGeneratorHelpTexts();
+// The same rows with the four texts every generator shares ("Downscale factor
+// of the pulse form generator input." ...).
+std::vector<HelpTextDef> sharedPulseFormGeneratorHelpTexts();
 
 // The whole help table of a dual area applet, in registry order: the shared
 // rows with the applet's own wording of the rest.
@@ -226,6 +229,14 @@ std::vector<DesignPath> shadingEnableDesignPaths();
 // The trigger system's generators, inputs, statistics and outputs.
 std::vector<DesignPath> areaTriggerDesignPaths(const AreaLayout& layout);
 std::vector<DesignPath> areaTriggerDesignPaths();  // two Base cameras
+
+// Single-camera pipelines with two frame-buffer banks and a shading buffer per
+// coefficient plane (SingleAreaDesignPaths.cpp): the default gain with each
+// buffer's coefficient file and load; the region (both banks, then each
+// buffer's window, per dimension); the overflow flag and both fill levels.
+std::vector<DesignPath> bufferPerPlaneShadingDesignPaths();
+std::vector<DesignPath> twoBankRegionDesignPaths();
+std::vector<DesignPath> twoBankOverflowDesignPaths();
 
 // ---- events (AreaEvents.cpp); the forms without a layout are of two Base cameras
 

@@ -1,0 +1,22 @@
+// The definition of applet larch: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "LarchTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {larch::parameters, larch::helpTexts, larch::designPaths, larch::defaults, larch::info,
+       larch::description, larch::configKeys, larch::events, larch::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"larch", "Korvane Works GmbH", "1.2", 0, "larch.hap", 2628, kHapImage, kHapImageSize, true},
+      larch::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

@@ -1,0 +1,25 @@
+// The data of applet larch, one function per table (each defined in the file
+// of its name), gathered into the applet's definition by Applet.cpp.  The
+// carryable tables live in tables/ (LarchCarried.h).
+#ifndef QX_APPLETS_LARCH_LARCH_TABLES_H
+#define QX_APPLETS_LARCH_LARCH_TABLES_H
+
+#include "frame/engine/AppletData.h"
+#include "larch/tables/LarchCarried.h"
+
+namespace qx {
+namespace larch {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+// Value tables of larch's own (Values.cpp).
+extern const EnumTable camTypes;              // the three Medium configurations
+extern const int32_t kCameraFormatCodes[];    // "Camera_Format" per camera type
+extern const EnumTable formats;               // colour 24 and 48 bit output
+extern const int32_t kFormatSelectCodes[];    // output-format selector code per format
+extern const int32_t kFormatTrashCodes[];     // virtual-trash switch per format
+
+}  // namespace larch
+}  // namespace qx
+
+#endif

@@ -1,0 +1,41 @@
+// Configuration list of larch: 98 keys in the section of its one port, then
+// the shading apply step that ends the load.
+#include <vector>
+
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "larch/tables/LarchCarried.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace larch {
+
+namespace {
+
+constexpr ConfigFormat kInt = ConfigFormat::Integer;
+constexpr ConfigFormat kDouble = ConfigFormat::Double;
+
+}  // namespace
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      area::cameraPortConfigKeys(),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      area::lutConfigKeys(),
+      {
+          configKey("FG_BAYERINIT", FG_BAYERINIT, kInt),
+          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble),
+          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
+          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
+      },
+      area::shadingConfigKeys(area::DeadPixelRows::Without),
+      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::legacyTriggerConfigKeys(),
+      area::shadingApplyStep(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace larch
+}  // namespace qx

@@ -1,0 +1,42 @@
+// larch's standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only), getter (null: the host
+// answers the get) and the stored value.  The RGB lookup table, Bayer stage
+// and white balance stand before shading; the trigger block has the
+// single-camera layout's eight outputs.
+#include <vector>
+
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "larch/tables/LarchCarried.h"
+#include "params/Bayer.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace larch {
+
+namespace {
+
+constexpr ValueForm kInt = ValueForm::Int32;
+constexpr ValueForm kDouble = ValueForm::Double;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      area::acquisitionParameters(kInt),
+      area::lutParameters(area::LutLayout::Rgb),
+      {
+          {FG_BAYERINIT, "FG_BAYERINIT", kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)},
+          {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)},
+          {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)},
+          {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)},
+      },
+      area::shadingParameters(area::DeadPixelRows::Without),
+      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace larch
+}  // namespace qx
