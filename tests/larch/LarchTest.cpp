@@ -1,8 +1,451 @@
-// larch's own handlers through the exports against the simulated board.
-#include "AppletSuite.h"
+// What only larch has, through its exports against the simulated board: the
+// region written to both frame-buffer banks and both shading buffers (x in
+// units of four pixels, each buffer followed by its UpdateROI, no shading
+// height from the y offset), the Medium camera formats, the colour formats
+// with their trash switch, the generator width in units of four pixels, the
+// upload of the two 16-bit planes (one buffer each), the planes computed
+// from Bayer references into one plane, the line access, and a failure of
+// each of these writes.
+#include <gtest/gtest.h>
 
-namespace applettest {
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppletTestSupport.h"
+#include "params/ParameterIds.h"
+#include "params/ShadingAccess.h"
+#include "pictio.h"
+
 namespace {
 
+using namespace qx;
+using boardsim::Op;
+
+using Writes = std::vector<std::pair<std::string, uint64_t>>;
+
+std::string camera(const std::string& rest) { return "Device1_Process0_" + rest; }
+
+const char* const kBuffer0File = "Device1_Process0_Shading_ShadingBuffer_0_CoefficientFile 0";
+const char* const kBuffer0Load = "Device1_Process0_Shading_ShadingBuffer_0_LoadCoefficients";
+const char* const kBuffer1File = "Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 0";
+const char* const kBuffer1Load = "Device1_Process0_Shading_ShadingBuffer_1_LoadCoefficients";
+
+class Larch : public applettest::AppletTest {
+ protected:
+  const char* pluginPath() const override { return QX_LARCH_PLUGIN; }
+
+  // The design paths written after clearing the log, in order, with values.
+  static Writes writes() {
+    Writes out;
+    for (const boardsim::LogEntry& e : boardsim::log(Op::DesignSet))
+      out.emplace_back(e.path, e.value.integer);
+    return out;
+  }
+
+  // Runs the shading apply with the given references (empty: none).
+  int apply(void** cell, const std::string& black, const std::string& gray) {
+    if (setText(cell, FG_SHADING_BLACK_FILENAME, black, 0) != 0) return -1;
+    if (setText(cell, FG_SHADING_GRAY_FILENAME, gray, 0) != 0) return -1;
+    return setInt(cell, FG_SHADING_APPLY_SETTINGS, 1, 0);
+  }
+};
+
+// Both planes of the last upload: buffer 0 holds the offsets, buffer 1 the
+// gains, each one 16-bit plane written as 8192 bytes per row.
+struct Planes {
+  const boardsim::CoefficientImage* offsets = nullptr;
+  const boardsim::CoefficientImage* gains = nullptr;
+  std::vector<std::shared_ptr<const boardsim::CoefficientLoad>> keep;
+};
+Planes lastPlanes() {
+  Planes p;
+  p.keep = boardsim::coefficientLoads();
+  if (p.keep.size() < 2) return p;
+  const auto& a = p.keep[p.keep.size() - 2];
+  const auto& b = p.keep.back();
+  if (a->triggerPath != kBuffer0Load || b->triggerPath != kBuffer1Load) return p;
+  p.offsets = &a->files[0];
+  p.gains = &b->files[0];
+  return p;
+}
+uint32_t at(const boardsim::CoefficientImage& img, uint32_t x, uint32_t y) {
+  const size_t i = (size_t(y) * 4096 + x) * 2;
+  return img.bytes[i] | (uint32_t(img.bytes[i + 1]) << 8);
+}
+
+// A reference image of 16 x 8 pixels, every pixel alike.
+std::string reference(const frametest::TempDir& dir, const std::string& name, int bits,
+                      std::vector<uint16_t> pixel) {
+  const int channels = static_cast<int>(pixel.size());
+  const std::string path = dir.file(name);
+  int rc;
+  if (bits == 8) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < 16 * 8; ++i)
+      for (uint16_t s : pixel) px.push_back(static_cast<uint8_t>(s));
+    rc = writeImageFile(path.c_str(), px.data(), 16, 8, 8, channels);
+  } else {
+    std::vector<uint16_t> px;
+    for (int i = 0; i < 16 * 8; ++i) px.insert(px.end(), pixel.begin(), pixel.end());
+    rc = writeImageFile(path.c_str(), px.data(), 16, 8, 16, channels);
+  }
+  return rc == 0 ? path : "";
+}
+
+TEST_F(Larch, CameraTypeAndColourFormatWithItsTrashSwitch) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  struct Case {
+    int id;
+    int32_t value;
+    Writes expected;
+  };
+  const Case cases[] = {
+      {FG_CAMERA_LINK_CAMTYPE, 212, {{camera("Camera_Format"), 2}}},
+      {FG_CAMERA_LINK_CAMTYPE, 210, {{camera("Camera_Format"), 1}}},
+      {FG_CAMERA_LINK_CAMTYPE, 208, {{camera("Camera_Format"), 0}}},
+      {FG_FORMAT, 6,
+       {{camera("OutputFormat_FG_FORMAT_SelectSource"), 0},
+        {camera("OutputFormat_VirtualTrash_EnableTrash_Value"), 0}}},
+      {FG_FORMAT, 2,
+       {{camera("OutputFormat_FG_FORMAT_SelectSource"), 1},
+        {camera("OutputFormat_VirtualTrash_EnableTrash_Value"), 1}}},
+      {FG_USEDVAL, 0, {{camera("Camera_UseDval"), 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(cell, c.id, c.value, 0));
+    EXPECT_EQ(c.expected, writes());
+  }
+  for (const auto& bad : {std::pair<int, int32_t>{FG_CAMERA_LINK_CAMTYPE, 12},
+                          {FG_CAMERA_LINK_CAMTYPE, 308}, {FG_FORMAT, 3}, {FG_FORMAT, 1}}) {
+    boardsim::clearLog();
+    EXPECT_EQ(-6000, setInt(cell, bad.first, bad.second, 0));
+    EXPECT_TRUE(writes().empty());
+  }
+}
+
+// The region's writes, and a failure of each of them: the setter answers the
+// board's code, the value goes back, no later write is made.
+struct RegionCase {
+  std::vector<std::pair<int, int32_t>> pre;
+  int id;
+  int32_t value;
+  int rc;
+  Writes expected;
+};
+
+Writes join(Writes a, const Writes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+Writes banks(const char* field, uint64_t v) {
+  return {{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
+          {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
+}
+Writes shading(const char* field, uint64_t v) {
+  return {{camera(std::string("Shading_ShadingBuffer_0_") + field), v},
+          {camera("Shading_ShadingBuffer_0_UpdateROI"), 1},
+          {camera(std::string("Shading_ShadingBuffer_1_") + field), v},
+          {camera("Shading_ShadingBuffer_1_UpdateROI"), 1}};
+}
+// The Bayer code of RedFollowedByGreen (the start-up pattern) at the offsets.
+Writes bayer(uint64_t code) {
+  return {{camera("Bayer_White_BayerInit"), code}, {camera("Bayer_Bayer_BayerInit"), code}};
+}
+
+std::vector<RegionCase> regionCases() {
+  return {
+      {{}, FG_WIDTH, 16, 0, join(banks("XLength", 16), shading("XLength", 4))},
+      {{}, FG_WIDTH, 4096, 0, join(banks("XLength", 4096), shading("XLength", 1024))},
+      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 96, 0,
+       join(banks("XLength", 96), shading("XLength", 24))},
+      {{{FG_WIDTH, 16}}, FG_XOFFSET, 4080, 0,
+       join(join(banks("XOffset", 4080), bayer(2)), shading("XOffset", 1020))},
+      {{}, FG_HEIGHT, 4096, 0, join(banks("YLength", 4096), shading("YLength", 4096))},
+      // An odd y offset turns the Bayer phase; the shading buffers take the
+      // offset, and no height: the region still fits the plane.
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4093, 0,
+       join(join(banks("YOffset", 4093), bayer(0)), shading("YOffset", 4093))},
+      {{}, FG_YOFFSET, 7, 0, join(join(banks("YOffset", 7), bayer(0)), shading("YOffset", 7))},
+      {{}, FG_WIDTH, 8, -6000, {}},
+      {{}, FG_WIDTH, 20, -7080, {}},
+      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 104, -6000, {}},
+      {{}, FG_XOFFSET, 4, -7080, {}},
+      {{}, FG_XOFFSET, 3080, -6000, {}},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{}, FG_YOFFSET, 3073, -6000, {}},
+  };
+}
+
+TEST_F(Larch, RegionWritesBothBanksAndBothShadingBuffers) {
+  for (const RegionCase& c : regionCases()) {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
+    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
+    boardsim::clearLog();
+    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
+    EXPECT_EQ(c.expected, writes());
+  }
+}
+
+TEST_F(Larch, AFailedRegionWriteRestoresTheValueAndStopsThere) {
+  constexpr int kCode = -3111;
+  for (const RegionCase& c : regionCases()) {
+    for (size_t failing = 0; failing < c.expected.size(); ++failing) {
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value) + ", failing " +
+                   c.expected[failing].first);
+      for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
+      int32_t before = -1;
+      ASSERT_EQ(0, getInt(cell, c.id, &before, 0));
+      boardsim::clearLog();
+      boardsim::failPath(c.expected[failing].first, kCode, 1);
+      EXPECT_EQ(kCode, setInt(cell, c.id, c.value, 0));
+      boardsim::clearFailures();
+      int32_t now = -1;
+      ASSERT_EQ(0, getInt(cell, c.id, &now, 0));
+      EXPECT_EQ(before, now);
+      // The writes up to the failing one were made (the Bayer stage is put
+      // back after its own failure), none after it.
+      const Writes made = writes();
+      ASSERT_GE(made.size(), failing + 1);
+      EXPECT_EQ(c.expected[failing].first, made[failing].first);
+      for (size_t i = failing + 1; i < made.size(); ++i)
+        EXPECT_NE(std::string::npos, made[i].first.find("BayerInit")) << made[i].first;
+    }
+  }
+}
+
+TEST_F(Larch, AFailedFormatWriteRestoresTheFormat) {
+  constexpr int kCode = -3112;
+  for (const char* path : {"OutputFormat_FG_FORMAT_SelectSource",
+                           "OutputFormat_VirtualTrash_EnableTrash_Value"}) {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    SCOPED_TRACE(path);
+    boardsim::failPath(camera(path), kCode, 1);
+    EXPECT_EQ(kCode, setInt(cell, FG_FORMAT, 6, 0));
+    boardsim::clearFailures();
+    int32_t format = -1;
+    ASSERT_EQ(0, getInt(cell, FG_FORMAT, &format, 0));
+    EXPECT_EQ(2, format);
+  }
+}
+
+TEST_F(Larch, GeneratorWidthCountsFourPixels) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  ASSERT_EQ(0, setInt(cell, FG_GEN_LINE_GAP, 64, 0));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(cell, FG_GEN_WIDTH, 1024, 0));
+  const auto regs = boardsim::log(Op::RegisterWrite);
+  ASSERT_EQ(2u, regs.size());
+  EXPECT_EQ(256u, regs[0].registerValue);  // AAGenWidth
+  EXPECT_EQ(272u, regs[1].registerValue);  // AAGenLineWidth
+  EXPECT_EQ(-6000, setInt(cell, FG_GEN_WIDTH, 65536, 0));
+}
+
+// Each plane goes to its own buffer: the offsets' file and load, then the
+// gains' file and load; each image is 8192 bytes wide (two per coefficient,
+// low byte first), 4096 rows, one 8-bit channel.
+TEST_F(Larch, TheUploadGivesEachPlaneItsOwnBuffer) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string black = reference(dir, "black.tif", 16, {300});
+  ASSERT_FALSE(black.empty());
+  boardsim::clearLog();
+  ASSERT_EQ(0, apply(cell, black, ""));
+  std::vector<std::string> order;
+  for (const boardsim::LogEntry& e : boardsim::log(Op::DesignSet)) order.push_back(e.path);
+  EXPECT_EQ((std::vector<std::string>{kBuffer0File, kBuffer0Load, kBuffer1File, kBuffer1Load}), order);
+  Planes p = lastPlanes();
+  ASSERT_NE(nullptr, p.offsets);
+  for (const boardsim::CoefficientImage* img : {p.offsets, p.gains}) {
+    EXPECT_EQ(8192, img->width);
+    EXPECT_EQ(4096, img->height);
+    EXPECT_EQ(8, img->bitsPerSample);
+    EXPECT_EQ(1, img->channels);
+  }
+  EXPECT_EQ(300u, at(*p.offsets, 0, 0));
+  EXPECT_EQ(300u, at(*p.offsets, 15, 7));
+  EXPECT_EQ(0u, at(*p.offsets, 16, 7));  // beyond the reference
+  EXPECT_EQ(4096u, at(*p.gains, 3, 3));  // no gray reference: gains 1.0
+  // The temporary images are gone.
+  for (const boardsim::LogEntry& e : boardsim::log(Op::DesignSet))
+    if (e.value.kind == boardsim::Value::Kind::String) {
+      EXPECT_EQ(nullptr, std::fopen(e.value.text.c_str(), "rb")) << e.value.text;
+    }
+}
+
+TEST_F(Larch, AFailedUploadWriteAnswersItsCodeAndLeavesNoFile) {
+  constexpr int kCode = -3113;
+  frametest::TempDir dir;
+  const std::string black = reference(dir, "black.tif", 8, {10});
+  ASSERT_FALSE(black.empty());
+  const std::vector<std::string> steps = {kBuffer0File, kBuffer0Load, kBuffer1File, kBuffer1Load};
+  for (size_t failing = 0; failing < steps.size(); ++failing) {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    SCOPED_TRACE(steps[failing]);
+    const uint64_t loads = boardsim::counters().coefficientLoads;
+    boardsim::clearLog();
+    boardsim::failPath(steps[failing], kCode, 1);
+    EXPECT_EQ(kCode, apply(cell, black, ""));
+    boardsim::clearFailures();
+    std::vector<std::string> order;
+    for (const boardsim::LogEntry& e : boardsim::log(Op::DesignSet)) {
+      order.push_back(e.path);
+      if (e.value.kind == boardsim::Value::Kind::String) {
+        EXPECT_EQ(nullptr, std::fopen(e.value.text.c_str(), "rb")) << e.value.text;
+      }
+    }
+    // The writes before the failing one stay; none follows it.
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + failing + 1), order);
+    EXPECT_EQ(loads + (failing > 1 ? 1 : 0), boardsim::counters().coefficientLoads);
+  }
+}
+
+// Three-channel references give each pixel the sample of its Bayer colour:
+// blue 10, green 20, red 30 (8-bit, so offsets of 256 per level), the
+// pattern naming the colour of the top left pixel and its neighbours.
+TEST_F(Larch, BayerReferencesFillOnePlaneWithEachPixelsColour) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string black = reference(dir, "rgb.tif", 8, {10, 20, 30});  // blue, green, red
+  ASSERT_FALSE(black.empty());
+  ASSERT_EQ(0, setText(cell, FG_SHADING_BLACK_FILENAME, black, 0));
+  struct Case {
+    int32_t pattern;
+    uint32_t topLeft, topRight, bottomLeft, bottomRight;  // samples of the 2 x 2 block
+  };
+  const Case cases[] = {
+      {2, 30, 20, 20, 10},  // RedFollowedByGreen
+      {3, 20, 30, 10, 20},  // GreenFollowedByRed
+      {0, 20, 10, 30, 20},  // GreenFollowedByBlue
+      {1, 10, 20, 20, 30},  // BlueFollowedByGreen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    // A new pattern computes the planes again.
+    ASSERT_EQ(0, setInt(cell, FG_BAYERINIT, c.pattern == 2 ? 3 : 2, 0));
+    ASSERT_EQ(0, setInt(cell, FG_BAYERINIT, c.pattern, 0));
+    Planes p = lastPlanes();
+    ASSERT_NE(nullptr, p.offsets);
+    for (uint32_t y : {0u, 2u, 6u})
+      for (uint32_t x : {0u, 4u, 14u}) {
+        EXPECT_EQ(c.topLeft * 256, at(*p.offsets, x, y));
+        EXPECT_EQ(c.topRight * 256, at(*p.offsets, x + 1, y));
+        EXPECT_EQ(c.bottomLeft * 256, at(*p.offsets, x, y + 1));
+        EXPECT_EQ(c.bottomRight * 256, at(*p.offsets, x + 1, y + 1));
+      }
+  }
+}
+
+// Offsets are 12-bit levels with four fraction bits, gains 1.0 = 4096, the
+// normalisation value a 12-bit level (0 to 4095).
+TEST_F(Larch, PlanesFromReferencesAreTwelveBitLevels) {
+  frametest::TempDir dir;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, double>> pre;  // parameter and value set first
+    std::string black, gray;
+    int rc;
+    uint32_t offset, gain;  // at pixel (3, 2); 0: not looked at
+    double normalisation;   // after the apply
+  };
+  const std::string black16 = reference(dir, "b16.tif", 16, {300});
+  const std::string black8 = reference(dir, "b8.tif", 8, {10});
+  const std::string gray128 = reference(dir, "g128.tif", 8, {128});
+  const std::string gray10 = reference(dir, "g10.tif", 8, {10});
+  const std::string gray255 = reference(dir, "g255.tif", 8, {255});
+  const std::string gray16 = reference(dir, "g16.tif", 16, {65535});
+  const std::string black200 = reference(dir, "b200.tif", 8, {200});
+  const Case cases[] = {
+      {"16-bit black", {}, black16, "", 0, 300, 4096, 4095.0},
+      {"8-bit black", {}, black8, "", 0, 2560, 4096, 4095.0},
+      {"gray only, maximum value", {}, "", gray128, 0, 0, 4096, 128.0 / 255.0 * 4095.0},
+      {"gray equal to black", {}, black8, gray10, 0, 2560, 65535, 0.0},
+      {"custom value half", {{FG_SHADING_GAIN_CORRECTION_MODE, 3}, {FG_SHADING_GAIN_NORMALIZATION_VALUE, 2047.5}},
+       "", gray255, 0, 0, 2048, 2047.5},
+      {"maximum range", {{FG_SHADING_GAIN_CORRECTION_MODE, 2}}, "", gray16, 0, 0, 4096, 4095.0},
+      {"mean value", {{FG_SHADING_GAIN_CORRECTION_MODE, 1}}, black8, gray128, 0, 2560, 4096,
+       (128.0 / 255.0 - 10.0 / 255.0) * 4095.0},
+      // A black brighter than the gray gives a negative mean: no 12-bit level.
+      {"negative mean", {{FG_SHADING_GAIN_CORRECTION_MODE, 1}}, black200, gray10, -6000, 0, 0, 0.0},
+      {"unreadable reference", {}, dir.file("missing.tif"), "", -2076, 0, 0, 4095.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    for (const auto& p : c.pre) {
+      if (p.first == FG_SHADING_GAIN_NORMALIZATION_VALUE)
+        ASSERT_EQ(0, setDouble(cell, p.first, p.second, 0));
+      else
+        ASSERT_EQ(0, setInt(cell, p.first, static_cast<int32_t>(p.second), 0));
+    }
+    const uint64_t loads = boardsim::counters().coefficientLoads;
+    EXPECT_EQ(c.rc, apply(cell, c.black, c.gray));
+    if (c.rc != 0) {
+      EXPECT_EQ(loads, boardsim::counters().coefficientLoads);
+      continue;
+    }
+    Planes p = lastPlanes();
+    ASSERT_NE(nullptr, p.offsets);
+    EXPECT_EQ(c.offset, at(*p.offsets, 3, 2));
+    EXPECT_EQ(c.gain, at(*p.gains, 3, 2));
+    double norm = -1;
+    ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &norm, 0));
+    EXPECT_NEAR(c.normalisation, norm, 1e-9);
+  }
+}
+
+// The access object describes one 4096 x 4096 plane of 16-bit offsets with
+// four fraction bits and gains with twelve; a written line reaches the
+// planes and the upload of both buffers.
+TEST_F(Larch, TheLineAccessWritesBothPlanesOfOneChannel) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  EXPECT_EQ(nullptr, x().Fg_AllocShading(cell, 0, 1));
+  void* handle = x().Fg_AllocShading(cell, 0, 0);
+  ASSERT_NE(nullptr, handle);
+  const ShadingAccess* access = static_cast<const ShadingAccess*>(handle);
+  EXPECT_EQ(4096, access->width);
+  EXPECT_EQ(4096, access->height);
+  EXPECT_EQ(1, access->channels);
+  EXPECT_EQ(16, access->subBits);
+  EXPECT_EQ(4, access->subFractionBits);
+  EXPECT_EQ(16, access->multBits);
+  EXPECT_EQ(12, access->multFractionBits);
+  ASSERT_EQ(0, x().Shad_GetAccess(cell, handle));
+  EXPECT_EQ(4096, x().Shad_GetMaxLine(cell, handle));
+  EXPECT_EQ(0, x().Shad_SetSubValueLine(cell, handle, 5, 0, 10.5f));
+  EXPECT_EQ(0, x().Shad_SetMultValueLine(cell, handle, 5, 0, 1.5f));
+  EXPECT_EQ(0, x().Shad_SetSubValueLine(cell, handle, 4095, 0, 4095.0f));
+  EXPECT_EQ(0, x().Shad_SetMultValueLine(cell, handle, 4095, 0, 20.0f));  // beyond 65535
+  EXPECT_NE(0, x().Shad_SetSubValueLine(cell, handle, 4096, 0, 1.0f));
+  EXPECT_NE(0, x().Shad_SetSubValueLine(cell, handle, 5, 1, 1.0f));
+  ASSERT_EQ(0, x().Shad_WriteActLine(cell, handle, 3));
+  boardsim::clearLog();
+  ASSERT_EQ(0, x().Shad_FreeAccess(cell, handle));
+  Planes p = lastPlanes();
+  ASSERT_NE(nullptr, p.offsets);
+  EXPECT_EQ(168u, at(*p.offsets, 5, 3));    // 10.5 x 16
+  EXPECT_EQ(6144u, at(*p.gains, 5, 3));     // 1.5 x 4096
+  EXPECT_EQ(65520u, at(*p.offsets, 4095, 3));
+  EXPECT_EQ(65535u, at(*p.gains, 4095, 3));
+  EXPECT_EQ(0u, at(*p.offsets, 5, 4));
+  EXPECT_EQ(4096u, at(*p.gains, 5, 4));
+  EXPECT_EQ(0, x().Fg_FreeShading(cell, handle));
+}
+
 }  // namespace
-}  // namespace applettest
