@@ -240,7 +240,8 @@ void linePass(benchmark::State& state, const std::string& path) {
 }
 
 bool hasShading(const std::string& path) {
-  Started s(path, 1);
+  // A master: single-camera applets refuse the slave flag.
+  Started s(path, 0);
   if (!s.ok()) return false;
   void* access = s.x().Fg_AllocShading(s.cell(), 0, 0);
   if (access == nullptr) return false;

@@ -162,6 +162,17 @@ TEST_F(OakTest, ThreeTwelveBitTablesOfFourThousandEntries) {
     EXPECT_EQ(k.value, table.intElements[k.index]);
   }
   EXPECT_EQ(-6000, setDouble(cell, FG_PROCESSING_GAIN, 4096.5, 0));
+
+  // A single entry the board refuses answers its code and keeps the old value.
+  constexpr int kInjected = -4242;
+  for (const auto& c : colours) {
+    SCOPED_TRACE(c.table);
+    ASSERT_EQ(0, setEntry(cell, c.id, 17, 300));
+    boardsim::failPath(camera(c.table), kInjected, 1, boardsim::Access::Write);
+    EXPECT_EQ(kInjected, setEntry(cell, c.id, 17, 301));
+    EXPECT_EQ(300u, getEntry(cell, c.id, 17));
+    boardsim::clearFailures();
+  }
 }
 
 // The start-up gain of all three colours is one 64-bit design value: 4096
