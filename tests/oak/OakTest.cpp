@@ -175,6 +175,88 @@ TEST_F(OakTest, ThreeTwelveBitTablesOfFourThousandEntries) {
   }
 }
 
+// The tree of the one port: white balance red, blue, green; two RGB camera
+// types; the region in steps of 4; the normalisation up to 4095 in steps of
+// 2^-12; the processing gain up to 4096; the colour LUTs of 4096 entries.
+TEST_F(OakTest, TheTreeDescribesTheRgbMediumCamera) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, 0);
+  ASSERT_NE(nullptr, roots);
+  const ParameterInfoNode* white = nullptr;
+  for (const ParameterInfoNode* r = roots; r != nullptr; r = r->nextRoot)
+    if (std::string(r->displayName) == "White Balance") white = r;
+  ASSERT_NE(nullptr, white);
+  ASSERT_EQ(3, white->data.category.childCount);
+  EXPECT_STREQ("Red Gain", white->data.category.children[0]->displayName);
+  EXPECT_STREQ("Blue Gain", white->data.category.children[1]->displayName);
+  EXPECT_STREQ("Green Gain", white->data.category.children[2]->displayName);
+
+  const ParameterInfoNode* camType = applettest::findTreeNode(roots, FG_CAMERA_LINK_CAMTYPE);
+  ASSERT_NE(nullptr, camType);
+  ASSERT_EQ(2, camType->data.enumeration.entryCount);
+  EXPECT_EQ(216, camType->data.enumeration.entryValues[0]);
+  EXPECT_EQ(218, camType->data.enumeration.entryValues[1]);
+  EXPECT_STREQ("36bit RGB Medium", camType->data.enumeration.entryNames[1]);
+  EXPECT_EQ(nullptr, applettest::findTreeNode(roots, FG_BAYERINIT));
+
+  const ParameterInfoNode* width = applettest::findTreeNode(roots, FG_WIDTH);
+  ASSERT_NE(nullptr, width);
+  EXPECT_EQ(4u, width->data.u32.min);
+  EXPECT_EQ(4096u, width->data.u32.max);
+  EXPECT_EQ(4u, width->data.u32.inc);
+  const ParameterInfoNode* norm = applettest::findTreeNode(roots, FG_SHADING_GAIN_NORMALIZATION_VALUE);
+  ASSERT_NE(nullptr, norm);
+  EXPECT_EQ(4095.0, norm->data.dbl.max);
+  EXPECT_EQ(0.000244140625, norm->data.dbl.inc);
+  const ParameterInfoNode* gain = applettest::findTreeNode(roots, FG_PROCESSING_GAIN);
+  ASSERT_NE(nullptr, gain);
+  EXPECT_EQ(4096.0, gain->data.dbl.max);
+  for (int id : {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE}) {
+    const ParameterInfoNode* lut = applettest::findTreeNode(roots, id);
+    ASSERT_NE(nullptr, lut) << id;
+    EXPECT_EQ(4096, lut->data.intArray.size) << id;
+  }
+}
+
+// Keys are found by name: a file with the white-balance keys in another
+// order and a Bayer-pattern line oak does not have loads the same values.
+TEST_F(OakTest, AConfigurationLoadFindsKeysByName) {
+  frametest::TempDir dir;
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  ASSERT_EQ(0, setDouble(cell, FG_SCALINGFACTOR_RED, 1.25, 0));
+  ASSERT_EQ(0, setDouble(cell, FG_SCALINGFACTOR_BLUE, 0.5, 0));
+  ASSERT_EQ(0, setDouble(cell, FG_SCALINGFACTOR_GREEN, 2.0, 0));
+  const std::string saved = dir.file("oak.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, saved.c_str()));
+  std::string text = frametest::readFile(saved);
+  // Green first, then red and blue, with a Bayer pattern between them.
+  const std::string red = "FG_SCALINGFACTOR_RED=1.25;\n";
+  const std::string blue = "FG_SCALINGFACTOR_BLUE=0.5;\n";
+  const std::string green = "FG_SCALINGFACTOR_GREEN=2;\n";
+  const size_t at = text.find(red + blue + green);
+  ASSERT_NE(std::string::npos, at) << text;
+  text.replace(at, red.size() + blue.size() + green.size(),
+               green + red + "FG_BAYERINIT=1;\n" + blue);
+  const std::string edited = dir.file("edited.qcf");
+  frametest::writeFile(edited, text);
+
+  void** fresh = open();
+  ASSERT_NE(nullptr, *fresh);
+  ASSERT_EQ(0, x().Fg_loadConfig(fresh, edited.c_str()));
+  const struct {
+    int id;
+    double value;
+  } expected[] = {{FG_SCALINGFACTOR_RED, 1.25}, {FG_SCALINGFACTOR_BLUE, 0.5}, {FG_SCALINGFACTOR_GREEN, 2.0}};
+  for (const auto& e : expected) {
+    double v = 0;
+    ASSERT_EQ(0, getDouble(fresh, e.id, &v, 0));
+    EXPECT_EQ(e.value, v) << e.id;
+  }
+  EXPECT_EQ(0.5, applettest::lastWrite(camera("WhiteBalance_White_BlueCoefficient"), 0).real);
+}
+
 // The start-up gain of all three colours is one 64-bit design value: 4096
 // (1.0 with 12 fraction bits) in bits 0-15, 16-31 and 32-47, nothing above.
 TEST_F(OakTest, DefaultGainIsOnePackedSixtyFourBitValue) {
