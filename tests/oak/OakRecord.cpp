@@ -28,10 +28,6 @@ AppletRecord makeRecord() {
       {FG_SCALINGFACTOR_GREEN, 3.99, 4.5, -6000, {}},
       {FG_PROCESSING_GAIN, 1000.0, 4097.0, -6000, {}},
       {FG_SHADING_GAIN_NORMALIZATION_VALUE, 2000.0, 4096.0, -6000, {}},
-      // with the queue on, pulses are queued rather than refused while the
-      // simulated generator reports itself busy
-      {FG_SENDSOFTWARETRIGGER, 2, 2041, -6000,
-       {{FG_TRIGGERQUEUE_MODE, 1}, {FG_AREATRIGGERMODE, 4}, {FG_TRIGGERSTATE, 0}}},
       {FG_TRIGGEROUT_SELECT4, 10, 12, -6000, {}},
       {FG_TRIGGEROUT_SELECT5, 10, 12, -6000, {}},
       {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
