@@ -2,8 +2,9 @@
 // and its camera port.  The key a handler addresses a row by follows from the
 // path.  The camera pipeline (process 0) has one lookup table per colour, two
 // frame-buffer banks, two shading buffers (offsets, gains) and a white-balance
-// stage of its own, resolved red, blue, green; the trigger system (process 1)
-// is the single-camera layout's.
+// stage of its own, resolved red, blue, green; no virtual trash follows the
+// output format.  The trigger system (process 1) is the single-camera
+// layout's.
 #include <vector>
 
 #include "OakTables.h"
@@ -15,41 +16,16 @@ namespace oak {
 
 TableRef<DesignPath> designPaths() {
   static const std::vector<DesignPath> rows = joinRows<DesignPath>({
-      {
-          {"Device1_Process0_LookupTable_R_LUTcontent", nullptr, 0},
-          {"Device1_Process0_LookupTable_G_LUTcontent", nullptr, 0},
-          {"Device1_Process0_LookupTable_B_LUTcontent", nullptr, 0},
-          {"Device1_Process0_Shading_EnableGain_Default_Value", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_0_CoefficientFile 0", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_0_LoadCoefficients", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 0", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_1_LoadCoefficients", nullptr, 0},
-      },
+      area::rgbLutDesignPaths(0),
+      area::bufferPerPlaneShadingDesignPaths(),
       area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_XLength", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_0_XLength", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_0_UpdateROI", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_1_XLength", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_1_UpdateROI", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_YLength", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_0_YLength", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_1_YLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_0_XOffset", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_1_XOffset", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_0_YOffset", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_1_YOffset", nullptr, 0},
-          {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", nullptr, 0},
+      },
+      area::twoBankRegionDesignPaths(),
+      area::twoBankOverflowDesignPaths(),
+      {
           {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
           {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
