@@ -183,6 +183,15 @@ void useGrayFormats(AppletProfile& profile) {
   profile.formatSelectCodes = kSelectCodes;
 }
 
+void useColorFormats(AppletProfile& profile) {
+  static const int32_t kSelectCodes[] = {1, 0};
+  static const int32_t kTrashCodes[] = {1, 0};
+  profile.formatTable = colorFormatTable.entries;
+  profile.formatCount = colorFormatTable.count;
+  profile.formatSelectCodes = kSelectCodes;
+  profile.formatTrashCodes = kTrashCodes;
+}
+
 void useGray10Formats(AppletProfile& profile) {
   static const int32_t kSelectCodes[] = {1, 0, 2};
   static const int32_t kTrashCodes[] = {1, 0, 1};

@@ -60,6 +60,12 @@ constexpr int32_t kTripleTapCamType = 120;
 // 12 bit, code 7, and is split by the extraction stage).
 void useTripleTapCameraTypes(AppletProfile& profile);
 
+// Gives a profile the colour output formats of 12-bit pixels
+// (colorFormatTable): FG_COL24 packs them into 8-bit samples (selector 1, the
+// virtual trash drops the unused bits, 1), FG_COL48 hands them over in 16-bit
+// samples (selector 0, trash off, 0).
+void useColorFormats(AppletProfile& profile);
+
 // Gives a profile the gray output formats (grayFormatTable) with their
 // output-format selector codes (FG_GRAY 1, FG_GRAY16 0).
 void useGrayFormats(AppletProfile& profile);

@@ -18,6 +18,10 @@ namespace {
 const EnumValueTable formatTableEntries[] = {
     {"Color 24bit", 2, "FG_COL24"},
 };
+const EnumValueTable colorFormatTableEntries[] = {
+    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 48bit", 6, "FG_COL48"},
+};
 const EnumValueTable grayFormatTableEntries[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
     {"Gray 16bit", 1, "FG_GRAY16"},
@@ -165,6 +169,7 @@ const EnumValueTable port1AreaTriggerModeTableEntries[] = {
 #define QX_ENUM_TABLE(name) \
   const EnumTable name { name##Entries, static_cast<int>(sizeof(name##Entries) / sizeof(name##Entries[0])) }
 QX_ENUM_TABLE(formatTable);
+QX_ENUM_TABLE(colorFormatTable);
 QX_ENUM_TABLE(grayFormatTable);
 QX_ENUM_TABLE(gray10FormatTable);
 QX_ENUM_TABLE(camTypeTable);

@@ -39,6 +39,8 @@ inline constexpr EnumValueTable kCameraLinkCamTypeEntries[] = {
 extern const EnumTable tripleTapCamTypeTable;
 
 extern const EnumTable formatTable;
+// The colour output formats of the 12-bit applets: FG_COL24, FG_COL48.
+extern const EnumTable colorFormatTable;
 // The gray applets' output formats: FG_GRAY (8 bit), FG_GRAY16.
 extern const EnumTable grayFormatTable;
 // The 10-bit gray applets' output formats: the two above, then FG_GRAY10.

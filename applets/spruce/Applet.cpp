@@ -1,0 +1,22 @@
+// The definition of applet spruce: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "SpruceTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {spruce::parameters, spruce::helpTexts, spruce::designPaths, spruce::defaults, spruce::info,
+       spruce::description, spruce::configKeys, spruce::events, spruce::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"spruce", "Korvane Works GmbH", "1.2", 0, "spruce.hap", 2628, kHapImage, kHapImageSize, true},
+      spruce::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

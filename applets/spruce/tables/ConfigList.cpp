@@ -1,0 +1,39 @@
+// Configuration lists of spruce: 92 keys in the section of its one port.
+// There is no shading, so the load ends with the last legacy trigger key.
+#include <vector>
+
+#include "SpruceTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace spruce {
+
+namespace {
+
+constexpr ConfigFormat kInt = ConfigFormat::Integer;
+constexpr ConfigFormat kDouble = ConfigFormat::Double;
+
+}  // namespace
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      area::cameraPortConfigKeys(),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      area::lutConfigKeys(),
+      {
+          configKey("FG_BAYERINIT", FG_BAYERINIT, kInt),
+          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble),
+          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
+          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
+      },
+      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::legacyTriggerConfigKeys(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace spruce
+}  // namespace qx

@@ -1,0 +1,12 @@
+// The design events spruce reports under standard event names: the list of
+// its one camera, with the trigger system in process 1.
+#include "SpruceTables.h"
+#include "frame/engine/area/AreaEvents.h"
+
+namespace qx {
+namespace spruce {
+
+TableRef<EventNameDef> events() { return singleAreaCameraEvents(); }
+
+}  // namespace spruce
+}  // namespace qx

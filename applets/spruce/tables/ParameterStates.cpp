@@ -1,0 +1,34 @@
+// spruce's initial parameter states: the Bayer pattern the offset setters
+// re-apply (no design write), trigger outputs brought into a defined state
+// from the stored selects, and the legacy trigger parameters described
+// read-only (they become writable with the legacy mode).
+#include <vector>
+
+#include "SpruceTables.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace spruce {
+
+namespace {
+
+void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
+  applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
+}
+
+const ParameterStateStep kOwnStates[] = {
+    stateCall(resetAppliedBayerPattern),
+};
+
+}  // namespace
+
+TableRef<ParameterStateStep> parameterStates() {
+  static const std::vector<ParameterStateStep> rows =
+      joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
+  return tableOf(rows);
+}
+
+}  // namespace spruce
+}  // namespace qx

@@ -1,0 +1,43 @@
+// spruce's 136 standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only), getter (null: the host
+// answers the get) and the stored value.  The Bayer stage follows the colour
+// LUT; the trigger block has the single-camera layout's eight outputs; there
+// is no shading.  The camera type is the triple-tap form, the region the
+// frame-buffer banks form, both bounded by the profile.
+#include <vector>
+
+#include "SpruceTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/Bayer.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace spruce {
+
+namespace {
+
+constexpr ValueForm kInt = ValueForm::Int32;
+constexpr ValueForm kDouble = ValueForm::Double;
+constexpr ValueForm kPointer = ValueForm::Pointer;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      area::acquisitionParameters(kPointer),
+      area::lutParameters(area::LutLayout::Rgb),
+      {
+          {FG_BAYERINIT, "FG_BAYERINIT", kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)},
+          {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)},
+          {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)},
+          {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)},
+      },
+      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace spruce
+}  // namespace qx
