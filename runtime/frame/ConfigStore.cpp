@@ -3,14 +3,14 @@
 #include <cctype>
 #include <cstdio>
 
+#include "frame/AsciiCase.h"
+
 namespace qx {
 
 namespace {
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+// Keys fold the ASCII letters only, the same in every locale.
+std::string upper(const std::string& text) { return asciiUpper(text); }
 
 std::string trim(const std::string& text) {
   size_t begin = 0;

@@ -1,11 +1,11 @@
 #include "frame/FgQeWrapperImpl.h"
 
-#include <cctype>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 
 #include "design/GenRegisters.h"
+#include "frame/AsciiCase.h"
 #include "fabload.h"
 #include "frame/ExceptionCodes.h"
 #include "kova_hw.h"
@@ -18,11 +18,9 @@ namespace {
 
 constexpr int kNotAvailable = -2070;
 
-// True when the whole text, lower-cased, is "yes", "true", "on" or "1".
-bool isOnValue(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text == "yes" || text == "true" || text == "on" || text == "1";
-}
+// True when the whole text, lower-cased (ASCII letters), is "yes", "true",
+// "on" or "1".
+bool isOnValue(const std::string& text) { return isAsciiSwitchOn(text); }
 
 const AppletProfile& profileOf(const AppletDefinition& definition) {
   static const AppletProfile kDefaultProfile{};

@@ -1,6 +1,7 @@
 // The "inspect.conf" store: parsing, case rules, sections and key rules.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <map>
 #include <set>
 #include <string>
@@ -85,6 +86,36 @@ TEST(ConfigStore, LookupsIgnoreCaseWhenCaseIsFolded) {
   bool found = true;
   EXPECT_EQ("", store.get("alder::other", &found));
   EXPECT_FALSE(found);
+}
+
+// Case folds the ASCII letters only, whatever the process's locale: under a
+// Turkish code page the locale would fold "i" to a dotted capital I outside
+// ASCII, and a key written in capitals would no longer be found.
+TEST(ConfigStore, CaseFoldingIsTheSameInEveryLocale) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  const char* turkish = nullptr;
+  for (const char* name : {"tr_TR.ISO-8859-9", "tr_TR.iso88599", "tr_TR"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      turkish = name;
+      break;
+    }
+  }
+  if (turkish == nullptr) GTEST_SKIP() << "no Turkish single-byte locale installed";
+  frametest::TempDir dir;
+  frametest::writeFile(dir.file("a.conf"), "[fir]\nkey_i = on\nDevice_\xe9 = 1\n");
+  qx::ConfigStore store(true, false);
+  const bool loaded = store.load(dir.file("a.conf"), false, true);
+  bool foundI = false, foundOther = false;
+  const std::string value = store.get("FIR::KEY_I", &foundI);
+  store.get("fir::device_\xe9", &foundOther);
+  const std::set<std::string> keys = store.keysUnder("fir");
+  std::setlocale(LC_ALL, before.c_str());
+  ASSERT_TRUE(loaded) << turkish;
+  EXPECT_TRUE(foundI);
+  EXPECT_EQ("on", value);
+  // A byte outside ASCII stays as it is.
+  EXPECT_TRUE(foundOther);
+  EXPECT_EQ((std::set<std::string>{"DEVICE_\xe9", "KEY_I"}), keys);
 }
 
 TEST(ConfigStore, MissingFileLeavesTheStoreAlone) {

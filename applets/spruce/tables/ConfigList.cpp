@@ -2,7 +2,7 @@
 // There is no shading, so the load ends with the last legacy trigger key.
 #include <vector>
 
-#include "SpruceTables.h"
+#include "spruce/tables/SpruceCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"

@@ -1,6 +1,6 @@
 // The design events spruce reports under standard event names: the list of
 // its one camera, with the trigger system in process 1.
-#include "SpruceTables.h"
+#include "spruce/tables/SpruceCarried.h"
 #include "frame/engine/area/AreaEvents.h"
 
 namespace qx {

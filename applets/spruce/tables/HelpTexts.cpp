@@ -4,7 +4,7 @@
 // single-camera applets.
 #include <vector>
 
-#include "SpruceTables.h"
+#include "spruce/tables/SpruceCarried.h"
 #include "frame/engine/TableParts.h"
 
 namespace qx {

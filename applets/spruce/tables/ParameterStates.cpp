@@ -4,7 +4,7 @@
 // read-only (they become writable with the legacy mode).
 #include <vector>
 
-#include "SpruceTables.h"
+#include "spruce/tables/SpruceCarried.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"

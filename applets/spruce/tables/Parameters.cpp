@@ -6,7 +6,7 @@
 // frame-buffer banks form, both bounded by the profile.
 #include <vector>
 
-#include "SpruceTables.h"
+#include "spruce/tables/SpruceCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/Bayer.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -17,6 +16,7 @@
 #include "design/Design.h"
 #include "design/GenRegisters.h"
 #include "fabload.h"
+#include "frame/AsciiCase.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
@@ -96,8 +96,8 @@ bool equalsIgnoringCaseUpper(const std::string& value, const char* word) {
   const size_t n = std::strlen(word);
   if (value.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
-    const int a = std::toupper(static_cast<unsigned char>(value[i]));
-    const int b = std::toupper(static_cast<unsigned char>(word[i]));
+    const char a = asciiUpper(value[i]);
+    const char b = asciiUpper(word[i]);
     if (a != b) return false;
   }
   return true;
@@ -233,9 +233,7 @@ void getHelpText(FgQeWrapperImpl& applet, int port, void* buffer) {
 
 bool isSwitchOnText(const char* text) {
   if (text == nullptr) return false;
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+  return isAsciiSwitchOn(text);
 }
 
 bool parameterOnPort(const ParameterDef& def, int port) {
