@@ -90,6 +90,23 @@ TEST_P(StartupSuite, StartUpWritesEachPortsParameterStatesFirst) {
     return;
   }
   const long out0 = findLog(log, Op::DesignSet, trig("TriggerCam0_TriggerOutput_Select0_Select_Select"));
+  if (!applet().shading && applet().ports < 2) {
+    // One camera: its camera-control and trigger outputs are written first,
+    // in its own trigger process.
+    long control0 = -1, output0 = -1;
+    for (const qx::DesignPath& row : applet().designPaths()) {
+      const std::string path = row.path;
+      if (path.find("TriggerCam0_CameraControl_Select0_Select_Select") != std::string::npos)
+        control0 = findLog(log, Op::DesignSet, path);
+      if (path.find("TriggerCam0_TriggerOutput_Select0_Select_Select") != std::string::npos)
+        output0 = findLog(log, Op::DesignSet, path);
+    }
+    ASSERT_EQ(0, control0);
+    EXPECT_GT(output0, control0);
+    EXPECT_EQ(0, log[control0].dma);
+    EXPECT_EQ(0u, designSets(p0("Shading_EnableGain_Default_Value")).size());
+    return;
+  }
   if (!applet().shading) {
     // The camera-control and trigger outputs of port 0 are written first.
     const long first0 = findLog(log, Op::DesignSet, trig("TriggerCam0_CameraControl_Select0_Select_Select"));

@@ -209,4 +209,73 @@ TEST_F(Spruce, AFailingWriteKeepsTheOldValue) {
   }
 }
 
+// Without shading: no access object (last error -1), and every shading call
+// answers -2130 and stores it as the last error, whatever it is handed.
+TEST_F(Spruce, ShadingCallsAnswerThatThereIsNoShading) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port : {0, 1}) {
+    EXPECT_EQ(nullptr, x().Fg_AllocShading(cell, 0, port));
+    EXPECT_EQ(-1, x().Fg_getLastErrorNumber(cell));
+  }
+  int dummy = 0;
+  for (void* access : {static_cast<void*>(nullptr), static_cast<void*>(&dummy)}) {
+    const struct {
+      const char* call;
+      int result;
+    } cases[] = {
+        {"Fg_FreeShading", x().Fg_FreeShading(cell, access)},
+        {"Shad_GetAccess", x().Shad_GetAccess(cell, access)},
+        {"Shad_GetMaxLine", x().Shad_GetMaxLine(cell, access)},
+        {"Shad_SetSubValueLine", x().Shad_SetSubValueLine(cell, access, 0, 0, 1.0f)},
+        {"Shad_SetMultValueLine", x().Shad_SetMultValueLine(cell, access, 0, 0, 1.0f)},
+        {"Shad_SetFixedPatternNoiseLine", x().Shad_SetFixedPatternNoiseLine(cell, access, 0, 0, 1)},
+        {"Shad_WriteActLine", x().Shad_WriteActLine(cell, access, 0)},
+        {"Shad_FreeAccess", x().Shad_FreeAccess(cell, access)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(-2130, c.result) << c.call;
+    EXPECT_EQ(-2130, x().Fg_getLastErrorNumber(cell));
+  }
+  // Nothing of a shading stage was touched.
+  for (const auto& e : boardsim::log(boardsim::Op::DesignSet))
+    EXPECT_EQ(std::string::npos, e.path.find("Shading")) << e.path;
+}
+
+// Every pulse-form generator's width goes to the design as a 32-bit value
+// (type 2), its tick count rounded half up as generator 0's is; the getter
+// answers the design's ticks.
+TEST_F(Spruce, PulseFormWidthsAreRoundedThirtyTwoBitWrites) {
+  static const int kWidthIds[] = {FG_TRIGGER_PULSEFORMGEN0_WIDTH, FG_TRIGGER_PULSEFORMGEN1_WIDTH,
+                                  FG_TRIGGER_PULSEFORMGEN2_WIDTH, FG_TRIGGER_PULSEFORMGEN3_WIDTH};
+  const struct {
+    double width;
+    uint64_t ticks;
+  } cases[] = {
+      {1.0, 63},        // 62.5 ticks
+      {1.007, 63},      // 62.9375
+      {1.0072, 63},     // 62.95
+      {4.0, 250},
+      {1000.0088, 62501},  // 62500.55
+      {124999.992, 7812500},
+  };
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int generator = 0; generator < 4; ++generator) {
+    const std::string path = "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator" +
+                             std::to_string(generator) + "_Width_Width";
+    for (const auto& c : cases) {
+      SCOPED_TRACE("generator " + std::to_string(generator) + " width " + std::to_string(c.width));
+      boardsim::clearLog();
+      ASSERT_EQ(0, setDouble(cell, kWidthIds[generator], c.width, 0));
+      const std::vector<boardsim::LogEntry> sets = applettest::designSets(path);
+      ASSERT_EQ(1u, sets.size());
+      EXPECT_EQ(2, sets[0].valueType);
+      EXPECT_EQ(c.ticks, sets[0].value.integer);
+      double now = -1;
+      ASSERT_EQ(0, getDouble(cell, kWidthIds[generator], &now, 0));
+      EXPECT_DOUBLE_EQ(static_cast<double>(c.ticks) * 16.0 / 1000.0, now);
+    }
+  }
+}
+
 }  // namespace
