@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,11 +34,11 @@ void setError(char* out) {
 }
 
 // A header line without its line end and trailing blanks.
-std::string trimmedHeader(const char* text, size_t n) {
+std::string_view trimmedHeader(const char* text, size_t n) {
   while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r' || text[n - 1] == ' ' ||
                    text[n - 1] == '\t'))
     --n;
-  return std::string(text, n);
+  return std::string_view(text, n);
 }
 
 // The value of a key line: after '=', leading '=', ';' and apostrophes
@@ -66,8 +67,10 @@ void copyOut(const std::string& value, char* out) {
 struct Fg_ConfigFileParser::Index {
   std::string text;
   std::vector<std::pair<size_t, size_t>> lines;  // start and length in `text`
-  std::unordered_map<std::string, std::vector<uint32_t>> keyLines;  // ascending
-  std::unordered_map<std::string, uint32_t> sections;              // first header line
+  // Keys and section headers are views into `text`, which is complete before
+  // they are made and never changes afterwards.
+  std::unordered_map<std::string_view, std::vector<uint32_t>> keyLines;  // ascending
+  std::unordered_map<std::string_view, uint32_t> sections;              // first header line
   std::vector<uint32_t> headerLines;                               // every header line
 
   const char* line(size_t i, size_t* length) const {
@@ -113,7 +116,7 @@ const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
     const char* line = idx->line(i, &length);
     const void* eq = std::memchr(line, '=', length);
     if (eq != nullptr) {
-      std::string key(line, static_cast<const char*>(eq) - line);
+      const std::string_view key(line, static_cast<size_t>(static_cast<const char*>(eq) - line));
       idx->keyLines[key].push_back(static_cast<uint32_t>(i));
     }
     if (length > 0 && line[0] == '[') {
@@ -134,7 +137,7 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
   if (sectionLine != nullptr) *sectionLine = s->second;
   const size_t keyLen = std::strlen(key);
   if (std::memchr(key, '=', keyLen) == nullptr) {
-    auto k = idx.keyLines.find(std::string(key, keyLen));
+    auto k = idx.keyLines.find(std::string_view(key, keyLen));
     if (k == idx.keyLines.end()) return nullptr;
     auto at = std::upper_bound(k->second.begin(), k->second.end(), s->second);
     if (at == k->second.end()) return nullptr;
@@ -154,8 +157,8 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(ConfigLogSink* log, const char* path, bool readOnly)
     : log_(log) {
-  if (path && checkFileType(path) && checkFileExist(path))
-    file_ = std::fopen(path, readOnly ? "r" : "r+");
+  // Either mode opens only a file that exists and can be read.
+  if (path && checkFileType(path)) file_ = std::fopen(path, readOnly ? "r" : "r+");
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {

@@ -48,10 +48,17 @@ class LegacyMapping {
 
 // The common shape of a legacy setter: validate, store, gate, then the
 // mapping onto the new setters (which raise) with the port marked.
+// The gate is judged with the checks, after them, so a refused call (every
+// legacy row of a configuration load in the new interface) changes nothing
+// and costs no exception when the caller does not want one.
+int gated(const PortValues& pv, int validation) {
+  if (validation != kOk) return validation;
+  return pv.triggerLegacyMode == 0 ? kErrInvalidParameter : kOk;
+}
+
 template <typename T, typename Map>
 void legacySet(PortValues& pv, T& field, T value, int validation, bool throwOnError, Map&& map) {
-  setField(field, value, validation, throwOnError, [&] {
-    legacyGate(pv);
+  setField(field, value, gated(pv, validation), throwOnError, [&] {
     LegacyMapping mapping(pv);
     map();
   });
@@ -443,7 +450,7 @@ void setPrescaler(FgQeWrapperImpl& applet, int port, ParamValue value, bool thro
   PortValues& pv = applet.portValues(port);
   const double v = value.d;
   // Stored only; nothing is driven.
-  setField(pv.prescaler, v, checkRange(v, 0.032, 1048.56), throwOnError, [&] { legacyGate(pv); });
+  storeField(pv.prescaler, v, gated(pv, checkRange(v, 0.032, 1048.56)), throwOnError);
 }
 
 void getExposure(FgQeWrapperImpl& applet, int port, void* out) {

@@ -283,12 +283,34 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   }
   const int channels = channelCount(applet);
   const int inBits = lutInBits(applet);
+  const int outBits = applet.profile().lutOutputBits;
   // Every channel takes the same curve: computed once, copied to the others.
+  // The values are compared bit for bit, so the curve kept is exactly the one
+  // they give.
+  PortValues::LutCurve& kept = pv.lutCurve;
+  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const bool known = kept.valid && kept.inBits == inBits && kept.outBits == outBits &&
+                     same(kept.offset, pv.processingOffset) && same(kept.gain, pv.processingGain) &&
+                     same(kept.gamma, pv.processingGamma) && kept.invert == pv.processingInvert &&
+                     kept.table.size() == entryCount(applet);
   Tables next;
-  next[0].assign(size_t{1} << inBits, 0u);
-  computeLutCurve(next[0].data(), inBits, applet.profile().lutOutputBits, pv.processingGain,
-                  pv.processingGamma, pv.processingOffset, pv.processingInvert);
-  next[0].resize(entryCount(applet));
+  if (known) {
+    next[0] = kept.table;
+  } else {
+    next[0].assign(size_t{1} << inBits, 0u);
+    computeLutCurve(next[0].data(), inBits, outBits, pv.processingGain, pv.processingGamma,
+                    pv.processingOffset, pv.processingInvert);
+    next[0].resize(entryCount(applet));
+    kept.valid = false;
+    kept.table = next[0];
+    kept.inBits = inBits;
+    kept.outBits = outBits;
+    kept.offset = pv.processingOffset;
+    kept.gain = pv.processingGain;
+    kept.gamma = pv.processingGamma;
+    kept.invert = pv.processingInvert;
+    kept.valid = true;
+  }
   for (int c = 1; c < channels; ++c) next[c] = next[0];
   commitTables(applet, port, next);
 }

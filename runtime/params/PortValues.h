@@ -91,6 +91,16 @@ struct PortValues {
   std::string lutCustomFile, lutSaveFile;
   double processingOffset = 0.0, processingGain = 0.0, processingGamma = 0.0;
   int32_t processingInvert = 0;
+  // The processed curve last computed for this port and the values it was
+  // computed from: applying the same values again (a configuration load, a
+  // set to the value held) uploads it without computing it again.
+  struct LutCurve {
+    bool valid = false;
+    int inBits = 0, outBits = 0;
+    double offset = 0.0, gain = 0.0, gamma = 0.0;
+    int32_t invert = 0;
+    std::vector<uint32_t> table;
+  } lutCurve;
 
   // Bayer and white balance
   int32_t bayerInit = 0;

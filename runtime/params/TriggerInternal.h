@@ -107,10 +107,6 @@ inline uint32_t read32(FgQeWrapperImpl& applet, const DesignKey& key, int port) 
 inline void newTriggerGate(const PortValues& pv) {
   if (pv.triggerLegacyMode == 1 && !pv.legacyMappingActive) raise(kErrInvalidParameter);
 }
-// Legacy parameters: refused while the new interface is in force.
-inline void legacyGate(const PortValues& pv) {
-  if (pv.triggerLegacyMode == 0) raise(kErrInvalidParameter);
-}
 
 // ---- output helpers
 inline void putInt(void* out, int32_t value) {

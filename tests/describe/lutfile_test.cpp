@@ -338,6 +338,7 @@ TEST(LutFileWrite, FailuresAreReported) {
   const uint32_t* in[3] = {table.data(), table.data(), table.data()};
   // The disk is full: the first flush fails.
   const std::string full = tempPath("_full.lut");
+  ::unlink(full.c_str());  // left by an earlier run of the same process id
   ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
   EXPECT_EQ(saveLutTables(full.c_str(), {3, 4096}, in), -5001);
   EXPECT_EQ(saveLutTables(full.c_str(), {1, 256}, in), -5001);
@@ -362,6 +363,7 @@ TEST(LutFileWrite, FailuresAreReported) {
   EXPECT_EQ(writeColorLutFile(&f, ok.c_str(), &t, nullptr, &t), -1);
   EXPECT_EQ(saveLutTables(ok.c_str(), {3, 0}, in), -5001);
   EXPECT_EQ(saveLutTables(ok.c_str(), {3, 256}, nullptr), -5001);
+  ::unlink(full.c_str());
 }
 
 }  // namespace

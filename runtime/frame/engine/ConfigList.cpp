@@ -253,7 +253,10 @@ class PortLoad {
  public:
   PortLoad(FgQeWrapperImpl& applet, int port, const std::vector<FileValue>& values)
       : applet_(applet), port_(port), keys_(keysOf(applet)), values_(values),
-        before_(keys_.count), pending_(keys_.count, false), refused_(keys_.count, false) {}
+        before_(keys_.count), pending_(keys_.count, false), refused_(keys_.count, false),
+        consumer_(keys_.count, false) {
+    for (size_t i = 0; i < keys_.count; ++i) consumer_[i] = findConsumer(keys_.rows[i]);
+  }
 
   void run() {
     // The keys that decide which other setters are in force come first.
@@ -284,7 +287,7 @@ class PortLoad {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (k.load == ConfigLoad::Finish) {
-        const bool taken = callSetter(i, ParamValue::ofInt(k.finishValue), isConsumer(k));
+        const bool taken = callSetter(i, ParamValue::ofInt(k.finishValue), consumer_[i]);
         settleConsumed(k.id, taken);
       }
     }
@@ -316,8 +319,8 @@ class PortLoad {
     return withinDescription(applet_, port_, k.id, k, values_[i]);
   }
 
-  // Whether Read rows depend on this row's setter.
-  bool isConsumer(const ConfigKey& k) const {
+  // Whether Read rows depend on this row's setter (kept per row in consumer_).
+  bool findConsumer(const ConfigKey& k) const {
     for (const ConfigKey& other : keys_) {
       if (other.load == ConfigLoad::Read && other.appliedBy != 0 && other.appliedBy == k.id) {
         return true;
@@ -391,7 +394,7 @@ class PortLoad {
       restoreSnapshot(field(i), before_[i], applet_, port_);
       pending_[i] = false;
     }
-    const bool consumer = isConsumer(k);
+    const bool consumer = consumer_[i];
     const bool taken =
         acceptable(i) && callSetter(i, toParam(k, values_[i]), consumer || k.takenWith != 0);
     if (consumer) settleConsumed(k.id, taken);
@@ -405,6 +408,7 @@ class PortLoad {
   std::vector<FieldSnapshot> before_;
   std::vector<bool> pending_;  // stored by the read pass, setter not run yet
   std::vector<bool> refused_;  // its setter refused the file's value
+  std::vector<bool> consumer_;  // Read rows depend on its setter
 };
 
 }  // namespace
