@@ -1,6 +1,7 @@
 // Start-up and teardown of an applet object: Std_entry + Fg_FreeGrabber of
 // every applet plug-in of the build, as master (defaults written to the
-// hardware) and as slave.  Baseline: dlopen + dlclose of the same plug-in file
+// hardware) and as slave (for single-camera applets, which refuse the slave
+// flag, the refusal).  Baseline: dlopen + dlclose of the same plug-in file
 // without starting it.
 #include <dlfcn.h>
 
@@ -17,7 +18,9 @@ double loadUnloadBaseline(const std::string& path) {
   });
 }
 
-void startAndFree(benchmark::State& state, const std::string& path, int slave) {
+// `refused`: the applet refuses the slave flag (single-camera applets answer
+// -2070 before creating anything); the refusal is what is measured then.
+void startAndFree(benchmark::State& state, const std::string& path, int slave, bool refused) {
   // The baseline runs while the plug-in is not loaded, so it measures a real load.
   const double base = loadUnloadBaseline(path);
   frametest::Plugin plugin(path);
@@ -29,9 +32,10 @@ void startAndFree(benchmark::State& state, const std::string& path, int slave) {
     int error = 12345;
     void* cell = x.Std_entry(board(), &error, slave);
     if (cell == nullptr) {
-      ++failures;
+      if (!refused || error != -2070) ++failures;
       continue;
     }
+    if (refused) ++failures;
     x.Fg_FreeGrabber(&cell);
   }
   const double loop = secondsSince(t0);
@@ -48,10 +52,22 @@ int main(int argc, char** argv) {
   initialise(argc, argv);
   for (const std::string& path : appletPlugins()) {
     const std::string name = appletName(path);
+    bool slaveRefused = false;
+    {
+      frametest::Plugin plugin(path);
+      int error = 0;
+      void* cell = plugin.loaded() ? plugin.x().Std_entry(board(), &error, 1) : nullptr;
+      if (cell != nullptr) plugin.x().Fg_FreeGrabber(&cell);
+      slaveRefused = plugin.loaded() && cell == nullptr && error == -2070;
+    }
     for (int slave : {0, 1}) {
-      benchmark::RegisterBenchmark(
-          ("Std_entry+Fg_FreeGrabber/" + name + (slave ? "/slave" : "/master")).c_str(),
-          [path, slave](benchmark::State& s) { startAndFree(s, path, slave); })
+      const bool refused = slave == 1 && slaveRefused;
+      benchmark::RegisterBenchmark(("Std_entry+Fg_FreeGrabber/" + name +
+                                    (slave ? (refused ? "/slave(refused)" : "/slave") : "/master"))
+                                       .c_str(),
+                                   [path, slave, refused](benchmark::State& s) {
+                                     startAndFree(s, path, slave, refused);
+                                   })
           ->Unit(benchmark::kMillisecond);
     }
   }

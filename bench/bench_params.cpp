@@ -10,7 +10,8 @@
 //    plus render); baseline: writing and reading back a file of the
 //    document's size.
 //  - Fg_saveConfig and Fg_loadConfig; baseline: writing / reading a file of
-//    the configuration file's size.
+//    the configuration file's size.  The load must stay within ten plain
+//    reads (`within_10` is 1 when it does).
 //  These two run their baseline just before each iteration (PairedTimer) and
 //  report the operation's own time.
 #include <cstring>
@@ -186,6 +187,8 @@ void configuration(benchmark::State& state, const std::string& path, ConfigOp op
   QX_BENCH_REQUIRE(state, failures == 0, "configuration call fails");
   state.counters["bytes"] = static_cast<double>(bytes.size());
   timer.report(state);
+  // A load costs at most ten plain reads of the same bytes.
+  if (op == ConfigOp::Load) state.counters["within_10"] = state.counters["ratio"] <= 10.0 ? 1 : 0;
 }
 
 // The ports an applet describes (one per camera): those whose description

@@ -17,11 +17,29 @@
 // operation made, divided by the plane's lines (operator new is counted in
 // this process, which includes the plug-in).
 //
+// `shading apply peak memory` starts an object of each applet with shading
+// (largest planes first; a smoke run takes the first applet with 256 x 256
+// references: it checks the steps, not the figure) and
+// applies 8-bit references of its full plane (Shad_GetMaxLine lines square)
+// once, on a fresh object, after an earlier object's applies have left the
+// simulated host's read-back buffers in place (so the host allocates nothing
+// during the measured apply).  Every heap allocation of the process is counted
+// (malloc is replaced in this program, so the plug-in's and the libraries'
+// allocations go through it): `peak_MiB` is the highest heap use during the
+// apply above the use just before it, `planes_MiB` what the apply leaves held
+// (the coefficient planes, made on first use), `references_MiB` the samples of
+// both references, and `budget_ratio` = peak / (planes + references + a tenth
+// of both), which must stay at most 1.
+//
 // The references are written once with pictio's writeImageFile into a
 // temporary folder.  These cases run a fixed small number of iterations; in
 // smoke mode one, and only the first applet runs all three (the others the
 // 8-bit apply), which keeps a smoke run to about ten seconds.
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +54,71 @@
 // ---- allocation counter (operator new of the whole process)
 namespace {
 std::atomic<uint64_t> gAllocations{0};
+
+// ---- heap use of the whole process: malloc and its relatives are replaced
+// here and forward to the C library's own, counting the usable size of every
+// block.
+std::atomic<int64_t> gHeapLive{0};
+std::atomic<int64_t> gHeapPeak{0};
+
+void heapAdd(void* p) {
+  if (p == nullptr) return;
+  const int64_t now = gHeapLive.fetch_add(static_cast<int64_t>(malloc_usable_size(p)),
+                                          std::memory_order_relaxed) +
+                      static_cast<int64_t>(malloc_usable_size(p));
+  int64_t peak = gHeapPeak.load(std::memory_order_relaxed);
+  while (now > peak && !gHeapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+  }
+}
+void heapRemove(void* p) {
+  if (p != nullptr)
+    gHeapLive.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+}
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(size_t);
+void __libc_free(void*);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+
+void* malloc(size_t n) {
+  void* p = __libc_malloc(n);
+  heapAdd(p);
+  return p;
+}
+void free(void* p) {
+  heapRemove(p);
+  __libc_free(p);
+}
+void* calloc(size_t n, size_t size) {
+  void* p = __libc_calloc(n, size);
+  heapAdd(p);
+  return p;
+}
+void* realloc(void* old, size_t n) {
+  const int64_t before = old != nullptr ? static_cast<int64_t>(malloc_usable_size(old)) : 0;
+  void* p = __libc_realloc(old, n);
+  if (p == nullptr) return nullptr;  // the old block stays
+  gHeapLive.fetch_sub(before, std::memory_order_relaxed);
+  heapAdd(p);
+  return p;
+}
+void* memalign(size_t alignment, size_t n) {
+  void* p = __libc_memalign(alignment, n);
+  heapAdd(p);
+  return p;
+}
+void* aligned_alloc(size_t alignment, size_t n) { return memalign(alignment, n); }
+int posix_memalign(void** out, size_t alignment, size_t n) {
+  void* p = memalign(alignment, n);
+  if (p == nullptr) return ENOMEM;
+  *out = p;
+  return 0;
+}
+void* valloc(size_t n) { return memalign(4096, n); }
+void* pvalloc(size_t n) { return memalign(4096, (n + 4095) & ~size_t{4095}); }
 }
 void* operator new(std::size_t n) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -239,14 +322,148 @@ void linePass(benchmark::State& state, const std::string& path) {
   reportRatio(state, loop, base);
 }
 
-bool hasShading(const std::string& path) {
-  // A master: single-camera applets refuse the slave flag.
-  Started s(path, 0);
-  if (!s.ok()) return false;
+// Lines of the applet's shading plane (port 0), or 0.
+int planeLines(const std::string& path) {
+  Started s(path, 0);  // single-camera applets refuse the slave flag
+  if (!s.ok()) return 0;
   void* access = s.x().Fg_AllocShading(s.cell(), 0, 0);
-  if (access == nullptr) return false;
+  if (access == nullptr) return 0;
+  int lines = 0;
+  if (s.x().Shad_GetAccess(s.cell(), access) == 0) {
+    lines = s.x().Shad_GetMaxLine(s.cell(), access);
+    s.x().Shad_FreeAccess(s.cell(), access);
+  }
   s.x().Fg_FreeShading(s.cell(), access);
-  return true;
+  return lines;
+}
+
+// 8-bit references of side x side pixels (gray, and the same in three
+// channels), written once per side.
+struct SidedReferences {
+  frametest::TempDir dir;
+  std::string black, gray, blackRgb, grayRgb;
+  bool ok = false;
+};
+SidedReferences& referencesOfSide(int side) {
+  static std::vector<std::pair<int, std::unique_ptr<SidedReferences>>> made;
+  for (auto& m : made)
+    if (m.first == side) return *m.second;
+  auto r = std::make_unique<SidedReferences>();
+  const size_t n = static_cast<size_t>(side) * static_cast<size_t>(side);
+  {
+    std::vector<uint8_t> b(n), g(n);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const size_t i = static_cast<size_t>(y) * side + x;
+        b[i] = static_cast<uint8_t>(4 + ((x * 7 + y * 13) & 7));
+        g[i] = static_cast<uint8_t>(200 + ((x ^ y) & 15));
+      }
+    const std::string d = r->dir.path();
+    r->black = d + "/black.tif";
+    r->gray = d + "/gray.tif";
+    r->ok = !d.empty() && writeImageFile(r->black.c_str(), b.data(), side, side, 8, 1) == 0 &&
+            writeImageFile(r->gray.c_str(), g.data(), side, side, 8, 1) == 0;
+  }
+  made.emplace_back(side, std::move(r));
+  return *made.back().second;
+}
+bool writeRgbReferences(SidedReferences& r, int side) {
+  if (!r.blackRgb.empty()) return r.ok;
+  const size_t n = static_cast<size_t>(side) * static_cast<size_t>(side);
+  std::vector<uint8_t> b(n * 3), g(n * 3);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const size_t i = (static_cast<size_t>(y) * side + x) * 3;
+      b[i] = b[i + 1] = b[i + 2] = static_cast<uint8_t>(4 + ((x * 7 + y * 13) & 7));
+      g[i] = g[i + 1] = g[i + 2] = static_cast<uint8_t>(200 + ((x ^ y) & 15));
+    }
+  r.blackRgb = r.dir.path() + "/black-rgb.tif";
+  r.grayRgb = r.dir.path() + "/gray-rgb.tif";
+  r.ok = r.ok && writeImageFile(r.blackRgb.c_str(), b.data(), side, side, 8, 3) == 0 &&
+         writeImageFile(r.grayRgb.c_str(), g.data(), side, side, 8, 3) == 0;
+  return r.ok;
+}
+
+// Sets the references on port 0 and applies them: the gray references
+// first, then the three-channel ones.  The pair taken and the bytes of its
+// samples go to `black`, `gray` and `referenceBytes`.
+bool applyOnPort0(Started& s, SidedReferences& r, int side, std::string* black,
+                  std::string* gray, size_t* referenceBytes) {
+  const auto set = s.x().Fg_setParameterWithType;
+  void** cell = s.cell();
+  const int32_t apply = 1;
+  const size_t n = static_cast<size_t>(side) * static_cast<size_t>(side);
+  auto tryPair = [&](const std::string& b, const std::string& g, size_t bytes) {
+    if (set(cell, FG_SHADING_BLACK_FILENAME, b.c_str(), 0, kText) != 0 ||
+        set(cell, FG_SHADING_GRAY_FILENAME, g.c_str(), 0, kText) != 0 ||
+        set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0)
+      return false;
+    *black = b;
+    *gray = g;
+    *referenceBytes = bytes;
+    return true;
+  };
+  return tryPair(r.black, r.gray, 2 * n) ||
+         (writeRgbReferences(r, side) && tryPair(r.blackRgb, r.grayRgb, 2 * 3 * n));
+}
+
+void applyPeakMemory(benchmark::State& state, const std::string& path, int side) {
+  SidedReferences& refs = referencesOfSide(side);
+  QX_BENCH_REQUIRE(state, refs.ok, "reference images not written");
+  std::string black, gray;
+  size_t referenceBytes = 0;
+  {
+    // The host's read-back buffers, sized by an earlier object's applies.
+    Started warm(path, 0);
+    QX_BENCH_REQUIRE(state, warm.ok(), "applet does not start");
+    for (int i = 0; i < 2; ++i)
+      QX_BENCH_REQUIRE(state, applyOnPort0(warm, refs, side, &black, &gray, &referenceBytes),
+                       "apply fails");
+  }
+  double peak = 0, planes = 0, seconds = 0;
+  int64_t runs = 0;
+  int failures = 0;
+  const int32_t apply = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<Started>(path, 0);
+    const auto set = s->x().Fg_setParameterWithType;
+    // Paths first, so that the measured call is the apply alone.
+    if (!s->ok() || set(s->cell(), FG_SHADING_BLACK_FILENAME, black.c_str(), 0, kText) != 0 ||
+        set(s->cell(), FG_SHADING_GRAY_FILENAME, gray.c_str(), 0, kText) != 0) {
+      ++failures;
+      state.ResumeTiming();
+      continue;
+    }
+    const int64_t before = gHeapLive.load();
+    gHeapPeak.store(before);
+    state.ResumeTiming();
+    const auto t0 = Clock::now();
+    if (set(s->cell(), FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0) ++failures;
+    seconds += secondsSince(t0);
+    state.PauseTiming();
+    peak = std::max(peak, static_cast<double>(gHeapPeak.load() - before));
+    planes = static_cast<double>(gHeapLive.load() - before);
+    ++runs;
+    s.reset();
+    state.ResumeTiming();
+  }
+  QX_BENCH_REQUIRE(state, failures == 0, "apply fails");
+  constexpr double kMiB = 1024.0 * 1024.0;
+  const double refsBytes = static_cast<double>(referenceBytes);
+  state.counters["side"] = side;
+  state.counters["peak_MiB"] = peak / kMiB;
+  state.counters["planes_MiB"] = planes / kMiB;
+  state.counters["references_MiB"] = refsBytes / kMiB;
+  state.counters["budget_ratio"] = peak / ((planes + refsBytes) * 1.1);
+  state.counters["apply_ms"] = runs > 0 ? seconds / static_cast<double>(runs) * 1e3 : 0.0;
+}
+
+// Whether the applet offers shading (its apply parameter), asked without
+// making a shading access, which copies the planes.
+bool hasShading(const std::string& path) {
+  Started s(path, 0);  // single-camera applets refuse the slave flag
+  return s.ok() && s.x().Fg_getParameterIdByName(s.cell(), "FG_SHADING_APPLY_SETTINGS") > 0;
 }
 
 }  // namespace
@@ -254,8 +471,29 @@ bool hasShading(const std::string& path) {
 int main(int argc, char** argv) {
   initialise(argc, argv);
   bool first = true;
+  // Peak memory of one apply on each applet's full plane, largest planes
+  // first (a smoke run: see the top of this file).
+  std::vector<std::pair<int, std::string>> sides;
+  std::vector<std::string> shaded;
   for (const std::string& path : appletPlugins()) {
     if (!hasShading(path)) continue;
+    shaded.push_back(path);
+    // The plane's size is asked through a shading access, which uploads the
+    // planes when it is freed: a smoke run takes the first applet instead.
+    const int lines = smoke() ? (sides.empty() ? 256 : 0) : planeLines(path);
+    if (lines > 0) sides.emplace_back(lines, path);
+  }
+  std::stable_sort(sides.begin(), sides.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < sides.size(); ++i) {
+    const std::string path = sides[i].second;
+    const int side = sides[i].first;
+    benchmark::RegisterBenchmark(("shading apply peak memory/" + appletName(path)).c_str(),
+                                 [path, side](benchmark::State& s) { applyPeakMemory(s, path, side); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  for (const std::string& path : shaded) {
     const std::string n = appletName(path);
     // A smoke run keeps to the 8-bit apply for all but the first applet.
     const bool all = first || !smoke();
