@@ -1,0 +1,22 @@
+// The definition of applet aspen: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "AspenTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {aspen::parameters, aspen::helpTexts, aspen::designPaths, aspen::defaults, aspen::info,
+       aspen::description, aspen::configKeys, aspen::events, aspen::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"aspen", "Korvane Works GmbH", "1.2", 0, "aspen.hap", 2628, kHapImage, kHapImageSize, true},
+      aspen::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

@@ -1,0 +1,19 @@
+// The data of applet aspen, one function per table (each defined in the file
+// of its name), gathered into the applet's definition by Applet.cpp.
+#ifndef QX_APPLETS_ASPEN_ASPEN_TABLES_H
+#define QX_APPLETS_ASPEN_ASPEN_TABLES_H
+
+#include "frame/engine/AppletData.h"
+
+namespace qx {
+namespace aspen {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+// Value tables of aspen's own (Values.cpp).
+extern const EnumTable camTypes;  // the one Full configuration
+
+}  // namespace aspen
+}  // namespace qx
+
+#endif

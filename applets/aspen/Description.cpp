@@ -1,0 +1,28 @@
+// Description tree of aspen's camera port: 9 top categories (no shading,
+// noise filter or camera simulator) with 106 parameter nodes; the trigger
+// block has eight digital outputs.
+#include <vector>
+
+#include "AspenTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/EnumTables.h"
+
+namespace qx {
+namespace aspen {
+
+TableRef<DescriptionRow> description() {
+  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+      area::cameraPortDescription(camTypes),
+      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::bufferDescription(),
+      area::lutDescription(area::LutLayout::Gray),
+      area::processingDescription(1024),
+      area::outputFormatDescription(gray10FormatTable),
+      area::miscDescription(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace aspen
+}  // namespace qx

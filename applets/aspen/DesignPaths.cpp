@@ -1,0 +1,45 @@
+// The design parameters aspen uses, in resolution order: the hierarchical
+// path and its camera port.  The key a handler addresses a row by follows
+// from the path.  The camera pipeline (process 0) has a frame buffer that
+// counts the line in 16-pixel units, with two banks, and no shading; the
+// trigger system (process 1) is the single-camera layout's.  No image
+// generator registers.
+#include <vector>
+
+#include "AspenTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace aspen {
+
+TableRef<DesignPath> designPaths() {
+  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+      {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
+      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      {
+          {"Device1_Process0_Camera_DvalMode", nullptr, 0},
+          {"Device1_Process0_Buffer_0_XLengthPlusOffsetDiv16_Number", nullptr, 0},
+          {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},
+          {"Device1_Process0_Buffer_0_DRAM_A_1_XLength", nullptr, 0},
+          {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},
+          {"Device1_Process0_Buffer_0_DRAM_A_1_YLength", nullptr, 0},
+          {"Device1_Process0_Buffer_0_XOffsetDiv16_Number", nullptr, 0},
+          {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},
+          {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", nullptr, 0},
+          {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
+          {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", nullptr, 0},
+          {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", nullptr, 0},
+          {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
+          {"Device1_Process0_OutputFormat_VirtualTrash_EnableTrash_Value", nullptr, 0},
+          {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
+          {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
+          {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
+      },
+      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace aspen
+}  // namespace qx

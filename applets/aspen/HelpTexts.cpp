@@ -1,0 +1,20 @@
+// Help texts of aspen's standard parameters, in registry order: aspen's
+// texts are poplar's (taken from poplar's table by name); aspen has no image
+// generator, noise filter or shading, so those rows are not among them.
+#include <vector>
+
+#include "AspenTables.h"
+#include "frame/engine/CarriedTables.h"
+#include "frame/engine/TableParts.h"
+#include "poplar/PoplarTables.h"
+
+namespace qx {
+namespace aspen {
+
+TableRef<HelpTextDef> helpTexts() {
+  static const std::vector<HelpTextDef> rows = helpTextsByName(parameters(), {poplar::helpTexts()});
+  return tableOf(rows);
+}
+
+}  // namespace aspen
+}  // namespace qx

@@ -1,0 +1,20 @@
+// aspen's initial parameter states: trigger outputs brought into a defined
+// state from the stored selects, and the legacy trigger parameters described
+// read-only (they become writable with the legacy mode).  No shading, so no
+// default gain and no normalisation node.
+#include <vector>
+
+#include "AspenTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace aspen {
+
+TableRef<ParameterStateStep> parameterStates() {
+  static const std::vector<ParameterStateStep> rows = area::areaTriggerStates();
+  return tableOf(rows);
+}
+
+}  // namespace aspen
+}  // namespace qx

@@ -1,0 +1,37 @@
+// aspen's standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only), getter (null: the host
+// answers the get) and the stored value.  No image generator, noise filter or
+// shading; the region is the div-16 form's (height and y offset the banks
+// form's, bounded by the high-resolution profile); the trigger block has the
+// single-camera layout's eight outputs.
+#include <vector>
+
+#include "AspenTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+#include "params/Region.h"
+
+namespace qx {
+namespace aspen {
+
+namespace {
+
+constexpr ValueForm kDouble = ValueForm::Double;
+constexpr ValueForm kPointer = ValueForm::Pointer;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      withSetters(area::acquisitionParameters(kPointer, area::GeneratorRows::Without),
+                  {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
+      area::lutParameters(area::LutLayout::Gray),
+      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace aspen
+}  // namespace qx
