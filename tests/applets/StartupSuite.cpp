@@ -90,22 +90,11 @@ TEST_P(StartupSuite, StartUpWritesEachPortsParameterStatesFirst) {
     return;
   }
   // The path of port 0's first trigger output, in the applet's own layout.
-  std::string output0Path, control0Path;
+  std::string output0Path;
   for (const qx::DesignPath& row : applet().designPaths()) {
     const std::string path = row.path;
     if (path.find("TriggerCam0_TriggerOutput_Select0_Select_Select") != std::string::npos)
       output0Path = path;
-    if (path.find("TriggerCam0_CameraControl_Select0_Select_Select") != std::string::npos)
-      control0Path = path;
-  }
-  if (!applet().shading && applet().ports < 2) {
-    // One camera without shading: its camera-control outputs, then its
-    // trigger outputs, come first.
-    const long first0 = findLog(log, Op::DesignSet, control0Path);
-    ASSERT_EQ(0, first0);
-    EXPECT_GT(findLog(log, Op::DesignSet, output0Path), first0);
-    EXPECT_EQ(0u, designSets(p0("Shading_EnableGain_Default_Value")).size());
-    return;
   }
   const long out0 = findLog(log, Op::DesignSet, trig("TriggerCam0_TriggerOutput_Select0_Select_Select"));
   if (!applet().shading && applet().ports < 2) {
