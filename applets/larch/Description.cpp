@@ -29,7 +29,7 @@ TableRef<DescriptionRow> description() {
       },
       area::lutDescription(area::LutLayout::Rgb),
       area::processingDescription(4096),
-      area::outputFormatDescription(formats),
+      area::outputFormatDescription(colorFormatTable),
       area::generatorAndMiscDescription(),
   });
   return tableOf(rows);

@@ -15,9 +15,6 @@ QX_APPLET_TABLE_FUNCTIONS
 // Value tables of larch's own (Values.cpp).
 extern const EnumTable camTypes;              // the three Medium configurations
 extern const int32_t kCameraFormatCodes[];    // "Camera_Format" per camera type
-extern const EnumTable formats;               // colour 24 and 48 bit output
-extern const int32_t kFormatSelectCodes[];    // output-format selector code per format
-extern const int32_t kFormatTrashCodes[];     // virtual-trash switch per format
 
 }  // namespace larch
 }  // namespace qx

@@ -5,6 +5,7 @@
 // whose one plane takes each pixel's Bayer colour from the references, the
 // single-camera trigger system with eight outputs.
 #include "LarchTables.h"
+#include "params/Camera.h"
 #include "params/ShadingUpload.h"
 
 namespace qx {
@@ -52,10 +53,7 @@ const AppletProfile& profile() {
     a.camTypeTable = camTypes.entries;
     a.camTypeCount = camTypes.count;
     a.camTypeFormatCodes = kCameraFormatCodes;
-    a.formatTable = formats.entries;
-    a.formatCount = formats.count;
-    a.formatSelectCodes = kFormatSelectCodes;
-    a.formatTrashCodes = kFormatTrashCodes;
+    useColorFormats(a);                // FG_COL24, FG_COL48 with their trash codes
     return a;
   }();
   return p;

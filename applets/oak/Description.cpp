@@ -10,6 +10,7 @@
 #include "OakTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
+#include "params/EnumTables.h"
 
 namespace qx {
 namespace oak {
@@ -28,7 +29,7 @@ TableRef<DescriptionRow> description() {
       },
       area::lutDescription(area::LutLayout::Rgb),
       area::processingDescription(4096),
-      area::outputFormatDescription(formats),
+      area::outputFormatDescription(colorFormatTable),
       area::generatorAndMiscDescription(),
   });
   return tableOf(rows);

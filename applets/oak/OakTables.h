@@ -13,8 +13,7 @@ QX_APPLET_TABLE_FUNCTIONS
 // Value tables of oak's own (Values.cpp).
 extern const EnumTable camTypes;            // the two Medium RGB configurations
 extern const int32_t kCameraFormatCodes[];  // "Camera_Format" per camera type
-extern const EnumTable formats;             // colour 24 and colour 48 bit output
-extern const int32_t kFormatSelectCodes[];  // output-format selector code per format
+extern const int32_t kFormatSelectCodes[];  // selector code per colour format (colorFormatTable)
 
 }  // namespace oak
 }  // namespace qx

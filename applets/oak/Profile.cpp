@@ -4,6 +4,7 @@
 // buffers (offsets with 4 fraction bits, gains with 12), white balance in a
 // stage of its own, the single-camera trigger system with eight outputs.
 #include "OakTables.h"
+#include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ShadingUpload.h"
 
@@ -67,8 +68,8 @@ const AppletProfile& profile() {
     a.camTypeTable = camTypes.entries;
     a.camTypeCount = camTypes.count;
     a.camTypeFormatCodes = kCameraFormatCodes;
-    a.formatTable = formats.entries;
-    a.formatCount = formats.count;
+    a.formatTable = colorFormatTable.entries;  // FG_COL24, FG_COL48; no trash switch
+    a.formatCount = colorFormatTable.count;
     a.formatSelectCodes = kFormatSelectCodes;
     return a;
   }();

@@ -1,7 +1,7 @@
 // oak's own value tables: the two Camera Link Medium RGB modes with the
-// design's camera format, and the two colour output formats with the code of
-// the output-format selector.  The design has no virtual trash after the
-// output format: both formats keep every sample.
+// design's camera format, and the output-format selector codes of the shared
+// colour formats.  The design has no virtual trash after the output format:
+// both formats keep every sample.
 #include <cstddef>
 #include <iterator>
 
@@ -17,10 +17,6 @@ const EnumValueTable kCamTypes[] = {
     {"36bit RGB Medium", 218, "FG_CL_MEDIUM_RGB_36"},
 };
 
-const EnumValueTable kFormats[] = {
-    {"Color 24bit", 2, "FG_COL24"},
-    {"Color 48bit", 6, "FG_COL48"},
-};
 
 }  // namespace
 
@@ -28,9 +24,7 @@ const EnumTable camTypes{kCamTypes, static_cast<int>(std::size(kCamTypes))};
 const int32_t kCameraFormatCodes[] = {1, 2};
 static_assert(std::size(kCameraFormatCodes) == std::size(kCamTypes), "one code per camera type");
 
-const EnumTable formats{kFormats, static_cast<int>(std::size(kFormats))};
-const int32_t kFormatSelectCodes[] = {1, 0};
-static_assert(std::size(kFormatSelectCodes) == std::size(kFormats), "one code per format");
+const int32_t kFormatSelectCodes[] = {1, 0};  // FG_COL24, FG_COL48
 
 }  // namespace oak
 }  // namespace qx
