@@ -119,42 +119,6 @@ const HelpTextDef kProcessingAndTriggerInputTexts[] = {
      "Clear minimum and maximum frequency measurement."},
 };
 
-// FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE .. FG_TRIGGER_PULSEFORMGEN3_WIDTH
-const HelpTextDef kPulseFormGeneratorTexts[] = {
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
-     "Downscale factor of the pulse form generator input."},
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE",
-     "Select the pulse index for each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY",
-     "Delay between the input and the output."},
-    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH",
-     "Signal Output Width."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE",
-     "Downscale factor of the pulse form generator input."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE",
-     "Select the pulse index for each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN1_DELAY",
-     "Delay between the input and the output."},
-    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH",
-     "Signal Output Width."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
-     "Downscale factor of the pulse form generator input."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE",
-     "Select the pulse index for each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN2_DELAY",
-     "Delay between the input and the output."},
-    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH",
-     "Signal Output Width."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE",
-     "Downscale factor of the pulse form generator input."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE",
-     "Select the pulse index for each downscale series."},
-    {"FG_TRIGGER_PULSEFORMGEN3_DELAY",
-     "Delay between the input and the output."},
-    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH",
-     "Signal Output Width."},
-};
-
 }  // namespace
 
 TableRef<HelpTextDef> helpTexts() {
@@ -171,7 +135,7 @@ TableRef<HelpTextDef> helpTexts() {
       {"Filllevel of trigger queue.",
        "Set the threshold for generating a queue fill level ON event.",
        "Set the threshold for generating a queue fill level OFF event."},
-      rowsOf(kPulseFormGeneratorTexts),
+      area::sharedPulseFormGeneratorHelpTexts(),
       // FG_TRIGGERCC_SELECT0 .. 3, FG_TRIGGEROUT_STATS_SOURCE .. FG_TRIGGER_LEGACY_MODE
       {{"Select the output source.",
         "Select the output source.",
