@@ -37,13 +37,7 @@ class Larch : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_LARCH_PLUGIN; }
 
-  // The design paths written after clearing the log, in order, with values.
-  static Writes writes() {
-    Writes out;
-    for (const boardsim::LogEntry& e : boardsim::log(Op::DesignSet))
-      out.emplace_back(e.path, e.value.integer);
-    return out;
-  }
+  static Writes writes() { return applettest::designWrites(); }
 
   // Runs the shading apply with the given references (empty: none).
   int apply(void** cell, const std::string& black, const std::string& gray) {

@@ -20,13 +20,7 @@ class OakTest : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_OAK_PLUGIN; }
 
-  // The design paths written since the log was cleared, in order, with values.
-  static Writes writes() {
-    Writes out;
-    for (const boardsim::LogEntry& e : boardsim::log(boardsim::Op::DesignSet))
-      out.emplace_back(e.path, e.value.integer);
-    return out;
-  }
+  static Writes writes() { return applettest::designWrites(); }
 
   // One LUT entry record {value, index} of a colour table.
   struct Entry {

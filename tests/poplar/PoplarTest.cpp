@@ -22,20 +22,14 @@ using applettest::lastWrite;
 using applettest::p0;
 using boardsim::Op;
 
+using Writes = std::vector<std::pair<std::string, uint64_t>>;
+
 class Poplar : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_POPLAR_PLUGIN; }
 
-  // The design paths written after clearing the log, in order, with values.
-  static std::vector<std::pair<std::string, uint64_t>> writes() {
-    std::vector<std::pair<std::string, uint64_t>> out;
-    for (const boardsim::LogEntry& e : boardsim::log(Op::DesignSet))
-      out.emplace_back(e.path, e.value.integer);
-    return out;
-  }
+  static Writes writes() { return applettest::designWrites(); }
 };
-
-using Writes = std::vector<std::pair<std::string, uint64_t>>;
 
 std::string camera(const std::string& rest) { return "Device1_Process0_" + rest; }
 

@@ -88,6 +88,13 @@ std::vector<boardsim::LogEntry> designSets(const std::string& path) {
   return out;
 }
 
+std::vector<std::pair<std::string, uint64_t>> designWrites() {
+  std::vector<std::pair<std::string, uint64_t>> out;
+  for (const auto& e : boardsim::log(boardsim::Op::DesignSet))
+    out.emplace_back(e.path, e.value.integer);
+  return out;
+}
+
 long findLog(const std::vector<boardsim::LogEntry>& log, size_t from, boardsim::Op op,
              const std::string& path) {
   for (size_t i = from; i < log.size(); ++i)

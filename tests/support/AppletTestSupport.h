@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrameTestSupport.h"
@@ -79,6 +80,8 @@ std::string dropConfigKey(const std::string& text, const std::string& key);
 
 // Design writes (DesignSet entries) of a path, in log order.
 std::vector<boardsim::LogEntry> designSets(const std::string& path);
+// Every design write since the log was cleared, in order: path and integer value.
+std::vector<std::pair<std::string, uint64_t>> designWrites();
 // Index of the first log entry at or after `from` with that op and path (any
 // path when empty), or -1.
 long findLog(const std::vector<boardsim::LogEntry>& log, size_t from, boardsim::Op op,

@@ -32,13 +32,7 @@ class Willow : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_WILLOW_PLUGIN; }
 
-  // The design paths written after clearing the log, in order, with values.
-  static Writes writes() {
-    Writes out;
-    for (const boardsim::LogEntry& e : boardsim::log(Op::DesignSet))
-      out.emplace_back(e.path, e.value.integer);
-    return out;
-  }
+  static Writes writes() { return applettest::designWrites(); }
 };
 
 // ---------------------------------------------------------------- region
