@@ -34,8 +34,17 @@ void writeWidths(FgQeWrapperImpl& applet, uint32_t width, uint32_t lineGap) {
   // Register units per pixel group: both values are at most 65535, so the
   // products stay within 32 bits for any factor the applets use.
   uint64_t factor = applet.profile().genWidthFactor == 0 ? 1u : applet.profile().genWidthFactor;
+  const uint64_t oldWidth = applet.genRegisters().cached(GenReg::Width);
   applet.genRegisters().write(GenReg::Width, uint64_t{width} * factor / d);
-  applet.genRegisters().write(GenReg::LineWidth, (uint64_t{width} + lineGap) * factor / d);
+  try {
+    applet.genRegisters().write(GenReg::LineWidth, (uint64_t{width} + lineGap) * factor / d);
+  } catch (int) {
+    // The setter puts its parameter back: the width register goes back too,
+    // so that the parameter, the register cache and the board agree (best
+    // effort; a refusal there keeps the cache at what the board took).
+    applet.genRegisters().write(GenReg::Width, oldWidth, false);
+    throw;
+  }
 }
 
 void writeTicks(FgQeWrapperImpl& applet, uint32_t accuracy, double frequency) {

@@ -99,10 +99,12 @@ std::vector<InfoConstant> gainCorrectionConstants() {
 }
 
 std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill) {
-  const bool oneCamera = fill == TriggerConstantFill::WithRepeatsOneCamera;
-  const bool repeats = fill == TriggerConstantFill::WithRepeats || oneCamera;
+  const bool oneCamera = fill == TriggerConstantFill::WithRepeatsOneCamera ||
+                         fill == TriggerConstantFill::OnceOneCamera;
+  const bool repeats = fill == TriggerConstantFill::WithRepeats ||
+                       fill == TriggerConstantFill::WithRepeatsOneCamera;
   std::vector<InfoConstant> rows = {{"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4}};
-  if (!repeats) rows.push_back({"ATM_SYNCHRONIZED", 3});
+  if (!repeats && !oneCamera) rows.push_back({"ATM_SYNCHRONIZED", 3});
   rows.insert(rows.end(), {
       {"TS_ACTIVE", 0}, {"TS_ASYNC_STOP", 1}, {"TS_SYNC_STOP", 2},
       {"TRGINSRC_0", 0}, {"TRGINSRC_1", 1}, {"TRGINSRC_2", 2}, {"TRGINSRC_3", 3}, {"TRGINSRC_4", 4},

@@ -306,7 +306,8 @@ std::vector<InfoConstant> gainCorrectionConstants();  // and FG_APPLY
 // modes, or the modes, CC levels and pulse generators entered once more.
 // WithRepeatsOneCamera: as WithRepeats without the synchronized mode and
 // without the modes entered again at the end (one camera has no partner).
-enum class TriggerConstantFill : uint8_t { Compact, WithRepeats, WithRepeatsOneCamera };
+// OnceOneCamera: every name once, without the synchronized mode.
+enum class TriggerConstantFill : uint8_t { Compact, WithRepeats, WithRepeatsOneCamera, OnceOneCamera };
 std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill);
 
 // ---- tap sorting (AreaTapSorting.cpp): every facet of FG_CAMERA_WIDTH,
