@@ -4,8 +4,8 @@
 // share poplar's texts (willow, oak) carry this table and take them by name.
 #include <vector>
 
-#include "PoplarTables.h"
 #include "frame/engine/TableParts.h"
+#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace poplar {

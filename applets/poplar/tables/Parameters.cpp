@@ -4,11 +4,11 @@
 // selector; the trigger block has the single-camera layout's eight outputs.
 #include <vector>
 
-#include "PoplarTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/DeadPixel.h"
 #include "params/ParameterIds.h"
+#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace poplar {

@@ -2,10 +2,10 @@
 // then the shading apply step that ends the load.
 #include <vector>
 
-#include "PoplarTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
+#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace poplar {

@@ -5,10 +5,10 @@
 // the legacy mode).
 #include <vector>
 
-#include "PoplarTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
+#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace poplar {

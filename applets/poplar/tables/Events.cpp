@@ -1,7 +1,7 @@
 // The design events poplar reports under standard event names: the list of
 // its one camera, with the trigger system in process 1.
-#include "PoplarTables.h"
 #include "frame/engine/area/AreaEvents.h"
+#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace poplar {
