@@ -211,6 +211,14 @@ void useTripleTapCameraTypes(AppletProfile& profile) {
   profile.tripleTapCamType = kTripleTapCamType;
 }
 
+void useMediumCameraTypes(AppletProfile& profile) {
+  static const int32_t kFormatCodes[] = {0, 1, 2};
+  static_assert(std::size(kFormatCodes) == 3, "one code per camera type");
+  profile.camTypeTable = mediumCamTypeTable.entries;
+  profile.camTypeCount = mediumCamTypeTable.count;
+  profile.camTypeFormatCodes = kFormatCodes;
+}
+
 void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).cameraLinkCamType, out);
 }

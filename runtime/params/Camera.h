@@ -60,6 +60,10 @@ constexpr int32_t kTripleTapCamType = 120;
 // 12 bit, code 7, and is split by the extraction stage).
 void useTripleTapCameraTypes(AppletProfile& profile);
 
+// Gives a profile the three Camera Link Medium modes (mediumCamTypeTable)
+// with their Camera_Format codes 0, 1, 2.
+void useMediumCameraTypes(AppletProfile& profile);
+
 // Gives a profile the colour output formats of 12-bit pixels
 // (colorFormatTable): FG_COL24 packs them into 8-bit samples (selector 1, the
 // virtual trash drops the unused bits, 1), FG_COL48 hands them over in 16-bit

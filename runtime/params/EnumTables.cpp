@@ -38,6 +38,11 @@ const EnumValueTable tripleTapCamTypeTableEntries[] = {
     kCameraLinkCamTypeEntries[6], kCameraLinkCamTypeEntries[7],
     {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
 };
+const EnumValueTable mediumCamTypeTableEntries[] = {
+    {"Medium 8bit", 208, "FG_CL_MEDIUM_8_BIT"},
+    {"Medium 10bit", 210, "FG_CL_MEDIUM_10_BIT"},
+    {"Medium 12bit", 212, "FG_CL_MEDIUM_12_BIT"},
+};
 const EnumValueTable yesNoTableEntries[] = {
     {"Yes", 1, "FG_YES"},
     {"No", 0, "FG_NO"},
@@ -174,6 +179,7 @@ QX_ENUM_TABLE(grayFormatTable);
 QX_ENUM_TABLE(gray10FormatTable);
 QX_ENUM_TABLE(camTypeTable);
 QX_ENUM_TABLE(tripleTapCamTypeTable);
+QX_ENUM_TABLE(mediumCamTypeTable);
 QX_ENUM_TABLE(yesNoTable);
 QX_ENUM_TABLE(bitAlignmentTable);
 QX_ENUM_TABLE(genSourceTable);

@@ -37,6 +37,9 @@ inline constexpr EnumValueTable kCameraLinkCamTypeEntries[] = {
 // The Camera Link modes up to a triple-tap 8-bit camera: the eight above,
 // then FG_CL_TRIPLETAP_8_BIT (120).
 extern const EnumTable tripleTapCamTypeTable;
+// The Camera Link Medium modes of the one-camera gray and Bayer applets:
+// FG_CL_MEDIUM_8_BIT, _10_BIT, _12_BIT (208, 210, 212).
+extern const EnumTable mediumCamTypeTable;
 
 extern const EnumTable formatTable;
 // The colour output formats of the 12-bit applets: FG_COL24, FG_COL48.

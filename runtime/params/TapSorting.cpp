@@ -29,26 +29,61 @@ const TapSizeWrite kTwoTapHeightWrites[] = {
     {"Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", 1, 2, -1},
 };
 
+const EnumValueTable kFourTapTopBottomGeometries[] = {
+    {"Geometry 2XE-2YE", 58570, "Geometry_2XE_2YE"},
+    {"Geometry 2X-2YE", 58560, "Geometry_2X_2YE"},
+    {"Geometry 2XM-2YE", 58565, "Geometry_2XM_2YE"},
+};
+
+const TapSizeWrite kFourTapWidthWrites[] = {
+    {"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageWidth", 1, 16, 0},
+    {"Buffer_0_WidthDIV2_LineLength", 1, 2, 0},
+    {"Buffer_0_verticalTS_RightLeft_WidthDiv16Minus1_Value", 1, 16, -1},
+};
+const TapSizeWrite kFourTapHeightWrites[] = {
+    {"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageHeight", 2, 1, 0},
+    {"Buffer_0_verticalTS_TopBottom_Height_TopBottom_Divisor", 1, 1, 0},
+    {"Buffer_0_verticalTS_TopBottom_Height_TopDownSplit_Number", 1, 1, 0},
+    {"Buffer_0_verticalTS_Heightx2_AppendNumber", 1, 1, 0},
+    {"Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", 1, 2, -1},
+};
+
 constexpr int kMaxTaps = 4;
 
+const char* const kTapTableKeys[] = {
+    "Buffer_0_verticalTS_TopBottomMode_TapSetting_TopDown_LUTcontent",
+    "Buffer_0_verticalTS_RightLeftMode_TapMirrorMode_LUTcontent",
+    "Buffer_0_MirrorParCompensation_TapMirrorMode_LUTcontent",
+};
+const char* const kSelectKeys[kMaxTaps] = {
+    "Buffer_0_SelectTaps_Tap0_SELECT_Value",
+    "Buffer_0_SelectTaps_Tap1_SELECT_Value",
+    "Buffer_0_SelectTaps_Tap2_SELECT_Value",
+    "Buffer_0_SelectTaps_Tap3_SELECT_Value",
+};
+
+int formTaps(const TapSortingForm& form) {
+  return form.taps < 0 ? 0 : form.taps < kMaxTaps ? form.taps : kMaxTaps;
+}
+
 const DesignKey& topDownKey() {
-  static const DesignKey key("Buffer_0_verticalTS_TopBottomMode_TapSetting_TopDown_LUTcontent");
+  static const DesignKey key(kTapTableKeys[0]);
   return key;
 }
 const DesignKey& rightLeftMirrorKey() {
-  static const DesignKey key("Buffer_0_verticalTS_RightLeftMode_TapMirrorMode_LUTcontent");
+  static const DesignKey key(kTapTableKeys[1]);
   return key;
 }
 const DesignKey& compensationMirrorKey() {
-  static const DesignKey key("Buffer_0_MirrorParCompensation_TapMirrorMode_LUTcontent");
+  static const DesignKey key(kTapTableKeys[2]);
   return key;
 }
 const DesignKey& selectKey(int tap) {
   static const DesignKey keys[kMaxTaps] = {
-      DesignKey("Buffer_0_SelectTaps_Tap0_SELECT_Value"),
-      DesignKey("Buffer_0_SelectTaps_Tap1_SELECT_Value"),
-      DesignKey("Buffer_0_SelectTaps_Tap2_SELECT_Value"),
-      DesignKey("Buffer_0_SelectTaps_Tap3_SELECT_Value"),
+      DesignKey(kSelectKeys[0]),
+      DesignKey(kSelectKeys[1]),
+      DesignKey(kSelectKeys[2]),
+      DesignKey(kSelectKeys[3]),
   };
   return keys[tap < 0 ? 0 : tap >= kMaxTaps ? kMaxTaps - 1 : tap];
 }
@@ -78,6 +113,41 @@ const TapSortingForm twoTapVerticalSorting{
     static_cast<int>(std::size(kTwoTapHeightWrites)),
 };
 
+const TapSortingForm fourTapTopBottomSorting{
+    EnumTable{kFourTapTopBottomGeometries,
+              static_cast<int>(std::size(kFourTapTopBottomGeometries))},
+    4,
+    4,
+    8,
+    2,
+    16,
+    8192,
+    16,
+    2,
+    8192,
+    kFourTapWidthWrites,
+    static_cast<int>(std::size(kFourTapWidthWrites)),
+    kFourTapHeightWrites,
+    static_cast<int>(std::size(kFourTapHeightWrites)),
+};
+
+int tapSortingKeyCount(const TapSortingForm& form) {
+  return form.widthWriteCount + form.heightWriteCount + static_cast<int>(std::size(kTapTableKeys)) +
+         formTaps(form);
+}
+
+const char* tapSortingKey(const TapSortingForm& form, int i) {
+  if (i < 0) return nullptr;
+  if (i < form.widthWriteCount) return form.widthWrites[i].key;
+  i -= form.widthWriteCount;
+  if (i < form.heightWriteCount) return form.heightWrites[i].key;
+  i -= form.heightWriteCount;
+  constexpr int kTables = static_cast<int>(std::size(kTapTableKeys));
+  if (i < kTables) return kTapTableKeys[i];
+  i -= kTables;
+  return i < formTaps(form) ? kSelectKeys[i] : nullptr;
+}
+
 TapSetting tapSetting(const TapSortingForm& form, int32_t geometry, int tap) {
   const uint32_t g = static_cast<uint32_t>(geometry);
   const uint32_t mask = (1u << form.selectBits) - 1u;
@@ -94,7 +164,7 @@ void setDeviceTapGeometry(FgQeWrapperImpl& applet, int port, ParamValue value, b
   const TapSortingForm* form = applet.profile().tapSorting;
   int rc = form == nullptr ? kErrNotSupported : checkEnum(form->geometries, value.i);
   setField(applet.portValues(port).deviceTapGeometry, value.i, rc, throwOnError, [&] {
-    const int taps = form->taps < kMaxTaps ? form->taps : kMaxTaps;
+    const int taps = formTaps(*form);
     for (int t = 0; t < taps; ++t) {
       const TapSetting s = tapSetting(*form, value.i, t);
       designWriteEntry(applet, topDownKey(), port, s.topDown, static_cast<uint32_t>(t), port);

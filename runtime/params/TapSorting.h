@@ -6,8 +6,10 @@
 // A form is data: the geometry table (the only accepted FG_DEVICETAPGEOMETRY
 // values), how a geometry code decodes into each tap's TopDown entry, mirror
 // entry and tap select, the camera-size limits and the design values the
-// camera width and height give.  The two-tap vertical form is here; a
-// four-tap top-bottom form is a second table of the same shape.
+// camera width and height give.  Two forms: two-tap vertical and four-tap
+// top-bottom; an applet names its form in the profile (tapSorting) and
+// takes the setters below, the camera-bounded region (Region.h) and the
+// table fragments of the engine (AreaTables.h) unchanged.
 #ifndef QX_PARAMS_TAP_SORTING_H
 #define QX_PARAMS_TAP_SORTING_H
 
@@ -50,6 +52,19 @@ struct TapSortingForm {
 // 1X-2Y (32), 1X-2YM (36); camera width 8 .. 8192 in steps of 8, height
 // 2 .. 8192 (odd heights give the lower half one line less).
 extern const TapSortingForm twoTapVerticalSorting;
+
+// Four taps, top-bottom (two taps read each half of the image, the lower
+// half bottom-up): geometries 2XE-2YE (58570), 2X-2YE (58560), 2XM-2YE
+// (58565); bits 0..3 mirror taps 0..3, bits 4..7 invert their TopDown
+// entry, bits 8 + 2t and 9 + 2t select the tap at position t.  Camera width
+// 16 .. 8192 in steps of 16, height 2 .. 8192.
+extern const TapSortingForm fourTapTopBottomSorting;
+
+// The design keys a form writes, without "Device1_Process<n>_", in write
+// order: camera width, camera height, the three tap tables, the tap selects.
+// For the design-path tables of the applets that use the form.
+int tapSortingKeyCount(const TapSortingForm& form);
+const char* tapSortingKey(const TapSortingForm& form, int i);
 
 // The TopDown, mirror and select values a geometry gives tap t.
 struct TapSetting {

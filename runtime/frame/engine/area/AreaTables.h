@@ -27,6 +27,9 @@
 #include "params/EnumTables.h"
 
 namespace qx {
+
+struct TapSortingForm;
+
 namespace area {
 
 // Lookup tables: one per colour (red, green, blue), one gray table, or the
@@ -318,8 +321,19 @@ std::vector<ParameterDef> tapSortingParameters();
 std::vector<ConfigKey> tapSortingConfigKeys();
 std::vector<DefaultStep> tapSortingDefaults(int32_t cameraWidth, int32_t cameraHeight,
                                             int32_t geometry);
-// The "Tap Geometry" category with its three nodes.
+// The "Tap Geometry" category with its three nodes: the camera-size limits
+// of the form, its geometry table (or the one given).
+std::vector<DescriptionRow> tapSortingDescription(const TapSortingForm& form,
+                                                  const EnumTable* geometries = nullptr);
+// The two-tap form with these geometries.
 std::vector<DescriptionRow> tapSortingDescription(const EnumTable& geometries);
+// The sorting stage of one port in the form's write order: camera width,
+// camera height, the three tap tables, the tap selects.
+std::vector<DesignPath> tapSortingDesignPaths(const TapSortingForm& form, int port);
+// The help texts of the camera size and tap geometry, and of the region's
+// width and height bounded by them (for helpTextsByName, before the texts of
+// a relative without tap sorting).
+TableRef<HelpTextDef> tapSortingHelpTexts();
 // The sorting stage of the two-tap vertical form: camera width, camera height
 // and tap writes, all of port 0 then all of port 1.
 std::vector<DesignPath> twoTapSortingDesignPaths();

@@ -1,6 +1,9 @@
 // Every facet of the tap-sorting parameters (camera size and tap geometry),
 // for the area applets whose frame buffer sorts a multi-tap camera's lines.
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/area/AreaTables.h"
@@ -42,15 +45,53 @@ std::vector<DefaultStep> tapSortingDefaults(int32_t cameraWidth, int32_t cameraH
   };
 }
 
+TableRef<HelpTextDef> tapSortingHelpTexts() {
+  static const HelpTextDef kTexts[] = {
+      {"FG_WIDTH",
+       "Image width of the acquisition ROI. Limited by X-Offset + Tap Geometry:Camera Width."},
+      {"FG_HEIGHT",
+       "Image height of the acquisition ROI. Limited by Y-Offset + Tap Geometry:Camera Height."},
+      {"FG_CAMERA_WIDTH",
+       "Image width of the source camera. This value is limiting the ROI-dimensions."},
+      {"FG_CAMERA_HEIGHT",
+       "Image height of the source camera. This value is limiting the ROI-dimensions."},
+      {"FG_DEVICETAPGEOMETRY",
+       "This device tap geometry feature describes the geometrical properties characterizing the "
+       "taps of a camera as presented at the output of the device."},
+  };
+  return TableRef<HelpTextDef>{kTexts, sizeof kTexts / sizeof kTexts[0]};
+}
+
 std::vector<DescriptionRow> tapSortingDescription(const EnumTable& geometries) {
+  return tapSortingDescription(twoTapVerticalSorting, &geometries);
+}
+
+std::vector<DescriptionRow> tapSortingDescription(const TapSortingForm& form,
+                                                  const EnumTable* geometries) {
   return {
       categoryRow(0, "Tap Geometry"),
-      integerRow(1, "Camera Width", "FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, fixedLimit(8), fixedLimit(8192),
-                 fixedLimit(8), 7, 2, "pixel"),
-      integerRow(1, "Camera Height", "FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, fixedLimit(2),
-                 fixedLimit(8192), fixedLimit(1), 7, 2, "pixel"),
-      enumRow(1, "DeviceTapGeometry", "FG_DEVICETAPGEOMETRY", FG_DEVICETAPGEOMETRY, geometries, 7, 1, ""),
+      integerRow(1, "Camera Width", "FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, fixedLimit(form.minWidth),
+                 fixedLimit(form.maxWidth), fixedLimit(form.widthStep), 7, 2, "pixel"),
+      integerRow(1, "Camera Height", "FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, fixedLimit(form.minHeight),
+                 fixedLimit(form.maxHeight), fixedLimit(1), 7, 2, "pixel"),
+      enumRow(1, "DeviceTapGeometry", "FG_DEVICETAPGEOMETRY", FG_DEVICETAPGEOMETRY,
+              geometries != nullptr ? *geometries : form.geometries, 7, 1, ""),
   };
+}
+
+std::vector<DesignPath> tapSortingDesignPaths(const TapSortingForm& form, int port) {
+  // The paths are kept for the life of the plug-in (rows point at them); one
+  // list per form and port, made on first use.
+  static std::mutex lock;
+  static std::map<std::pair<const TapSortingForm*, int>, std::vector<std::string>> made;
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<std::string>& paths = made[{&form, port}];
+  if (paths.empty())
+    for (int i = 0; i < tapSortingKeyCount(form); ++i)
+      paths.push_back("Device1_Process" + std::to_string(port) + "_" + tapSortingKey(form, i));
+  std::vector<DesignPath> rows;
+  for (const std::string& p : paths) rows.push_back({p.c_str(), nullptr, port});
+  return rows;
 }
 
 std::vector<DesignPath> twoTapSortingDesignPaths() {

@@ -1,0 +1,22 @@
+// The definition of applet rowan: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "RowanTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {rowan::parameters, rowan::helpTexts, rowan::designPaths, rowan::defaults, rowan::info,
+       rowan::description, rowan::configKeys, rowan::events, rowan::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"rowan", "Korvane Works GmbH", "1.2", 0, "rowan.hap", 2628, kHapImage, kHapImageSize, true},
+      rowan::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

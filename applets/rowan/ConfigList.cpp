@@ -1,0 +1,41 @@
+// Configuration lists of rowan: 95 keys in the section of its one port.  The
+// camera size and tap geometry follow the region's height, so a load checks
+// the region against the camera size in force before the load; there is no
+// shading, so the load ends with the last legacy trigger key.
+#include <vector>
+
+#include "RowanTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace rowan {
+
+namespace {
+
+constexpr ConfigFormat kInt = ConfigFormat::Integer;
+constexpr ConfigFormat kDouble = ConfigFormat::Double;
+
+}  // namespace
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      insertAfter(area::cameraPortConfigKeys(), FG_HEIGHT, area::tapSortingConfigKeys()),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      area::lutConfigKeys(),
+      {
+          configKey("FG_BAYERINIT", FG_BAYERINIT, kInt),
+          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble),
+          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
+          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
+      },
+      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::legacyTriggerConfigKeys(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace rowan
+}  // namespace qx

@@ -1,0 +1,53 @@
+// The design parameters rowan uses, in resolution order: the hierarchical
+// path and its camera port.  The key a handler addresses a row by follows
+// from the path.  The camera pipeline (process 0) has the colour LUT, the
+// Bayer stage, the region and the four-tap sorting stage of the frame buffer
+// with the fill levels of its two buffers; the trigger system (process 1) is
+// the single-camera layout's (118 paths).
+#include <vector>
+
+#include "RowanTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/TapSorting.h"
+
+namespace qx {
+namespace rowan {
+
+TableRef<DesignPath> designPaths() {
+  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+      area::rgbLutDesignPaths(0),
+      {
+          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
+          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
+      },
+      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      {
+          {"Device1_Process0_Camera_Format", nullptr, 0},
+          {"Device1_Process0_Camera_UseDval", nullptr, 0},
+          {"Device1_Process0_Buffer_0_ROI_X_Length", nullptr, 0},
+          {"Device1_Process0_Buffer_0_ROI_Y_Length", nullptr, 0},
+      },
+      area::tapSortingDesignPaths(fourTapTopBottomSorting, 0),
+      {
+          {"Device1_Process0_Buffer_0_ROI_X_Offset", nullptr, 0},
+          {"Device1_Process0_Buffer_0_ROI_Y_Offset", nullptr, 0},
+          {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
+          {"Device1_Process0_Buffer_0_FrameBuffer_Buffer_0_FillLevel", nullptr, 0},
+          {"Device1_Process0_Buffer_0_FrameBuffer_Buffer_1_FillLevel", nullptr, 0},
+          {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
+          {"Device1_Process0_OutputFormat_VirtualTrash_EnableTrash_Value", nullptr, 0},
+          {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
+          {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
+          {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
+          {"Device1_Process0_Bayer_White_GreenCoefficient", nullptr, 0},
+          {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
+          {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
+      },
+      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace rowan
+}  // namespace qx

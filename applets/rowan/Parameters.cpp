@@ -1,0 +1,49 @@
+// rowan's 139 standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only), getter (null: the host
+// answers the get) and the stored value.  The camera size and tap geometry
+// follow the region, whose four setters keep it inside the camera image; the
+// Bayer stage follows the colour LUT; the trigger block has the single-camera
+// layout's eight outputs; there is no shading.
+#include <vector>
+
+#include "RowanTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/Bayer.h"
+#include "params/ParameterIds.h"
+#include "params/Region.h"
+
+namespace qx {
+namespace rowan {
+
+namespace {
+
+constexpr ValueForm kInt = ValueForm::Int32;
+constexpr ValueForm kDouble = ValueForm::Double;
+constexpr ValueForm kPointer = ValueForm::Pointer;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      insertAfter(withSetters(area::acquisitionParameters(kPointer),
+                              {{FG_WIDTH, setWidthCameraBounded},
+                               {FG_HEIGHT, setHeightCameraBounded},
+                               {FG_XOFFSET, setXOffsetCameraBounded},
+                               {FG_YOFFSET, setYOffsetCameraBounded}}),
+                  FG_HEIGHT, area::tapSortingParameters()),
+      area::lutParameters(area::LutLayout::Rgb),
+      {
+          {FG_BAYERINIT, "FG_BAYERINIT", kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)},
+          {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)},
+          {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)},
+          {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)},
+      },
+      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace rowan
+}  // namespace qx

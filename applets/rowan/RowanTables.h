@@ -1,0 +1,16 @@
+// The data of applet rowan, one function per table (each defined in the file
+// of its name), gathered into the applet's definition by Applet.cpp.
+#ifndef QX_APPLETS_ROWAN_ROWAN_TABLES_H
+#define QX_APPLETS_ROWAN_ROWAN_TABLES_H
+
+#include "frame/engine/AppletData.h"
+
+namespace qx {
+namespace rowan {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+}  // namespace rowan
+}  // namespace qx
+
+#endif
