@@ -2,7 +2,8 @@
 // that the tap-sorting stage rebuilds, so it must lie inside the port's
 // stored camera size (FG_CAMERA_WIDTH x FG_CAMERA_HEIGHT; the profile's
 // regionBound says so).  A camera size below the stored region refuses every
-// region value until the region is reduced.
+// region value until the region is reduced.  With shading, the shading
+// windows of every buffer follow the region (kept inside the plane).
 #include <cstdint>
 
 #include "frame/FgQeWrapperImpl.h"
@@ -30,12 +31,14 @@ const DesignKey& roiKey(Axis axis) {
 }
 
 // Validates one region value against the camera size, stores it, writes the
-// region stage (and the Bayer phase after an offset), then moves the limits.
+// region stage, the shading windows and (after an offset) the Bayer phase,
+// then moves the limits.
 void setRegionValue(FgQeWrapperImpl& applet, int port, uint32_t& field, Axis axis, uint32_t v,
                     int64_t lo, int64_t hi, uint32_t step, bool throwOnError) {
   int rc = region::checkSize(v, lo, hi, step);
   if (setField(field, v, rc, throwOnError, [&] {
         designWriteU32(applet, roiKey(axis), port, v, port);
+        region::writeShadingWindows(applet, port, axis, v);
         if (axis == Axis::XOffset || axis == Axis::YOffset) region::reapplyBayer(applet, port);
       }))
     region::updateLimitsAfter(applet, port, axis);

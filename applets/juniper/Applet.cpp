@@ -1,0 +1,22 @@
+// The definition of applet juniper: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "JuniperTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {juniper::parameters, juniper::helpTexts, juniper::designPaths, juniper::defaults, juniper::info,
+       juniper::description, juniper::configKeys, juniper::events, juniper::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"juniper", "Korvane Works GmbH", "1.2", 0, "juniper.hap", 2628, kHapImage, kHapImageSize, true},
+      juniper::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

@@ -1,0 +1,36 @@
+// Configuration lists of juniper: 100 keys in the section of its one port
+// (the tap-sorting keys between the region's sizes and its offsets), then the
+// shading apply step that ends the load.
+#include <vector>
+
+#include "JuniperTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace juniper {
+
+namespace {
+
+constexpr ConfigFormat kInt = ConfigFormat::Integer;
+
+}  // namespace
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      insertAfter(area::cameraPortConfigKeys(), FG_HEIGHT, area::tapSortingConfigKeys()),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
+      area::lutConfigKeys(),
+      area::shadingConfigKeys(area::DeadPixelRows::With),
+      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::legacyTriggerConfigKeys(),
+      area::shadingApplyStep(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace juniper
+}  // namespace qx

@@ -1,0 +1,39 @@
+// Description tree of juniper's camera port: 13 top categories with 136
+// parameter nodes.  The tap geometry stands between the camera link and the
+// region; the noise filter between shading and the lookup table; the trigger
+// block has eight digital outputs.
+//
+// Normalisation step written as the exact double 2^-12.
+#include <vector>
+
+#include "JuniperTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/EnumTables.h"
+#include "params/TapSorting.h"
+
+namespace qx {
+namespace juniper {
+
+TableRef<DescriptionRow> description() {
+  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+      // "Camera Link", then "Tap Geometry" before "ROI"
+      insertAfterName(area::cameraPortDescription(camTypes), "FG_USEDVAL",
+                      area::tapSortingDescription(fourTapTopBottomSorting)),
+      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::bufferDescription(),
+      area::shadingDescription({4095, 0.000244140625, area::DeadPixelRows::With}),
+      {
+          categoryRow(0, "Noise Filter"),
+          enumRow(1, "Noise Filter", "FG_NOISEFILTER", 110016, onOffTable, 7, 1, ""),
+      },
+      area::lutDescription(area::LutLayout::Gray),
+      area::processingDescription(4096),
+      area::outputFormatDescription(grayFormatTable),
+      area::generatorAndMiscDescription(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace juniper
+}  // namespace qx

@@ -1,0 +1,20 @@
+// The data of applet juniper, one function per table (each defined in the
+// file of its name), gathered into the applet's definition by Applet.cpp.
+#ifndef QX_APPLETS_JUNIPER_JUNIPER_TABLES_H
+#define QX_APPLETS_JUNIPER_JUNIPER_TABLES_H
+
+#include "frame/engine/AppletData.h"
+
+namespace qx {
+namespace juniper {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+// Value tables of juniper's own (Values.cpp).
+extern const EnumTable camTypes;              // the three Medium configurations
+extern const int32_t kCameraFormatCodes[];    // "Camera_Format" per camera type
+
+}  // namespace juniper
+}  // namespace qx
+
+#endif
