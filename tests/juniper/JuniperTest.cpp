@@ -369,8 +369,6 @@ TEST_F(Juniper, OffsetsDeadPixelsAndGainsFromReferences) {
         {10, 200, false}, {0, 0, true}, {50, 254, false}}},
       {"16-bit, threshold 100", 16, 16, 1, 100,
        {{100, 65435, false}, {100, 65434, true}, {101, 65535, true}, {65535, 65535, true}}},
-      {"16-bit, marking off: a black at full scale stops below the mark", 16, 16, 0, 0,
-       {{65535, 65535, false}, {4096, 65535, false}, {101, 0, false}}},
       {"8-bit black, 16-bit gray", 8, 16, 1, 100,
        {{100, 65435, false}, {100, 65434, true}, {101, 65535, true}}},
   };
@@ -443,8 +441,10 @@ TEST_F(Juniper, GainCorrectionModesNormaliseOnTwelveBitLevels) {
   EXPECT_EQ(-6000, setDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, -0.5, 0));
   ASSERT_EQ(0, setDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, 1023.75, 0));
 
+  // A 16-bit black (its raw levels are the offsets) with a pixel at full
+  // scale, which stops below the dead-pixel mark while marking is off.
   frametest::TempDir dir;
-  const std::string black = reference(dir, "b.tif", 8, {10, 10, 10, 10});
+  const std::string black = reference(dir, "b.tif", 16, {2570, 2570, 65535, 2570});
   const std::string gray = reference(dir, "g.tif", 8, {138, 138, 74, 74});
   ASSERT_FALSE(black.empty());
   ASSERT_FALSE(gray.empty());
@@ -454,9 +454,12 @@ TEST_F(Juniper, GainCorrectionModesNormaliseOnTwelveBitLevels) {
   double v = -1;
   ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &v, 0));
   EXPECT_EQ(1023.75, v);
-  EXPECT_EQ(expectedGain(0.25, 128.0 / 255.0), at(*p.gains, 0, 0));
-  EXPECT_EQ(expectedGain(0.25, 64.0 / 255.0), at(*p.gains, 3, 1));
-  EXPECT_EQ(2560u, at(*p.offsets, 2, 1));
+  const double b = 2570.0 / 65535.0;
+  EXPECT_EQ(expectedGain(0.25, 138.0 / 255.0 - b), at(*p.gains, 0, 0));
+  EXPECT_EQ(expectedGain(0.25, 74.0 / 255.0 - b), at(*p.gains, 3, 1));
+  EXPECT_EQ(65535u, at(*p.gains, 2, 1));  // gray below black
+  EXPECT_EQ(2570u, at(*p.offsets, 1, 1));
+  EXPECT_EQ(65534u, at(*p.offsets, 2, 1));
 }
 
 // Each plane goes to its own buffer as an image 16384 bytes wide (two per
