@@ -1,14 +1,16 @@
 // The design parameters juniper uses, in resolution order: the hierarchical
 // path and its camera port.  The key a handler addresses a row by follows
 // from the path.  The camera pipeline (process 0) has the four-tap sorting
-// stage in its frame buffer, a region cut from the sorted image and two
-// shading buffers, one for the offsets and one for the gains; the trigger
-// system (process 1) is the single-camera layout's.
+// stage in its frame buffer (the form's paths, in its write order), a region
+// cut from the sorted image and two shading buffers, one for the offsets and
+// one for the gains; the trigger system (process 1) is the single-camera
+// layout's.
 #include <vector>
 
 #include "JuniperTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
+#include "params/TapSorting.h"
 
 namespace qx {
 namespace juniper {
@@ -29,21 +31,9 @@ TableRef<DesignPath> designPaths() {
           {"Device1_Process0_Buffer_0_ROI_Y_Length", nullptr, 0},
           {"Device1_Process0_Shading_ShadingBuffer_0_YLength", nullptr, 0},
           {"Device1_Process0_Shading_ShadingBuffer_1_YLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageWidth", nullptr, 0},
-          {"Device1_Process0_Buffer_0_WidthDIV2_LineLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_RightLeft_WidthDiv16Minus1_Value", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageHeight", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_TopBottom_Height_TopBottom_Divisor", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_TopBottom_Height_TopDownSplit_Number", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_Heightx2_AppendNumber", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_TopBottomMode_TapSetting_TopDown_LUTcontent", nullptr, 0},
-          {"Device1_Process0_Buffer_0_verticalTS_RightLeftMode_TapMirrorMode_LUTcontent", nullptr, 0},
-          {"Device1_Process0_Buffer_0_MirrorParCompensation_TapMirrorMode_LUTcontent", nullptr, 0},
-          {"Device1_Process0_Buffer_0_SelectTaps_Tap0_SELECT_Value", nullptr, 0},
-          {"Device1_Process0_Buffer_0_SelectTaps_Tap1_SELECT_Value", nullptr, 0},
-          {"Device1_Process0_Buffer_0_SelectTaps_Tap2_SELECT_Value", nullptr, 0},
-          {"Device1_Process0_Buffer_0_SelectTaps_Tap3_SELECT_Value", nullptr, 0},
+      },
+      area::tapSortingDesignPaths(fourTapTopBottomSorting, 0),
+      {
           {"Device1_Process0_Buffer_0_ROI_X_Offset", nullptr, 0},
           {"Device1_Process0_Shading_ShadingBuffer_0_XOffset", nullptr, 0},
           {"Device1_Process0_Shading_ShadingBuffer_1_XOffset", nullptr, 0},
