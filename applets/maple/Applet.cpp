@@ -3,11 +3,8 @@
 // larch's, unchanged: every difference (camera types up to triple tap, the
 // region's step and banks, one shading buffer, the generator's width unit)
 // reaches the shared handlers through maple's profile.
-#include <vector>
-
 #include "MapleTables.h"
 #include "frame/AppletDefinition.h"
-#include "frame/engine/CarriedTables.h"
 #include "frame/engine/EngineDefinition.h"
 
 namespace qx {

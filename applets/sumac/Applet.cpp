@@ -1,0 +1,35 @@
+// The definition of applet sumac: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.  The parameter set is
+// spruce's, unchanged: every difference (the Medium camera types, widths and
+// x offsets in steps of 16, heights from 4 lines, the generator's width unit)
+// reaches the shared handlers through sumac's profile.
+#include "SumacTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+namespace sumac {
+
+TableRef<ParameterDef> parameters() { return spruce::parameters(); }
+TableRef<HelpTextDef> helpTexts() { return spruce::helpTexts(); }
+TableRef<EventNameDef> events() { return spruce::events(); }
+TableRef<ConfigKey> configKeys() { return spruce::configKeys(); }
+TableRef<ParameterStateStep> parameterStates() { return spruce::parameterStates(); }
+
+}  // namespace sumac
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {sumac::parameters, sumac::helpTexts, sumac::designPaths, sumac::defaults, sumac::info,
+       sumac::description, sumac::configKeys, sumac::events, sumac::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"sumac", "Korvane Works GmbH", "1.2", 0, "sumac.hap", 2628, kHapImage, kHapImageSize, true},
+      sumac::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx
