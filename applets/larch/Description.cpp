@@ -15,7 +15,7 @@ namespace larch {
 
 TableRef<DescriptionRow> description() {
   static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
-      area::cameraPortDescription(camTypes),
+      area::cameraPortDescription(mediumCamTypeTable),
       area::areaTriggerDescription(area::kSingleAreaLayout),
       area::bufferDescription(),
       area::shadingDescription({4095, 0.000244140625, area::DeadPixelRows::Without}),

@@ -12,10 +12,6 @@ namespace larch {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// Value tables of larch's own (Values.cpp).
-extern const EnumTable camTypes;              // the three Medium configurations
-extern const int32_t kCameraFormatCodes[];    // "Camera_Format" per camera type
-
 }  // namespace larch
 }  // namespace qx
 

@@ -50,9 +50,7 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    a.camTypeTable = camTypes.entries;
-    a.camTypeCount = camTypes.count;
-    a.camTypeFormatCodes = kCameraFormatCodes;
+    useMediumCameraTypes(a);           // 208, 210, 212 -> Camera_Format 0, 1, 2
     useColorFormats(a);                // FG_COL24, FG_COL48 with their trash codes
     return a;
   }();

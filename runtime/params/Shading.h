@@ -33,6 +33,10 @@ void getShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, void* out);
 void setShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, ParamValue value,
                                       bool throwOnError);
 void getShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, void* out);
+// Writes the design's start-up default gain, 1.0 in the applet's gain
+// format (2^gainFractionBits), to "Shading_EnableGain_Default_Value";
+// throws the design's code.  A parameter-state step.
+void writeShadingGainDefault(FgQeWrapperImpl& applet, int port);
 void setShadingApplySettings(FgQeWrapperImpl& applet, int port, ParamValue value,
                              bool throwOnError);
 void getShadingApplySettings(FgQeWrapperImpl& applet, int port, void* out);

@@ -2,6 +2,7 @@
 // correction mode and normalisation value, and the apply step.
 #include <cstring>
 
+#include "design/Design.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "params/Contract.h"
 #include "params/EnumTables.h"
@@ -90,6 +91,11 @@ void setShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, ParamVa
 }
 void getShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).shadingGainNormalizationValue, out);
+}
+
+void writeShadingGainDefault(FgQeWrapperImpl& applet, int port) {
+  const uint32_t one = 1u << applet.profile().shadingGainFractionBits;
+  designWriteU32(applet, DesignKey("Shading_EnableGain_Default_Value"), port, one, port);
 }
 
 void setShadingApplySettings(FgQeWrapperImpl& applet, int port, ParamValue value,

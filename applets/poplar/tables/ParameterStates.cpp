@@ -1,13 +1,14 @@
 // poplar's initial parameter states: the normalisation value described
-// read-only, the start-up default gain (1.0 with six fraction bits), trigger
-// outputs brought into a defined state from the stored selects, and the
-// legacy trigger parameters described read-only (they become writable with
-// the legacy mode).
+// read-only, the start-up default gain (1.0 in the applet's gain format: 64
+// with poplar's six fraction bits), trigger outputs brought into a defined
+// state from the stored selects, and the legacy trigger parameters described
+// read-only (they become writable with the legacy mode).
 #include <vector>
 
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
+#include "params/Shading.h"
 #include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
@@ -19,7 +20,7 @@ constexpr int32_t kReadOnly = 1;
 
 const ParameterStateStep kOwnStates[] = {
     stateAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly),
-    stateDesignU32("Shading_EnableGain_Default_Value", 64),
+    stateHardwareCall(writeShadingGainDefault),
 };
 
 }  // namespace

@@ -1,0 +1,60 @@
+// The definition of applet pine: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.  The parameter set is
+// poplar's: the Medium camera types, the 4096 x 4096 region, the 12-bit LUT,
+// the 16-bit shading planes and the generator's width unit reach the shared
+// handlers through pine's profile.  Its one handler of its own answers
+// FG_PIXELDEPTH with poplar's 8: the parameter reports the depth of the
+// pixels poplar's dispatch answers for, not the 12 bits pine processes.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "PineTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/CarriedTables.h"
+#include "frame/engine/EngineDefinition.h"
+#include "frame/engine/TableParts.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+namespace pine {
+
+namespace {
+
+void getPixelDepthOfPoplar(FgQeWrapperImpl&, int, void* out) {
+  const int32_t depth = 8;
+  std::memcpy(out, &depth, sizeof depth);
+}
+
+const HandlerOverride kOwn[] = {
+    {FG_PIXELDEPTH, nullptr, getPixelDepthOfPoplar},
+};
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = carryParameters(poplar::parameters(), kOwn);
+  return tableOf(rows);
+}
+TableRef<HelpTextDef> helpTexts() { return poplar::helpTexts(); }
+TableRef<EventNameDef> events() { return poplar::events(); }
+TableRef<ConfigKey> configKeys() { return poplar::configKeys(); }
+TableRef<ParameterStateStep> parameterStates() { return poplar::parameterStates(); }
+
+}  // namespace pine
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {pine::parameters, pine::helpTexts, pine::designPaths, pine::defaults, pine::info,
+       pine::description, pine::configKeys, pine::events, pine::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"pine", "Korvane Works GmbH", "1.2", 0, "pine.hap", 2628, kHapImage, kHapImageSize, true},
+      pine::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx
