@@ -539,3 +539,36 @@ TEST_F(Juniper, TheLineAccessCoversTheWholePlane) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gray references only, of 8 or 16 bits: anything else fails the apply
+// before any plane is touched or uploaded.
+TEST_F(Juniper, ReferencesOtherThanOneGrayChannelAreRefused) {
+  frametest::TempDir dir;
+  const std::string rgb = dir.file("rgb.tif");
+  const std::vector<uint8_t> px(8 * 2 * 3, 100);
+  ASSERT_EQ(0, writeImageFile(rgb.c_str(), px.data(), 8, 2, 8, 3));
+  const std::string gray = reference(dir, "g.tif", 8, {200, 200});
+  ASSERT_FALSE(gray.empty());
+  struct Case {
+    const char* what;
+    std::string black, gray;
+  };
+  const Case cases[] = {{"three-channel black", rgb, gray},
+                        {"three-channel gray", "", rgb},
+                        {"missing black", dir.file("none.tif"), gray},
+                        {"missing gray", "", dir.file("none.tif")}};
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t loads = boardsim::counters().coefficientLoads;
+    boardsim::clearLog();
+    EXPECT_EQ(-2076, apply(cell, c.black, c.gray));
+    EXPECT_EQ(loads, boardsim::counters().coefficientLoads);
+    EXPECT_TRUE(boardsim::log(Op::DesignSet).empty());
+  }
+}
+
+}  // namespace
