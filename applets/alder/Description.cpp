@@ -3,8 +3,6 @@
 // FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  White
 // balance and the Bayer filter are alder's own; the other categories are
 // shared with the other area applets.
-//
-// Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
 #include <vector>
 
 #include "AlderTables.h"
@@ -22,14 +20,7 @@ TableRef<DescriptionRow> description() {
       area::bufferDescription(),
       area::shadingDescription({255, 0.000244140625,  // 2^-12
                                 area::DeadPixelRows::Without}),
-      {
-          categoryRow(0, "White Balance"),
-          doubleRow(1, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          doubleRow(1, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          doubleRow(1, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          categoryRow(0, "Bayer Filter"),
-          enumRow(1, "Bayer Init Value", "FG_BAYERINIT", 13020, bayerInitTable, 3, 1, ""),
-      },
+      area::bayerWhiteBalanceDescription(),
       area::lutDescription(area::LutLayout::Rgb),
       area::processingDescription(256),
       area::outputFormatDescription(formatTable),

@@ -15,17 +15,11 @@ namespace alder {
 TableRef<DesignPath> designPaths() {
   static const std::vector<DesignPath> rows = joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      {
-          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
-          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
-      },
+      area::bayerInitDesignPaths(0),
       area::shadingBufferDesignPaths(0),
       area::triggerCameraDesignPaths(0),
       area::rgbLutDesignPaths(1),
-      {
-          {"Device1_Process1_Bayer_White_BayerInit", nullptr, 1},
-          {"Device1_Process1_Bayer_Bayer_BayerInit", nullptr, 1},
-      },
+      area::bayerInitDesignPaths(1),
       area::shadingBufferDesignPaths(1),
       area::triggerCameraDesignPaths(1),
       {
@@ -35,14 +29,7 @@ TableRef<DesignPath> designPaths() {
       area::regionDesignPaths(),
       area::overflowDesignPaths(),
       area::imageSelectorDesignPaths(),
-      {
-          {"Device1_Process0_Bayer_White_GreenCoefficient", nullptr, 0},
-          {"Device1_Process1_Bayer_White_GreenCoefficient", nullptr, 1},
-          {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
-          {"Device1_Process1_Bayer_White_RedCoefficient", nullptr, 1},
-          {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
-          {"Device1_Process1_Bayer_White_BlueCoefficient", nullptr, 1},
-      },
+      area::bayerWhiteBalanceDesignPaths(),
       area::shadingEnableDesignPaths(),
       area::areaTriggerDesignPaths(),
   });

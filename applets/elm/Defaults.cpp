@@ -23,12 +23,7 @@ TableRef<DefaultStep> defaults() {
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
-      {
-          portDefault(FG_BAYERINIT, 2),  // RedFollowedByGreen
-          portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
-          portDefault(FG_SCALINGFACTOR_RED, 1.0),
-          portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
-      },
+      area::bayerWhiteBalanceDefaults(),
       area::areaTriggerDefaults(),
       area::legacyTriggerDefaults(),
       // initial values only

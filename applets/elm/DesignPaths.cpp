@@ -15,29 +15,16 @@ namespace elm {
 TableRef<DesignPath> designPaths() {
   static const std::vector<DesignPath> rows = joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      {
-          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
-          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
-      },
+      area::bayerInitDesignPaths(0),
       area::triggerCameraDesignPaths(0),
       area::rgbLutDesignPaths(1),
-      {
-          {"Device1_Process1_Bayer_White_BayerInit", nullptr, 1},
-          {"Device1_Process1_Bayer_Bayer_BayerInit", nullptr, 1},
-      },
+      area::bayerInitDesignPaths(1),
       area::triggerCameraDesignPaths(1),
       area::tripleTapCameraDesignPaths(),
       area::roiOperatorRegionDesignPaths(),
       area::overflowDesignPaths(),
       area::imageSelectorDesignPaths(),
-      {
-          {"Device1_Process0_Bayer_White_GreenCoefficient", nullptr, 0},
-          {"Device1_Process1_Bayer_White_GreenCoefficient", nullptr, 1},
-          {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
-          {"Device1_Process1_Bayer_White_RedCoefficient", nullptr, 1},
-          {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
-          {"Device1_Process1_Bayer_White_BlueCoefficient", nullptr, 1},
-      },
+      area::bayerWhiteBalanceDesignPaths(),
       area::areaTriggerDesignPaths(),
   });
   return tableOf(rows);

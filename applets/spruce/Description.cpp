@@ -3,8 +3,6 @@
 // limits are the high-resolution ones of the profile, white balance and the
 // Bayer filter stand between the image selector and the lookup table; no
 // shading.
-//
-// Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
 #include <vector>
 
 #include "SpruceTables.h"
@@ -20,14 +18,7 @@ TableRef<DescriptionRow> description() {
       area::cameraPortDescription(tripleTapCamTypeTable),
       area::areaTriggerDescription(area::kSingleAreaLayout),
       area::bufferDescription(),
-      {
-          categoryRow(0, "White Balance"),
-          doubleRow(1, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          doubleRow(1, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          doubleRow(1, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          categoryRow(0, "Bayer Filter"),
-          enumRow(1, "Bayer Init Value", "FG_BAYERINIT", 13020, bayerInitTable, 3, 1, ""),
-      },
+      area::bayerWhiteBalanceDescription(),
       area::lutDescription(area::LutLayout::Rgb),
       area::processingDescription(4096),
       area::outputFormatDescription(colorFormatTable),

@@ -45,6 +45,15 @@ std::vector<DefaultStep> imageSelectorDefaults() {
   };
 }
 
+std::vector<DefaultStep> bayerWhiteBalanceDefaults() {
+  return {
+      portDefault(FG_BAYERINIT, 2),  // RedFollowedByGreen
+      portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
+      portDefault(FG_SCALINGFACTOR_RED, 1.0),
+      portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
+  };
+}
+
 std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel) {
   std::vector<DefaultStep> rows = {
       portDefault(FG_SHADING_OFFSET_ENABLE, 0),  // FG_OFF

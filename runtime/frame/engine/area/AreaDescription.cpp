@@ -148,6 +148,18 @@ std::vector<DescriptionRow> bufferDescription() {
   };
 }
 
+std::vector<DescriptionRow> bayerWhiteBalanceDescription() {
+  // Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
+  return {
+      categoryRow(0, "White Balance"),
+      doubleRow(1, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+      doubleRow(1, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+      doubleRow(1, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+      categoryRow(0, "Bayer Filter"),
+      enumRow(1, "Bayer Init Value", "FG_BAYERINIT", 13020, bayerInitTable, 3, 1, ""),
+  };
+}
+
 std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading) {
   const bool dead = shading.deadPixel == DeadPixelRows::With;
   std::vector<DescriptionRow> rows = {

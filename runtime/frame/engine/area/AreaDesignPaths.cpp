@@ -26,6 +26,30 @@ std::vector<DesignPath> rgbLutDesignPaths(int port) {
   };
 }
 
+std::vector<DesignPath> bayerInitDesignPaths(int port) {
+  if (port == 0) {
+    return {
+        {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
+        {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
+    };
+  }
+  return {
+      {"Device1_Process1_Bayer_White_BayerInit", nullptr, 1},
+      {"Device1_Process1_Bayer_Bayer_BayerInit", nullptr, 1},
+  };
+}
+
+std::vector<DesignPath> bayerWhiteBalanceDesignPaths() {
+  return {
+      {"Device1_Process0_Bayer_White_GreenCoefficient", nullptr, 0},
+      {"Device1_Process1_Bayer_White_GreenCoefficient", nullptr, 1},
+      {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
+      {"Device1_Process1_Bayer_White_RedCoefficient", nullptr, 1},
+      {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
+      {"Device1_Process1_Bayer_White_BlueCoefficient", nullptr, 1},
+  };
+}
+
 std::vector<DesignPath> shadingBufferDesignPaths(int port) {
   if (port == 0) {
     return {

@@ -164,6 +164,9 @@ struct ShadingDescription {
   DeadPixelRows deadPixel;
 };
 std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading);
+// "White Balance" (green, red, blue gain) and "Bayer Filter", of the Bayer
+// applets.
+std::vector<DescriptionRow> bayerWhiteBalanceDescription();
 // "Lookup Table".
 std::vector<DescriptionRow> lutDescription(LutLayout layout);
 // "Processing"; `access`: the access the four nodes start with (the LUT type
@@ -184,6 +187,8 @@ std::vector<DefaultStep> cameraPortDefaults(int32_t camType, int32_t format);
 // The image generator's values (the register clear is the applet's to place).
 std::vector<DefaultStep> generatorDefaults(int32_t width = 1024, int32_t height = 1024);
 std::vector<DefaultStep> imageSelectorDefaults();
+// The Bayer pattern (RedFollowedByGreen) and the three white-balance gains 1.0.
+std::vector<DefaultStep> bayerWhiteBalanceDefaults();
 std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel);
 std::vector<DefaultStep> areaTriggerDefaults(const AreaLayout& layout);  // one select per output
 std::vector<DefaultStep> areaTriggerDefaults();  // two Base cameras
@@ -212,6 +217,10 @@ std::vector<ConfigKey> shadingApplyStep();
 // ---- design paths, in resolution order (AreaDesignPaths.cpp)
 
 std::vector<DesignPath> rgbLutDesignPaths(int port);
+// The Bayer pattern of one port: white-balance stage, then demosaicing stage.
+std::vector<DesignPath> bayerInitDesignPaths(int port);
+// The white-balance gains of both ports: green, red, blue, each port 0 then 1.
+std::vector<DesignPath> bayerWhiteBalanceDesignPaths();
 // Default gain, coefficient files and their load, of one port.
 std::vector<DesignPath> shadingBufferDesignPaths(int port);
 // The per-camera trigger selects, enables and clears of one camera.

@@ -3,7 +3,7 @@
 // then the shading apply step that ends each port's load.
 #include <vector>
 
-#include "AlderTables.h"
+#include "alder/tables/AlderCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"

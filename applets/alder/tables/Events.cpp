@@ -4,7 +4,7 @@
 // (alder's image numbers its events in this order).
 #include <vector>
 
-#include "AlderTables.h"
+#include "alder/tables/AlderCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 

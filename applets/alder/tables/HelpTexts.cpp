@@ -3,7 +3,7 @@
 // rows here are alder's own wording.
 #include <vector>
 
-#include "AlderTables.h"
+#include "alder/tables/AlderCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 

@@ -4,8 +4,8 @@
 // blocks are shared with the other area applets.
 #include <vector>
 
-#include "AlderHandlers.h"
-#include "AlderTables.h"
+#include "alder/AlderHandlers.h"
+#include "alder/tables/AlderCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"

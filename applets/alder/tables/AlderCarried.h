@@ -1,0 +1,25 @@
+// alder's carryable tables: its parameter set, help texts, event names and
+// configuration keys.  They name runtime handlers and identifiers only, so
+// they are compiled once (alder_tables) and linked by alder and by the
+// applets that take them over with their own edits (dogwood: without the
+// shading rows, with the tap-sorting rows), each of which brings its own
+// profile and names its own handlers.
+#ifndef QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
+#define QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
+
+#include "frame/engine/AppletTables.h"
+#include "frame/engine/ConfigList.h"
+#include "frame/engine/ParameterTable.h"
+
+namespace qx {
+namespace alder {
+
+TableRef<ParameterDef> parameters();  // Parameters.cpp
+TableRef<HelpTextDef> helpTexts();    // HelpTexts.cpp
+TableRef<EventNameDef> events();      // Events.cpp
+TableRef<ConfigKey> configKeys();     // ConfigList.cpp
+
+}  // namespace alder
+}  // namespace qx
+
+#endif

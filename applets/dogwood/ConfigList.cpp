@@ -1,0 +1,25 @@
+// Configuration lists of dogwood: alder's keys in alder's order without the
+// shading keys and the shading apply that ends alder's load, with the
+// tap-sorting keys after FG_HEIGHT: 91 keys in port 0's section, 79 in port
+// 1's (the image generator's FG_GEN_ keys exist once and are kept with port 0).
+#include <vector>
+
+#include "DogwoodTables.h"
+#include "alder/tables/AlderCarried.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace dogwood {
+
+TableRef<ConfigKey> configKeys() {
+  // alder's shading keys and its closing shading apply name the shading
+  // parameters dogwood does not have.
+  static const std::vector<ConfigKey> rows = insertAfter(
+      withoutRows(rowsOf(alder::configKeys()), alderShadingIds()), FG_HEIGHT, area::tapSortingConfigKeys());
+  return tableOf(rows);
+}
+
+}  // namespace dogwood
+}  // namespace qx

@@ -1,0 +1,34 @@
+// Description tree of dogwood's camera ports: 13 top categories with 128
+// parameter nodes, the same for both ports except the value table of
+// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  The tap
+// geometry stands between the camera link and the region; white balance,
+// Bayer filter and the R/G/B LUT as alder's; no shading.
+#include <vector>
+
+#include "DogwoodTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/EnumTables.h"
+#include "params/TapSorting.h"
+
+namespace qx {
+namespace dogwood {
+
+TableRef<DescriptionRow> description() {
+  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+      // "Camera Link", then "Tap Geometry" before "ROI"
+      insertAfterName(area::cameraPortDescription(camTypeTable), "FG_USEDVAL",
+                      area::tapSortingDescription(twoTapVerticalSorting.geometries)),
+      area::areaTriggerDescription(),
+      area::bufferDescription(),
+      area::bayerWhiteBalanceDescription(),
+      area::lutDescription(area::LutLayout::Rgb),
+      area::processingDescription(256),
+      area::outputFormatDescription(formatTable),
+      area::generatorAndMiscDescription(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace dogwood
+}  // namespace qx

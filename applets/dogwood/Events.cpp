@@ -1,0 +1,12 @@
+// Design events that dogwood reports under standard event names: alder's
+// table unchanged (the same design events in the same registration order).
+#include "DogwoodTables.h"
+#include "alder/tables/AlderCarried.h"
+
+namespace qx {
+namespace dogwood {
+
+TableRef<EventNameDef> events() { return alder::events(); }
+
+}  // namespace dogwood
+}  // namespace qx

@@ -1,0 +1,23 @@
+// dogwood's initial parameter states, per camera port: the Bayer pattern the
+// offset setters re-apply, trigger outputs brought into a defined state from
+// the stored selects, and the legacy trigger parameters described read-only
+// (they become writable with the legacy mode).
+#include <vector>
+
+#include "DogwoodTables.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/Bayer.h"
+
+namespace qx {
+namespace dogwood {
+
+TableRef<ParameterStateStep> parameterStates() {
+  static const std::vector<ParameterStateStep> rows =
+      joinRows<ParameterStateStep>({{stateCall(resetAppliedBayerPattern)}, area::areaTriggerStates()});
+  return tableOf(rows);
+}
+
+}  // namespace dogwood
+}  // namespace qx

@@ -1,0 +1,40 @@
+// dogwood's 135 standard parameters in index order: alder's set in alder's
+// order, without its shading parameters, with the tap-sorting parameters
+// (camera size and tap geometry) after FG_HEIGHT, and the region in the
+// camera-bounded form.  Bayer, white balance and LUT are alder's rows; the
+// Bayer setter takes the form without shading from the profile.
+#include <vector>
+
+#include "DogwoodTables.h"
+#include "alder/tables/AlderCarried.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+#include "params/Region.h"
+
+namespace qx {
+namespace dogwood {
+
+const std::vector<int>& alderShadingIds() {
+  static const std::vector<int> ids = {
+      FG_SHADING_OFFSET_ENABLE,        FG_SHADING_GAIN_ENABLE,
+      FG_SHADING_BLACK_FILENAME,       FG_SHADING_GRAY_FILENAME,
+      FG_SHADING_GAIN_CORRECTION_MODE, FG_SHADING_GAIN_NORMALIZATION_VALUE,
+      FG_SHADING_APPLY_SETTINGS,
+  };
+  return ids;
+}
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows =
+      withSetters(insertAfter(withoutRows(rowsOf(alder::parameters()), alderShadingIds()), FG_HEIGHT,
+                              area::tapSortingParameters()),
+                  {{FG_WIDTH, setWidthCameraBounded},
+                   {FG_HEIGHT, setHeightCameraBounded},
+                   {FG_XOFFSET, setXOffsetCameraBounded},
+                   {FG_YOFFSET, setYOffsetCameraBounded}});
+  return tableOf(rows);
+}
+
+}  // namespace dogwood
+}  // namespace qx
