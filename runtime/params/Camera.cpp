@@ -9,6 +9,7 @@
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/ParameterTable.h"
 #include "params/Contract.h"
+#include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "params/Region.h"
@@ -183,6 +184,20 @@ void useGrayFormats(AppletProfile& profile) {
   profile.formatSelectCodes = kSelectCodes;
 }
 
+void useGrayFormatsWithTrash(AppletProfile& profile) {
+  static const int32_t kTrashCodes[] = {1, 0};
+  useGrayFormats(profile);
+  profile.formatTrashCodes = kTrashCodes;
+}
+
+void useColorFormatsWithoutTrash(AppletProfile& profile) {
+  static const int32_t kSelectCodes[] = {1, 0};
+  profile.formatTable = colorFormatTable.entries;
+  profile.formatCount = colorFormatTable.count;
+  profile.formatSelectCodes = kSelectCodes;
+  profile.formatTrashCodes = nullptr;
+}
+
 void useColorFormats(AppletProfile& profile) {
   static const int32_t kSelectCodes[] = {1, 0};
   static const int32_t kTrashCodes[] = {1, 0};
@@ -211,12 +226,48 @@ void useTripleTapCameraTypes(AppletProfile& profile) {
   profile.tripleTapCamType = kTripleTapCamType;
 }
 
+namespace {
+
+const EnumValueTable kMediumRgbCamTypes[] = {
+    {"30bit RGB Medium", 216, "FG_CL_MEDIUM_RGB_30"},
+    {"36bit RGB Medium", 218, "FG_CL_MEDIUM_RGB_36"},
+};
+const EnumValueTable kFullGray8CamTypes[] = {
+    {"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"},
+    {"10 Tap 8bit", 310, "FG_CL_FULL_10_TAP_8_BIT"},
+};
+
+}  // namespace
+
+const EnumTable mediumRgbCamTypeTable{kMediumRgbCamTypes,
+                                      static_cast<int>(std::size(kMediumRgbCamTypes))};
+const EnumTable fullGray8CamTypeTable{kFullGray8CamTypes,
+                                      static_cast<int>(std::size(kFullGray8CamTypes))};
+
 void useMediumCameraTypes(AppletProfile& profile) {
   static const int32_t kFormatCodes[] = {0, 1, 2};
   static_assert(std::size(kFormatCodes) == 3, "one code per camera type");
   profile.camTypeTable = mediumCamTypeTable.entries;
   profile.camTypeCount = mediumCamTypeTable.count;
   profile.camTypeFormatCodes = kFormatCodes;
+}
+
+void useMediumRgbCameraTypes(AppletProfile& profile) {
+  static const int32_t kFormatCodes[] = {1, 2};
+  static_assert(std::size(kFormatCodes) == 2, "one code per camera type");
+  profile.camTypeTable = mediumRgbCamTypeTable.entries;
+  profile.camTypeCount = mediumRgbCamTypeTable.count;
+  profile.camTypeFormatCodes = kFormatCodes;
+}
+
+void useFullGray8CameraTypes(AppletProfile& profile) {
+  static const int32_t kModeCodes[] = {0, 1};
+  static_assert(std::size(kModeCodes) == 2, "one code per camera type");
+  profile.camTypeTable = fullGray8CamTypeTable.entries;
+  profile.camTypeCount = fullGray8CamTypeTable.count;
+  profile.camTypeFormatCodes = kModeCodes;
+  profile.cameraFormatKey = "Camera_FullMode";
+  profile.useDvalKey = "Camera_DvalMode";
 }
 
 void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {

@@ -9,6 +9,14 @@
 namespace qx {
 
 struct AppletProfile;
+struct EnumTable;
+
+// Camera type tables of several applets (the description lists them, the
+// use...CameraTypes functions below give them to a profile):
+// FG_CL_MEDIUM_RGB_30, FG_CL_MEDIUM_RGB_36;
+extern const EnumTable mediumRgbCamTypeTable;
+// FG_CL_FULL_8_TAP_8_BIT, FG_CL_FULL_10_TAP_8_BIT.
+extern const EnumTable fullGray8CamTypeTable;
 
 void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getTimeout(FgQeWrapperImpl& applet, int port, void* out);
@@ -59,6 +67,13 @@ constexpr int32_t kTripleTapCamType = 120;
 // with their Camera_Format codes (a triple-tap camera arrives as dual tap
 // 12 bit, code 7, and is split by the extraction stage).
 void useTripleTapCameraTypes(AppletProfile& profile);
+// Gives a profile the two Medium RGB camera types (mediumRgbCamTypeTable) with
+// their Camera_Format codes 1 and 2.
+void useMediumRgbCameraTypes(AppletProfile& profile);
+// Gives a profile the two Full 8-bit gray camera types (fullGray8CamTypeTable)
+// with their codes 0 and 1 for "Camera_FullMode"; FG_USEDVAL goes to
+// "Camera_DvalMode".
+void useFullGray8CameraTypes(AppletProfile& profile);
 
 // Gives a profile the three Camera Link Medium modes (mediumCamTypeTable)
 // with their Camera_Format codes 0, 1, 2.
@@ -69,10 +84,16 @@ void useMediumCameraTypes(AppletProfile& profile);
 // virtual trash drops the unused bits, 1), FG_COL48 hands them over in 16-bit
 // samples (selector 0, trash off, 0).
 void useColorFormats(AppletProfile& profile);
+// The same formats for a design without the virtual trash: selector 1 and 0,
+// no trash switch written.
+void useColorFormatsWithoutTrash(AppletProfile& profile);
 
 // Gives a profile the gray output formats (grayFormatTable) with their
 // output-format selector codes (FG_GRAY 1, FG_GRAY16 0).
 void useGrayFormats(AppletProfile& profile);
+// The same with the virtual trash after the selector: FG_GRAY 1 (the unused
+// half of a 16-bit word dropped), FG_GRAY16 0.
+void useGrayFormatsWithTrash(AppletProfile& profile);
 // The same for the 10-bit gray formats (gray10FormatTable), with selector and
 // virtual-trash codes: FG_GRAY 1 and 1, FG_GRAY16 0 and 0, FG_GRAY10 2 and 1.
 void useGray10Formats(AppletProfile& profile);

@@ -1,7 +1,11 @@
-// Design paths of the single-camera area applets whose camera pipeline
-// (process 0, port 0) has two frame-buffer banks and one shading buffer per
-// coefficient plane, in resolution order.
+// Design paths of the single-camera area applets' camera pipeline (process 0,
+// port 0): frame-buffer banks, and one shading buffer per coefficient plane,
+// in resolution order.
+#include <string>
+
+#include "frame/engine/area/AreaLayout.h"
 #include "frame/engine/area/AreaTables.h"
+#include "frame/engine/area/BankDesignPaths.h"
 
 namespace qx {
 namespace area {
@@ -47,6 +51,37 @@ std::vector<DesignPath> twoBankOverflowDesignPaths() {
       {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", nullptr, 0},
       {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", nullptr, 0},
   };
+}
+
+namespace {
+
+// "Device1_Process0_Buffer_0_DRAM_A_<bank>_<field>" of banks 0 to banks - 1,
+// the names kept for the life of the process.
+std::vector<DesignPath> bankPaths(const char* const* fields, int fieldCount, int banks) {
+  std::vector<DesignPath> rows;
+  for (int f = 0; f < fieldCount; ++f) {
+    for (int bank = 0; bank < banks; ++bank) {
+      const std::string name =
+          "Device1_Process0_Buffer_0_DRAM_A_" + std::to_string(bank) + "_" + fields[f];
+      rows.push_back({internName(name), nullptr, 0});
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<DesignPath> bankRegionDesignPaths(int banks) {
+  static const char* const kFields[] = {"XLength", "YLength", "XOffset", "YOffset"};
+  return bankPaths(kFields, 4, banks);
+}
+
+std::vector<DesignPath> bankOverflowDesignPaths(int banks) {
+  static const char* const kFillLevel[] = {"FillLevel"};
+  std::vector<DesignPath> rows = {{"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0}};
+  const std::vector<DesignPath> levels = bankPaths(kFillLevel, 1, banks);
+  rows.insert(rows.end(), levels.begin(), levels.end());
+  return rows;
 }
 
 }  // namespace area

@@ -1,0 +1,38 @@
+// Configuration lists of tupelo: 91 keys in the section of its one port.
+// There is no shading, so the load ends with the last legacy trigger key.
+// The white-balance keys stand in the order red, blue, green.
+#include <vector>
+
+#include "TupeloTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace tupelo {
+
+namespace {
+
+constexpr ConfigFormat kDouble = ConfigFormat::Double;
+
+}  // namespace
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      area::cameraPortConfigKeys(),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      area::lutConfigKeys(),
+      {
+          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
+          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
+          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble),
+      },
+      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::legacyTriggerConfigKeys(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace tupelo
+}  // namespace qx

@@ -1,0 +1,32 @@
+// Help texts of tupelo's standard parameters, in registry order: larch's
+// texts, taken from larch's table by name, with the words of tupelo's RGB
+// white balance.
+#include <iterator>
+#include <vector>
+
+#include "TupeloTables.h"
+#include "frame/engine/CarriedTables.h"
+#include "frame/engine/TableParts.h"
+#include "larch/tables/LarchCarried.h"
+
+namespace qx {
+namespace tupelo {
+
+namespace {
+
+const HelpTextDef kOwnTexts[] = {
+    {"FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."},
+    {"FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."},
+    {"FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."},
+};
+
+}  // namespace
+
+TableRef<HelpTextDef> helpTexts() {
+  static const std::vector<HelpTextDef> rows = helpTextsByName(
+      parameters(), {TableRef<HelpTextDef>{kOwnTexts, std::size(kOwnTexts)}, larch::helpTexts()});
+  return tableOf(rows);
+}
+
+}  // namespace tupelo
+}  // namespace qx

@@ -1,0 +1,42 @@
+// tupelo's answers to the exported Info function.
+#include "TupeloIcon.h"
+#include "TupeloTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace tupelo {
+
+const InfoTable& info() {
+  static const area::AreaInfoTable table(
+      area::AreaInfoTexts{
+          // description (it names shading correction, which this design does
+          // not have; the text is the design's own and is handed out as it is)
+          "Framewright Advanced with support of FlowBurst technology, 36Bit image processing, "
+          "shading correction, white balancing and lookup table for one Camera Link MEDIUM "
+          "configuration RGB area scan camera.",
+          "Framewright Advanced:Area XL",  // category
+          // properties
+          "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cl-medium",
+          "tupelo", "2.4.1.2", "2.4.1.2.20161220.053014",  // name, version, build version
+          "7244acc0-e162-45b0-9348-51fd9d641140", "",  // identifiers
+          1,     // answer to query 848: an RGB camera
+          2628,  // board code
+          0,     // not a Camera Link Full camera
+          1},    // a Camera Link Medium camera
+      // In the order the lookup table is filled; a name listed again carries
+      // the same value.  Without shading FG_APPLY stands alone among the
+      // trigger states; the one camera has no synchronized trigger mode.
+      joinRows<InfoConstant>({
+          {{"FG_CL_MEDIUM_RGB_30", 216}, {"FG_CL_MEDIUM_RGB_36", 218}},
+          area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}),
+          area::lutConstants(),
+          {{"FG_APPLY", 1}},
+          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+      }),
+      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+  return table.table();
+}
+
+}  // namespace tupelo
+}  // namespace qx

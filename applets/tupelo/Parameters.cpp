@@ -1,0 +1,40 @@
+// tupelo's 135 standard parameters in index order: identifier, name, how a set
+// reads the caller's value, setter (null: read-only), getter (null: the host
+// answers the get) and the stored value.  The white-balance gains stand in
+// the order red, blue, green; the trigger block has the single-camera
+// layout's eight outputs; there is no shading.
+#include <vector>
+
+#include "TupeloTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/Bayer.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace tupelo {
+
+namespace {
+
+constexpr ValueForm kDouble = ValueForm::Double;
+constexpr ValueForm kPointer = ValueForm::Pointer;
+
+}  // namespace
+
+TableRef<ParameterDef> parameters() {
+  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+      area::acquisitionParameters(kPointer),
+      area::lutParameters(area::LutLayout::Rgb),
+      {
+          {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)},
+          {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)},
+          {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)},
+      },
+      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::legacyTriggerParameters(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace tupelo
+}  // namespace qx
