@@ -1,0 +1,22 @@
+// The definition of applet walnut: identity, hardware-applet image, profile,
+// tables and the engine operations that run over them.
+#include "WalnutTables.h"
+#include "frame/AppletDefinition.h"
+#include "frame/engine/EngineDefinition.h"
+
+namespace qx {
+
+extern const unsigned char kHapImage[];
+extern const unsigned long kHapImageSize;
+
+const AppletDefinition& thisApplet() {
+  static const AppletTables tables = collectAppletTables(
+      {walnut::parameters, walnut::helpTexts, walnut::designPaths, walnut::defaults, walnut::info,
+       walnut::description, walnut::configKeys, walnut::events, walnut::parameterStates});
+  static const AppletDefinition definition = makeAppletDefinition(
+      {"walnut", "Korvane Works GmbH", "1.2", 0, "walnut.hap", 2628, kHapImage, kHapImageSize, true},
+      walnut::profile(), tables);
+  return definition;
+}
+
+}  // namespace qx

@@ -1,0 +1,30 @@
+// Description tree of walnut's camera port: 10 top categories with 123
+// parameter nodes.  The gray LUT follows the image selector; the region
+// limits are the high-resolution ones of the profile (width from 32 in steps
+// of 16, height from one line); no shading, noise filter or white balance.
+#include <vector>
+
+#include "WalnutTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/Camera.h"
+#include "params/EnumTables.h"
+
+namespace qx {
+namespace walnut {
+
+TableRef<DescriptionRow> description() {
+  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+      area::cameraPortDescription(fullGray8CamTypeTable),
+      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::bufferDescription(),
+      area::lutDescription(area::LutLayout::Gray),
+      area::processingDescription(256),
+      area::outputFormatDescription(grayFormatTable),
+      area::generatorAndMiscDescription(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace walnut
+}  // namespace qx

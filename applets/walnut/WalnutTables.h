@@ -1,0 +1,19 @@
+// The data of applet walnut, one function per table (each defined in the file
+// of its name), gathered into the applet's definition by Applet.cpp.  The
+// carryable tables are in tables/ (WalnutCarried.h); the design paths,
+// defaults, description, Info and profile are walnut's alone.
+#ifndef QX_APPLETS_WALNUT_WALNUT_TABLES_H
+#define QX_APPLETS_WALNUT_WALNUT_TABLES_H
+
+#include "frame/engine/AppletData.h"
+#include "walnut/tables/WalnutCarried.h"
+
+namespace qx {
+namespace walnut {
+
+QX_APPLET_TABLE_FUNCTIONS
+
+}  // namespace walnut
+}  // namespace qx
+
+#endif

@@ -1,0 +1,25 @@
+// Configuration lists of walnut: 88 keys in the section of its one port.
+// There is no shading, so the load ends with the last legacy trigger key.
+#include <vector>
+
+#include "walnut/tables/WalnutCarried.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+
+namespace qx {
+namespace walnut {
+
+TableRef<ConfigKey> configKeys() {
+  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+      area::cameraPortConfigKeys(),
+      area::generatorConfigKeys(),
+      area::imageSelectorConfigKeys(),
+      area::lutConfigKeys(),
+      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::legacyTriggerConfigKeys(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace walnut
+}  // namespace qx
