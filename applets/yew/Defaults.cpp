@@ -1,0 +1,35 @@
+// yew's defaults, in the order in which the default writer runs them: the
+// value each field holds after construction and the value handed to the
+// setter at start-up (the same numbers).  The legacy trigger rows are refused
+// while the legacy mode is off, so their fields keep the initial values.  The
+// kept rows are initial values only.  The LUT table (all 0) and file names
+// (empty) need no row.
+#include <vector>
+
+#include "YewTables.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace yew {
+
+TableRef<DefaultStep> defaults() {
+  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+      {zeroGenRegisters()},  // the image generator's registers are cleared first
+      area::cameraPortDefaults(208, 3),  // FG_CL_MEDIUM_8_BIT, FG_GRAY
+      area::generatorDefaults(),
+      area::imageSelectorDefaults(),
+      {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
+      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::legacyTriggerDefaults(),
+      // initial values only
+      area::processingKeptDefaults(),
+      area::areaTriggerKeptDefaults(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace yew
+}  // namespace qx

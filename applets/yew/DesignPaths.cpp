@@ -1,0 +1,38 @@
+// The design parameters yew uses, in resolution order: the hierarchical path
+// and its camera port.  The key a handler addresses a row by follows from the
+// path.  The camera pipeline (process 0) has one gray lookup table, two
+// frame-buffer banks and no virtual trash after the output format; the
+// trigger system (process 1) is the single-camera layout's (99 paths).
+#include <vector>
+
+#include "YewTables.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "frame/engine/area/BankDesignPaths.h"
+
+namespace qx {
+namespace yew {
+
+TableRef<DesignPath> designPaths() {
+  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+      {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
+      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      {
+          {"Device1_Process0_Camera_Format", nullptr, 0},
+          {"Device1_Process0_Camera_UseDval", nullptr, 0},
+      },
+      area::bankRegionDesignPaths(2),
+      area::bankOverflowDesignPaths(2),
+      {
+          {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
+          {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
+          {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
+          {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
+      },
+      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace yew
+}  // namespace qx
