@@ -53,8 +53,12 @@ summary() {
 }
 trap summary EXIT
 
+# The CI builds carry less debug information than a developer's (about a
+# third of the compile and link time): none in the normal build, line tables
+# in the sanitizer and fuzz builds, enough for their reports.
 step "normal build"
-cmake -S "$root" -B "$out/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$out/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQX_DEBUG_INFO=NONE >/dev/null
 cmake --build "$out/release" -j "$jobs"
 # A plug-in finds the host library by name.  Sanitizer runtimes intercept
 # dlopen, which hides the plug-in's own library path, so every run names the
@@ -66,7 +70,7 @@ LD_LIBRARY_PATH="$out/release/lib" ctest --test-dir "$out/release" -j "$jobs" --
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQX_SANITIZE=address,undefined -DQX_BUILD_BENCH=OFF >/dev/null
+  -DQX_SANITIZE=address,undefined -DQX_BUILD_BENCH=OFF -DQX_DEBUG_INFO=LINES >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 step "tests under ASan/UBSan"
 LD_LIBRARY_PATH="$out/asan/lib" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -74,13 +78,13 @@ LD_LIBRARY_PATH="$out/asan/lib" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 
 step "ThreadSanitizer build (concurrency tests)"
 cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQX_SANITIZE=thread -DQX_BUILD_BENCH=OFF >/dev/null
+  -DQX_SANITIZE=thread -DQX_BUILD_BENCH=OFF -DQX_DEBUG_INFO=LINES >/dev/null
 cmake --build "$out/tsan" -j "$jobs" --target concurrency_tests
 LD_LIBRARY_PATH="$out/tsan/lib" TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$out/tsan" -j "$jobs" -L concurrency --output-on-failure --no-tests=ignore
 
 step "fuzz targets (${fuzz_seconds}s each)"
 CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQX_BUILD_FUZZ=ON -DQX_BUILD_BENCH=OFF -DQX_BUILD_TESTS=ON >/dev/null
+  -DQX_BUILD_FUZZ=ON -DQX_BUILD_BENCH=OFF -DQX_BUILD_TESTS=ON -DQX_DEBUG_INFO=LINES >/dev/null
 cmake --build "$out/fuzz" -j "$jobs" --target fuzz_targets
 # One fuzzing process per core at a time, each for the full time.
 fuzz_one() {
