@@ -249,6 +249,11 @@ std::vector<DesignPath> areaTriggerDesignPaths();  // two Base cameras
 std::vector<DesignPath> bufferPerPlaneShadingDesignPaths();
 std::vector<DesignPath> twoBankRegionDesignPaths();
 std::vector<DesignPath> twoBankOverflowDesignPaths();
+// Both banks' window without shading (per dimension, bank 0 then bank 1); the
+// colour output stage: output format with its trash switch and bit
+// alignment, image selector, the Bayer stage's white-balance coefficients.
+std::vector<DesignPath> twoBankWindowDesignPaths();
+std::vector<DesignPath> colourOutputDesignPaths();
 
 // ---- events (AreaEvents.cpp); the forms without a layout are of two Base cameras
 

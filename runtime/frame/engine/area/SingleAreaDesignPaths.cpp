@@ -45,6 +45,33 @@ std::vector<DesignPath> twoBankRegionDesignPaths() {
   };
 }
 
+std::vector<DesignPath> twoBankWindowDesignPaths() {
+  // Per dimension: bank 0, then bank 1.
+  return {
+      {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},
+      {"Device1_Process0_Buffer_0_DRAM_A_1_XLength", nullptr, 0},
+      {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},
+      {"Device1_Process0_Buffer_0_DRAM_A_1_YLength", nullptr, 0},
+      {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", nullptr, 0},
+      {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", nullptr, 0},
+      {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},
+      {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", nullptr, 0},
+  };
+}
+
+std::vector<DesignPath> colourOutputDesignPaths() {
+  return {
+      {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
+      {"Device1_Process0_OutputFormat_VirtualTrash_EnableTrash_Value", nullptr, 0},
+      {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
+      {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
+      {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
+      {"Device1_Process0_Bayer_White_GreenCoefficient", nullptr, 0},
+      {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
+      {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
+  };
+}
+
 std::vector<DesignPath> twoBankOverflowDesignPaths() {
   return {
       {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
