@@ -9,6 +9,7 @@
 #include "LindenTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
+#include "params/Camera.h"
 #include "params/EnumTables.h"
 
 namespace qx {
