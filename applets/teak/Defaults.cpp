@@ -1,0 +1,41 @@
+// teak's defaults, in the order in which the default writer runs them: the
+// value each field holds after construction and the value handed to the
+// setter at start-up (the same numbers).  The legacy trigger rows are refused
+// while the legacy mode is off, so their fields keep the initial values.  The
+// kept rows are initial values only.  The LUT tables (all 0) and file names
+// (empty) need no row.
+#include <vector>
+
+#include "TeakTables.h"
+#include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
+#include "params/ParameterIds.h"
+
+namespace qx {
+namespace teak {
+
+TableRef<DefaultStep> defaults() {
+  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+      {zeroGenRegisters()},  // the image generator's registers are cleared first
+      area::cameraPortDefaults(308, 2),  // FG_CL_FULL_8_TAP_8_BIT, FG_COL24
+      area::generatorDefaults(),
+      area::imageSelectorDefaults(),
+      {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
+      {
+          portDefault(FG_BAYERINIT, 2),  // RedFollowedByGreen
+          portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
+          portDefault(FG_SCALINGFACTOR_RED, 1.0),
+          portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
+      },
+      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::legacyTriggerDefaults(),
+      // initial values only
+      area::processingKeptDefaults(),
+      area::areaTriggerKeptDefaults(),
+  });
+  return tableOf(rows);
+}
+
+}  // namespace teak
+}  // namespace qx
