@@ -419,16 +419,33 @@ void resetShadingOffsetPlane(FgQeWrapperImpl& applet, int port) {
   });
 }
 
-void resetShadingGainPlane(FgQeWrapperImpl& applet, int port) {
+namespace {
+
+// Sets the gain plane to unity gain outside the first `rows` rows' first
+// `rowCovered` elements (the part a gray reference's gains overwrite).
+void unityGainsOutside(FgQeWrapperImpl& applet, int port, size_t rows, size_t rowCovered) {
   const PlaneFormat f = shadingPlaneFormat(applet);
   CoefficientPlane& plane = applet.portValues(port).shadingGainPlane;
   ensurePlane(plane, f);
   const uint32_t unity = std::min<uint32_t>(1u << f.gainFractionBits, f.maxValue);
+  const size_t rowElements = f.rowElements();
+  rows = std::min<size_t>(rows, f.height);
+  rowCovered = std::min(rowCovered, rowElements);
   withPlaneType(f, [&](auto type) {
     using T = decltype(type);
     T* data = plane.as<T>();
-    std::fill(data, data + f.elements(), static_cast<T>(unity));
+    if (rowCovered < rowElements)
+      for (size_t y = 0; y < rows; ++y)
+        std::fill(data + y * rowElements + rowCovered, data + (y + 1) * rowElements,
+                  static_cast<T>(unity));
+    std::fill(data + rows * rowElements, data + f.elements(), static_cast<T>(unity));
   });
+}
+
+}  // namespace
+
+void resetShadingGainPlane(FgQeWrapperImpl& applet, int port) {
+  unityGainsOutside(applet, port, 0, 0);
 }
 
 void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
@@ -464,31 +481,45 @@ void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
     });
   }
 
-  resetShadingGainPlane(applet, port);
   if (!haveGray) {
+    resetShadingGainPlane(applet, port);
     uploadShadingCoefficients(applet, port);
     return;
   }
 
+  // The gray reference's gains overwrite the plane where the reference
+  // covers it; only the rest is set to unity, just before they are written.
+  // A failure before that leaves the whole plane at unity, as a reset would.
+  ensurePlane(pv.shadingGainPlane, f);
+  const size_t grayRowsCovered = std::min(gray.height(), f.height);
+  const size_t grayRowCovered =
+      static_cast<size_t>(std::min(gray.width(), f.width)) * static_cast<size_t>(f.channels);
   const double normMax = applet.profile().shadingNormalizationMax;
   const int32_t mode = pv.shadingGainCorrectionMode;
-  withSampleTypes(gray.bits(), haveBlack ? black.bits() : 8, [&](auto grayType, auto blackType) {
-    GainPlane<decltype(grayType), decltype(blackType)> gains(
-        gray, haveBlack ? &black : nullptr, grayRows, haveBlack ? &blackRows : nullptr, f);
-    double target = 1.0;
-    if (mode == kMaxValueMode || mode == kMeanValueMode) {
-      // Statistics over the whole gray image, also beyond the plane.
-      target = gains.statistic(mode == kMeanValueMode);
-    } else if (mode == kCustomValueMode) {
-      target = pv.shadingGainNormalizationValue / normMax;
-    }
-    if (mode != kMaxRangeMode)
-      setShadingGainNormalizationValue(applet, port, ParamValue::ofDouble(target * normMax), true);
-    withPlaneType(f, [&](auto type) {
-      using T = decltype(type);
-      gains.fill(target, pv.shadingGainPlane.as<T>(), f.rowElements());
+  try {
+    withSampleTypes(gray.bits(), haveBlack ? black.bits() : 8, [&](auto grayType, auto blackType) {
+      GainPlane<decltype(grayType), decltype(blackType)> gains(
+          gray, haveBlack ? &black : nullptr, grayRows, haveBlack ? &blackRows : nullptr, f);
+      double target = 1.0;
+      if (mode == kMaxValueMode || mode == kMeanValueMode) {
+        // Statistics over the whole gray image, also beyond the plane.
+        target = gains.statistic(mode == kMeanValueMode);
+      } else if (mode == kCustomValueMode) {
+        target = pv.shadingGainNormalizationValue / normMax;
+      }
+      if (mode != kMaxRangeMode)
+        setShadingGainNormalizationValue(applet, port, ParamValue::ofDouble(target * normMax),
+                                         true);
+      unityGainsOutside(applet, port, grayRowsCovered, grayRowCovered);
+      withPlaneType(f, [&](auto type) {
+        using T = decltype(type);
+        gains.fill(target, pv.shadingGainPlane.as<T>(), f.rowElements());
+      });
     });
-  });
+  } catch (...) {
+    resetShadingGainPlane(applet, port);
+    throw;
+  }
 
   uploadShadingCoefficients(applet, port);
 }
