@@ -247,6 +247,33 @@ class BytePlaneShadingSuite : public AppletSuite {
   std::shared_ptr<const boardsim::CoefficientLoad> offsets_, gains_;
 };
 
+// A carrier's record starts from its relative's and overrides what differs:
+// each of `own`'s rows replaces the relative's row of the same key in place
+// (a parameter's case or value, an Info query, a setting on one port) and
+// rows without one are appended.
+inline bool sameRow(const NumericCase& a, const NumericCase& b) { return a.id == b.id; }
+inline bool sameRow(const IdValue& a, const IdValue& b) { return a.id == b.id; }
+inline bool sameRow(const Setting& a, const Setting& b) {
+  return a.id == b.id && a.port == b.port;
+}
+inline bool sameRow(const InfoQuery& a, const InfoQuery& b) {
+  return a.query == b.query && a.index == b.index && a.sub == b.sub;
+}
+inline bool sameRow(const InfoText& a, const InfoText& b) { return a.query == b.query; }
+template <class Row>
+void overrideRows(std::vector<Row>& rows, const std::vector<Row>& own) {
+  for (const Row& o : own) {
+    bool found = false;
+    for (Row& r : rows)
+      if (sameRow(r, o)) {
+        r = o;
+        found = true;
+        break;
+      }
+    if (!found) rows.push_back(o);
+  }
+}
+
 // Test names and messages name the applet.
 void PrintTo(const AppletRecord* record, std::ostream* os);
 std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info);
