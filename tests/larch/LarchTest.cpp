@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AppletTestSupport.h"
+#include "TwoBufferShading.h"
 #include "params/ParameterIds.h"
 #include "params/ShadingAccess.h"
 #include "pictio.h"
@@ -28,66 +29,21 @@ using Writes = std::vector<std::pair<std::string, uint64_t>>;
 
 std::string camera(const std::string& rest) { return "Device1_Process0_" + rest; }
 
-const char* const kBuffer0File = "Device1_Process0_Shading_ShadingBuffer_0_CoefficientFile 0";
-const char* const kBuffer0Load = "Device1_Process0_Shading_ShadingBuffer_0_LoadCoefficients";
-const char* const kBuffer1File = "Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 0";
-const char* const kBuffer1Load = "Device1_Process0_Shading_ShadingBuffer_1_LoadCoefficients";
+using applettest::at;
+using applettest::kBuffer0File;
+using applettest::kBuffer0Load;
+using applettest::kBuffer1File;
+using applettest::kBuffer1Load;
+using applettest::lastPlanes;
+using applettest::Planes;
+using applettest::reference;
 
-class Larch : public applettest::AppletTest {
+class Larch : public applettest::TwoBufferShadingTest {
  protected:
   const char* pluginPath() const override { return QX_LARCH_PLUGIN; }
 
   static Writes writes() { return applettest::designWrites(); }
-
-  // Runs the shading apply with the given references (empty: none).
-  int apply(void** cell, const std::string& black, const std::string& gray) {
-    if (setText(cell, FG_SHADING_BLACK_FILENAME, black, 0) != 0) return -1;
-    if (setText(cell, FG_SHADING_GRAY_FILENAME, gray, 0) != 0) return -1;
-    return setInt(cell, FG_SHADING_APPLY_SETTINGS, 1, 0);
-  }
 };
-
-// Both planes of the last upload: buffer 0 holds the offsets, buffer 1 the
-// gains, each one 16-bit plane written as 8192 bytes per row.
-struct Planes {
-  const boardsim::CoefficientImage* offsets = nullptr;
-  const boardsim::CoefficientImage* gains = nullptr;
-  std::vector<std::shared_ptr<const boardsim::CoefficientLoad>> keep;
-};
-Planes lastPlanes() {
-  Planes p;
-  p.keep = boardsim::coefficientLoads();
-  if (p.keep.size() < 2) return p;
-  const auto& a = p.keep[p.keep.size() - 2];
-  const auto& b = p.keep.back();
-  if (a->triggerPath != kBuffer0Load || b->triggerPath != kBuffer1Load) return p;
-  p.offsets = &a->files[0];
-  p.gains = &b->files[0];
-  return p;
-}
-uint32_t at(const boardsim::CoefficientImage& img, uint32_t x, uint32_t y) {
-  const size_t i = (size_t(y) * 4096 + x) * 2;
-  return img.bytes[i] | (uint32_t(img.bytes[i + 1]) << 8);
-}
-
-// A reference image of 16 x 8 pixels, every pixel alike.
-std::string reference(const frametest::TempDir& dir, const std::string& name, int bits,
-                      std::vector<uint16_t> pixel) {
-  const int channels = static_cast<int>(pixel.size());
-  const std::string path = dir.file(name);
-  int rc;
-  if (bits == 8) {
-    std::vector<uint8_t> px;
-    for (int i = 0; i < 16 * 8; ++i)
-      for (uint16_t s : pixel) px.push_back(static_cast<uint8_t>(s));
-    rc = writeImageFile(path.c_str(), px.data(), 16, 8, 8, channels);
-  } else {
-    std::vector<uint16_t> px;
-    for (int i = 0; i < 16 * 8; ++i) px.insert(px.end(), pixel.begin(), pixel.end());
-    rc = writeImageFile(path.c_str(), px.data(), 16, 8, 16, channels);
-  }
-  return rc == 0 ? path : "";
-}
 
 TEST_F(Larch, CameraTypeAndColourFormatWithItsTrashSwitch) {
   void** cell = open();
@@ -348,14 +304,6 @@ TEST_F(Larch, BayerReferencesFillOnePlaneWithEachPixelsColour) {
 // normalisation value a 12-bit level (0 to 4095).
 TEST_F(Larch, PlanesFromReferencesAreTwelveBitLevels) {
   frametest::TempDir dir;
-  struct Case {
-    const char* what;
-    std::vector<std::pair<int, double>> pre;  // parameter and value set first
-    std::string black, gray;
-    int rc;
-    uint32_t offset, gain;  // at pixel (3, 2); 0: not looked at
-    double normalisation;   // after the apply
-  };
   const std::string black16 = reference(dir, "b16.tif", 16, {300});
   const std::string black8 = reference(dir, "b8.tif", 8, {10});
   const std::string gray128 = reference(dir, "g128.tif", 8, {128});
@@ -363,7 +311,7 @@ TEST_F(Larch, PlanesFromReferencesAreTwelveBitLevels) {
   const std::string gray255 = reference(dir, "g255.tif", 8, {255});
   const std::string gray16 = reference(dir, "g16.tif", 16, {65535});
   const std::string black200 = reference(dir, "b200.tif", 8, {200});
-  const Case cases[] = {
+  runPlaneCases({
       {"16-bit black", {}, black16, "", 0, 300, 4096, 4095.0},
       {"8-bit black", {}, black8, "", 0, 2560, 4096, 4095.0},
       {"gray only, maximum value", {}, "", gray128, 0, 0, 4096, 128.0 / 255.0 * 4095.0},
@@ -376,31 +324,7 @@ TEST_F(Larch, PlanesFromReferencesAreTwelveBitLevels) {
       // A black brighter than the gray gives a negative mean: no 12-bit level.
       {"negative mean", {{FG_SHADING_GAIN_CORRECTION_MODE, 1}}, black200, gray10, -6000, 0, 0, 0.0},
       {"unreadable reference", {}, dir.file("missing.tif"), "", -2076, 0, 0, 4095.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const auto& p : c.pre) {
-      if (p.first == FG_SHADING_GAIN_NORMALIZATION_VALUE)
-        ASSERT_EQ(0, setDouble(cell, p.first, p.second, 0));
-      else
-        ASSERT_EQ(0, setInt(cell, p.first, static_cast<int32_t>(p.second), 0));
-    }
-    const uint64_t loads = boardsim::counters().coefficientLoads;
-    EXPECT_EQ(c.rc, apply(cell, c.black, c.gray));
-    if (c.rc != 0) {
-      EXPECT_EQ(loads, boardsim::counters().coefficientLoads);
-      continue;
-    }
-    Planes p = lastPlanes();
-    ASSERT_NE(nullptr, p.offsets);
-    EXPECT_EQ(c.offset, at(*p.offsets, 3, 2));
-    EXPECT_EQ(c.gain, at(*p.gains, 3, 2));
-    double norm = -1;
-    ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &norm, 0));
-    EXPECT_NEAR(c.normalisation, norm, 1e-9);
-  }
+  });
 }
 
 // The access object describes one 4096 x 4096 plane of 16-bit offsets with

@@ -16,6 +16,7 @@
 #include "AppletTestSupport.h"
 #include "CarriedPair.h"
 #include "PineTables.h"
+#include "TwoBufferShading.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
 #include "params/ParameterIds.h"
@@ -53,65 +54,24 @@ using Writes = std::vector<std::pair<std::string, uint64_t>>;
 
 std::string camera(const std::string& rest) { return "Device1_Process0_" + rest; }
 
-const char* const kBuffer0File = "Device1_Process0_Shading_ShadingBuffer_0_CoefficientFile 0";
-const char* const kBuffer0Load = "Device1_Process0_Shading_ShadingBuffer_0_LoadCoefficients";
-const char* const kBuffer1File = "Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 0";
-const char* const kBuffer1Load = "Device1_Process0_Shading_ShadingBuffer_1_LoadCoefficients";
+using applettest::at;
+using applettest::kBuffer0File;
+using applettest::kBuffer0Load;
+using applettest::kBuffer1File;
+using applettest::kBuffer1Load;
+using applettest::lastPlanes;
+using applettest::Planes;
+using applettest::reference;
+
 constexpr uint32_t kGenWidthRegister = 0x2008;      // AAGenWidth in pine.hapsrc
 constexpr uint32_t kGenLineWidthRegister = 0x200c;  // AAGenLineWidth
 
-class Pine : public applettest::AppletTest {
+class Pine : public applettest::TwoBufferShadingTest {
  protected:
   const char* pluginPath() const override { return QX_PINE_PLUGIN; }
 
   static Writes writes() { return applettest::designWrites(); }
-
-  // Runs the shading apply with the given references (empty: none).
-  int apply(void** cell, const std::string& black, const std::string& gray) {
-    if (setText(cell, FG_SHADING_BLACK_FILENAME, black, 0) != 0) return -1;
-    if (setText(cell, FG_SHADING_GRAY_FILENAME, gray, 0) != 0) return -1;
-    return setInt(cell, FG_SHADING_APPLY_SETTINGS, 1, 0);
-  }
 };
-
-// Both planes of the last upload: buffer 0 holds the offsets, buffer 1 the
-// gains, each one 16-bit plane written as 8192 bytes per row.
-struct Planes {
-  const boardsim::CoefficientImage* offsets = nullptr;
-  const boardsim::CoefficientImage* gains = nullptr;
-  std::vector<std::shared_ptr<const boardsim::CoefficientLoad>> keep;
-};
-Planes lastPlanes() {
-  Planes p;
-  p.keep = boardsim::coefficientLoads();
-  if (p.keep.size() < 2) return p;
-  const auto& a = p.keep[p.keep.size() - 2];
-  const auto& b = p.keep.back();
-  if (a->triggerPath != kBuffer0Load || b->triggerPath != kBuffer1Load) return p;
-  p.offsets = &a->files[0];
-  p.gains = &b->files[0];
-  return p;
-}
-uint32_t at(const boardsim::CoefficientImage& img, uint32_t x, uint32_t y) {
-  const size_t i = (size_t(y) * 4096 + x) * 2;
-  return img.bytes[i] | (uint32_t(img.bytes[i + 1]) << 8);
-}
-
-// A reference image of 16 x 8 pixels, every pixel alike.
-std::string reference(const frametest::TempDir& dir, const std::string& name, int bits,
-                      std::vector<uint16_t> pixel) {
-  const int channels = static_cast<int>(pixel.size());
-  const std::string path = dir.file(name);
-  std::vector<uint8_t> px8;
-  std::vector<uint16_t> px16;
-  for (int i = 0; i < 16 * 8; ++i)
-    for (uint16_t s : pixel) {
-      px8.push_back(static_cast<uint8_t>(s));
-      px16.push_back(s);
-    }
-  const void* data = bits == 8 ? static_cast<const void*>(px8.data()) : px16.data();
-  return writeImageFile(path.c_str(), data, 16, 8, bits, channels) == 0 ? path : "";
-}
 
 // The Medium camera types write their position as the camera format; the
 // gray formats write the selector only (the design has no virtual trash).
@@ -300,15 +260,7 @@ TEST_F(Pine, PlanesFromEightAndSixteenBitReferences) {
   const std::vector<std::pair<int, double>> deadPixels = {
       {FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, kOn},
       {FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 100}};
-  struct Case {
-    const char* what;
-    std::vector<std::pair<int, double>> pre;  // parameter and value set first
-    std::string black, gray;
-    int rc;
-    uint32_t offset, gain;  // at pixel (3, 2)
-    double normalisation;   // after the apply
-  };
-  const Case cases[] = {
+  runPlaneCases({
       {"16-bit black", {}, b16_300, "", 0, 300, 4096, 4095.0},
       {"8-bit black", {}, b8_10, "", 0, 2560, 4096, 4095.0},
       {"16-bit black at full scale stays below the mark", {}, b16_full, "", 0, 65534, 4096, 4095.0},
@@ -327,31 +279,7 @@ TEST_F(Pine, PlanesFromEightAndSixteenBitReferences) {
       {"mean value of mixed depths", {{FG_SHADING_GAIN_CORRECTION_MODE, 1}}, b8_10, g16_half, 0, 2560,
        4096, (32768.0 / 65535.0 - 10.0 / 255.0) * 4095.0},
       {"three-channel reference", {}, rgb, "", -2076, 0, 0, 4095.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const auto& p : c.pre) {
-      if (p.first == FG_SHADING_GAIN_NORMALIZATION_VALUE)
-        ASSERT_EQ(0, setDouble(cell, p.first, p.second, 0));
-      else
-        ASSERT_EQ(0, setInt(cell, p.first, static_cast<int32_t>(p.second), 0));
-    }
-    const uint64_t loads = boardsim::counters().coefficientLoads;
-    EXPECT_EQ(c.rc, apply(cell, c.black, c.gray));
-    if (c.rc != 0) {
-      EXPECT_EQ(loads, boardsim::counters().coefficientLoads);
-      continue;
-    }
-    Planes p = lastPlanes();
-    ASSERT_NE(nullptr, p.offsets);
-    EXPECT_EQ(c.offset, at(*p.offsets, 3, 2));
-    EXPECT_EQ(c.gain, at(*p.gains, 3, 2));
-    double norm = -1;
-    ASSERT_EQ(0, getDouble(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, &norm, 0));
-    EXPECT_NEAR(c.normalisation, norm, 1e-9);
-  }
+  });
 }
 
 // The access object describes one 4096 x 4096 plane of 16-bit offsets with
