@@ -39,12 +39,10 @@ void gammaThroughExports(benchmark::State& state, const std::string& path) {
   QX_BENCH_REQUIRE(state, s.ok(), "applet does not start");
   void** cell = s.cell();
   const auto set = s.x().Fg_setParameterWithType;
+  // A knee LUT (hazel) has no input width: its curve is computed on the
+  // knee's base points, so the entry count is left out there.
   int32_t inBits = 0;
-  int32_t lutType = -1;
-  QX_BENCH_REQUIRE(state, s.x().Fg_getParameterWithType(cell, FG_LUT_IN_BITS, &inBits, 0, kInt) == 0,
-                   "FG_LUT_IN_BITS not readable");
-  QX_BENCH_REQUIRE(state, s.x().Fg_getParameterWithType(cell, FG_LUT_TYPE, &lutType, 0, kInt) == 0,
-                   "FG_LUT_TYPE not readable");
+  const bool tableLut = s.x().Fg_getParameterWithType(cell, FG_LUT_IN_BITS, &inBits, 0, kInt) == 0;
   const double gammas[2] = {1.0, 2.2};
   QX_BENCH_REQUIRE(state, set(cell, FG_PROCESSING_GAMMA, &gammas[1], 0, kDouble) == 0,
                    "FG_PROCESSING_GAMMA not settable");
@@ -60,7 +58,7 @@ void gammaThroughExports(benchmark::State& state, const std::string& path) {
   }
   const double loop = secondsSince(t0);
   QX_BENCH_REQUIRE(state, failures == 0, "set fails");
-  state.counters["entries"] = static_cast<double>(1u << inBits);
+  if (tableLut) state.counters["entries"] = static_cast<double>(1u << inBits);
   state.counters["host_calls"] = static_cast<double>(calls.size());
   reportRatio(state, loop, base);
 }
