@@ -1,12 +1,12 @@
 // Help texts of hazel's standard parameters, in index order, the same on both
-// camera ports: every parameter hazel shares with ginkgo has ginkgo's text
-// (taken from ginkgo's table by name), the knee LUT's two parameters have
-// their own.
+// camera ports: the knee LUT's two parameters have their own; every other
+// parameter has alder's text (the one ginkgo gives it too), taken from
+// alder's table by name.
 #include <iterator>
 #include <vector>
 
-#include "../ginkgo/GinkgoTables.h"
 #include "HazelTables.h"
+#include "alder/tables/AlderCarried.h"
 #include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 
@@ -25,7 +25,7 @@ const HelpTextDef kOwnTexts[] = {
 TableRef<HelpTextDef> helpTexts() {
   static const std::vector<HelpTextDef> rows =
       helpTextsByName(parameters(), {TableRef<HelpTextDef>{kOwnTexts, std::size(kOwnTexts)},
-                                     ginkgo::helpTexts()});
+                                     alder::helpTexts()});
   return tableOf(rows);
 }
 

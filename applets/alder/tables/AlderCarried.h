@@ -3,7 +3,8 @@
 // they are compiled once (alder_tables) and linked by alder and by the
 // applets that take them over with their own edits (dogwood: without the
 // shading rows, with the tap-sorting rows), each of which brings its own
-// profile and names its own handlers.
+// profile and names its own handlers.  elm, fir, ginkgo and hazel take their
+// help texts from helpTexts() by name, ahead of which they put their own.
 #ifndef QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
 #define QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
 
