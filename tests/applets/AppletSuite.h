@@ -273,6 +273,34 @@ void overrideRows(std::vector<Row>& rows, const std::vector<Row>& own) {
     if (!found) rows.push_back(o);
   }
 }
+// Puts `row` in the place of the first row of parameter `id`, where a carrier
+// has another parameter than its relative (appended when there is none).
+template <class Row>
+void replaceRow(std::vector<Row>& rows, int id, const Row& row) {
+  for (Row& r : rows)
+    if (r.id == id) {
+      r = row;
+      return;
+    }
+  rows.push_back(row);
+}
+// Moves `row` (in place of any row of its key) to just after the first row of
+// parameter `after` (or to the end when there is none).
+template <class Row>
+void placeRowAfter(std::vector<Row>& rows, int after, const Row& row) {
+  for (std::size_t i = 0; i < rows.size();)
+    if (sameRow(rows[i], row))
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
+  std::size_t at = rows.size();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].id == after) {
+      at = i + 1;
+      break;
+    }
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), row);
+}
 
 // Test names and messages name the applet.
 void PrintTo(const AppletRecord* record, std::ostream* os);

@@ -1,6 +1,6 @@
 // larch's record data for the shared suites (all but its name, plug-in and
-// tables), kept apart so that maple, which carries larch's tables, builds its
-// record from it and overrides what differs.
+// tables), kept apart so that maple and linden, which carry larch's tables, build
+// their records from it and override what differs.
 #ifndef QX_TESTS_LARCH_LARCH_RECORD_DATA_H
 #define QX_TESTS_LARCH_LARCH_RECORD_DATA_H
 

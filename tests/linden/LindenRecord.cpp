@@ -1,4 +1,6 @@
-// linden's record for the shared suites, and their instantiation.
+// linden's record for the shared suites, and their instantiation: larch's
+// record (linden carries larch's tables) with what linden's profile changes.
+#include "../larch/LarchRecordData.h"
 #include "AppletSuite.h"
 #include "LindenTables.h"
 #include "params/ParameterIds.h"
@@ -8,77 +10,25 @@ namespace {
 
 using namespace qx;
 
-
 AppletRecord makeRecord() {
-  AppletRecord s;
+  AppletRecord s = larchRecordData();
   s.name = "linden";
   s.pluginPath = QX_LINDEN_PLUGIN;
   QX_APPLET_RECORD_TABLES(s, linden);
-  s.ports = 1;
 
   // The parameters in a form of linden's own: Full camera types, a 4096 x
   // 4096 region in steps of 16 pixels, one colour format, 8-bit processing
-  // and normalisation, eight trigger outputs.
-  s.numericCases = withCommonCases({
+  // and normalisation; its own height case follows the width's.
+  overrideRows(s.numericCases, {
       {FG_CAMERA_LINK_CAMTYPE, 310, 208, -6000, {}},
       {FG_WIDTH, 512, 4112, -6000, {}},
-      {FG_HEIGHT, 4096, 1, -6000, {}},
       {FG_XOFFSET, 16, 8, -7080, {}},
-      {FG_YOFFSET, 7, 4096, -6000, {}},
       {FG_FORMAT, 2, 6, -6000, {}},
-      {FG_BAYERINIT, 3, 4, -6000, {}},
-      {FG_SCALINGFACTOR_RED, 2.0, 4.0, -6000, {}},
-      {FG_SCALINGFACTOR_GREEN, 0.5, -0.5, -6000, {}},
-      {FG_SCALINGFACTOR_BLUE, 3.9990234375, 4.5, -6000, {}},
       {FG_PROCESSING_GAIN, 2.0, 300.0, -6000, {}},
       {FG_SHADING_GAIN_NORMALIZATION_VALUE, 200.0, 256.0, -6000, {}},
-      // with the queue on, pulses are queued rather than refused while the
-      // simulated generator reports itself busy
-      {FG_SENDSOFTWARETRIGGER, 2, 2041, -6000,
-       {{FG_TRIGGERQUEUE_MODE, 1}, {FG_AREATRIGGERMODE, 4}, {FG_TRIGGERSTATE, 0}}},
-      {FG_TRIGGEROUT_SELECT4, 10, 12, -6000, {}},
-      {FG_TRIGGEROUT_SELECT5, 10, 12, -6000, {}},
-      {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
-      {FG_TRIGGEROUT_SELECT7, 10, 12, -6000, {}},
   });
-  s.pointerIds = {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE, FG_LUT_CUSTOM_FILE,
-                  FG_LUT_SAVE_FILE, FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME};
-  // 143 named parameters and the unnamed help-text query reach the dispatch:
-  // 109 settable, 35 read-only.
-  s.registryCount = 143;
-  s.settableCount = 109;
-  s.readOnlyCount = 35;
-  s.hostCount = 7;
-  s.namesAt = {{0, "FG_TIMEOUT"}, {44, "FG_LUT_TYPE"}, {57, "FG_BAYERINIT"},
-               {66, "FG_SHADING_GAIN_NORMALIZATION_VALUE"}, {121, "FG_TRIGGEROUT_SELECT7"},
-               {142, "FG_DIGIO_OUTPUT"}};
-  s.idsByName = {{"FG_WIDTH", 100}, {"FG_TRIGGER_FRAMESPERSECOND", 90},
-                 {"FG_TRIGGER_LEGACY_MODE", 300254}, {"FG_TRIGGEROUT_SELECT4", 300244},
-                 {"FG_LUT_VALUE_GREEN", 300010}, {"FG_BAYERINIT", 13020},
-                 {"fg_width", -2070}, {"FG_LUT_VALUE", -2070}, {"FG_NOISEFILTER", -2070}};
-  s.foreignIds = {300001, 110016, 300012, 300239, 30114};
+  placeRowAfter(s.numericCases, FG_WIDTH, NumericCase{FG_HEIGHT, 4096, 1, -6000, {}});
   s.pixelDepth = 8;
-
-  s.helpCases = {
-      {"FG_TRANSFER_LEN", 0, ""},
-      {"FG_EXPOSURE", 0, "FG_EXPOSURE"},
-      {"FG_WIDTH", 0, "Image width of the acquisition ROI."},
-      {"FG_TRIGGEROUT_SELECT6", 0,
-       "Select the output source. Note the differing pin allocation for each camera."},
-      {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 0, "Signal Output Width."},
-      {"FG_SHADING_GAIN_CORRECTION_MODE", 0, "Select the mode to determine the automatic gain correction values. "},
-      {"FG_BAYERINIT", 0, "Select the Bayer pattern starting at the top left corner."},
-      {"FG_NOISEFILTER", 0, "<-2070>"},
-      {"DRA_AAGenEnable", 0, "<-2070>"},
-  };
-  s.emptyHelpTexts = 21;
-  s.ownNameHelpTexts = 14;
-  s.writtenHelpTexts = 108;
-  s.writtenWithoutFullStop = {"FG_TURBO_DMA_MODE", "FG_CAMSTATUS_EXTENDED",
-                              "FG_SHADING_GAIN_CORRECTION_MODE"};
-
-  s.lutIds = {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE};
-  s.lutTables = {"LookupTable_R_LUTcontent", "LookupTable_G_LUTcontent", "LookupTable_B_LUTcontent"};
   s.lutEntries = 256;
 
   s.designPathCount = 121;
@@ -91,43 +41,21 @@ AppletRecord makeRecord() {
                         {55, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel"},
                         {58, "Device1_Process0_Bayer_White_GreenCoefficient"},
                         {120, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"}};
-  s.stateGain = 4096;
-  s.stateGainType = 2;
-  s.startValues = {{FG_CAMERA_LINK_CAMTYPE, 308}, {FG_FORMAT, 2},       {FG_WIDTH, 1024},
-                   {FG_HEIGHT, 1024},             {FG_PIXELDEPTH, 8},  {FG_LUT_IN_BITS, 8},
-                   {FG_LUT_OUT_BITS, 8},         {FG_LUT_TYPE, 3},     {FG_BAYERINIT, 2},
-                   {FG_TRIGGER_LEGACY_MODE, 0},   {FG_LUT_IMPLEMENTATION_TYPE, 0},
-                   {FG_APPLET_VERSION, 2},        {FG_APPLET_REVISION, 4}, {FG_APPLET_ID, 0},
-                   {FG_GEN_LINE_WIDTH, 1028},      {FG_TRIGGEROUT_SELECT4, 5},
-                   {FG_TRIGGEROUT_SELECT7, 5}};
+  overrideRows(s.startValues, {{FG_CAMERA_LINK_CAMTYPE, 308}, {FG_PIXELDEPTH, 8},
+                               {FG_LUT_IN_BITS, 8}, {FG_LUT_OUT_BITS, 8}});
   s.startNormalisation = 255.0;
-  s.startReadOnly = {FG_SHADING_GAIN_NORMALIZATION_VALUE, FG_EXPOSURE};
-  s.slaveReadOnly = {};
   s.slaveValue = {FG_CAMERA_LINK_CAMTYPE, 308};
-  s.readBackFromDesign = triggerReadBackIds();
-  s.defaultTolerance = {{FG_TRIGGERIN_DEBOUNCE, 0.024}};
 
-  s.infoQueries = {
-      {848, 0, 0, 0},     {1040, 0, 0, 0},    {1045, 0, 0, 1},    {1792, 0, 0, 1},
-      {1872, 0, 0, 1},    {1888, 0, 0, 1},    {2048, 0, 0, 0x20004}, {2160, 0, 0, 0},
-      {2176, 0, 0, 2628}, {2192, 0, 0, 0},    {2560, 0, 0, 0},    {2816, 0, 0, 1},
-      {3072, 0, 0, 0},    {3328, 0, 0, 1},    {4608, 0, 0, 1},    {4624, 0, 0, 1},
-      {4624, 1, 0, -2070}, {4640, 0, 0, 1},   {4640, 1, 0, -2070}, {4656, 0, 0, 0},
-      {4656, 1, 0, -2070}, {4656, 0, 1, -2070}, {4672, 0, 0, 0},  {4672, 1, 0, -2070},
-      {4688, 0, 0, 1},    {4688, 1, 0, -2070}, {4704, 0, 0, 10},  {4704, 1, 0, -2070},
-      {4704, 4294967295u, 0, -2070}, {0, 0, 0, -2130}, {4097, 0, 0, -2130}, {4353, 0, 0, -2130},
-  };
-  s.infoTexts = {
+  overrideRows(s.infoQueries, {{3072, 0, 0, 0}, {3328, 0, 0, 1}});
+  overrideRows(s.infoTexts, {
       {4176, "linden"},
-      {4192, "2.4.1.2"},
       {4208, "2.4.1.2.20161220.051303"},
-      {4112, "Framewright Advanced:Area"},
       {4128, "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl-full"},
       {4096,
        "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
        "demosaicing, 8Bit image processing, shading correction, white balancing and lookup table "
        "for one Camera Link FULL configuration grayscale area scan camera with Bayer CFA."},
-  };
+  });
   s.constants = {{"FG_CL_FULL_10_TAP_8_BIT", 310}, {"FG_CL_MEDIUM_8_BIT", -2070},
                  {"FG_MAX_RANGE", 2}, {"FG_COL48", -2070}, {"FG_COL24", 2},
                  {"RedFollowedByGreen", 2}, {"PULSEGEN2", 2}, {"CC_GND", 4},
@@ -135,25 +63,9 @@ AppletRecord makeRecord() {
                  {"ATM_SYNCHRONIZED", -2070}, {"FG_GRAY", -2070}};
   s.constantCount = 82;  // assignments; 76 names
 
-  s.portAKeys = 98;
-  s.portBKeys = 0;
-  s.keysAt = {{0, "FG_TIMEOUT"},
-              {30, "FG_BAYERINIT"},
-              {38, "FG_SHADING_GAIN_CORRECTION_MODE"},
-              {76, "FG_TRIGGEROUT_SELECT3"},
-              {80, "FG_TRIGGEROUT_SELECT7"},
-              {83, "FG_TRIGGER_LEGACY_MODE"},
-              {97, "FG_DIGIO_OUTPUT"}};
-  s.savedLines = {};
-  s.settings = {
-      {FG_CAMERA_LINK_CAMTYPE, 0, 310, false, 0}, {FG_WIDTH, 0, 2048, false, 0},
-      {FG_XOFFSET, 0, 64, false, 0},              {FG_FORMAT, 0, 2, false, 0},
-      {FG_BAYERINIT, 0, 1, false, 0},             {FG_SCALINGFACTOR_BLUE, 0, 1.5, true, 0},
-      {FG_SHADING_GAIN_CORRECTION_MODE, 0, 3, false, 0},
-      {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, 200.5, true, 0},
-      {FG_PROCESSING_GAIN, 0, 2.0, true, 0},      {FG_GEN_WIDTH, 0, 640, false, 0},
-      {FG_TRIGGERIN_SRC, 0, 5, false, 0},         {FG_TRIGGEROUT_SELECT6, 0, 9, false, 0},
-  };
+  overrideRows(s.settings, {{FG_CAMERA_LINK_CAMTYPE, 0, 310, false, 0},
+                            {FG_FORMAT, 0, 2, false, 0},
+                            {FG_SHADING_GAIN_NORMALIZATION_VALUE, 0, 200.5, true, 0}});
   // The design follows: camera mode, both frame-buffer banks, both shading
   // windows (x in units of 4 pixels), the seventh output, the blue
   // white-balance coefficient, the LUT.
@@ -165,19 +77,8 @@ AppletRecord makeRecord() {
                     {p0("Bayer_White_BlueCoefficient"), 0, -1, 1.5, true},
                     {p0("LookupTable_G_LUTcontent"), 0, 1, 2, false}};
 
-  s.roots = {"Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
-             "Bayer Filter", "White Balance", "Shading Correction", "Image Selector", "Overflow",
-             "Trigger", "ROI", "Camera Link"};
-  s.categoryCount = 30;
-  s.nodeCount = 136;
-  s.withoutNode = {};
-
-  s.features = {"FG_BAYERINIT", "FG_SCALINGFACTOR_RED", "FG_LUT_TYPE", "FG_FORMAT",
-                "FG_TRIGGEROUT_SELECT7", "FG_SHADING_GAIN_NORMALIZATION_VALUE"};
   s.widthMin = 32;
   s.widthInc = 16;
-  s.featureMaxima = {{"FG_WIDTH", 4096}, {"FG_XOFFSET", 3072}, {"FG_YOFFSET", 3072},
-                     {"FG_GEN_WIDTH", 65535}};
   return s;
 }
 

@@ -1,6 +1,6 @@
 // spruce's record data for the shared suites (all but its name, plug-in and
-// tables), kept apart so that sumac, which carries spruce's tables, builds its
-// record from it and overrides what differs.
+// tables), kept apart so that sumac and teak, which carry spruce's tables, build
+// their records from it and override what differs.
 #ifndef QX_TESTS_SPRUCE_SPRUCE_RECORD_DATA_H
 #define QX_TESTS_SPRUCE_SPRUCE_RECORD_DATA_H
 

@@ -1,4 +1,6 @@
-// teak's record for the shared suites, and their instantiation.
+// teak's record for the shared suites, and their instantiation: spruce's
+// record (teak carries spruce's tables) with what teak's profile changes.
+#include "../spruce/SpruceRecordData.h"
 #include "AppletSuite.h"
 #include "TeakTables.h"
 #include "params/ParameterIds.h"
@@ -9,87 +11,21 @@ namespace {
 using namespace qx;
 
 AppletRecord makeRecord() {
-  AppletRecord s;
+  AppletRecord s = spruceRecordData(teak::parameters());
   s.name = "teak";
   s.pluginPath = QX_TEAK_PLUGIN;
-  s.shading = false;
   QX_APPLET_RECORD_TABLES(s, teak);
-  s.ports = 1;
 
   // The parameters in a form of teak's own: Full camera types, the region
   // 16384 x 65535 in steps of 16 pixels, one colour format, 8-bit processing.
-  s.numericCases = withCommonCases(
-      {
-          {FG_CAMERA_LINK_CAMTYPE, 310, 108, -6000, {}},
-          {FG_WIDTH, 16384, 16400, -6000, {}},
-          {FG_HEIGHT, 65535, 0, -6000, {}},
-          {FG_XOFFSET, 16, 8, -7080, {}},
-          {FG_YOFFSET, 60000, 65535, -6000, {}},
-          {FG_FORMAT, 2, 6, -6000, {}},
-          {FG_PROCESSING_GAIN, 2.0, 300.0, -6000, {}},
-          {FG_BAYERINIT, 1, 4, -6000, {}},
-          {FG_SCALINGFACTOR_GREEN, 2.5, 4.0, -6000, {}},
-          {FG_SCALINGFACTOR_RED, 0.5, -0.1, -6000, {}},
-          {FG_SCALINGFACTOR_BLUE, 3.9990234375, 4.0, -6000, {}},
-          // with the queue on, pulses are queued rather than refused while the
-          // simulated generator reports itself busy
-          {FG_SENDSOFTWARETRIGGER, 2, 2041, -6000,
-           {{FG_TRIGGERQUEUE_MODE, 1}, {FG_AREATRIGGERMODE, 4}, {FG_TRIGGERSTATE, 0}}},
-          {FG_TRIGGEROUT_SELECT4, 10, 12, -6000, {}},
-          {FG_TRIGGEROUT_SELECT5, 10, 12, -6000, {}},
-          {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
-          {FG_TRIGGEROUT_SELECT7, 10, 12, -6000, {}},
-      },
-      teak::parameters());
-  s.pointerIds = {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE, FG_LUT_CUSTOM_FILE,
-                  FG_LUT_SAVE_FILE};
-  // 136 named parameters and the unnamed help-text query reach the dispatch:
-  // 102 settable, 35 read-only.
-  s.registryCount = 136;
-  s.settableCount = 102;
-  s.readOnlyCount = 35;
-  s.hostCount = 7;
-  s.namesAt = {{0, "FG_TIMEOUT"},         {18, "FG_WIDTH"},
-               {57, "FG_BAYERINIT"},      {61, "FG_AREATRIGGERMODE"},
-               {111, "FG_TRIGGEROUT_SELECT4"}, {135, "FG_DIGIO_OUTPUT"}};
-  s.idsByName = {{"FG_WIDTH", 100},
-                 {"FG_TRIGGER_FRAMESPERSECOND", 90},
-                 {"FG_TRIGGER_LEGACY_MODE", 300254},
-                 {"FG_BAYERINIT", 13020},
-                 {"FG_LUT_VALUE_BLUE", 300011},
-                 {"FG_TRIGGEROUT_SELECT7", 300247},
-                 {"FG_SHADING_OFFSET_ENABLE", -2070},
-                 {"FG_SHADING_GAIN_ENABLE", -2070},
-                 {"FG_SHADING_BLACK_FILENAME", -2070},
-                 {"FG_SHADING_GRAY_FILENAME", -2070},
-                 {"FG_SHADING_GAIN_CORRECTION_MODE", -2070},
-                 {"FG_SHADING_GAIN_NORMALIZATION_VALUE", -2070},
-                 {"FG_SHADING_APPLY_SETTINGS", -2070},
-                 {"FG_LUT_VALUE", -2070},
-                 {"fg_width", -2070}};
-  // Shading, noise filter, gray LUT and tap sorting of the other applets.
-  s.foreignIds = {300100, 300101, 300102, 300103, 300106, 300107, 300108, 110016, 300001, 110133};
+  overrideRows(s.numericCases, {
+      {FG_CAMERA_LINK_CAMTYPE, 310, 108, -6000, {}},
+      {FG_WIDTH, 16384, 16400, -6000, {}},
+      {FG_XOFFSET, 16, 8, -7080, {}},
+      {FG_FORMAT, 2, 6, -6000, {}},
+      {FG_PROCESSING_GAIN, 2.0, 300.0, -6000, {}},
+  });
   s.pixelDepth = 8;
-
-  s.helpCases = {
-      {"FG_TRANSFER_LEN", 0, ""},
-      {"FG_EXPOSURE", 0, "FG_EXPOSURE"},
-      {"FG_CAMERA_LINK_CAMTYPE", 0, "Select the Camera Link Mode."},
-      {"FG_BAYERINIT", 0, "Select the Bayer pattern starting at the top left corner."},
-      {"FG_SCALINGFACTOR_BLUE", 0, "Blue gain of the Bayer white balancing."},
-      {"FG_TRIGGEROUT_SELECT6", 0,
-       "Select the output source. Note the differing pin allocation for each camera."},
-      {"FG_SHADING_OFFSET_ENABLE", 0, "<-2070>"},
-      {"FG_SHADING_APPLY_SETTINGS", 0, "<-2070>"},
-      {"DRA_AAGenEnable", 0, "<-2070>"},
-  };
-  s.emptyHelpTexts = 21;
-  s.ownNameHelpTexts = 14;
-  s.writtenHelpTexts = 101;
-  s.writtenWithoutFullStop = {"FG_TURBO_DMA_MODE", "FG_CAMSTATUS_EXTENDED"};
-
-  s.lutIds = {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE};
-  s.lutTables = {"LookupTable_R_LUTcontent", "LookupTable_G_LUTcontent", "LookupTable_B_LUTcontent"};
   s.lutEntries = 256;
 
   s.designPathCount = 104;
@@ -102,46 +38,21 @@ AppletRecord makeRecord() {
       {40, "Device1_Process0_Buffer_0_DRAM_A_1_FillLevel"},
       {41, "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor"},
       {103, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"}};
-  s.stateGain = 0;
-  s.stateGainType = 0;
-  s.startValues = {{FG_CAMERA_LINK_CAMTYPE, 308}, {FG_FORMAT, 2},         {FG_WIDTH, 1024},
-                   {FG_HEIGHT, 1024},             {FG_XOFFSET, 0},       {FG_YOFFSET, 0},
-                   {FG_PIXELDEPTH, 8},            {FG_LUT_IN_BITS, 8},   {FG_LUT_OUT_BITS, 8},
-                   {FG_BAYERINIT, 2},             {FG_LUT_TYPE, 3},      {FG_GEN_WIDTH, 1024},
-                   {FG_LUT_IMPLEMENTATION_TYPE, 0}, {FG_APPLET_VERSION, 2},
-                   {FG_APPLET_REVISION, 4},       {FG_APPLET_ID, 0},     {FG_GEN_LINE_WIDTH, 1028},
-                   {FG_TRIGGEROUT_SELECT1, 7},    {FG_TRIGGEROUT_SELECT7, 5},
-                   {FG_TRIGGER_LEGACY_MODE, 0}};
-  s.startNormalisation = 0;
-  s.startReadOnly = {FG_TRIGGERMODE, FG_EXPOSURE, FG_DIGIO_OUTPUT};
-  s.slaveReadOnly = {};
+  overrideRows(s.startValues, {{FG_CAMERA_LINK_CAMTYPE, 308}, {FG_PIXELDEPTH, 8},
+                               {FG_LUT_IN_BITS, 8}, {FG_LUT_OUT_BITS, 8}});
   s.slaveValue = {FG_CAMERA_LINK_CAMTYPE, 308};
-  s.readBackFromDesign = triggerReadBackIds();
-  // The design quantises the debounce time to steps of 48 ns.
-  s.defaultTolerance = {{FG_TRIGGERIN_DEBOUNCE, 0.024}};
 
-  s.infoQueries = {
-      {848, 0, 0, 0},     {1040, 0, 0, 0},    {1045, 0, 0, 1},    {1792, 0, 0, 1},
-      {1872, 0, 0, 1},    {1888, 0, 0, 1},    {2048, 0, 0, 131076}, {2160, 0, 0, 0},
-      {2176, 0, 0, 2628}, {2192, 0, 0, 0},    {2560, 0, 0, 0},    {2816, 0, 0, 1},
-      {3072, 0, 0, 0},    {3328, 0, 0, 1},    {4608, 0, 0, 1},    {4624, 0, 0, 1},
-      {4624, 1, 0, -2070}, {4640, 0, 0, 1},   {4640, 1, 0, -2070}, {4656, 0, 0, 0},
-      {4656, 1, 0, -2070}, {4656, 0, 1, -2070}, {4672, 0, 0, 0},  {4672, 1, 0, -2070},
-      {4688, 0, 0, 1},    {4688, 1, 0, -2070}, {4704, 0, 0, 10},  {4704, 1, 0, -2070},
-      {4704, 4294967295u, 0, -2070}, {5000, 0, 0, -2130},
-  };
-  s.infoTexts = {
+  overrideRows(s.infoQueries, {{3328, 0, 0, 1}});
+  overrideRows(s.infoTexts, {
       {4096,
        "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
        "(Qmx) demosaicing, 8Bit image processing, white balancing and lookup table for one "
        "Camera Link FULL configuration grayscale area scan camera with Bayer CFA and high "
        "resolution sensor."},
-      {4112, "Framewright Advanced:Area XL"},
       {4128, "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl-full"},
       {4176, "teak"},
-      {4192, "2.4.1.2"},
       {4208, "2.4.1.2.20161220.051424"},
-  };
+  });
   s.constants = {{"FG_CL_FULL_10_TAP_8_BIT", 310}, {"FG_CL_FULL_8_TAP_8_BIT", 308},
                  {"FG_COL48", -2070},            {"FG_APPLY", 1},
                  {"FG_MAX_RANGE", -2070},        {"FG_CL_TRIPLETAP_8_BIT", -2070},
@@ -150,24 +61,10 @@ AppletRecord makeRecord() {
                  {"FG_MEAN_VALUE", -2070},       {"ATM_SYNCHRONIZED", -2070}};
   s.constantCount = 78;  // entered, with six names entered twice
 
-  s.portAKeys = 92;
-  s.portBKeys = 0;
-  s.keysAt = {{0, "FG_TIMEOUT"},
-              {25, "FG_LUT_CUSTOM_FILE"},
-              {30, "FG_BAYERINIT"},
-              {34, "FG_AREATRIGGERMODE"},
-              {74, "FG_TRIGGEROUT_SELECT7"},
-              {77, "FG_TRIGGER_LEGACY_MODE"},
-              {91, "FG_DIGIO_OUTPUT"}};
   s.savedLines = {"FG_CAMERA_LINK_CAMTYPE=308;", "FG_BAYERINIT=2;", "FG_FORMAT=2;"};
-  s.settings = {
-      {FG_WIDTH, 0, 8000, false, 0},        {FG_XOFFSET, 0, 64, false, 0},
-      {FG_HEIGHT, 0, 60000, false, 0},      {FG_YOFFSET, 0, 5535, false, 0},
-      {FG_CAMERA_LINK_CAMTYPE, 0, 310, false, 0},
-      {FG_BITALIGNMENT, 0, 0, false, 0},          {FG_GEN_LINE_GAP, 0, 12, false, 0},
-      {FG_PROCESSING_GAMMA, 0, 2.0, true, 0}, {FG_SCALINGFACTOR_RED, 0, 0.5, true, 0},
-      {FG_TRIGGEROUT_SELECT6, 0, 9, false, 0},
-  };
+  // One colour format: the bit alignment is set where spruce sets the format.
+  overrideRows(s.settings, {{FG_CAMERA_LINK_CAMTYPE, 0, 310, false, 0}});
+  replaceRow(s.settings, FG_FORMAT, Setting{FG_BITALIGNMENT, 0, 0, false, 0});
   // The design follows: both frame-buffer banks, the camera mode of a 10-tap
   // camera, the seventh output (NOT_PULSEGEN3: generator 3, inverted).
   s.loadedDesign = {
@@ -176,19 +73,8 @@ AppletRecord makeRecord() {
       {p0("Camera_FullMode"), 0, -1, 1, false},
       {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false}};
 
-  s.roots = {"Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
-             "Bayer Filter", "White Balance", "Image Selector", "Overflow", "Trigger", "ROI",
-             "Camera Link"};
-  s.categoryCount = 28;
-  s.nodeCount = 129;
-  s.withoutNode = {FG_TRANSFER_LEN, FG_NR_OF_PROCESSES, FG_NR_OF_DMAS, FG_NR_OF_CAMS,
-                   FG_DMA_PORT,     FG_CAM_PORT,        FG_APC_STOP_TIMEOUT};
-
-  s.features = {"FG_CAMERA_LINK_CAMTYPE", "FG_BAYERINIT", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
   s.widthMin = 32;
   s.widthInc = 16;
-  s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 15360},
-                     {"FG_YOFFSET", 64511}};  // after the 1024 x 1024 defaults
   return s;
 }
 

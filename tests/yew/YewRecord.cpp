@@ -1,4 +1,6 @@
-// yew's record for the shared suites, and their instantiation.
+// yew's record for the shared suites, and their instantiation: walnut's
+// record (yew carries walnut's tables) with what yew's profile changes.
+#include "../walnut/WalnutRecordData.h"
 #include "AppletSuite.h"
 #include "YewTables.h"
 #include "params/ParameterIds.h"
@@ -9,80 +11,24 @@ namespace {
 using namespace qx;
 
 AppletRecord makeRecord() {
-  AppletRecord s;
+  AppletRecord s = walnutRecordData(yew::parameters());
   s.name = "yew";
   s.pluginPath = QX_YEW_PLUGIN;
-  s.shading = false;
   QX_APPLET_RECORD_TABLES(s, yew);
-  s.ports = 1;
 
   // The parameters in a form of yew's own; its region is 16384 x 65535 in
   // steps of 8 pixels from four lines, its LUT 12 bits with a processing gain
   // up to 4096.
-  s.numericCases = withCommonCases(
-      {
-          {FG_CAMERA_LINK_CAMTYPE, 212, 214, -6000, {}},
-          {FG_WIDTH, 16384, 16392, -6000, {}},
-          {FG_HEIGHT, 4, 3, -6000, {}},
-          {FG_XOFFSET, 8, 4, -7080, {}},
-          {FG_YOFFSET, 1, 65535, -6000, {}},
-          {FG_FORMAT, 1, 2, -6000, {}},
-          {FG_PROCESSING_GAIN, 4000.0, 4097.0, -6000, {}},
-          // with the queue on, pulses are queued rather than refused while the
-          // simulated generator reports itself busy
-          {FG_SENDSOFTWARETRIGGER, 2, 2041, -6000,
-           {{FG_TRIGGERQUEUE_MODE, 1}, {FG_AREATRIGGERMODE, 4}, {FG_TRIGGERSTATE, 0}}},
-          {FG_TRIGGEROUT_SELECT4, 10, 12, -6000, {}},
-          {FG_TRIGGEROUT_SELECT5, 10, 12, -6000, {}},
-          {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
-          {FG_TRIGGEROUT_SELECT7, 10, 12, -6000, {}},
-      },
-      yew::parameters());
-  s.pointerIds = {FG_LUT_VALUE, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE};
-  // 130 named parameters and the unnamed help-text query reach the dispatch:
-  // 96 settable, 35 read-only.
-  s.registryCount = 130;
-  s.settableCount = 96;
-  s.readOnlyCount = 35;
-  s.hostCount = 7;
-  s.namesAt = {{0, "FG_TIMEOUT"},         {18, "FG_WIDTH"},
-               {44, "FG_LUT_TYPE"},       {48, "FG_LUT_VALUE"},
-               {54, "FG_PROCESSING_INVERT"}, {55, "FG_AREATRIGGERMODE"},
-               {105, "FG_TRIGGEROUT_SELECT4"}, {129, "FG_DIGIO_OUTPUT"}};
-  s.idsByName = {{"FG_WIDTH", 100},
-                 {"FG_LUT_VALUE", 300001},
-                 {"FG_TRIGGEROUT_SELECT7", 300247},
-                 {"FG_DIGIO_OUTPUT", 14020},
-                 {"FG_SCALINGFACTOR_RED", -2070},
-                 {"FG_LUT_VALUE_RED", -2070},
-                 {"FG_BAYERINIT", -2070},
-                 {"FG_NOISEFILTER", -2070},
-                 {"FG_SHADING_OFFSET_ENABLE", -2070},
-                 {"FG_CAMERA_WIDTH", -2070},
-                 {"FG_SCALINGFACTOR_BLUE", -2070},
-                 {"fg_width", -2070}};
-  // White balance, colour LUTs, Bayer, shading, noise filter and tap sorting
-  // of the other applets.
-  s.foreignIds = {13000, 13010, 13030, 300009, 300010, 300011, 13020, 300100, 300106, 110016, 110133};
+  overrideRows(s.numericCases, {
+      {FG_CAMERA_LINK_CAMTYPE, 212, 214, -6000, {}},
+      {FG_WIDTH, 16384, 16392, -6000, {}},
+      {FG_HEIGHT, 4, 3, -6000, {}},
+      {FG_XOFFSET, 8, 4, -7080, {}},
+      {FG_PROCESSING_GAIN, 4000.0, 4097.0, -6000, {}},
+  });
+  // Blue white balance is not among yew's parameters either.
+  s.idsByName.insert(s.idsByName.end() - 1, {"FG_SCALINGFACTOR_BLUE", -2070});
   s.pixelDepth = 12;
-
-  s.helpCases = {
-      {"FG_GEN_START", 0, ""},
-      {"FG_TRANSFER_LEN", 0, ""},
-      {"FG_EXPOSURE", 0, "FG_EXPOSURE"},
-      {"FG_WIDTH", 0, "Image width of the acquisition ROI."},
-      {"FG_LUT_VALUE", 0, "Field with LUT Values."},
-      {"FG_SCALINGFACTOR_RED", 0, "<-2070>"},
-      {"FG_NOISEFILTER", 0, "<-2070>"},
-      {"DRA_AAGenEnable", 0, "<-2070>"},
-  };
-  s.emptyHelpTexts = 21;
-  s.ownNameHelpTexts = 14;
-  s.writtenHelpTexts = 95;
-  s.writtenWithoutFullStop = {"FG_TURBO_DMA_MODE", "FG_CAMSTATUS_EXTENDED"};
-
-  s.lutIds = {FG_LUT_VALUE};
-  s.lutTables = {"LookupTable_LookupTable_LUTcontent"};
   s.lutEntries = 4096;
 
   s.designPathCount = 99;
@@ -94,45 +40,20 @@ AppletRecord makeRecord() {
                         {37, "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource"},
                         {38, "Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value"},
                         {98, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"}};
-  s.stateGain = 0;
-  s.stateGainType = 0;
-  s.startValues = {{FG_CAMERA_LINK_CAMTYPE, 208}, {FG_FORMAT, 3},         {FG_WIDTH, 1024},
-                   {FG_HEIGHT, 1024},             {FG_XOFFSET, 0},       {FG_YOFFSET, 0},
-                   {FG_USEDVAL, 1},               {FG_PIXELDEPTH, 12},   {FG_LUT_IN_BITS, 12},
-                   {FG_LUT_OUT_BITS, 12},          {FG_LUT_TYPE, 3},      {FG_LUT_IMPLEMENTATION_TYPE, 0},
-                   {FG_APPLET_VERSION, 2},        {FG_APPLET_REVISION, 4}, {FG_APPLET_ID, 0},
-                   {FG_GEN_WIDTH, 1024},          {FG_GEN_LINE_WIDTH, 1028},
-                   {FG_TRIGGEROUT_SELECT1, 7},    {FG_TRIGGEROUT_SELECT7, 5},
-                   {FG_TRIGGER_LEGACY_MODE, 0}};
-  s.startNormalisation = 0;
-  s.startReadOnly = {FG_TRIGGERMODE, FG_EXPOSURE, FG_DIGIO_OUTPUT};
-  s.slaveReadOnly = {};
+  overrideRows(s.startValues, {{FG_CAMERA_LINK_CAMTYPE, 208}, {FG_PIXELDEPTH, 12},
+                               {FG_LUT_IN_BITS, 12}, {FG_LUT_OUT_BITS, 12}});
   s.slaveValue = {FG_CAMERA_LINK_CAMTYPE, 208};
-  s.readBackFromDesign = triggerReadBackIds();
-  // The design quantises the debounce time to steps of 48 ns.
-  s.defaultTolerance = {{FG_TRIGGERIN_DEBOUNCE, 0.024}};
 
-  s.infoQueries = {
-      {848, 0, 0, 0},     {1040, 0, 0, 0},    {1045, 0, 0, 1},    {1792, 0, 0, 1},
-      {1872, 0, 0, 1},    {1888, 0, 0, 1},    {2048, 0, 0, 131076}, {2160, 0, 0, 0},
-      {2176, 0, 0, 2628}, {2192, 0, 0, 0},    {2560, 0, 0, 0},    {2816, 0, 0, 1},
-      {3072, 0, 0, 1},    {3328, 0, 0, 0},    {4608, 0, 0, 1},    {4624, 0, 0, 1},
-      {4624, 1, 0, -2070}, {4640, 0, 0, 1},   {4640, 1, 0, -2070}, {4656, 0, 0, 0},
-      {4656, 1, 0, -2070}, {4656, 0, 1, -2070}, {4672, 0, 0, 0},  {4672, 1, 0, -2070},
-      {4688, 0, 0, 1},    {4688, 1, 0, -2070}, {4704, 0, 0, 9},   {4704, 1, 0, -2070},
-      {4704, 4294967295u, 0, -2070}, {9999, 0, 0, -2130},
-  };
-  s.infoTexts = {
+  overrideRows(s.infoQueries, {{3072, 0, 0, 1}, {3328, 0, 0, 0}});
+  overrideRows(s.infoTexts, {
       {4096,
        "Framewright Advanced with support of FlowBurst technology, 12Bit image processing and "
        "lookup table for one Camera Link MEDIUM configuration grayscale area scan camera with "
        "high resolution sensor."},
-      {4112, "Framewright Advanced:Area XL"},
       {4128, "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl-medium"},
       {4176, "yew"},
-      {4192, "2.4.1.2"},
       {4208, "2.4.1.2.20161220.052735"},
-  };
+  });
   s.constants = {{"FG_CL_MEDIUM_8_BIT", 208},     {"FG_CL_MEDIUM_12_BIT", 212},
                  {"FG_GRAY", 3},                 {"FG_GRAY16", 1},
                  {"FG_APPLY", 1},                {"ATM_SOFTWARE", 4},
@@ -141,25 +62,8 @@ AppletRecord makeRecord() {
                  {"FG_MEAN_VALUE", -2070},       {"ATM_SYNCHRONIZED", -2070}};
   s.constantCount = 76;  // entered, with six names entered twice
 
-  s.portAKeys = 88;
-  s.portBKeys = 0;
-  s.keysAt = {{0, "FG_TIMEOUT"},
-              {2, "FG_CAMERA_LINK_CAMTYPE"},
-              {25, "FG_LUT_CUSTOM_FILE"},
-              {29, "FG_PROCESSING_INVERT"},
-              {30, "FG_AREATRIGGERMODE"},
-              {70, "FG_TRIGGEROUT_SELECT7"},
-              {73, "FG_TRIGGER_LEGACY_MODE"},
-              {87, "FG_DIGIO_OUTPUT"}};
   s.savedLines = {"FG_CAMERA_LINK_CAMTYPE=208;", "FG_FORMAT=3;", "FG_WIDTH=1024;"};
-  s.settings = {
-      {FG_CAMERA_LINK_CAMTYPE, 0, 212, false, 0}, {FG_WIDTH, 0, 12000, false, 0},
-      {FG_XOFFSET, 0, 64, false, 0},              {FG_HEIGHT, 0, 60000, false, 0},
-      {FG_YOFFSET, 0, 5535, false, 0},            {FG_FORMAT, 0, 1, false, 0},
-      {FG_USEDVAL, 0, 0, false, 0},               {FG_PROCESSING_GAIN, 0, 2.0, true, 0},
-      {FG_GEN_WIDTH, 0, 640, false, 0},           {FG_TRIGGERIN_SRC, 0, 5, false, 0},
-      {FG_TRIGGEROUT_SELECT6, 0, 9, false, 0},
-  };
+  overrideRows(s.settings, {{FG_CAMERA_LINK_CAMTYPE, 0, 212, false, 0}});
   // The design follows: camera format, DVAL, output format (no trash switch),
   // both frame-buffer banks, the seventh output, the gray LUT.
   s.loadedDesign = {{p0("Camera_Format"), 0, -1, 2, false},
@@ -171,19 +75,8 @@ AppletRecord makeRecord() {
                     {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false},
                     {p0("LookupTable_LookupTable_LUTcontent"), 0, 1, 2, false}};
 
-  s.roots = {"Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
-             "Image Selector", "Overflow", "Trigger", "ROI", "Camera Link"};
-  s.categoryCount = 26;
-  s.nodeCount = 123;
-  s.withoutNode = {FG_TRANSFER_LEN, FG_NR_OF_PROCESSES, FG_NR_OF_DMAS, FG_NR_OF_CAMS,
-                   FG_DMA_PORT,     FG_CAM_PORT,        FG_APC_STOP_TIMEOUT};
-
-  s.features = {"FG_GEN_WIDTH", "FG_CAMERA_LINK_CAMTYPE", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
   s.widthMin = 16;
   s.widthInc = 8;
-  // The offsets' maxima follow the 1024 x 1024 region of the start-up.
-  s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 15360},
-                     {"FG_YOFFSET", 64511}};
   return s;
 }
 
