@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {alder::parameters, alder::helpTexts, alder::designPaths, alder::defaults, alder::info, alder::description,
-       alder::configKeys, alder::events, alder::parameterStates});
+       alder::configKeys, alder::events, alder::parameterStates}, alder::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"alder", "Korvane Works GmbH", "1.2", 0, "alder.hap", 2628, kHapImage, kHapImageSize, false},
       alder::profile(), tables);

@@ -13,8 +13,8 @@
 namespace qx {
 namespace alder {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(camTypeTable),
       area::areaTriggerDescription(),
       area::bufferDescription(),
@@ -26,7 +26,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(formatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace alder

@@ -12,8 +12,8 @@
 namespace qx {
 namespace alder {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       area::bayerInitDesignPaths(0),
       area::shadingBufferDesignPaths(0),
@@ -33,7 +33,6 @@ TableRef<DesignPath> designPaths() {
       area::shadingEnableDesignPaths(),
       area::areaTriggerDesignPaths(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace alder

@@ -7,8 +7,8 @@
 namespace qx {
 namespace alder {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
@@ -34,7 +34,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::Compact),
       }),
       kIcon, kIconSize, {8, 8}, area::kDualAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace alder

@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {aspen::parameters, aspen::helpTexts, aspen::designPaths, aspen::defaults, aspen::info,
-       aspen::description, aspen::configKeys, aspen::events, aspen::parameterStates});
+       aspen::description, aspen::configKeys, aspen::events, aspen::parameterStates}, aspen::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"aspen", "Korvane Works GmbH", "1.2", 0, "aspen.hap", 2628, kHapImage, kHapImageSize, true},
       aspen::profile(), tables);

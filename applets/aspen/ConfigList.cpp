@@ -9,15 +9,14 @@
 namespace qx {
 namespace aspen {
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
       area::areaTriggerConfigKeys(area::kSingleAreaLayout),
       area::legacyTriggerConfigKeys(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace aspen

@@ -14,8 +14,8 @@
 namespace qx {
 namespace aspen {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       area::cameraPortDefaults(311, 3),  // FG_CL_FULL_8_TAP_10_BIT, FG_GRAY
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},     // LUT_TYPE_PROCESSING
@@ -25,7 +25,6 @@ TableRef<DefaultStep> defaults() {
       area::processingKeptDefaults(),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace aspen

@@ -11,8 +11,8 @@
 namespace qx {
 namespace aspen {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(camTypes),
       area::areaTriggerDescription(area::kSingleAreaLayout),
       area::bufferDescription(),
@@ -21,7 +21,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(gray10FormatTable),
       area::miscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace aspen

@@ -7,8 +7,8 @@
 namespace qx {
 namespace aspen {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 10Bit image processing and "
@@ -34,7 +34,6 @@ const InfoTable& info() {
                           "TS_SYNC_STOP", {{"FG_APPLY", 1}}),
       }),
       kIcon, kIconSize, {9}, area::kSingleAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace aspen

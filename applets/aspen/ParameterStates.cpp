@@ -11,9 +11,8 @@
 namespace qx {
 namespace aspen {
 
-TableRef<ParameterStateStep> parameterStates() {
-  static const std::vector<ParameterStateStep> rows = area::areaTriggerStates();
-  return tableOf(rows);
+std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
+  return area::areaTriggerStates();
 }
 
 }  // namespace aspen

@@ -22,15 +22,14 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       withSetters(area::acquisitionParameters(kPointer, area::GeneratorRows::Without),
                   {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
       area::lutParameters(area::LutLayout::Gray),
       area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace aspen

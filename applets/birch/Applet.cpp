@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {birch::parameters, birch::helpTexts, birch::designPaths, birch::defaults, birch::info, birch::description,
-       birch::configKeys, birch::events, birch::parameterStates});
+       birch::configKeys, birch::events, birch::parameterStates}, birch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"birch", "Korvane Works GmbH", "1.2", 0, "birch.hap", 2628, kHapImage, kHapImageSize, false},
       birch::profile(), tables);

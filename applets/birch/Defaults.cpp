@@ -17,8 +17,8 @@
 namespace qx {
 namespace birch {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(500, 2),  // FG_CL_RGB, FG_COL24
       area::generatorDefaults(),
@@ -37,7 +37,6 @@ TableRef<DefaultStep> defaults() {
       area::shadingKeptDefaults(255.0, area::DeadPixelRows::Without),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace birch

@@ -14,8 +14,8 @@
 namespace qx {
 namespace birch {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(camTypes),
       area::areaTriggerDescription(),
       area::bufferDescription(),
@@ -32,7 +32,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(formats),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace birch

@@ -11,8 +11,8 @@
 namespace qx {
 namespace birch {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       area::shadingBufferDesignPaths(0),
       area::triggerCameraDesignPaths(0),
@@ -34,7 +34,6 @@ TableRef<DesignPath> designPaths() {
       area::shadingEnableDesignPaths(),
       area::areaTriggerDesignPaths(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace birch

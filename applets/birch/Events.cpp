@@ -1,12 +1,14 @@
 // The design events birch reports under standard event names: the event list
 // shared by the dual Base area applets.
 #include "BirchTables.h"
-#include "frame/engine/area/AreaEvents.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace birch {
 
-TableRef<EventNameDef> events() { return dualAreaCameraEvents(); }
+std::vector<EventNameDef> events(const AppletProfile& profile) {
+  return area::areaCameraEvents(area::areaLayoutOf(profile));
+}
 
 }  // namespace birch
 }  // namespace qx

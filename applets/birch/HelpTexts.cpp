@@ -138,8 +138,8 @@ const HelpTextDef kProcessingAndTriggerInputTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = area::areaHelpTexts({
+std::vector<HelpTextDef> helpTexts(const AppletProfile&) {
+  return area::areaHelpTexts({
       // FG_TURBO_DMA_MODE, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_APPLET_ID, FG_DMASTATUS
       {"Switches the DMA transfer to its fastest mode (0 off, 1 on).",
        area::helptext::kAppletVersionNumber,
@@ -166,7 +166,6 @@ TableRef<HelpTextDef> helpTexts() {
        area::helptext::kTriggerOutputEventSelect,
        "Switches between the legacy trigger parameters (1) and the current ones (0)."},
   });
-  return tableOf(rows);
 }
 
 }  // namespace birch

@@ -7,8 +7,8 @@
 namespace qx {
 namespace birch {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 24Bit image processing, shading "
@@ -32,7 +32,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
       }),
       kIcon, kIconSize, {10, 10}, area::kDualAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace birch

@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {cedar::parameters, cedar::helpTexts, cedar::designPaths, cedar::defaults, cedar::info, cedar::description,
-       cedar::configKeys, cedar::events, cedar::parameterStates});
+       cedar::configKeys, cedar::events, cedar::parameterStates}, cedar::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"cedar", "Korvane Works GmbH", "1.2", 0, "cedar.hap", 2628, kHapImage, kHapImageSize, false},
       cedar::profile(), tables);

@@ -13,8 +13,8 @@
 namespace qx {
 namespace cedar {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(tripleTapCamTypeTable),
       area::areaTriggerDescription(),
       area::bufferDescription(),
@@ -29,7 +29,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(grayFormatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace cedar

@@ -12,8 +12,8 @@
 namespace qx {
 namespace cedar {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
       area::shadingBufferDesignPaths(0),
       area::triggerCameraDesignPaths(0),
@@ -43,7 +43,6 @@ TableRef<DesignPath> designPaths() {
       },
       area::areaTriggerDesignPaths(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace cedar

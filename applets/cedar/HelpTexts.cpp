@@ -134,8 +134,8 @@ const HelpTextDef kProcessingAndTriggerInputTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = area::areaHelpTexts({
+std::vector<HelpTextDef> helpTexts(const AppletProfile&) {
+  return area::areaHelpTexts({
       // FG_TURBO_DMA_MODE, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_APPLET_ID, FG_DMASTATUS
       {"Enables the turbo DMA mode for the highest transfer performance.",
        area::helptext::kAppletVersionNumber,
@@ -162,7 +162,6 @@ TableRef<HelpTextDef> helpTexts() {
        area::helptext::kTriggerOutputEventSelect,
        "Switches between the legacy trigger parameters and the trigger system parameters."},
   });
-  return tableOf(rows);
 }
 
 }  // namespace cedar

@@ -21,8 +21,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       area::acquisitionParameters(kPointer),
       {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
       area::lutParameters(area::LutLayout::Gray),
@@ -30,7 +30,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kDouble),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace cedar

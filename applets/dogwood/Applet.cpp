@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {dogwood::parameters, dogwood::helpTexts, dogwood::designPaths, dogwood::defaults, dogwood::info,
-       dogwood::description, dogwood::configKeys, dogwood::events, dogwood::parameterStates});
+       dogwood::description, dogwood::configKeys, dogwood::events, dogwood::parameterStates}, dogwood::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"dogwood", "Korvane Works GmbH", "1.2", 0, "dogwood.hap", 2628, kHapImage, kHapImageSize, false},
       dogwood::profile(), tables);

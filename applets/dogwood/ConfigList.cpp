@@ -13,12 +13,11 @@
 namespace qx {
 namespace dogwood {
 
-TableRef<ConfigKey> configKeys() {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   // alder's shading keys and its closing shading apply name the shading
   // parameters dogwood does not have.
-  static const std::vector<ConfigKey> rows = insertAfter(
-      withoutRows(rowsOf(alder::configKeys()), alderShadingIds()), FG_HEIGHT, area::tapSortingConfigKeys());
-  return tableOf(rows);
+  return insertAfter(withoutRows(alder::configKeys(profile), alderShadingIds()), FG_HEIGHT,
+                     area::tapSortingConfigKeys());
 }
 
 }  // namespace dogwood

@@ -17,8 +17,8 @@
 namespace qx {
 namespace dogwood {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       // FG_CL_DUALTAP_8_BIT, FG_COL24
       insertAfter(area::cameraPortDefaults(108, 2), FG_HEIGHT,
@@ -33,7 +33,6 @@ TableRef<DefaultStep> defaults() {
       area::processingKeptDefaults(),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace dogwood

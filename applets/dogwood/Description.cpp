@@ -14,8 +14,8 @@
 namespace qx {
 namespace dogwood {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       // "Camera Link", then "Tap Geometry" before "ROI"
       insertAfterName(area::cameraPortDescription(camTypeTable), "FG_USEDVAL",
                       area::tapSortingDescription(twoTapVerticalSorting.geometries)),
@@ -27,7 +27,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(formatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace dogwood

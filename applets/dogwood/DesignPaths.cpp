@@ -12,8 +12,8 @@
 namespace qx {
 namespace dogwood {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       area::bayerInitDesignPaths(0),
       area::triggerCameraDesignPaths(0),
@@ -45,7 +45,6 @@ TableRef<DesignPath> designPaths() {
       area::bayerWhiteBalanceDesignPaths(),
       area::areaTriggerDesignPaths(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace dogwood

@@ -6,7 +6,7 @@
 namespace qx {
 namespace dogwood {
 
-TableRef<EventNameDef> events() { return alder::events(); }
+std::vector<EventNameDef> events(const AppletProfile& profile) { return alder::events(profile); }
 
 }  // namespace dogwood
 }  // namespace qx

@@ -17,19 +17,18 @@ namespace dogwood {
 namespace {
 
 // FG_OVERFLOW reads as alder's FG_FILLLEVEL.
-std::vector<HelpTextDef> overflowText() {
-  for (const HelpTextDef& h : alder::helpTexts())
+std::vector<HelpTextDef> overflowText(const std::vector<HelpTextDef>& alderTexts) {
+  for (const HelpTextDef& h : alderTexts)
     if (std::strcmp(h.name, "FG_FILLLEVEL") == 0) return {{"FG_OVERFLOW", h.text}};
   return {};
 }
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> overflow = overflowText();
-  static const std::vector<HelpTextDef> rows = helpTextsByName(
-      parameters(), {area::tapSortingHelpTexts(), tableOf(overflow), alder::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  const std::vector<HelpTextDef> alderTexts = alder::helpTexts(profile);
+  return helpTextsByName(parameters(profile),
+                         {area::tapSortingHelpTexts(), overflowText(alderTexts), alderTexts});
 }
 
 }  // namespace dogwood

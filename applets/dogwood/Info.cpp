@@ -8,8 +8,8 @@
 namespace qx {
 namespace dogwood {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
@@ -39,7 +39,6 @@ const InfoTable& info() {
                           "TS_SYNC_STOP", {{"FG_APPLY", 1}}),
       }),
       kIcon, kIconSize, {8, 8}, area::kDualAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace dogwood

@@ -13,10 +13,8 @@
 namespace qx {
 namespace dogwood {
 
-TableRef<ParameterStateStep> parameterStates() {
-  static const std::vector<ParameterStateStep> rows =
-      joinRows<ParameterStateStep>({{stateCall(resetAppliedBayerPattern)}, area::areaTriggerStates()});
-  return tableOf(rows);
+std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
+  return joinRows<ParameterStateStep>({{stateCall(resetAppliedBayerPattern)}, area::areaTriggerStates()});
 }
 
 }  // namespace dogwood

@@ -25,15 +25,13 @@ const std::vector<int>& alderShadingIds() {
   return ids;
 }
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows =
-      withSetters(insertAfter(withoutRows(rowsOf(alder::parameters()), alderShadingIds()), FG_HEIGHT,
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
+  return withSetters(insertAfter(withoutRows(alder::parameters(profile), alderShadingIds()), FG_HEIGHT,
                               area::tapSortingParameters()),
                   {{FG_WIDTH, setWidthCameraBounded},
                    {FG_HEIGHT, setHeightCameraBounded},
                    {FG_XOFFSET, setXOffsetCameraBounded},
                    {FG_YOFFSET, setYOffsetCameraBounded}});
-  return tableOf(rows);
 }
 
 }  // namespace dogwood

@@ -17,8 +17,8 @@ constexpr ConfigFormat kDouble = ConfigFormat::Double;
 
 }  // namespace
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -32,7 +32,6 @@ TableRef<ConfigKey> configKeys() {
       area::areaTriggerConfigKeys(),
       area::legacyTriggerConfigKeys(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace elm

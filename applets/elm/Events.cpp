@@ -11,15 +11,14 @@
 namespace qx {
 namespace elm {
 
-TableRef<EventNameDef> events() {
-  static const std::vector<EventNameDef> rows = joinRows<EventNameDef>({
+std::vector<EventNameDef> events(const AppletProfile&) {
+  return joinRows<EventNameDef>({
       area::frameEvents(0),
       area::triggerInputEvents(),
       area::triggerMonitoringEvents(0),
       area::frameEvents(1),
       area::triggerMonitoringEvents(1),
   });
-  return tableOf(rows);
 }
 
 }  // namespace elm

@@ -11,9 +11,8 @@
 namespace qx {
 namespace elm {
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = helpTextsByName(parameters(), {alder::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(parameters(profile), {alder::helpTexts(profile)});
 }
 
 }  // namespace elm

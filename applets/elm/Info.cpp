@@ -7,8 +7,8 @@
 namespace qx {
 namespace elm {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
@@ -35,7 +35,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::Compact),
       }),
       kIcon, kIconSize, {10, 10}, area::kDualAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace elm

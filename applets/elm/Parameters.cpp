@@ -20,8 +20,8 @@ constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       // the triple-tap camera type and the ROI-operator region
       withSetters(area::acquisitionParameters(kInt),
                   {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
@@ -39,7 +39,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kInt),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace elm

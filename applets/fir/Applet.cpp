@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {fir::parameters, fir::helpTexts, fir::designPaths, fir::defaults, fir::info, fir::description,
-       fir::configKeys, fir::events, fir::parameterStates});
+       fir::configKeys, fir::events, fir::parameterStates}, fir::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"fir", "Korvane Works GmbH", "1.2", 0, "fir.hap", 2628, kHapImage, kHapImageSize, false},
       fir::profile(), tables);

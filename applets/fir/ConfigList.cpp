@@ -10,8 +10,8 @@
 namespace qx {
 namespace fir {
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       insertAfter(area::cameraPortConfigKeys(), FG_HEIGHT, area::tapSortingConfigKeys()),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -19,7 +19,6 @@ TableRef<ConfigKey> configKeys() {
       area::areaTriggerConfigKeys(),
       area::legacyTriggerConfigKeys(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace fir

@@ -16,8 +16,8 @@
 namespace qx {
 namespace fir {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       // FG_CL_DUALTAP_8_BIT, FG_GRAY; the camera size after the region, so that
       // the region is checked against the constructor's camera size
@@ -32,7 +32,6 @@ TableRef<DefaultStep> defaults() {
       area::processingKeptDefaults(),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace fir

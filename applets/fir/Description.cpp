@@ -13,8 +13,8 @@
 namespace qx {
 namespace fir {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       // "Camera Link", then "Tap Geometry" before "ROI"
       insertAfterName(area::cameraPortDescription(camTypeTable), "FG_USEDVAL",
                       area::tapSortingDescription(twoTapVerticalSorting.geometries)),
@@ -25,7 +25,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(grayFormatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace fir

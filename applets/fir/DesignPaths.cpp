@@ -12,8 +12,8 @@
 namespace qx {
 namespace fir {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
       area::triggerCameraDesignPaths(0),
       {{"Device1_Process1_LookupTable_LookupTable_LUTcontent", nullptr, 1}},
@@ -45,7 +45,6 @@ TableRef<DesignPath> designPaths() {
       area::imageSelectorDesignPaths(),
       area::areaTriggerDesignPaths(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace fir

@@ -35,11 +35,9 @@ const HelpTextDef kOwnTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows =
-      helpTextsByName(parameters(), {TableRef<HelpTextDef>{kOwnTexts, std::size(kOwnTexts)},
-                                     alder::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(parameters(profile), {rowsOf(kOwnTexts),
+                                     alder::helpTexts(profile)});
 }
 
 }  // namespace fir

@@ -8,8 +8,8 @@
 namespace qx {
 namespace fir {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 12Bit image processing, vertical 2 "
@@ -36,7 +36,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
       }),
       kIcon, kIconSize, {9, 9}, area::kDualAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace fir

@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {ginkgo::parameters, ginkgo::helpTexts, ginkgo::designPaths, ginkgo::defaults, ginkgo::info, ginkgo::description,
-       ginkgo::configKeys, ginkgo::events, ginkgo::parameterStates});
+       ginkgo::configKeys, ginkgo::events, ginkgo::parameterStates}, ginkgo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"ginkgo", "Korvane Works GmbH", "1.2", 0, "ginkgo.hap", 2628, kHapImage, kHapImageSize, false},
       ginkgo::profile(), tables);

@@ -17,8 +17,8 @@
 namespace qx {
 namespace ginkgo {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(500, 2),  // FG_CL_RGB, FG_COL24
       area::generatorDefaults(),
@@ -35,7 +35,6 @@ TableRef<DefaultStep> defaults() {
       area::processingKeptDefaults(),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace ginkgo

@@ -14,8 +14,8 @@
 namespace qx {
 namespace ginkgo {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(camTypes),
       area::areaTriggerDescription(),
       area::bufferDescription(),
@@ -30,7 +30,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(formats),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace ginkgo

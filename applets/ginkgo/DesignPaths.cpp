@@ -11,8 +11,8 @@
 namespace qx {
 namespace ginkgo {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       area::triggerCameraDesignPaths(0),
       area::rgbLutDesignPaths(1),
@@ -31,7 +31,6 @@ TableRef<DesignPath> designPaths() {
       },
       area::areaTriggerDesignPaths(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace ginkgo

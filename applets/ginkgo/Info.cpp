@@ -8,8 +8,8 @@
 namespace qx {
 namespace ginkgo {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 24Bit image processing, shading "
@@ -33,7 +33,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::Compact),
       }),
       kIcon, kIconSize, {10, 10});  // per-port values
-  return table.table();
 }
 
 }  // namespace ginkgo

@@ -21,8 +21,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       area::acquisitionParameters(kPointer),
       area::lutParameters(area::LutLayout::Rgb),
       {
@@ -33,7 +33,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kDouble),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace ginkgo

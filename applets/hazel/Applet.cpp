@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {hazel::parameters, hazel::helpTexts, hazel::designPaths, hazel::defaults, hazel::info,
-       hazel::description, hazel::configKeys, hazel::events, hazel::parameterStates});
+       hazel::description, hazel::configKeys, hazel::events, hazel::parameterStates}, hazel::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"hazel", "Korvane Works GmbH", "1.2", 0, "hazel.hap", 2628, kHapImage, kHapImageSize, false},
       hazel::profile(), tables);

@@ -11,8 +11,8 @@
 namespace qx {
 namespace hazel {
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -20,7 +20,6 @@ TableRef<ConfigKey> configKeys() {
       area::areaTriggerConfigKeys(),
       area::legacyTriggerConfigKeys(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace hazel

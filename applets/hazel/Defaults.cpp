@@ -17,8 +17,8 @@
 namespace qx {
 namespace hazel {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(108, 3),  // FG_CL_DUALTAP_8_BIT, FG_GRAY
       area::generatorDefaults(),
@@ -30,7 +30,6 @@ TableRef<DefaultStep> defaults() {
       area::processingKeptDefaults(),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace hazel

@@ -13,8 +13,8 @@
 namespace qx {
 namespace hazel {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       {
           {"Device1_Process0_LookupTable_LookupTable_StartBasePoints", nullptr, 0},
           {"Device1_Process0_LookupTable_LookupTable_EndBasePoints", nullptr, 0},
@@ -35,7 +35,6 @@ TableRef<DesignPath> designPaths() {
       area::imageSelectorDesignPaths(),
       area::areaTriggerDesignPaths(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace hazel

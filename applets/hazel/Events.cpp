@@ -1,12 +1,14 @@
 // The design events hazel reports under standard event names: the event list
 // shared by the dual Base area applets.
 #include "HazelTables.h"
-#include "frame/engine/area/AreaEvents.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace hazel {
 
-TableRef<EventNameDef> events() { return dualAreaCameraEvents(); }
+std::vector<EventNameDef> events(const AppletProfile& profile) {
+  return area::areaCameraEvents(area::areaLayoutOf(profile));
+}
 
 }  // namespace hazel
 }  // namespace qx

@@ -7,8 +7,8 @@
 namespace qx {
 namespace hazel {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 16Bit image processing and "
@@ -33,7 +33,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::Compact),
       }),
       kIcon, kIconSize, {9, 9});  // per-port values
-  return table.table();
 }
 
 }  // namespace hazel

@@ -8,9 +8,8 @@
 namespace qx {
 namespace hazel {
 
-TableRef<ParameterStateStep> parameterStates() {
-  static const std::vector<ParameterStateStep> rows = area::areaTriggerStates();
-  return tableOf(rows);
+std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
+  return area::areaTriggerStates();
 }
 
 }  // namespace hazel

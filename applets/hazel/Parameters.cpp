@@ -21,8 +21,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       // the triple-tap camera type and the ROI-operator region
       withSetters(area::acquisitionParameters(kPointer),
                   {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
@@ -34,7 +34,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kDouble),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace hazel

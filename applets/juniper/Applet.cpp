@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {juniper::parameters, juniper::helpTexts, juniper::designPaths, juniper::defaults, juniper::info,
-       juniper::description, juniper::configKeys, juniper::events, juniper::parameterStates});
+       juniper::description, juniper::configKeys, juniper::events, juniper::parameterStates}, juniper::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"juniper", "Korvane Works GmbH", "1.2", 0, "juniper.hap", 2628, kHapImage, kHapImageSize, true},
       juniper::profile(), tables);

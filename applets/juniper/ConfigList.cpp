@@ -17,8 +17,8 @@ constexpr ConfigFormat kInt = ConfigFormat::Integer;
 
 }  // namespace
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       insertAfter(area::cameraPortConfigKeys(), FG_HEIGHT, area::tapSortingConfigKeys()),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -29,7 +29,6 @@ TableRef<ConfigKey> configKeys() {
       area::legacyTriggerConfigKeys(),
       area::shadingApplyStep(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace juniper

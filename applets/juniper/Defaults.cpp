@@ -19,8 +19,8 @@
 namespace qx {
 namespace juniper {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       // FG_CL_MEDIUM_8_BIT, FG_GRAY; Geometry_2XE_2YE
       insertAfter(area::cameraPortDefaults(208, 3), FG_HEIGHT,
@@ -37,7 +37,6 @@ TableRef<DefaultStep> defaults() {
       area::shadingKeptDefaults(4095.0, area::DeadPixelRows::With),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace juniper

@@ -15,8 +15,8 @@
 namespace qx {
 namespace juniper {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       // "Camera Link", then "Tap Geometry" before "ROI"
       insertAfterName(area::cameraPortDescription(camTypes), "FG_USEDVAL",
                       area::tapSortingDescription(fourTapTopBottomSorting)),
@@ -32,7 +32,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(grayFormatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace juniper

@@ -22,12 +22,11 @@ const HelpTextDef kOwnTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = helpTextsByName(
-      parameters(),
-      {TableRef<HelpTextDef>{kOwnTexts, std::size(kOwnTexts)}, area::tapSortingHelpTexts(),
-       poplar::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(
+      parameters(profile),
+      {rowsOf(kOwnTexts), area::tapSortingHelpTexts(),
+       poplar::helpTexts(profile)});
 }
 
 }  // namespace juniper

@@ -8,8 +8,8 @@
 namespace qx {
 namespace juniper {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, vertical TopBottom 4 Tap "
@@ -38,7 +38,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
       }),
       kIcon, kIconSize, {9}, area::kSingleAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace juniper

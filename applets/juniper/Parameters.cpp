@@ -25,8 +25,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       insertAfter(withSetters(area::acquisitionParameters(kPointer),
                               {{FG_WIDTH, setWidthCameraBounded},
                                {FG_HEIGHT, setHeightCameraBounded},
@@ -39,7 +39,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace juniper

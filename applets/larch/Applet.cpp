@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {larch::parameters, larch::helpTexts, larch::designPaths, larch::defaults, larch::info,
-       larch::description, larch::configKeys, larch::events, larch::parameterStates});
+       larch::description, larch::configKeys, larch::events, larch::parameterStates}, larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"larch", "Korvane Works GmbH", "1.2", 0, "larch.hap", 2628, kHapImage, kHapImageSize, true},
       larch::profile(), tables);

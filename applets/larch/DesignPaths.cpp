@@ -13,8 +13,8 @@
 namespace qx {
 namespace larch {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
           {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
@@ -35,7 +35,6 @@ TableRef<DesignPath> designPaths() {
       },
       area::areaTriggerDesignPaths(area::kSingleAreaLayout),
   });
-  return tableOf(rows);
 }
 
 }  // namespace larch

@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {linden::parameters, linden::helpTexts, linden::designPaths, linden::defaults, linden::info,
-       linden::description, linden::configKeys, linden::events, linden::parameterStates});
+       linden::description, linden::configKeys, linden::events, linden::parameterStates}, linden::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"linden", "Korvane Works GmbH", "1.2", 0, "linden.hap", 2628, kHapImage, kHapImageSize, true},
       linden::profile(), tables);

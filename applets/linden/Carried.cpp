@@ -7,11 +7,11 @@
 namespace qx {
 namespace linden {
 
-TableRef<ParameterDef> parameters() { return larch::parameters(); }
-TableRef<HelpTextDef> helpTexts() { return larch::helpTexts(); }
-TableRef<EventNameDef> events() { return larch::events(); }
-TableRef<ConfigKey> configKeys() { return larch::configKeys(); }
-TableRef<ParameterStateStep> parameterStates() { return larch::parameterStates(); }
+std::vector<ParameterDef> parameters(const AppletProfile& profile) { return larch::parameters(profile); }
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) { return larch::helpTexts(profile); }
+std::vector<EventNameDef> events(const AppletProfile& profile) { return larch::events(profile); }
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) { return larch::configKeys(profile); }
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) { return larch::parameterStates(profile); }
 
 }  // namespace linden
 }  // namespace qx

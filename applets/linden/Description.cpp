@@ -15,8 +15,8 @@
 namespace qx {
 namespace linden {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(fullGray8CamTypeTable),
       area::areaTriggerDescription(area::kSingleAreaLayout),
       area::bufferDescription(),
@@ -27,7 +27,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(formatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace linden

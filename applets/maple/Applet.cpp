@@ -14,18 +14,18 @@ extern const unsigned long kHapImageSize;
 
 namespace maple {
 
-TableRef<ParameterDef> parameters() { return larch::parameters(); }
-TableRef<HelpTextDef> helpTexts() { return larch::helpTexts(); }
-TableRef<EventNameDef> events() { return larch::events(); }
-TableRef<ConfigKey> configKeys() { return larch::configKeys(); }
-TableRef<ParameterStateStep> parameterStates() { return larch::parameterStates(); }
+std::vector<ParameterDef> parameters(const AppletProfile& profile) { return larch::parameters(profile); }
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) { return larch::helpTexts(profile); }
+std::vector<EventNameDef> events(const AppletProfile& profile) { return larch::events(profile); }
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) { return larch::configKeys(profile); }
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) { return larch::parameterStates(profile); }
 
 }  // namespace maple
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {maple::parameters, maple::helpTexts, maple::designPaths, maple::defaults, maple::info,
-       maple::description, maple::configKeys, maple::events, maple::parameterStates});
+       maple::description, maple::configKeys, maple::events, maple::parameterStates}, maple::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"maple", "Korvane Works GmbH", "1.2", 0, "maple.hap", 2628, kHapImage, kHapImageSize, true},
       maple::profile(), tables);

@@ -15,8 +15,8 @@
 namespace qx {
 namespace maple {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(108, 2),  // FG_CL_DUALTAP_8_BIT, FG_COL24
       area::generatorDefaults(),
@@ -36,7 +36,6 @@ TableRef<DefaultStep> defaults() {
       area::shadingKeptDefaults(4095.0, area::DeadPixelRows::Without),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace maple

@@ -7,8 +7,8 @@
 namespace qx {
 namespace maple {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
@@ -34,7 +34,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::OnceOneCamera),
       }),
       kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace maple

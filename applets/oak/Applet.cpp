@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {oak::parameters, oak::helpTexts, oak::designPaths, oak::defaults, oak::info,
-       oak::description, oak::configKeys, oak::events, oak::parameterStates});
+       oak::description, oak::configKeys, oak::events, oak::parameterStates}, oak::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"oak", "Korvane Works GmbH", "1.2", 0, "oak.hap", 2628, kHapImage, kHapImageSize, true},
       oak::profile(), tables);

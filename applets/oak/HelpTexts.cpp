@@ -25,10 +25,9 @@ const HelpTextDef kOwnTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = helpTextsByName(
-      parameters(), {TableRef<HelpTextDef>{kOwnTexts, std::size(kOwnTexts)}, poplar::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(
+      parameters(profile), {rowsOf(kOwnTexts), poplar::helpTexts(profile)});
 }
 
 }  // namespace oak

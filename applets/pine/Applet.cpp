@@ -36,21 +36,20 @@ const HandlerOverride kOwn[] = {
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = carryParameters(poplar::parameters(), kOwn);
-  return tableOf(rows);
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
+  return carryParameters(poplar::parameters(profile), kOwn);
 }
-TableRef<HelpTextDef> helpTexts() { return poplar::helpTexts(); }
-TableRef<EventNameDef> events() { return poplar::events(); }
-TableRef<ConfigKey> configKeys() { return poplar::configKeys(); }
-TableRef<ParameterStateStep> parameterStates() { return poplar::parameterStates(); }
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) { return poplar::helpTexts(profile); }
+std::vector<EventNameDef> events(const AppletProfile& profile) { return poplar::events(profile); }
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) { return poplar::configKeys(profile); }
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) { return poplar::parameterStates(profile); }
 
 }  // namespace pine
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {pine::parameters, pine::helpTexts, pine::designPaths, pine::defaults, pine::info,
-       pine::description, pine::configKeys, pine::events, pine::parameterStates});
+       pine::description, pine::configKeys, pine::events, pine::parameterStates}, pine::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"pine", "Korvane Works GmbH", "1.2", 0, "pine.hap", 2628, kHapImage, kHapImageSize, true},
       pine::profile(), tables);

@@ -16,8 +16,8 @@
 namespace qx {
 namespace pine {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(208, 3),  // FG_CL_MEDIUM_8_BIT, FG_GRAY
       area::generatorDefaults(),
@@ -33,7 +33,6 @@ TableRef<DefaultStep> defaults() {
       area::shadingKeptDefaults(4095.0, area::DeadPixelRows::With),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace pine

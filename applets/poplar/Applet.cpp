@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {poplar::parameters, poplar::helpTexts, poplar::designPaths, poplar::defaults, poplar::info,
-       poplar::description, poplar::configKeys, poplar::events, poplar::parameterStates});
+       poplar::description, poplar::configKeys, poplar::events, poplar::parameterStates}, poplar::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"poplar", "Korvane Works GmbH", "3.2", 0, "poplar.hap", 2628, kHapImage, kHapImageSize, true},
       poplar::profile(), tables);

@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {rowan::parameters, rowan::helpTexts, rowan::designPaths, rowan::defaults, rowan::info,
-       rowan::description, rowan::configKeys, rowan::events, rowan::parameterStates});
+       rowan::description, rowan::configKeys, rowan::events, rowan::parameterStates}, rowan::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"rowan", "Korvane Works GmbH", "1.2", 0, "rowan.hap", 2628, kHapImage, kHapImageSize, true},
       rowan::profile(), tables);

@@ -16,8 +16,8 @@
 namespace qx {
 namespace rowan {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       // FG_CL_MEDIUM_8_BIT, FG_COL24
       insertAfter(area::cameraPortDefaults(208, 2), FG_HEIGHT,
@@ -37,7 +37,6 @@ TableRef<DefaultStep> defaults() {
       area::processingKeptDefaults(),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace rowan

@@ -16,8 +16,8 @@
 namespace qx {
 namespace rowan {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       insertAfterName(area::cameraPortDescription(mediumCamTypeTable), "FG_USEDVAL",
                       area::tapSortingDescription(fourTapTopBottomSorting)),
       area::areaTriggerDescription(area::kSingleAreaLayout),
@@ -35,7 +35,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(colorFormatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace rowan

@@ -14,8 +14,8 @@
 namespace qx {
 namespace rowan {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
           {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
@@ -46,7 +46,6 @@ TableRef<DesignPath> designPaths() {
       },
       area::areaTriggerDesignPaths(area::kSingleAreaLayout),
   });
-  return tableOf(rows);
 }
 
 }  // namespace rowan

@@ -6,7 +6,7 @@
 namespace qx {
 namespace rowan {
 
-TableRef<EventNameDef> events() { return spruce::events(); }
+std::vector<EventNameDef> events(const AppletProfile& profile) { return spruce::events(profile); }
 
 }  // namespace rowan
 }  // namespace qx

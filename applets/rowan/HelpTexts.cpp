@@ -21,12 +21,11 @@ const HelpTextDef kOwnTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = helpTextsByName(
-      parameters(),
-      {TableRef<HelpTextDef>{kOwnTexts, std::size(kOwnTexts)}, area::tapSortingHelpTexts(),
-       larch::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(
+      parameters(profile),
+      {rowsOf(kOwnTexts), area::tapSortingHelpTexts(),
+       larch::helpTexts(profile)});
 }
 
 }  // namespace rowan

@@ -8,8 +8,8 @@
 namespace qx {
 namespace rowan {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
@@ -39,7 +39,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
       }),
       kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace rowan

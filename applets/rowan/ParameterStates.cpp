@@ -7,7 +7,7 @@
 namespace qx {
 namespace rowan {
 
-TableRef<ParameterStateStep> parameterStates() { return spruce::parameterStates(); }
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) { return spruce::parameterStates(profile); }
 
 }  // namespace rowan
 }  // namespace qx

@@ -24,8 +24,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       insertAfter(withSetters(area::acquisitionParameters(kPointer),
                               {{FG_WIDTH, setWidthCameraBounded},
                                {FG_HEIGHT, setHeightCameraBounded},
@@ -42,7 +42,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace rowan

@@ -13,7 +13,7 @@ const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {sequoia::parameters, sequoia::helpTexts, sequoia::designPaths, sequoia::defaults,
        sequoia::info, sequoia::description, sequoia::configKeys, sequoia::events,
-       sequoia::parameterStates});
+       sequoia::parameterStates}, sequoia::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"sequoia", "Korvane Works GmbH", "1.1", 0, "sequoia.hap", 2628, kHapImage, kHapImageSize,
        false},

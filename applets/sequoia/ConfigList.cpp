@@ -24,8 +24,8 @@ constexpr ConfigFormat kText = ConfigFormat::Text;
 
 }  // namespace
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       {
           configKey("FG_TIMEOUT", FG_TIMEOUT, kInt),
           configKey("FG_TURBO_DMA_MODE", FG_TURBO_DMA_MODE, kInt),
@@ -83,7 +83,6 @@ TableRef<ConfigKey> configKeys() {
           saveOnly(configKey("FG_DIGIO_INPUT", FG_DIGIO_INPUT, kInt)),
       },
   });
-  return tableOf(rows);
 }
 
 }  // namespace sequoia

@@ -15,8 +15,8 @@
 namespace qx {
 namespace sequoia {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},
       {
           portDefault(FG_TIMEOUT, 1000000),
@@ -74,7 +74,6 @@ TableRef<DefaultStep> defaults() {
       },
       area::processingKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace sequoia

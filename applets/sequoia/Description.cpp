@@ -168,14 +168,13 @@ std::vector<DescriptionRow> outputFormatRows() {
 
 }  // namespace
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       ownRows(),
       area::processingDescription(4096.0),
       outputFormatRows(),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace sequoia

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "SequoiaTables.h"
+#include "frame/engine/TableParts.h"
 
 namespace qx {
 namespace sequoia {
@@ -123,7 +124,7 @@ const DesignPath kPaths[] = {
 
 }  // namespace
 
-TableRef<DesignPath> designPaths() { return {kPaths, std::size(kPaths)}; }
+std::vector<DesignPath> designPaths(const AppletProfile&) { return rowsOf(kPaths); }
 
 }  // namespace sequoia
 }  // namespace qx

@@ -32,14 +32,13 @@ std::vector<EventNameDef> portGroup(const char* overflowName, const char* overfl
 
 }  // namespace
 
-TableRef<EventNameDef> events() {
-  static const std::vector<EventNameDef> rows = joinRows<EventNameDef>({
+std::vector<EventNameDef> events(const AppletProfile&) {
+  return joinRows<EventNameDef>({
       portGroup("FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"),
       // the design names once more before the second group
       {EventNameDef{nullptr, nullptr}},
       portGroup("FG_OVERFLOW_CAM1", "Device1_Process1_Overflow_Overflow"),
   });
-  return tableOf(rows);
 }
 
 }  // namespace sequoia

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "SequoiaTables.h"
+#include "frame/engine/TableParts.h"
 
 namespace qx {
 namespace sequoia {
@@ -106,7 +107,7 @@ const HelpTextDef kHelpTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() { return {kHelpTexts, std::size(kHelpTexts)}; }
+std::vector<HelpTextDef> helpTexts(const AppletProfile&) { return rowsOf(kHelpTexts); }
 
 }  // namespace sequoia
 }  // namespace qx

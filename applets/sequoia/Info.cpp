@@ -62,28 +62,18 @@ std::vector<InfoConstant> constants() {
   });
 }
 
-// The table with the rows it points to.
-struct SequoiaInfo {
-  std::vector<InfoAnswer> answers = area::dualAreaInfoAnswers(kTexts);
-  std::vector<InfoConstant> names = constants();
-  std::vector<int32_t> portValues = {9, 9};
-  InfoTable table;
-  SequoiaInfo() {
-    for (InfoAnswer& a : answers)
-      if (a.query == 2816) a.result = 0;  // no shading
-    table.answers = tableOf(answers);
-    table.constants = tableOf(names);
-    table.icon = kIcon;
-    table.iconSize = kIconSize;
-    table.portValues = tableOf(portValues);
-  }
-};
-
 }  // namespace
 
-const InfoTable& info() {
-  static const SequoiaInfo table;
-  return table.table;
+InfoRows info(const AppletProfile&) {
+  InfoRows rows;
+  rows.answers = area::dualAreaInfoAnswers(kTexts);
+  for (InfoAnswer& a : rows.answers)
+    if (a.query == 2816) a.result = 0;  // no shading
+  rows.constants = constants();
+  rows.icon = kIcon;
+  rows.iconSize = kIconSize;
+  rows.portValues = {9, 9};
+  return rows;
 }
 
 }  // namespace sequoia

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "SequoiaHandlers.h"
+#include "frame/engine/TableParts.h"
 #include "SequoiaTables.h"
 
 namespace qx {
@@ -16,7 +17,7 @@ const ParameterStateStep kStates[] = {
 
 }  // namespace
 
-TableRef<ParameterStateStep> parameterStates() { return {kStates, std::size(kStates)}; }
+std::vector<ParameterStateStep> parameterStates(const AppletProfile&) { return rowsOf(kStates); }
 
 }  // namespace sequoia
 }  // namespace qx

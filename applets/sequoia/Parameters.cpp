@@ -130,10 +130,7 @@ std::vector<ParameterDef> rows() {
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> table = rows();
-  return tableOf(table);
-}
+std::vector<ParameterDef> parameters(const AppletProfile&) { return rows(); }
 
 }  // namespace sequoia
 }  // namespace qx

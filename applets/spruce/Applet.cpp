@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {spruce::parameters, spruce::helpTexts, spruce::designPaths, spruce::defaults, spruce::info,
-       spruce::description, spruce::configKeys, spruce::events, spruce::parameterStates});
+       spruce::description, spruce::configKeys, spruce::events, spruce::parameterStates}, spruce::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"spruce", "Korvane Works GmbH", "1.2", 0, "spruce.hap", 2628, kHapImage, kHapImageSize, true},
       spruce::profile(), tables);

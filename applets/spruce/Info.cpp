@@ -7,8 +7,8 @@
 namespace qx {
 namespace spruce {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
@@ -36,7 +36,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
       }),
       kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace spruce

@@ -15,8 +15,8 @@
 namespace qx {
 namespace sumac {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(208, 2),  // FG_CL_MEDIUM_8_BIT, FG_COL24
       area::generatorDefaults(),
@@ -34,7 +34,6 @@ TableRef<DefaultStep> defaults() {
       area::processingKeptDefaults(),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace sumac

@@ -15,8 +15,8 @@
 namespace qx {
 namespace sumac {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(mediumCamTypeTable),
       area::areaTriggerDescription(area::kSingleAreaLayout),
       area::bufferDescription(),
@@ -33,7 +33,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(colorFormatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace sumac

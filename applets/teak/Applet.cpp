@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {teak::parameters, teak::helpTexts, teak::designPaths, teak::defaults, teak::info,
-       teak::description, teak::configKeys, teak::events, teak::parameterStates});
+       teak::description, teak::configKeys, teak::events, teak::parameterStates}, teak::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"teak", "Korvane Works GmbH", "1.2", 0, "teak.hap", 2628, kHapImage, kHapImageSize, true},
       teak::profile(), tables);

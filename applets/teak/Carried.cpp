@@ -8,11 +8,11 @@
 namespace qx {
 namespace teak {
 
-TableRef<ParameterDef> parameters() { return spruce::parameters(); }
-TableRef<HelpTextDef> helpTexts() { return spruce::helpTexts(); }
-TableRef<EventNameDef> events() { return spruce::events(); }
-TableRef<ConfigKey> configKeys() { return spruce::configKeys(); }
-TableRef<ParameterStateStep> parameterStates() { return spruce::parameterStates(); }
+std::vector<ParameterDef> parameters(const AppletProfile& profile) { return spruce::parameters(profile); }
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) { return spruce::helpTexts(profile); }
+std::vector<EventNameDef> events(const AppletProfile& profile) { return spruce::events(profile); }
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) { return spruce::configKeys(profile); }
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) { return spruce::parameterStates(profile); }
 
 }  // namespace teak
 }  // namespace qx

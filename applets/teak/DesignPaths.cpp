@@ -13,8 +13,8 @@
 namespace qx {
 namespace teak {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
           {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
@@ -43,7 +43,6 @@ TableRef<DesignPath> designPaths() {
       },
       area::areaTriggerDesignPaths(area::kSingleAreaLayout),
   });
-  return tableOf(rows);
 }
 
 }  // namespace teak

@@ -27,8 +27,8 @@ std::vector<InfoConstant> triggerConstants() {
 
 }  // namespace
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
@@ -54,7 +54,6 @@ const InfoTable& info() {
           triggerConstants(),
       }),
       kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace teak

@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {tupelo::parameters, tupelo::helpTexts, tupelo::designPaths, tupelo::defaults, tupelo::info,
-       tupelo::description, tupelo::configKeys, tupelo::events, tupelo::parameterStates});
+       tupelo::description, tupelo::configKeys, tupelo::events, tupelo::parameterStates}, tupelo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"tupelo", "Korvane Works GmbH", "1.2", 0, "tupelo.hap", 2628, kHapImage, kHapImageSize, true},
       tupelo::profile(), tables);

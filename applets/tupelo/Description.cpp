@@ -16,8 +16,8 @@
 namespace qx {
 namespace tupelo {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(mediumRgbCamTypeTable),
       area::areaTriggerDescription(area::kSingleAreaLayout),
       area::bufferDescription(),
@@ -32,7 +32,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(colorFormatTable),
       area::generatorAndMiscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace tupelo

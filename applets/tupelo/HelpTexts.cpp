@@ -22,10 +22,9 @@ const HelpTextDef kOwnTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = helpTextsByName(
-      parameters(), {TableRef<HelpTextDef>{kOwnTexts, std::size(kOwnTexts)}, larch::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(
+      parameters(profile), {rowsOf(kOwnTexts), larch::helpTexts(profile)});
 }
 
 }  // namespace tupelo

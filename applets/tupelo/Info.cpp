@@ -7,8 +7,8 @@
 namespace qx {
 namespace tupelo {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description (it names shading correction, which this design does
           // not have; the text is the design's own and is handed out as it is)
@@ -35,7 +35,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
       }),
       kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace tupelo

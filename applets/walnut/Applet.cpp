@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {walnut::parameters, walnut::helpTexts, walnut::designPaths, walnut::defaults, walnut::info,
-       walnut::description, walnut::configKeys, walnut::events, walnut::parameterStates});
+       walnut::description, walnut::configKeys, walnut::events, walnut::parameterStates}, walnut::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"walnut", "Korvane Works GmbH", "1.2", 0, "walnut.hap", 2628, kHapImage, kHapImageSize, true},
       walnut::profile(), tables);

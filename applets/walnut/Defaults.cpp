@@ -15,8 +15,8 @@
 namespace qx {
 namespace walnut {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       area::cameraPortDefaults(308, 3),  // FG_CL_FULL_8_TAP_8_BIT, FG_GRAY
       area::generatorDefaults(),
@@ -28,7 +28,6 @@ TableRef<DefaultStep> defaults() {
       area::processingKeptDefaults(),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace walnut

@@ -14,8 +14,8 @@
 namespace qx {
 namespace walnut {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
       area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
       {
@@ -33,7 +33,6 @@ TableRef<DesignPath> designPaths() {
       },
       area::areaTriggerDesignPaths(area::kSingleAreaLayout),
   });
-  return tableOf(rows);
 }
 
 }  // namespace walnut

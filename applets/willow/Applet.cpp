@@ -12,7 +12,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {willow::parameters, willow::helpTexts, willow::designPaths, willow::defaults, willow::info,
-       willow::description, willow::configKeys, willow::events, willow::parameterStates});
+       willow::description, willow::configKeys, willow::events, willow::parameterStates}, willow::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"willow", "Korvane Works GmbH", "2.2", 0, "willow.hap", 2628, kHapImage, kHapImageSize, true},
       willow::profile(), tables);

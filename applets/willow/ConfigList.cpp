@@ -16,8 +16,8 @@ constexpr ConfigFormat kInt = ConfigFormat::Integer;
 
 }  // namespace
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::imageSelectorConfigKeys(),
       {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
@@ -27,7 +27,6 @@ TableRef<ConfigKey> configKeys() {
       area::legacyTriggerConfigKeys(),
       area::shadingApplyStep(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace willow

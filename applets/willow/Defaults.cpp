@@ -18,8 +18,8 @@
 namespace qx {
 namespace willow {
 
-TableRef<DefaultStep> defaults() {
-  static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
+std::vector<DefaultStep> defaults(const AppletProfile&) {
+  return joinRows<DefaultStep>({
       area::cameraPortDefaults(311, 3),  // FG_CL_FULL_8_TAP_10_BIT, FG_GRAY
       area::imageSelectorDefaults(),
       {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
@@ -32,7 +32,6 @@ TableRef<DefaultStep> defaults() {
       area::shadingKeptDefaults(1023.0, area::DeadPixelRows::With),
       area::areaTriggerKeptDefaults(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace willow

@@ -13,8 +13,8 @@
 namespace qx {
 namespace willow {
 
-TableRef<DescriptionRow> description() {
-  static const std::vector<DescriptionRow> rows = joinRows<DescriptionRow>({
+std::vector<DescriptionRow> description(const AppletProfile&) {
+  return joinRows<DescriptionRow>({
       area::cameraPortDescription(camTypes),
       area::areaTriggerDescription(area::kSingleAreaLayout),
       area::bufferDescription(),
@@ -28,7 +28,6 @@ TableRef<DescriptionRow> description() {
       area::outputFormatDescription(gray10FormatTable),
       area::miscDescription(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace willow

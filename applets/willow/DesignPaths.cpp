@@ -13,8 +13,8 @@
 namespace qx {
 namespace willow {
 
-TableRef<DesignPath> designPaths() {
-  static const std::vector<DesignPath> rows = joinRows<DesignPath>({
+std::vector<DesignPath> designPaths(const AppletProfile&) {
+  return joinRows<DesignPath>({
       {
           {"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0},
           {"Device1_Process0_Shading_EnableGain_Default_Value", nullptr, 0},
@@ -59,7 +59,6 @@ TableRef<DesignPath> designPaths() {
       },
       area::areaTriggerDesignPaths(area::kSingleAreaLayout),
   });
-  return tableOf(rows);
 }
 
 }  // namespace willow

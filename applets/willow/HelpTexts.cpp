@@ -11,9 +11,8 @@
 namespace qx {
 namespace willow {
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = helpTextsByName(parameters(), {poplar::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(parameters(profile), {poplar::helpTexts(profile)});
 }
 
 }  // namespace willow

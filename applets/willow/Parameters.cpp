@@ -23,8 +23,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       withSetters(area::acquisitionParameters(kPointer, area::GeneratorRows::Without),
                   {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
       {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
@@ -33,7 +33,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace willow

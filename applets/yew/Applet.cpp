@@ -13,7 +13,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {walnut::parameters, walnut::helpTexts, yew::designPaths, yew::defaults, yew::info,
-       yew::description, walnut::configKeys, walnut::events, walnut::parameterStates});
+       yew::description, walnut::configKeys, walnut::events, walnut::parameterStates}, yew::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"yew", "Korvane Works GmbH", "1.2", 0, "yew.hap", 2628, kHapImage, kHapImageSize, true},
       yew::profile(), tables);

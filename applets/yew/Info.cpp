@@ -7,8 +7,8 @@
 namespace qx {
 namespace yew {
 
-const InfoTable& info() {
-  static const area::AreaInfoTable table(
+InfoRows info(const AppletProfile&) {
+  return area::areaInfoRows(
       area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 12Bit image processing and "
@@ -34,7 +34,6 @@ const InfoTable& info() {
           area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
       }),
       kIcon, kIconSize, {9}, area::kSingleAreaLayout);  // per-port values
-  return table.table();
 }
 
 }  // namespace yew

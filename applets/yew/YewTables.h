@@ -19,10 +19,10 @@ using walnut::parameterStates;
 using walnut::parameters;
 
 const AppletProfile& profile();
-TableRef<DesignPath> designPaths();
-TableRef<DefaultStep> defaults();
-const InfoTable& info();
-TableRef<DescriptionRow> description();
+std::vector<DesignPath> designPaths(const AppletProfile& profile);
+std::vector<DefaultStep> defaults(const AppletProfile& profile);
+InfoRows info(const AppletProfile& profile);
+std::vector<DescriptionRow> description(const AppletProfile& profile);
 
 }  // namespace yew
 }  // namespace qx

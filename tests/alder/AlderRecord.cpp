@@ -12,7 +12,6 @@ AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "alder";
   s.pluginPath = QX_ALDER_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, alder);
 
   // The parameters in a form of alder's own.
   s.numericCases = withCommonCases({

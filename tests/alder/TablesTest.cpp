@@ -19,7 +19,7 @@ TEST_F(AlderTest, EventsAnswerTheirStandardNames) {
   ASSERT_NE(nullptr, *cell);
   // alder's image numbers its events in the order of the event table.
   uint64_t mask = 1;
-  for (const qx::EventNameDef& row : qx::alder::events()) {
+  for (const qx::EventNameDef& row : qx::alder::events(qx::alder::profile())) {
     SCOPED_TRACE(row.fgName);
     EXPECT_EQ(mask, x().Fg_getEventMask(cell, row.fgName));
     EXPECT_EQ(mask, x().Fg_getEventMask(cell, row.designName));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
 
 namespace applettest {
@@ -15,24 +16,7 @@ std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info
   return info.param->name;
 }
 
-const qx::AppletTables& collectedTables(const AppletRecord& record) {
-  static std::mutex mutex;
-  static std::map<const AppletRecord*, std::unique_ptr<qx::AppletTables>> collected;
-  std::lock_guard<std::mutex> hold(mutex);
-  std::unique_ptr<qx::AppletTables>& slot = collected[&record];
-  if (!slot) {
-    qx::AppletTables t;
-    t.parameters = record.parameters();
-    t.helpTexts = record.helpTexts();
-    t.designPaths = record.designPaths();
-    t.defaults = record.defaults();
-    t.info = &record.info();
-    t.description = record.description();
-    t.configKeys = record.configKeys();
-    slot = std::make_unique<qx::AppletTables>(qx::resolveAppletTables(t));
-  }
-  return *slot;
-}
+const qx::AppletTables& AppletRecord::tables() const { return *qx::thisApplet().tables; }
 
 const qx::ParameterDef* AppletSuite::row(int id) const {
   for (const qx::ParameterDef& def : applet().parameters())

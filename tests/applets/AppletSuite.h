@@ -1,7 +1,8 @@
 // The checks every applet passes, written once and run for each applet: a
 // value-parameterised fixture over an AppletRecord, the record of what one
-// applet offers (its tables, reached through its accessor functions) and what
-// a test may expect of it (counts, identifiers, values, texts).
+// applet offers (its tables, as the applet's own definition collects them:
+// the test binary links the applet's objects) and what a test may expect of
+// it (counts, identifiers, values, texts).
 //
 // Each applet's test binary defines its record and instantiates the suites
 // with QX_INSTANTIATE_APPLET_SUITES.
@@ -17,6 +18,7 @@
 #include "AppletTestSupport.h"
 #include "FrameTestSupport.h"
 #include "design/Design.h"
+#include "frame/AppletDefinition.h"
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/Defaults.h"
@@ -112,14 +114,15 @@ struct AppletRecord {
   bool shading = true;     // the applet has shading correction
   BytePlaneShading bytePlanes;  // its form when it keeps byte planes
 
-  // The applet's own tables.
-  qx::TableRef<qx::ParameterDef> (*parameters)();
-  qx::TableRef<qx::HelpTextDef> (*helpTexts)();
-  qx::TableRef<qx::DesignPath> (*designPaths)();
-  qx::TableRef<qx::DefaultStep> (*defaults)();
-  qx::TableRef<qx::DescriptionRow> (*description)();
-  qx::TableRef<qx::ConfigKey> (*configKeys)();
-  const qx::InfoTable& (*info)();
+  // The applet's own tables, collected for its profile.
+  const qx::AppletTables& tables() const;
+  qx::TableRef<qx::ParameterDef> parameters() const { return tables().parameters; }
+  qx::TableRef<qx::HelpTextDef> helpTexts() const { return tables().helpTexts; }
+  qx::TableRef<qx::DesignPath> designPaths() const { return tables().designPaths; }
+  qx::TableRef<qx::DefaultStep> defaults() const { return tables().defaults; }
+  qx::TableRef<qx::DescriptionRow> description() const { return tables().description; }
+  qx::TableRef<qx::ConfigKey> configKeys() const { return tables().configKeys; }
+  const qx::InfoTable& info() const { return *tables().info; }
 
   // Parameter dispatch.
   std::vector<NumericCase> numericCases;  // one per settable numeric parameter
@@ -201,7 +204,7 @@ std::vector<int> triggerReadBackIds();
 
 // The record's tables as the engine collects them: each configuration and
 // default row with its parameter row, and the faults (empty when all resolve).
-const qx::AppletTables& collectedTables(const AppletRecord& record);
+inline const qx::AppletTables& collectedTables(const AppletRecord& record) { return record.tables(); }
 
 // The plug-in of the record under test (see AppletTest).
 class AppletSuite : public AppletTest, public ::testing::WithParamInterface<const AppletRecord*> {
@@ -307,18 +310,6 @@ void PrintTo(const AppletRecord* record, std::ostream* os);
 std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info);
 
 }  // namespace applettest
-
-// Points a record at the table accessors of namespace qx::<applet>.
-#define QX_APPLET_RECORD_TABLES(record, applet)             \
-  do {                                                      \
-    (record).parameters = qx::applet::parameters;           \
-    (record).helpTexts = qx::applet::helpTexts;             \
-    (record).designPaths = qx::applet::designPaths;         \
-    (record).defaults = qx::applet::defaults;               \
-    (record).description = qx::applet::description;         \
-    (record).configKeys = qx::applet::configKeys;           \
-    (record).info = qx::applet::info;                       \
-  } while (false)
 
 #define QX_INSTANTIATE_APPLET_SUITE_(suite, record)         \
   INSTANTIATE_TEST_SUITE_P(Applet, suite, ::testing::Values(&(record)), applettest::recordName)

@@ -12,7 +12,6 @@ AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "aspen";
   s.pluginPath = QX_ASPEN_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, aspen);
   s.ports = 1;
   s.shading = false;
 
@@ -36,7 +35,7 @@ AppletRecord makeRecord() {
           {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
           {FG_TRIGGEROUT_SELECT7, 10, 12, -6000, {}},
       },
-      aspen::parameters());
+      qx::thisApplet().tables->parameters);
   s.pointerIds = {FG_LUT_VALUE, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE};
   // 115 named parameters and the unnamed help-text query reach the dispatch:
   // 84 settable, 32 read-only.

@@ -12,7 +12,6 @@ AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "birch";
   s.pluginPath = QX_BIRCH_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, birch);
 
   // The parameters in a form of birch's own.
   s.numericCases = withCommonCases({

@@ -61,7 +61,7 @@ AppletTables tablesWith(const std::vector<ParameterDef>& params) {
 
 TEST(CarryParameters, SwapsOnlyTheNamedHandlersAndKeepsEveryRow) {
   const HandlerOverride own[] = {{kFormat, setOwn, nullptr}, {kCamStatus, nullptr, getOwn}};
-  const std::vector<ParameterDef> carried = qx::carryParameters(qx::tableOf(relativeRows()), own);
+  const std::vector<ParameterDef> carried = qx::carryParameters(relativeRows(), own);
   ASSERT_EQ(relativeRows().size(), carried.size());
   EXPECT_EQ(&setOwn, carried[1].set);
   EXPECT_EQ(&getA, carried[1].get);  // the relative's getter stays
@@ -84,14 +84,14 @@ TEST(CarryParameters, RefusesOverridesThatAddDropOrChangeTheForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_THROW(qx::carryParameters(qx::tableOf(relativeRows()), c.own.data(), c.own.size()),
+    EXPECT_THROW(qx::carryParameters(relativeRows(), c.own.data(), c.own.size()),
                  std::logic_error);
   }
 }
 
 TEST(CarriedPair, ReportsEveryDifferenceFromTheRelative) {
   const HandlerOverride own[] = {{kFormat, setOwn, nullptr}};
-  const std::vector<ParameterDef> good = qx::carryParameters(qx::tableOf(relativeRows()), own);
+  const std::vector<ParameterDef> good = qx::carryParameters(relativeRows(), own);
   struct Case {
     const char* what;
     std::vector<ParameterDef> rows;

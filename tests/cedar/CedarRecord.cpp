@@ -12,7 +12,6 @@ AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "cedar";
   s.pluginPath = QX_CEDAR_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, cedar);
 
   // The parameters in a form of cedar's own.
   s.numericCases = withCommonCases({

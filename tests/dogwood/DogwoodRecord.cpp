@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   s.name = "dogwood";
   s.pluginPath = QX_DOGWOOD_PLUGIN;
   s.shading = false;
-  QX_APPLET_RECORD_TABLES(s, dogwood);
 
   // The parameters in a form of dogwood's own; the region lies inside the
   // camera size (1024 x 1024 after start-up).

@@ -41,16 +41,19 @@ class Dogwood : public applettest::AppletTest {
 
 // ---- tables taken over from alder
 
-std::vector<int> idsOf(TableRef<ParameterDef> t) {
+std::vector<int> idsOf(const std::vector<ParameterDef>& t) {
   std::vector<int> ids;
   for (const ParameterDef& p : t) ids.push_back(p.id);
   return ids;
 }
 
 TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
+  const AppletProfile& profile = dogwood::profile();
+  const std::vector<ParameterDef> aldersParameters = alder::parameters(profile);
+  const std::vector<HelpTextDef> aldersTexts = alder::helpTexts(profile);
   // Parameters: alder's rows and order, the tap-sorting rows after FG_HEIGHT.
   std::vector<int> expected;
-  for (int id : idsOf(alder::parameters())) {
+  for (int id : idsOf(aldersParameters)) {
     bool shading = false;
     for (int s : dogwood::alderShadingIds()) shading = shading || s == id;
     if (!shading) expected.push_back(id);
@@ -58,12 +61,12 @@ TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
       expected.insert(expected.end(), {FG_CAMERA_WIDTH, FG_CAMERA_HEIGHT, FG_DEVICETAPGEOMETRY});
     }
   }
-  EXPECT_EQ(expected, idsOf(dogwood::parameters()));
+  EXPECT_EQ(expected, idsOf(dogwood::parameters(profile)));
   // Every row but the region's four keeps alder's handlers, form and field.
-  for (const ParameterDef& d : dogwood::parameters()) {
+  for (const ParameterDef& d : dogwood::parameters(profile)) {
     if (d.id == FG_CAMERA_WIDTH || d.id == FG_CAMERA_HEIGHT || d.id == FG_DEVICETAPGEOMETRY) continue;
     const ParameterDef* a = nullptr;
-    for (const ParameterDef& r : alder::parameters())
+    for (const ParameterDef& r : aldersParameters)
       if (r.id == d.id) a = &r;
     ASSERT_NE(nullptr, a) << d.id;
     EXPECT_STREQ(a->name, d.name);
@@ -74,42 +77,46 @@ TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
       EXPECT_EQ(a->set, d.set) << d.name;
     }
   }
-  EXPECT_EQ(setWidthCameraBounded, dogwood::parameters().rows[18].set);
+  EXPECT_EQ(setWidthCameraBounded, dogwood::parameters(profile)[18].set);
 
   // Help texts: alder's by name, but the tap-sorting applets' own wording.
   const char* const own[] = {"FG_WIDTH", "FG_HEIGHT", "FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT",
                              "FG_DEVICETAPGEOMETRY", "FG_OVERFLOW"};
-  ASSERT_EQ(dogwood::parameters().count, dogwood::helpTexts().count);
-  for (const HelpTextDef& h : dogwood::helpTexts()) {
+  ASSERT_EQ(dogwood::parameters(profile).size(), dogwood::helpTexts(profile).size());
+  for (const HelpTextDef& h : dogwood::helpTexts(profile)) {
     bool isOwn = false;
     for (const char* o : own) isOwn = isOwn || std::strcmp(o, h.name) == 0;
     if (isOwn) continue;
     const HelpTextDef* a = nullptr;
-    for (const HelpTextDef& r : alder::helpTexts())
+    for (const HelpTextDef& r : aldersTexts)
       if (std::strcmp(r.name, h.name) == 0) a = &r;
     ASSERT_NE(nullptr, a) << h.name;
     EXPECT_STREQ(a->text, h.text) << h.name;
   }
 
-  // Events: alder's table itself.
-  EXPECT_EQ(alder::events().begin(), dogwood::events().begin());
-  EXPECT_EQ(alder::events().count, dogwood::events().count);
+  // Events: alder's table.
+  const std::vector<EventNameDef> events = dogwood::events(profile), aldersEvents = alder::events(profile);
+  ASSERT_EQ(aldersEvents.size(), events.size());
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(aldersEvents[i].fgName, events[i].fgName) << i;
+    EXPECT_EQ(aldersEvents[i].designName, events[i].designName) << i;
+  }
 
   // Configuration keys: alder's keys without the shading ones and the
   // closing shading apply, the tap-sorting keys after FG_HEIGHT.
   std::vector<std::string> keys, aldersKeys;
-  for (const ConfigKey& k : dogwood::configKeys()) keys.push_back(k.key != nullptr ? k.key : "");
-  for (const ConfigKey& k : alder::configKeys()) {
+  for (const ConfigKey& k : dogwood::configKeys(profile)) keys.push_back(k.key != nullptr ? k.key : "");
+  for (const ConfigKey& k : alder::configKeys(profile)) {
     if (k.key == nullptr || std::strncmp(k.key, "FG_SHADING_", 11) == 0) continue;
     aldersKeys.push_back(k.key);
     if (std::strcmp(k.key, "FG_HEIGHT") == 0)
       aldersKeys.insert(aldersKeys.end(), {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT", "FG_DEVICETAPGEOMETRY"});
   }
   EXPECT_EQ(aldersKeys, keys);
-  for (const ConfigKey& k : dogwood::configKeys()) EXPECT_NE(FG_SHADING_APPLY_SETTINGS, k.id);
+  for (const ConfigKey& k : dogwood::configKeys(profile)) EXPECT_NE(FG_SHADING_APPLY_SETTINGS, k.id);
 
   // A relative's identifier the table lacks is a fault of the tables.
-  EXPECT_THROW(withoutRows(rowsOf(dogwood::parameters()), {FG_SHADING_GAIN_ENABLE}), std::logic_error);
+  EXPECT_THROW(withoutRows(dogwood::parameters(profile), {FG_SHADING_GAIN_ENABLE}), std::logic_error);
 }
 
 // ---- region, camera size and tap geometry

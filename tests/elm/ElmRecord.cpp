@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   s.name = "elm";
   s.pluginPath = QX_ELM_PLUGIN;
   s.shading = false;
-  QX_APPLET_RECORD_TABLES(s, elm);
 
   // The parameters in a form of elm's own; the region is 8192 x 65535.
   s.numericCases = withCommonCases(

@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   s.name = "fir";
   s.pluginPath = QX_FIR_PLUGIN;
   s.shading = false;
-  QX_APPLET_RECORD_TABLES(s, fir);
 
   // The parameters in a form of fir's own; the region lies inside the
   // camera size (1024 x 1024 after start-up).

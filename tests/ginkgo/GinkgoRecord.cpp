@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   s.name = "ginkgo";
   s.pluginPath = QX_GINKGO_PLUGIN;
   s.shading = false;
-  QX_APPLET_RECORD_TABLES(s, ginkgo);
 
   // The parameters in a form of ginkgo's own; the region is 16384 x 65535.
   s.numericCases = withCommonCases(

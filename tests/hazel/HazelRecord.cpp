@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   s.name = "hazel";
   s.pluginPath = QX_HAZEL_PLUGIN;
   s.shading = false;
-  QX_APPLET_RECORD_TABLES(s, hazel);
 
   // The parameters in a form of hazel's own; the region is 16384 x 65535 in
   // steps of 8, the processing gain reaches 65536.

@@ -12,7 +12,6 @@ AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "juniper";
   s.pluginPath = QX_JUNIPER_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, juniper);
   s.ports = 1;
 
   // The parameters in a form of juniper's own; the region lies inside the

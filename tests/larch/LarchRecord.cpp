@@ -14,7 +14,6 @@ AppletRecord makeRecord() {
   AppletRecord s = larchRecordData();
   s.name = "larch";
   s.pluginPath = QX_LARCH_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, larch);
   return s;
 }
 

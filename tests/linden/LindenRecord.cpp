@@ -14,7 +14,6 @@ AppletRecord makeRecord() {
   AppletRecord s = larchRecordData();
   s.name = "linden";
   s.pluginPath = QX_LINDEN_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, linden);
 
   // The parameters in a form of linden's own: Full camera types, a 4096 x
   // 4096 region in steps of 16 pixels, one colour format, 8-bit processing

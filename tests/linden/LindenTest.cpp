@@ -18,6 +18,7 @@
 #include "CarriedPair.h"
 #include "LindenTables.h"
 #include "frame/AppletDefinition.h"
+#include "frame/engine/TableParts.h"
 #include "params/ParameterIds.h"
 #include "params/ShadingAccess.h"
 #include "pictio.h"
@@ -101,12 +102,18 @@ std::string uniform(const frametest::TempDir& dir, const std::string& name, int 
 }
 
 TEST(LindenTables, AreLarchsCarriedTablesAsTheyStand) {
+  const AppletProfile& profile = linden::profile();
+  const std::vector<ParameterDef> parameters = larch::parameters(profile);
+  const std::vector<HelpTextDef> helpTexts = larch::helpTexts(profile);
+  const std::vector<EventNameDef> events = larch::events(profile);
+  const std::vector<ConfigKey> configKeys = larch::configKeys(profile);
+  const std::vector<ParameterStateStep> parameterStates = larch::parameterStates(profile);
   AppletTables larch;
-  larch.parameters = larch::parameters();
-  larch.helpTexts = larch::helpTexts();
-  larch.events = larch::events();
-  larch.configKeys = larch::configKeys();
-  larch.parameterStates = larch::parameterStates();
+  larch.parameters = tableOf(parameters);
+  larch.helpTexts = tableOf(helpTexts);
+  larch.events = tableOf(events);
+  larch.configKeys = tableOf(configKeys);
+  larch.parameterStates = tableOf(parameterStates);
   EXPECT_EQ("", applettest::carriedPairFaults(larch, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);
 }

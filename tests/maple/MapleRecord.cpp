@@ -14,7 +14,6 @@ AppletRecord makeRecord() {
   AppletRecord s = larchRecordData();
   s.name = "maple";
   s.pluginPath = QX_MAPLE_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, maple);
 
   // The parameters in a form of maple's own: Base camera types up to triple
   // tap, a 4096 x 4096 region in steps of 4 pixels.

@@ -84,7 +84,8 @@ TEST(MapleTables, AreLarchsWithNoHandlerOfItsOwn) {
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
       {larch::parameters, larch::helpTexts, maple::designPaths, maple::defaults, maple::info,
-       maple::description, larch::configKeys, larch::events, larch::parameterStates});
+       maple::description, larch::configKeys, larch::events, larch::parameterStates},
+      maple::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);
 }

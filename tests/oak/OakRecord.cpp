@@ -12,7 +12,6 @@ AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "oak";
   s.pluginPath = QX_OAK_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, oak);
   s.ports = 1;
 
   // The parameters in a form of oak's own; its region is 4096 x 4096 in

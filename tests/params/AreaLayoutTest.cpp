@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/engine/ParameterTable.h"
-#include "frame/engine/area/AreaEvents.h"
+#include "frame/engine/area/AreaTables.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/AppletProfile.h"
 
@@ -398,15 +398,13 @@ TEST(AreaLayout, DualEventsEqualTheWrittenTables) {
   expectEvents(area::triggerInputEvents(dual), rows(kDualInputs));
   expectEvents(area::triggerMonitoringEvents(dual, 0), rows(kDualMonitoring0));
   expectEvents(area::triggerMonitoringEvents(dual, 1), rows(kDualMonitoring1));
-  const TableRef<EventNameDef> all = dualAreaCameraEvents();
-  expectEvents(std::vector<EventNameDef>(all.begin(), all.end()),
+  expectEvents(area::areaCameraEvents(dual),
                join({rows(kDualFrame0), rows(kDualInputs), rows(kDualMonitoring0), {{nullptr, nullptr}},
                      rows(kDualFrame1), rows(kDualInputs), rows(kDualMonitoring1)}));
 }
 
 TEST(AreaLayout, SingleEventsEqualPoplarsList) {
-  const TableRef<EventNameDef> all = singleAreaCameraEvents();
-  expectEvents(std::vector<EventNameDef>(all.begin(), all.end()), rows(kSingleEvents));
+  expectEvents(area::areaCameraEvents(area::kSingleAreaLayout), rows(kSingleEvents));
 }
 
 TEST(AreaLayout, OutputRowsFollowTheOutputCount) {

@@ -14,7 +14,6 @@ AppletRecord makeRecord() {
   AppletRecord s = poplarRecordData();
   s.name = "pine";
   s.pluginPath = QX_PINE_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, pine);
   s.bytePlanes = {};  // pine keeps 16-bit planes (its own tests)
 
   // The parameters in a form of pine's own: Medium camera types, a 4096 x

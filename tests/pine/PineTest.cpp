@@ -36,7 +36,8 @@ TEST(PineTables, ArePoplarsWithItsOwnPixelDepth) {
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
       {poplar::parameters, poplar::helpTexts, pine::designPaths, pine::defaults, pine::info,
-       pine::description, poplar::configKeys, poplar::events, poplar::parameterStates});
+       pine::description, poplar::configKeys, poplar::events, poplar::parameterStates},
+      pine::profile());
   // The one difference: FG_PIXELDEPTH's getter.
   const ParameterDef* depth = findParameter(*thisApplet().tables, FG_PIXELDEPTH);
   ASSERT_NE(nullptr, depth);

@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   AppletRecord s = poplarRecordData();
   s.name = "poplar";
   s.pluginPath = QX_POPLAR_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, poplar);
   return s;
 }
 

@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   s.name = "rowan";
   s.pluginPath = QX_ROWAN_PLUGIN;
   s.shading = false;
-  QX_APPLET_RECORD_TABLES(s, rowan);
   s.ports = 1;
 
   // The parameters in a form of rowan's own; the region lies inside the
@@ -43,7 +42,7 @@ AppletRecord makeRecord() {
           {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
           {FG_TRIGGEROUT_SELECT7, 10, 12, -6000, {}},
       },
-      rowan::parameters());
+      qx::thisApplet().tables->parameters);
   s.pointerIds = {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE, FG_LUT_CUSTOM_FILE,
                   FG_LUT_SAVE_FILE};
   // 139 named parameters and the unnamed help-text query reach the dispatch:

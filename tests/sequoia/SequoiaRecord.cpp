@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   s.name = "sequoia";
   s.pluginPath = QX_SEQUOIA_PLUGIN;
   s.shading = false;
-  QX_APPLET_RECORD_TABLES(s, sequoia);
 
   s.numericCases = withCommonCases({
       {FG_WIDTH, 512, 32772, -6000, {}},
@@ -58,7 +57,7 @@ AppletRecord makeRecord() {
       {FG_CCSEL2, 4, 9, -6000, {}},
       {FG_CCSEL3, 0, -1, -6000, {}},
       {FG_DIGIO_OUTPUT, 2, 4, -6000, {}},
-  }, qx::sequoia::parameters());
+  }, qx::thisApplet().tables->parameters);
   s.pointerIds = {FG_LUT_VALUE, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE};
   // 92 named parameters and the unnamed help-text query reach the dispatch.
   s.registryCount = 92;

@@ -10,10 +10,9 @@ namespace {
 using namespace qx;
 
 AppletRecord makeRecord() {
-  AppletRecord s = spruceRecordData(spruce::parameters());
+  AppletRecord s = spruceRecordData(qx::thisApplet().tables->parameters);
   s.name = "spruce";
   s.pluginPath = QX_SPRUCE_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, spruce);
   return s;
 }
 

@@ -11,10 +11,9 @@ namespace {
 using namespace qx;
 
 AppletRecord makeRecord() {
-  AppletRecord s = spruceRecordData(sumac::parameters());
+  AppletRecord s = spruceRecordData(qx::thisApplet().tables->parameters);
   s.name = "sumac";
   s.pluginPath = QX_SUMAC_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, sumac);
 
   // The parameters in a form of sumac's own: Medium camera types; the region
   // is 16384 x 65535, widths and x offsets in steps of 16, heights from 4.

@@ -50,7 +50,8 @@ TEST(SumacTables, AreSprucesWithNoHandlerOfItsOwn) {
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
       {spruce::parameters, spruce::helpTexts, sumac::designPaths, sumac::defaults, sumac::info,
-       sumac::description, spruce::configKeys, spruce::events, spruce::parameterStates});
+       sumac::description, spruce::configKeys, spruce::events, spruce::parameterStates},
+      sumac::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);
 }

@@ -11,10 +11,9 @@ namespace {
 using namespace qx;
 
 AppletRecord makeRecord() {
-  AppletRecord s = spruceRecordData(teak::parameters());
+  AppletRecord s = spruceRecordData(qx::thisApplet().tables->parameters);
   s.name = "teak";
   s.pluginPath = QX_TEAK_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, teak);
 
   // The parameters in a form of teak's own: Full camera types, the region
   // 16384 x 65535 in steps of 16 pixels, one colour format, 8-bit processing.

@@ -15,6 +15,7 @@
 #include "CarriedPair.h"
 #include "TeakTables.h"
 #include "frame/AppletDefinition.h"
+#include "frame/engine/TableParts.h"
 #include "params/ParameterIds.h"
 
 namespace qx {
@@ -44,12 +45,18 @@ class Teak : public applettest::AppletTest {
 };
 
 TEST(TeakTables, AreSprucesCarriedTablesAsTheyStand) {
+  const AppletProfile& profile = teak::profile();
+  const std::vector<ParameterDef> parameters = spruce::parameters(profile);
+  const std::vector<HelpTextDef> helpTexts = spruce::helpTexts(profile);
+  const std::vector<EventNameDef> events = spruce::events(profile);
+  const std::vector<ConfigKey> configKeys = spruce::configKeys(profile);
+  const std::vector<ParameterStateStep> parameterStates = spruce::parameterStates(profile);
   AppletTables spruce;
-  spruce.parameters = spruce::parameters();
-  spruce.helpTexts = spruce::helpTexts();
-  spruce.events = spruce::events();
-  spruce.configKeys = spruce::configKeys();
-  spruce.parameterStates = spruce::parameterStates();
+  spruce.parameters = tableOf(parameters);
+  spruce.helpTexts = tableOf(helpTexts);
+  spruce.events = tableOf(events);
+  spruce.configKeys = tableOf(configKeys);
+  spruce.parameterStates = tableOf(parameterStates);
   EXPECT_EQ("", applettest::carriedPairFaults(spruce, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);
 }

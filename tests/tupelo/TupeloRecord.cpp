@@ -13,7 +13,6 @@ AppletRecord makeRecord() {
   s.name = "tupelo";
   s.pluginPath = QX_TUPELO_PLUGIN;
   s.shading = false;
-  QX_APPLET_RECORD_TABLES(s, tupelo);
   s.ports = 1;
 
   // The parameters in a form of tupelo's own; its region is 16384 x 65535 in
@@ -39,7 +38,7 @@ AppletRecord makeRecord() {
           {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
           {FG_TRIGGEROUT_SELECT7, 10, 12, -6000, {}},
       },
-      tupelo::parameters());
+      qx::thisApplet().tables->parameters);
   s.pointerIds = {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE, FG_LUT_CUSTOM_FILE,
                   FG_LUT_SAVE_FILE};
   // 135 named parameters and the unnamed help-text query reach the dispatch:

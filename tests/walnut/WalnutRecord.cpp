@@ -10,10 +10,9 @@ namespace {
 using namespace qx;
 
 AppletRecord makeRecord() {
-  AppletRecord s = walnutRecordData(walnut::parameters());
+  AppletRecord s = walnutRecordData(qx::thisApplet().tables->parameters);
   s.name = "walnut";
   s.pluginPath = QX_WALNUT_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, walnut);
   return s;
 }
 

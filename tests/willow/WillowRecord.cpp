@@ -12,7 +12,6 @@ AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "willow";
   s.pluginPath = QX_WILLOW_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, willow);
   s.ports = 1;
   s.bytePlanes = {4096, 10, 1023.0, 1023};  // 10-bit offsets, normalised to 1023
 
@@ -40,7 +39,7 @@ AppletRecord makeRecord() {
           {FG_TRIGGEROUT_SELECT6, 10, 12, -6000, {}},
           {FG_TRIGGEROUT_SELECT7, 10, 12, -6000, {}},
       },
-      willow::parameters());
+      qx::thisApplet().tables->parameters);
   s.pointerIds = {FG_LUT_VALUE, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE, FG_SHADING_BLACK_FILENAME,
                   FG_SHADING_GRAY_FILENAME};
   // 125 named parameters and the unnamed help-text query reach the dispatch:

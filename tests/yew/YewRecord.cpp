@@ -11,10 +11,9 @@ namespace {
 using namespace qx;
 
 AppletRecord makeRecord() {
-  AppletRecord s = walnutRecordData(yew::parameters());
+  AppletRecord s = walnutRecordData(qx::thisApplet().tables->parameters);
   s.name = "yew";
   s.pluginPath = QX_YEW_PLUGIN;
-  QX_APPLET_RECORD_TABLES(s, yew);
 
   // The parameters in a form of yew's own; its region is 16384 x 65535 in
   // steps of 8 pixels from four lines, its LUT 12 bits with a processing gain

@@ -8,17 +8,20 @@
 #ifndef QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
 #define QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
 
+#include <vector>
+
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/ParameterTable.h"
+#include "params/AppletProfile.h"
 
 namespace qx {
 namespace alder {
 
-TableRef<ParameterDef> parameters();  // Parameters.cpp
-TableRef<HelpTextDef> helpTexts();    // HelpTexts.cpp
-TableRef<EventNameDef> events();      // Events.cpp
-TableRef<ConfigKey> configKeys();     // ConfigList.cpp
+std::vector<ParameterDef> parameters(const AppletProfile& profile);  // Parameters.cpp
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);    // HelpTexts.cpp
+std::vector<EventNameDef> events(const AppletProfile& profile);      // Events.cpp
+std::vector<ConfigKey> configKeys(const AppletProfile& profile);     // ConfigList.cpp
 
 }  // namespace alder
 }  // namespace qx

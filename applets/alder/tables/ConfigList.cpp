@@ -18,8 +18,8 @@ constexpr ConfigFormat kDouble = ConfigFormat::Double;
 
 }  // namespace
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -35,7 +35,6 @@ TableRef<ConfigKey> configKeys() {
       area::legacyTriggerConfigKeys(),
       area::shadingApplyStep(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace alder

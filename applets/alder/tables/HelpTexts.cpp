@@ -140,8 +140,8 @@ const HelpTextDef kProcessingAndTriggerInputTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = area::areaHelpTexts({
+std::vector<HelpTextDef> helpTexts(const AppletProfile&) {
+  return area::areaHelpTexts({
       // FG_TURBO_DMA_MODE, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_APPLET_ID, FG_DMASTATUS
       {"Enables a maximum DMA performance",
        "Returns the applet version.",
@@ -168,7 +168,6 @@ TableRef<HelpTextDef> helpTexts() {
        "Select the pulse form generator for event monitoring.",
        "Activates the legacy mode."},
   });
-  return tableOf(rows);
 }
 
 }  // namespace alder

@@ -20,8 +20,8 @@ constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       area::acquisitionParameters(kInt),
       area::lutParameters(area::LutLayout::Rgb),
       {
@@ -34,7 +34,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kInt),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace alder

@@ -97,8 +97,8 @@ const HelpTextDef kFurtherOutputTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = insertAfterName(
+std::vector<HelpTextDef> helpTexts(const AppletProfile&) {
+  return insertAfterName(
       area::areaHelpTexts({
           // FG_TURBO_DMA_MODE, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_APPLET_ID, FG_DMASTATUS
           {"Enables a maximum DMA performance", "Returns the applet version.",
@@ -123,7 +123,6 @@ TableRef<HelpTextDef> helpTexts() {
            "Activates the legacy mode."},
       }),
       "FG_TRIGGEROUT_SELECT3", rowsOf(kFurtherOutputTexts));
-  return tableOf(rows);
 }
 
 }  // namespace larch

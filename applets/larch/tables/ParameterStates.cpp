@@ -27,10 +27,8 @@ const ParameterStateStep kOwnStates[] = {
 
 }  // namespace
 
-TableRef<ParameterStateStep> parameterStates() {
-  static const std::vector<ParameterStateStep> rows =
-      joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
-  return tableOf(rows);
+std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
+  return joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
 }
 
 }  // namespace larch

@@ -21,8 +21,8 @@ constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = joinRows<ParameterDef>({
+std::vector<ParameterDef> parameters(const AppletProfile&) {
+  return joinRows<ParameterDef>({
       area::acquisitionParameters(kInt),
       area::lutParameters(area::LutLayout::Rgb),
       {
@@ -35,7 +35,6 @@ TableRef<ParameterDef> parameters() {
       area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
       area::legacyTriggerParameters(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace larch

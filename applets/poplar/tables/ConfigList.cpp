@@ -16,8 +16,8 @@ constexpr ConfigFormat kInt = ConfigFormat::Integer;
 
 }  // namespace
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -28,7 +28,6 @@ TableRef<ConfigKey> configKeys() {
       area::legacyTriggerConfigKeys(),
       area::shadingApplyStep(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace poplar

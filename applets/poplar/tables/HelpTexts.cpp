@@ -157,9 +157,8 @@ const HelpTextDef kTexts[] = {
 
 }  // namespace
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = rowsOf(kTexts);
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile&) {
+  return rowsOf(kTexts);
 }
 
 }  // namespace poplar

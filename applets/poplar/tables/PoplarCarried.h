@@ -6,19 +6,22 @@
 #ifndef QX_APPLETS_POPLAR_TABLES_POPLAR_CARRIED_H
 #define QX_APPLETS_POPLAR_TABLES_POPLAR_CARRIED_H
 
+#include <vector>
+
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
+#include "params/AppletProfile.h"
 
 namespace qx {
 namespace poplar {
 
-TableRef<ParameterDef> parameters();            // Parameters.cpp
-TableRef<HelpTextDef> helpTexts();              // HelpTexts.cpp
-TableRef<EventNameDef> events();                // Events.cpp
-TableRef<ConfigKey> configKeys();               // ConfigList.cpp
-TableRef<ParameterStateStep> parameterStates(); // ParameterStates.cpp
+std::vector<ParameterDef> parameters(const AppletProfile& profile);            // Parameters.cpp
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);              // HelpTexts.cpp
+std::vector<EventNameDef> events(const AppletProfile& profile);                // Events.cpp
+std::vector<ConfigKey> configKeys(const AppletProfile& profile);               // ConfigList.cpp
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile); // ParameterStates.cpp
 
 }  // namespace poplar
 }  // namespace qx

@@ -11,9 +11,8 @@
 namespace qx {
 namespace spruce {
 
-TableRef<HelpTextDef> helpTexts() {
-  static const std::vector<HelpTextDef> rows = helpTextsByName(parameters(), {larch::helpTexts()});
-  return tableOf(rows);
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(parameters(profile), {larch::helpTexts(profile)});
 }
 
 }  // namespace spruce

@@ -9,8 +9,8 @@
 namespace qx {
 namespace walnut {
 
-TableRef<ConfigKey> configKeys() {
-  static const std::vector<ConfigKey> rows = joinRows<ConfigKey>({
+std::vector<ConfigKey> configKeys(const AppletProfile&) {
+  return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -18,7 +18,6 @@ TableRef<ConfigKey> configKeys() {
       area::areaTriggerConfigKeys(area::kSingleAreaLayout),
       area::legacyTriggerConfigKeys(),
   });
-  return tableOf(rows);
 }
 
 }  // namespace walnut

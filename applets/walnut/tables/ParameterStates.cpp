@@ -10,9 +10,8 @@
 namespace qx {
 namespace walnut {
 
-TableRef<ParameterStateStep> parameterStates() {
-  static const std::vector<ParameterStateStep> rows = area::areaTriggerStates();
-  return tableOf(rows);
+std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
+  return area::areaTriggerStates();
 }
 
 }  // namespace walnut

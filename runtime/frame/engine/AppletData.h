@@ -16,16 +16,18 @@
 #include "params/AppletProfile.h"
 #include "params/EnumTables.h"
 
-#define QX_APPLET_TABLE_FUNCTIONS                                                   \
-  ::qx::TableRef<::qx::ParameterDef> parameters();            /* Parameters.cpp */  \
-  ::qx::TableRef<::qx::HelpTextDef> helpTexts();              /* HelpTexts.cpp */   \
-  ::qx::TableRef<::qx::DesignPath> designPaths();             /* DesignPaths.cpp */ \
-  ::qx::TableRef<::qx::DefaultStep> defaults();               /* Defaults.cpp */    \
-  ::qx::TableRef<::qx::EventNameDef> events();                /* Events.cpp */      \
-  ::qx::TableRef<::qx::ParameterStateStep> parameterStates(); /* ParameterStates.cpp */ \
-  ::qx::TableRef<::qx::DescriptionRow> description();         /* Description.cpp */ \
-  ::qx::TableRef<::qx::ConfigKey> configKeys();               /* ConfigList.cpp */  \
-  const ::qx::InfoTable& info();                              /* Info.cpp */        \
-  const ::qx::AppletProfile& profile();                       /* Profile.cpp */
+#include <vector>
+
+#define QX_APPLET_TABLE_FUNCTIONS                                                               \
+  std::vector<::qx::ParameterDef> parameters(const ::qx::AppletProfile&);   /* Parameters.cpp */      \
+  std::vector<::qx::HelpTextDef> helpTexts(const ::qx::AppletProfile&);     /* HelpTexts.cpp */       \
+  std::vector<::qx::DesignPath> designPaths(const ::qx::AppletProfile&);    /* DesignPaths.cpp */     \
+  std::vector<::qx::DefaultStep> defaults(const ::qx::AppletProfile&);      /* Defaults.cpp */        \
+  std::vector<::qx::EventNameDef> events(const ::qx::AppletProfile&);       /* Events.cpp */          \
+  std::vector<::qx::ParameterStateStep> parameterStates(const ::qx::AppletProfile&); /* ParameterStates.cpp */ \
+  std::vector<::qx::DescriptionRow> description(const ::qx::AppletProfile&); /* Description.cpp */    \
+  std::vector<::qx::ConfigKey> configKeys(const ::qx::AppletProfile&);      /* ConfigList.cpp */      \
+  ::qx::InfoRows info(const ::qx::AppletProfile&);                          /* Info.cpp */            \
+  const ::qx::AppletProfile& profile();                                      /* Profile.cpp */
 
 #endif

@@ -7,6 +7,7 @@
 #define QX_FRAME_ENGINE_APPLET_TABLES_H
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct AppletTables {
   TableRef<ConfigKey> configKeys;        // save and load lists
   TableRef<EventNameDef> events;         // FG event names of design events
   TableRef<ParameterStateStep> parameterStates;  // initParameterStates, per port
+
+  // The rows the views above point into, as the applet's accessors built them
+  // for its profile (collectAppletTables); shared by every copy.
+  std::shared_ptr<const void> storage;
 
   // Filled by collectAppletTables (EngineDefinition.h): the parameter row
   // each configuration key and default step names (null for rows that name

@@ -15,9 +15,8 @@ namespace {
 
 }  // namespace
 
-std::vector<ParameterDef> carryParameters(TableRef<ParameterDef> relative,
+std::vector<ParameterDef> carryParameters(std::vector<ParameterDef> rows,
                                           const HandlerOverride* overrides, size_t count) {
-  std::vector<ParameterDef> rows(relative.begin(), relative.end());
   std::set<int> named;
   for (size_t i = 0; i < count; ++i) {
     const HandlerOverride& o = overrides[i];
@@ -41,15 +40,15 @@ std::vector<ParameterDef> carryParameters(TableRef<ParameterDef> relative,
   return rows;
 }
 
-std::vector<HelpTextDef> helpTextsByName(TableRef<ParameterDef> parameters,
-                                         std::initializer_list<TableRef<HelpTextDef>> sources) {
+std::vector<HelpTextDef> helpTextsByName(const std::vector<ParameterDef>& parameters,
+                                         std::initializer_list<std::vector<HelpTextDef>> sources) {
   std::vector<HelpTextDef> rows;
-  for (size_t i = 0; i < parameters.count; ++i) {
-    const char* name = parameters.rows[i].name;
+  for (const ParameterDef& parameter : parameters) {
+    const char* name = parameter.name;
     const HelpTextDef* found = nullptr;
-    for (const TableRef<HelpTextDef>& source : sources) {
-      for (size_t k = 0; found == nullptr && k < source.count; ++k)
-        if (std::strcmp(source.rows[k].name, name) == 0) found = &source.rows[k];
+    for (const std::vector<HelpTextDef>& source : sources) {
+      for (size_t k = 0; found == nullptr && k < source.size(); ++k)
+        if (std::strcmp(source[k].name, name) == 0) found = &source[k];
       if (found != nullptr) break;
     }
     if (found != nullptr) rows.push_back(*found);

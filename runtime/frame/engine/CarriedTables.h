@@ -13,9 +13,8 @@
 //       {FG_CAMERA_LINK_CAMTYPE, setFullCameraType, nullptr},
 //       {FG_PIXELDEPTH, nullptr, getPixelDepthEight},  // nullptr: keep the relative's
 //   };
-//   TableRef<ParameterDef> parameters() {
-//     static const std::vector<ParameterDef> rows = carryParameters(larch::parameters(), kOwn);
-//     return tableOf(rows);
+//   std::vector<ParameterDef> parameters(const AppletProfile& profile) {
+//     return carryParameters(larch::parameters(profile), kOwn);
 //   }
 //
 // The other accessors are the relative's (larch::configKeys, ...) or the
@@ -28,6 +27,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "frame/engine/AppletTables.h"
@@ -50,20 +50,20 @@ struct HandlerOverride {
 // parameter's form: a setter for a read-only row, a getter for a row the host
 // answers.  Never adds or drops a row; identifiers, names, value forms,
 // flags and fields stay the relative's.
-std::vector<ParameterDef> carryParameters(TableRef<ParameterDef> relative,
+std::vector<ParameterDef> carryParameters(std::vector<ParameterDef> relative,
                                           const HandlerOverride* overrides, size_t count);
 template <size_t N>
-std::vector<ParameterDef> carryParameters(TableRef<ParameterDef> relative,
+std::vector<ParameterDef> carryParameters(std::vector<ParameterDef> relative,
                                           const HandlerOverride (&overrides)[N]) {
-  return carryParameters(relative, overrides, N);
+  return carryParameters(std::move(relative), overrides, N);
 }
 
 // Help texts for the parameters of `parameters`, in their order: each
 // parameter's text is taken by name from the first of `sources` that has it
 // (the applet's own texts first, then its relatives').  A parameter no source
 // names gets no row; the shared suites' help-text counts catch that.
-std::vector<HelpTextDef> helpTextsByName(TableRef<ParameterDef> parameters,
-                                         std::initializer_list<TableRef<HelpTextDef>> sources);
+std::vector<HelpTextDef> helpTextsByName(const std::vector<ParameterDef>& parameters,
+                                         std::initializer_list<std::vector<HelpTextDef>> sources);
 
 }  // namespace qx
 

@@ -1,7 +1,9 @@
 #include "frame/engine/EngineDefinition.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/Defaults.h"
@@ -9,6 +11,7 @@
 #include "frame/engine/Info.h"
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
+#include "frame/engine/TableParts.h"
 
 namespace qx {
 
@@ -97,18 +100,53 @@ AppletTables resolveAppletTables(AppletTables t) {
   return t;
 }
 
-AppletTables collectAppletTables(const AppletTableAccessors& accessors) {
+namespace {
+
+// The rows of one applet's tables, built once for its profile.
+struct TableStorage {
+  std::vector<ParameterDef> parameters;
+  std::vector<HelpTextDef> helpTexts;
+  std::vector<DesignPath> designPaths;
+  std::vector<DefaultStep> defaults;
+  InfoRows infoRows;
+  InfoTable info;
+  std::vector<DescriptionRow> description;
+  std::vector<ConfigKey> configKeys;
+  std::vector<EventNameDef> events;
+  std::vector<ParameterStateStep> parameterStates;
+};
+
+}  // namespace
+
+AppletTables collectAppletTables(const AppletTableAccessors& accessors, const AppletProfile& profile) {
+  auto rows = std::make_shared<TableStorage>();
+  rows->parameters = accessors.parameters(profile);
+  rows->helpTexts = accessors.helpTexts(profile);
+  rows->designPaths = accessors.designPaths(profile);
+  rows->defaults = accessors.defaults(profile);
+  rows->infoRows = accessors.info(profile);
+  rows->info.answers = tableOf(rows->infoRows.answers);
+  rows->info.constants = tableOf(rows->infoRows.constants);
+  rows->info.icon = rows->infoRows.icon;
+  rows->info.iconSize = rows->infoRows.iconSize;
+  rows->info.portValues = tableOf(rows->infoRows.portValues);
+  rows->description = accessors.description(profile);
+  rows->configKeys = accessors.configKeys(profile);
+  rows->events = accessors.events(profile);
+  rows->parameterStates = accessors.parameterStates(profile);
+
   AppletTables t;
-  t.parameters = accessors.parameters();
-  t.helpTexts = accessors.helpTexts();
-  t.designPaths = accessors.designPaths();
-  t.defaults = accessors.defaults();
-  t.info = &accessors.info();
-  t.description = accessors.description();
-  t.configKeys = accessors.configKeys();
-  t.events = accessors.events();
-  t.parameterStates = accessors.parameterStates();
-  return resolveAppletTables(t);
+  t.parameters = tableOf(rows->parameters);
+  t.helpTexts = tableOf(rows->helpTexts);
+  t.designPaths = tableOf(rows->designPaths);
+  t.defaults = tableOf(rows->defaults);
+  t.info = &rows->info;
+  t.description = tableOf(rows->description);
+  t.configKeys = tableOf(rows->configKeys);
+  t.events = tableOf(rows->events);
+  t.parameterStates = tableOf(rows->parameterStates);
+  t.storage = std::move(rows);
+  return resolveAppletTables(std::move(t));
 }
 
 AppletDefinition makeAppletDefinition(const AppletIdentity& identity, const AppletProfile& profile,

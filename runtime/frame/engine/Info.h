@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "frame/engine/AppletTables.h"
 
@@ -45,6 +46,15 @@ struct InfoTable {
   const unsigned char* icon = nullptr;
   size_t iconSize = 0;
   TableRef<int32_t> portValues;      // one per camera port
+};
+
+// What an applet's Info accessor builds: the rows of its InfoTable.
+struct InfoRows {
+  std::vector<InfoAnswer> answers;
+  std::vector<InfoConstant> constants;
+  const unsigned char* icon = nullptr;
+  size_t iconSize = 0;
+  std::vector<int32_t> portValues;  // one per camera port
 };
 
 constexpr int kInfoNotAvailable = -2130;

@@ -1,17 +1,17 @@
 // Building an applet's table from parts: the shared fragments of
 // engine/area/ and the rows that are the applet's own, joined once in order.
 //
-//   TableRef<DefaultStep> defaults() {
-//     static const std::vector<DefaultStep> rows = joinRows<DefaultStep>({
-//         area::cameraPortDefaults(108, 2),
-//         {portDefault(FG_BAYERINIT, QX_PORT_FIELD(bayerInit), 2)},
-//         area::areaTriggerDefaults(),
+//   std::vector<DefaultStep> defaults(const AppletProfile& profile) {
+//     return joinRows<DefaultStep>({
+//         area::cameraPortDefaults(profile),
+//         {portDefault(FG_BAYERINIT, 2)},
+//         area::areaTriggerDefaults(profile),
 //     });
-//     return tableOf(rows);
 //   }
 //
-// The function-local static is built on first use (thread-safe) and lives
-// while the plug-in is loaded, so the engine may keep pointers into it.
+// The engine builds each table once, for the applet's profile, and keeps the
+// rows while the plug-in is loaded (collectAppletTables), so it may keep
+// pointers into them.
 #ifndef QX_FRAME_ENGINE_TABLE_PARTS_H
 #define QX_FRAME_ENGINE_TABLE_PARTS_H
 

@@ -51,9 +51,8 @@ const HandlerOverride* ownHandlers(size_t* count) {
   return kOwn;
 }
 
-TableRef<ParameterDef> parameters() {
-  static const std::vector<ParameterDef> rows = carryParameters(larch::parameters(), kOwn);
-  return tableOf(rows);
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
+  return carryParameters(larch::parameters(profile), kOwn);
 }
 
 }  // namespace twin
@@ -61,7 +60,8 @@ TableRef<ParameterDef> parameters() {
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {twin::parameters, larch::helpTexts, larch::designPaths, larch::defaults, larch::info,
-       larch::description, larch::configKeys, larch::events, larch::parameterStates});
+       larch::description, larch::configKeys, larch::events, larch::parameterStates},
+      larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"larchtwin", "Korvane Works GmbH", "1.2", 0, "larchtwin.hap", 2628, kHapImage,
        kHapImageSize, true},

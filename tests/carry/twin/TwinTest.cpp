@@ -31,7 +31,8 @@ class Twin : public applettest::AppletTest {
 TEST(TwinTables, AreLarchsButTheNamedHandlers) {
   const AppletTables relative = collectAppletTables(
       {larch::parameters, larch::helpTexts, larch::designPaths, larch::defaults, larch::info,
-       larch::description, larch::configKeys, larch::events, larch::parameterStates});
+       larch::description, larch::configKeys, larch::events, larch::parameterStates},
+      larch::profile());
   size_t count = 0;
   const HandlerOverride* own = twin::ownHandlers(&count);
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, own, count));

@@ -1,7 +1,7 @@
 // The standard event names of the area applets, generated for a layout: the
 // design events of a camera's frames, overflow and trigger monitoring, and
 // the sixteen events of the shared trigger inputs.
-#include "frame/engine/area/AreaEvents.h"
+#include "frame/engine/area/AreaTables.h"
 
 #include <string>
 #include <vector>
@@ -100,15 +100,5 @@ std::vector<EventNameDef> areaCameraEvents(const AreaLayout& layout) {
 }
 
 }  // namespace area
-
-TableRef<EventNameDef> dualAreaCameraEvents() {
-  static const std::vector<EventNameDef> rows = area::areaCameraEvents(area::kDualAreaLayout);
-  return tableOf(rows);
-}
-
-TableRef<EventNameDef> singleAreaCameraEvents() {
-  static const std::vector<EventNameDef> rows = area::areaCameraEvents(area::kSingleAreaLayout);
-  return tableOf(rows);
-}
 
 }  // namespace qx

@@ -52,17 +52,16 @@ std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& texts) {
   return areaInfoAnswers(texts, kDualAreaLayout);
 }
 
-AreaInfoTable::AreaInfoTable(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
-                             const unsigned char* icon, size_t iconSize,
-                             std::vector<int32_t> portValues, const AreaLayout& layout)
-    : answers_(areaInfoAnswers(texts, layout)),
-      constants_(std::move(constants)),
-      portValues_(std::move(portValues)) {
-  table_.answers = tableOf(answers_);
-  table_.constants = tableOf(constants_);
-  table_.icon = icon;
-  table_.iconSize = iconSize;
-  table_.portValues = tableOf(portValues_);
+InfoRows areaInfoRows(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
+                      const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues,
+                      const AreaLayout& layout) {
+  InfoRows rows;
+  rows.answers = areaInfoAnswers(texts, layout);
+  rows.constants = std::move(constants);
+  rows.icon = icon;
+  rows.iconSize = iconSize;
+  rows.portValues = std::move(portValues);
+  return rows;
 }
 
 std::vector<InfoConstant> baseCameraLinkConstants() {

@@ -292,24 +292,10 @@ struct AreaInfoTexts {
 std::vector<InfoAnswer> areaInfoAnswers(const AreaInfoTexts& texts, const AreaLayout& layout);
 std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& texts);
 
-// An area applet's Info table with the rows it points to (one per-port value
-// per camera).  Kept where it
-// is built (a function-local static): the table points into its own rows.
-class AreaInfoTable {
- public:
-  AreaInfoTable(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
-                const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues,
-                const AreaLayout& layout = kDualAreaLayout);
-  AreaInfoTable(const AreaInfoTable&) = delete;
-  AreaInfoTable& operator=(const AreaInfoTable&) = delete;
-  const InfoTable& table() const { return table_; }
-
- private:
-  std::vector<InfoAnswer> answers_;
-  std::vector<InfoConstant> constants_;
-  std::vector<int32_t> portValues_;
-  InfoTable table_;
-};
+// An area applet's Info rows (one per-port value per camera).
+InfoRows areaInfoRows(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
+                      const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues,
+                      const AreaLayout& layout = kDualAreaLayout);
 
 // The eight single- and dual-tap Camera Link modes up to 16 / 12 bits.
 std::vector<InfoConstant> baseCameraLinkConstants();
@@ -347,7 +333,7 @@ std::vector<DesignPath> tapSortingDesignPaths(const TapSortingForm& form, int po
 // The help texts of the camera size and tap geometry, and of the region's
 // width and height bounded by them (for helpTextsByName, before the texts of
 // a relative without tap sorting).
-TableRef<HelpTextDef> tapSortingHelpTexts();
+std::vector<HelpTextDef> tapSortingHelpTexts();
 // The sorting stage of the two-tap vertical form: camera width, camera height
 // and tap writes, all of port 0 then all of port 1.
 std::vector<DesignPath> twoTapSortingDesignPaths();

@@ -45,8 +45,8 @@ std::vector<DefaultStep> tapSortingDefaults(int32_t cameraWidth, int32_t cameraH
   };
 }
 
-TableRef<HelpTextDef> tapSortingHelpTexts() {
-  static const HelpTextDef kTexts[] = {
+std::vector<HelpTextDef> tapSortingHelpTexts() {
+  return {
       {"FG_WIDTH",
        "Image width of the acquisition ROI. Limited by X-Offset + Tap Geometry:Camera Width."},
       {"FG_HEIGHT",
@@ -59,7 +59,6 @@ TableRef<HelpTextDef> tapSortingHelpTexts() {
        "This device tap geometry feature describes the geometrical properties characterizing the "
        "taps of a camera as presented at the output of the device."},
   };
-  return TableRef<HelpTextDef>{kTexts, sizeof kTexts / sizeof kTexts[0]};
 }
 
 std::vector<DescriptionRow> tapSortingDescription(const EnumTable& geometries) {
