@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {alder::parameters, alder::helpTexts, alder::designPaths, alder::defaults, alder::info, alder::description,
        alder::configKeys, alder::events, alder::parameterStates}, alder::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"alder", "Korvane Works GmbH", "1.2", 0, "alder.hap", 2628, kHapImage, kHapImageSize, false},
+      {"alder", "Korvane Works GmbH", "1.2", 0, "alder.hap", 2628, kHapImage, kHapImageSize},
       alder::profile(), tables);
   return definition;
 }

@@ -13,18 +13,17 @@
 namespace qx {
 namespace alder {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(camTypeTable),
-      area::areaTriggerDescription(),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::shadingDescription({255, 0.000244140625,  // 2^-12
-                                area::DeadPixelRows::Without}),
+      area::shadingDescription(profile),
       area::bayerWhiteBalanceDescription(),
-      area::lutDescription(area::LutLayout::Rgb),
-      area::processingDescription(256),
-      area::outputFormatDescription(formatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

@@ -7,9 +7,9 @@
 namespace qx {
 namespace alder {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
           "demosaicing, 8Bit image processing, shading correction, white balancing and lookup table for "
@@ -21,19 +21,20 @@ InfoRows info(const AppletProfile&) {
           "5b0e7c3a-9d41-4f6e-a2c8-71d3e9f04b26", "",  // identifiers
           0,  // answer to query 848
           2628,  // board code
-          0},  // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          area::baseCameraLinkConstants(),
-          area::imageConstants({{"FG_COL24", 2}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
           area::gainCorrectionConstants(),
-          area::areaTriggerConstants(area::TriggerConstantFill::Compact),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::Once),
       }),
-      kIcon, kIconSize, {8, 8}, area::kDualAreaLayout);  // per-port values
+      kIcon, kIconSize, 8);  // per-port values
 }
 
 }  // namespace alder

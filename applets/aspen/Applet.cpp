@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {aspen::parameters, aspen::helpTexts, aspen::designPaths, aspen::defaults, aspen::info,
        aspen::description, aspen::configKeys, aspen::events, aspen::parameterStates}, aspen::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"aspen", "Korvane Works GmbH", "1.2", 0, "aspen.hap", 2628, kHapImage, kHapImageSize, true},
+      {"aspen", "Korvane Works GmbH", "1.2", 0, "aspen.hap", 2628, kHapImage, kHapImageSize},
       aspen::profile(), tables);
   return definition;
 }

@@ -10,9 +10,6 @@ namespace aspen {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// Value tables of aspen's own (Values.cpp).
-extern const EnumTable camTypes;  // the one Full configuration
-
 }  // namespace aspen
 }  // namespace qx
 

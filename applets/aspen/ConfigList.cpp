@@ -9,12 +9,12 @@
 namespace qx {
 namespace aspen {
 
-std::vector<ConfigKey> configKeys(const AppletProfile&) {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
-      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   });
 }

@@ -14,12 +14,12 @@
 namespace qx {
 namespace aspen {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
-      area::cameraPortDefaults(311, 3),  // FG_CL_FULL_8_TAP_10_BIT, FG_GRAY
+      area::cameraPortDefaults(profile),  // FG_CL_FULL_8_TAP_10_BIT, FG_GRAY
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},     // LUT_TYPE_PROCESSING
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),

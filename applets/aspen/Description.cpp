@@ -11,15 +11,15 @@
 namespace qx {
 namespace aspen {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(camTypes),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::lutDescription(area::LutLayout::Gray),
-      area::processingDescription(1024),
-      area::outputFormatDescription(gray10FormatTable),
-      area::miscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

@@ -13,10 +13,10 @@
 namespace qx {
 namespace aspen {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_DvalMode", nullptr, 0},
           {"Device1_Process0_Buffer_0_XLengthPlusOffsetDiv16_Number", nullptr, 0},
@@ -36,7 +36,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -7,9 +7,9 @@
 namespace qx {
 namespace aspen {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 10Bit image processing and "
           "lookup table for one Camera Link FULL configuration grayscale area scan camera in 10Bit "
@@ -21,7 +21,8 @@ InfoRows info(const AppletProfile&) {
           "ba18013c-651b-4f51-b04c-4c0e12c50ca1", "",  // identifiers
           0,     // answer to query 848
           2628,  // board code
-          1},    // a Camera Link Full camera
+          1},
+      // a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.  No shading and no image generator: neither the gain
       // correction modes nor the image sources.
@@ -30,10 +31,10 @@ InfoRows info(const AppletProfile&) {
            {"FG_GRAY16", 1}, {"FG_GRAY10", 21}, {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}},
           area::lutConstants(),
           {{"FG_ON", 1}, {"FG_OFF", 0}},
-          insertAfterName(area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          insertAfterName(area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
                           "TS_SYNC_STOP", {{"FG_APPLY", 1}}),
       }),
-      kIcon, kIconSize, {9}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 9);  // per-port values
 }
 
 }  // namespace aspen

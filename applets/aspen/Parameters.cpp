@@ -22,12 +22,12 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      withSetters(area::acquisitionParameters(kPointer, area::GeneratorRows::Without),
+      withSetters(area::acquisitionParameters(profile, kPointer),
                   {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
-      area::lutParameters(area::LutLayout::Gray),
-      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::lutParameters(profile),
+      area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });
 }

@@ -35,10 +35,8 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    a.camTypeTable = camTypes.entries;
-    a.camTypeCount = camTypes.count;
-    a.useDvalKey = "Camera_DvalMode";
-    useGray10Formats(a);  // FG_GRAY, FG_GRAY16, FG_GRAY10
+    a.camTypes = fullGray10CameraTypes();
+    a.formats = gray10Formats();  // FG_GRAY, FG_GRAY16, FG_GRAY10
     return a;
   }();
   return p;

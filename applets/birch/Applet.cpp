@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {birch::parameters, birch::helpTexts, birch::designPaths, birch::defaults, birch::info, birch::description,
        birch::configKeys, birch::events, birch::parameterStates}, birch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"birch", "Korvane Works GmbH", "1.2", 0, "birch.hap", 2628, kHapImage, kHapImageSize, false},
+      {"birch", "Korvane Works GmbH", "1.2", 0, "birch.hap", 2628, kHapImage, kHapImageSize},
       birch::profile(), tables);
   return definition;
 }

@@ -10,11 +10,6 @@ namespace birch {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// Value tables of birch's own (Values.cpp).
-extern const EnumTable camTypes;             // the one RGB Camera Link mode
-extern const EnumTable formats;              // colour 24 and colour 48 bit output
-extern const int32_t kFormatSelectCodes[];   // output-format selector code per format
-
 }  // namespace birch
 }  // namespace qx
 

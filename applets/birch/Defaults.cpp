@@ -17,10 +17,10 @@
 namespace qx {
 namespace birch {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(500, 2),  // FG_CL_RGB, FG_COL24
+      area::cameraPortDefaults(profile),  // FG_CL_RGB, FG_COL24
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
@@ -29,12 +29,12 @@ std::vector<DefaultStep> defaults(const AppletProfile&) {
           portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
           portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
       },
-      area::shadingDefaults(area::DeadPixelRows::Without),
-      area::areaTriggerDefaults(),
+      area::shadingDefaults(profile),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),
-      area::shadingKeptDefaults(255.0, area::DeadPixelRows::Without),
+      area::shadingKeptDefaults(profile),
       area::areaTriggerKeptDefaults(),
   });
 }

@@ -11,14 +11,14 @@
 namespace qx {
 namespace birch {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       area::shadingBufferDesignPaths(0),
-      area::triggerCameraDesignPaths(0),
+      area::triggerCameraDesignPaths(profile, 0),
       area::rgbLutDesignPaths(1),
       area::shadingBufferDesignPaths(1),
-      area::triggerCameraDesignPaths(1),
+      area::triggerCameraDesignPaths(profile, 1),
       area::regionDesignPaths(),
       area::overflowDesignPaths(),
       area::outputFormatDesignPaths(),
@@ -32,7 +32,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process1_WhiteBalance_White_GreenCoefficient", nullptr, 1},
       },
       area::shadingEnableDesignPaths(),
-      area::areaTriggerDesignPaths(),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

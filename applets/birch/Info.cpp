@@ -7,9 +7,9 @@
 namespace qx {
 namespace birch {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 24Bit image processing, shading "
           "correction, white balancing and lookup table for two Camera Link BASE configuration RGB area "
@@ -21,17 +21,18 @@ InfoRows info(const AppletProfile&) {
           "c3a1f0d7-6b2e-4e85-9f14-2d7a8b5e0c63", "",  // identifiers
           1,  // answer to query 848
           2628,  // board code
-          0},  // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          {{"FG_CL_RGB", 500}},
-          area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           area::gainCorrectionConstants(),
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {10, 10}, area::kDualAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace birch

@@ -21,17 +21,17 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      area::acquisitionParameters(kPointer),
-      area::lutParameters(area::LutLayout::Rgb),
+      area::acquisitionParameters(profile, kPointer),
+      area::lutParameters(profile),
       {
           {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)},
           {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)},
           {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)},
       },
-      area::shadingParameters(area::DeadPixelRows::Without),
-      area::areaTriggerParameters(kDouble),
+      area::shadingParameters(profile),
+      area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });
 }

@@ -3,6 +3,8 @@
 // three-channel 8-bit shading (offsets in pixel units, gains with 6 fraction
 // bits), white balance in a stage of its own, four trigger outputs.
 #include "BirchTables.h"
+#include "params/Camera.h"
+#include "params/ShadingUpload.h"
 
 namespace qx {
 namespace birch {
@@ -44,11 +46,13 @@ const AppletProfile& profile() {
     a.genWidthFactor = 2;              // generator widths count two units per pixel
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;
-    a.camTypeTable = camTypes.entries;
-    a.camTypeCount = camTypes.count;
-    a.formatTable = formats.entries;
-    a.formatCount = formats.count;
-    a.formatSelectCodes = kFormatSelectCodes;
+    a.camTypes = rgbCameraTypes();
+    a.formats = colorFormatsWithoutTrash();
+    a.shadingUpload = &kOneBufferUpload;
+    a.hasGenerator = true;
+    a.triggerProcess = 2;
+    a.shadingBuffers = 1;
+    a.shadingDeadPixels = false;
     return a;
   }();
   return p;

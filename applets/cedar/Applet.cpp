@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {cedar::parameters, cedar::helpTexts, cedar::designPaths, cedar::defaults, cedar::info, cedar::description,
        cedar::configKeys, cedar::events, cedar::parameterStates}, cedar::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"cedar", "Korvane Works GmbH", "1.2", 0, "cedar.hap", 2628, kHapImage, kHapImageSize, false},
+      {"cedar", "Korvane Works GmbH", "1.2", 0, "cedar.hap", 2628, kHapImage, kHapImageSize},
       cedar::profile(), tables);
   return definition;
 }

@@ -17,15 +17,15 @@ constexpr ConfigFormat kInt = ConfigFormat::Integer;
 
 }  // namespace
 
-std::vector<ConfigKey> configKeys(const AppletProfile&) {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
       {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
       area::lutConfigKeys(),
-      area::shadingConfigKeys(area::DeadPixelRows::With),
-      area::areaTriggerConfigKeys(),
+      area::shadingConfigKeys(profile),
+      area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
       area::shadingApplyStep(),
   });

@@ -16,20 +16,20 @@
 namespace qx {
 namespace cedar {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(108, 3),  // FG_CL_DUALTAP_8_BIT, FG_GRAY
+      area::cameraPortDefaults(profile),  // FG_CL_DUALTAP_8_BIT, FG_GRAY
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
-      area::shadingDefaults(area::DeadPixelRows::With),
-      area::areaTriggerDefaults(),
+      area::shadingDefaults(profile),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),
-      area::shadingKeptDefaults(4095.0, area::DeadPixelRows::With),
+      area::shadingKeptDefaults(profile),
       area::areaTriggerKeptDefaults(),
   });
 }

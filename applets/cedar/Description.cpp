@@ -13,21 +13,20 @@
 namespace qx {
 namespace cedar {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(tripleTapCamTypeTable),
-      area::areaTriggerDescription(),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::shadingDescription({4095, 0.000244140625,  // 2^-12
-                                area::DeadPixelRows::With}),
+      area::shadingDescription(profile),
       {
           categoryRow(0, "Noise Filter"),
           enumRow(1, "Noise Filter", "FG_NOISEFILTER", 110016, onOffTable, 7, 1, ""),
       },
-      area::lutDescription(area::LutLayout::Gray),
-      area::processingDescription(4096),
-      area::outputFormatDescription(grayFormatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

@@ -12,14 +12,14 @@
 namespace qx {
 namespace cedar {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
       area::shadingBufferDesignPaths(0),
-      area::triggerCameraDesignPaths(0),
+      area::triggerCameraDesignPaths(profile, 0),
       {{"Device1_Process1_LookupTable_LookupTable_LUTcontent", nullptr, 1}},
       area::shadingBufferDesignPaths(1),
-      area::triggerCameraDesignPaths(1),
+      area::triggerCameraDesignPaths(profile, 1),
       {
           {"Device1_Process0_TripleTapExtraction_EnableTripleTap_SelectSource", nullptr, 0},
           {"Device1_Process0_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 0},
@@ -41,7 +41,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},
           {"Device1_Process1_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 1},
       },
-      area::areaTriggerDesignPaths(),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -7,9 +7,9 @@
 namespace qx {
 namespace cedar {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 12Bit image processing, shading "
           "correction, median noise filter, dead pixel interpolation and lookup table for two Camera "
@@ -21,18 +21,18 @@ InfoRows info(const AppletProfile&) {
           "c3d81f52-6a07-4b9e-8e15-2f94a0b7d6c1", "",  // identifiers
           0,  // answer to query 848
           2628,  // board code
-          0},  // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          area::baseCameraLinkConstants(),
-          {{"FG_CL_TRIPLETAP_8_BIT", 120}},
-          area::imageConstants({{"FG_GRAY", 3}, {"FG_GRAY16", 1}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           area::gainCorrectionConstants(),
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {9, 9}, area::kDualAreaLayout);  // per-port values
+      kIcon, kIconSize, 9);  // per-port values
 }
 
 }  // namespace cedar

@@ -21,13 +21,13 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      area::acquisitionParameters(kPointer),
+      area::acquisitionParameters(profile, kPointer),
       {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
-      area::lutParameters(area::LutLayout::Gray),
-      area::shadingParameters(area::DeadPixelRows::With),
-      area::areaTriggerParameters(kDouble),
+      area::lutParameters(profile),
+      area::shadingParameters(profile),
+      area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });
 }

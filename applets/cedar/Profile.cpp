@@ -3,6 +3,7 @@
 // one-plane 16-bit shading with dead-pixel marking, four trigger outputs.
 #include "CedarTables.h"
 #include "params/Camera.h"
+#include "params/ShadingUpload.h"
 
 namespace qx {
 namespace cedar {
@@ -43,8 +44,13 @@ const AppletProfile& profile() {
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;
-    useTripleTapCameraTypes(a);        // up to FG_CL_TRIPLETAP_8_BIT
-    useGrayFormats(a);                 // FG_GRAY, FG_GRAY16
+    a.camTypes = tripleTapCameraTypes(108);        // up to FG_CL_TRIPLETAP_8_BIT
+    a.formats = grayFormats();                 // FG_GRAY, FG_GRAY16
+    a.shadingUpload = &kOneBufferUpload;
+    a.hasGenerator = true;
+    a.triggerProcess = 2;
+    a.genWidthFactor = 1;
+    a.shadingBuffers = 1;
     return a;
   }();
   return p;

@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {dogwood::parameters, dogwood::helpTexts, dogwood::designPaths, dogwood::defaults, dogwood::info,
        dogwood::description, dogwood::configKeys, dogwood::events, dogwood::parameterStates}, dogwood::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"dogwood", "Korvane Works GmbH", "1.2", 0, "dogwood.hap", 2628, kHapImage, kHapImageSize, false},
+      {"dogwood", "Korvane Works GmbH", "1.2", 0, "dogwood.hap", 2628, kHapImage, kHapImageSize},
       dogwood::profile(), tables);
   return definition;
 }

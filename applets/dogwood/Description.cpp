@@ -14,18 +14,18 @@
 namespace qx {
 namespace dogwood {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
       // "Camera Link", then "Tap Geometry" before "ROI"
-      insertAfterName(area::cameraPortDescription(camTypeTable), "FG_USEDVAL",
-                      area::tapSortingDescription(twoTapVerticalSorting.geometries)),
-      area::areaTriggerDescription(),
+      insertAfterName(area::cameraPortDescription(profile), "FG_USEDVAL",
+                      area::tapSortingDescription(profile)),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
       area::bayerWhiteBalanceDescription(),
-      area::lutDescription(area::LutLayout::Rgb),
-      area::processingDescription(256),
-      area::outputFormatDescription(formatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

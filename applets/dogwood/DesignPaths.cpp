@@ -12,14 +12,14 @@
 namespace qx {
 namespace dogwood {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       area::bayerInitDesignPaths(0),
-      area::triggerCameraDesignPaths(0),
+      area::triggerCameraDesignPaths(profile, 0),
       area::rgbLutDesignPaths(1),
       area::bayerInitDesignPaths(1),
-      area::triggerCameraDesignPaths(1),
+      area::triggerCameraDesignPaths(profile, 1),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process1_Camera_Format", nullptr, 1},
@@ -43,7 +43,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
       },
       area::imageSelectorDesignPaths(),
       area::bayerWhiteBalanceDesignPaths(),
-      area::areaTriggerDesignPaths(),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

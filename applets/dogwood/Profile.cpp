@@ -4,6 +4,7 @@
 // white balance in the Bayer stage, three 256-entry LUTs of 8 bits, no
 // shading, four trigger outputs.
 #include "DogwoodTables.h"
+#include "params/Camera.h"
 #include "params/TapSorting.h"
 
 namespace qx {
@@ -45,6 +46,11 @@ const AppletProfile& profile() {
     a.frameBufferBanks = 1;
     a.fillLevelKeys = kFillLevelKeys;
     a.fillLevelKeyCount = 1;
+    a.camTypes = baseCameraTypes(108);
+    a.formats = storedColorFormat();
+    a.hasGenerator = true;
+    a.triggerProcess = 2;
+    a.genWidthFactor = 1;
     return a;
   }();
   return p;

@@ -12,9 +12,9 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {elm::parameters, elm::helpTexts, elm::designPaths, elm::defaults, elm::info, elm::description,
-       elm::configKeys, elm::events, elm::parameterStates}, elm::profile());
+       elm::configKeys, alder::events, elm::parameterStates}, elm::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"elm", "Korvane Works GmbH", "1.2", 0, "elm.hap", 2628, kHapImage, kHapImageSize, false},
+      {"elm", "Korvane Works GmbH", "1.2", 0, "elm.hap", 2628, kHapImage, kHapImageSize},
       elm::profile(), tables);
   return definition;
 }

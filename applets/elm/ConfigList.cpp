@@ -17,7 +17,7 @@ constexpr ConfigFormat kDouble = ConfigFormat::Double;
 
 }  // namespace
 
-std::vector<ConfigKey> configKeys(const AppletProfile&) {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
@@ -29,7 +29,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile&) {
           configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
           configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
       },
-      area::areaTriggerConfigKeys(),
+      area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   });
 }

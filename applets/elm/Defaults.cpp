@@ -16,15 +16,15 @@
 namespace qx {
 namespace elm {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(108, 2),  // FG_CL_DUALTAP_8_BIT, FG_COL24
+      area::cameraPortDefaults(profile),  // FG_CL_DUALTAP_8_BIT, FG_COL24
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
       area::bayerWhiteBalanceDefaults(),
-      area::areaTriggerDefaults(),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),

@@ -13,16 +13,16 @@
 namespace qx {
 namespace elm {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(tripleTapCamTypeTable),
-      area::areaTriggerDescription(),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
       area::bayerWhiteBalanceDescription(),
-      area::lutDescription(area::LutLayout::Rgb),
-      area::processingDescription(256),
-      area::outputFormatDescription(formatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

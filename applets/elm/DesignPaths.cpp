@@ -12,20 +12,20 @@
 namespace qx {
 namespace elm {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       area::bayerInitDesignPaths(0),
-      area::triggerCameraDesignPaths(0),
+      area::triggerCameraDesignPaths(profile, 0),
       area::rgbLutDesignPaths(1),
       area::bayerInitDesignPaths(1),
-      area::triggerCameraDesignPaths(1),
+      area::triggerCameraDesignPaths(profile, 1),
       area::tripleTapCameraDesignPaths(),
       area::roiOperatorRegionDesignPaths(),
       area::overflowDesignPaths(),
       area::imageSelectorDesignPaths(),
       area::bayerWhiteBalanceDesignPaths(),
-      area::areaTriggerDesignPaths(),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

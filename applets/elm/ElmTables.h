@@ -3,6 +3,7 @@
 #ifndef QX_APPLETS_ELM_ELM_TABLES_H
 #define QX_APPLETS_ELM_ELM_TABLES_H
 
+#include "alder/tables/AlderCarried.h"
 #include "frame/engine/AppletData.h"
 
 namespace qx {

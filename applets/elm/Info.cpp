@@ -7,9 +7,9 @@
 namespace qx {
 namespace elm {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
           "demosaicing, 8Bit image processing, white balancing and lookup table for two Camera Link "
@@ -21,20 +21,20 @@ InfoRows info(const AppletProfile&) {
           "c41f8e27-6a3b-4d95-8e10-2b7f5a9c3d64", "",  // identifiers
           0,  // answer to query 848
           2628,  // board code
-          0},  // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          area::baseCameraLinkConstants(),
-          {{"FG_CL_TRIPLETAP_8_BIT", 120}},
-          area::imageConstants({{"FG_COL24", 2}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
           {{"FG_APPLY", 1}},  // no shading: no gain-correction modes
-          area::areaTriggerConstants(area::TriggerConstantFill::Compact),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::Once),
       }),
-      kIcon, kIconSize, {10, 10}, area::kDualAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace elm

@@ -20,23 +20,23 @@ constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       // the triple-tap camera type and the ROI-operator region
-      withSetters(area::acquisitionParameters(kInt),
+      withSetters(area::acquisitionParameters(profile, kInt),
                   {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
                    {FG_WIDTH, setWidthRoiOperator},
                    {FG_HEIGHT, setHeightRoiOperator},
                    {FG_XOFFSET, setXOffsetRoiOperator},
                    {FG_YOFFSET, setYOffsetRoiOperator}}),
-      area::lutParameters(area::LutLayout::Rgb),
+      area::lutParameters(profile),
       {
           {FG_BAYERINIT, "FG_BAYERINIT", kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)},
           {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)},
           {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)},
           {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)},
       },
-      area::areaTriggerParameters(kInt),
+      area::areaTriggerParameters(profile, kInt),
       area::legacyTriggerParameters(),
   });
 }

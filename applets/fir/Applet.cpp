@@ -12,9 +12,9 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {fir::parameters, fir::helpTexts, fir::designPaths, fir::defaults, fir::info, fir::description,
-       fir::configKeys, fir::events, fir::parameterStates}, fir::profile());
+       fir::configKeys, alder::events, fir::parameterStates}, fir::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"fir", "Korvane Works GmbH", "1.2", 0, "fir.hap", 2628, kHapImage, kHapImageSize, false},
+      {"fir", "Korvane Works GmbH", "1.2", 0, "fir.hap", 2628, kHapImage, kHapImageSize},
       fir::profile(), tables);
   return definition;
 }

@@ -10,13 +10,13 @@
 namespace qx {
 namespace fir {
 
-std::vector<ConfigKey> configKeys(const AppletProfile&) {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       insertAfter(area::cameraPortConfigKeys(), FG_HEIGHT, area::tapSortingConfigKeys()),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
-      area::areaTriggerConfigKeys(),
+      area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   });
 }

@@ -16,17 +16,17 @@
 namespace qx {
 namespace fir {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       // FG_CL_DUALTAP_8_BIT, FG_GRAY; the camera size after the region, so that
       // the region is checked against the constructor's camera size
-      insertAfter(area::cameraPortDefaults(108, 3), FG_HEIGHT,
-                  area::tapSortingDefaults(1024, 1024, 40)),  // Geometry_1X_2YE
+      insertAfter(area::cameraPortDefaults(profile), FG_HEIGHT,
+                  area::tapSortingDefaults(profile)),  // Geometry_1X_2YE
       area::generatorDefaults(2048, 512),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
-      area::areaTriggerDefaults(),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),

@@ -13,17 +13,17 @@
 namespace qx {
 namespace fir {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
       // "Camera Link", then "Tap Geometry" before "ROI"
-      insertAfterName(area::cameraPortDescription(camTypeTable), "FG_USEDVAL",
-                      area::tapSortingDescription(twoTapVerticalSorting.geometries)),
-      area::areaTriggerDescription(),
+      insertAfterName(area::cameraPortDescription(profile), "FG_USEDVAL",
+                      area::tapSortingDescription(profile)),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::lutDescription(area::LutLayout::Gray),
-      area::processingDescription(4096),
-      area::outputFormatDescription(grayFormatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

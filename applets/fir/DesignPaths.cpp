@@ -12,12 +12,12 @@
 namespace qx {
 namespace fir {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
-      area::triggerCameraDesignPaths(0),
+      area::triggerCameraDesignPaths(profile, 0),
       {{"Device1_Process1_LookupTable_LookupTable_LUTcontent", nullptr, 1}},
-      area::triggerCameraDesignPaths(1),
+      area::triggerCameraDesignPaths(profile, 1),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process1_Camera_Format", nullptr, 1},
@@ -43,7 +43,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
       },
       area::outputFormatDesignPaths(),
       area::imageSelectorDesignPaths(),
-      area::areaTriggerDesignPaths(),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -8,9 +8,9 @@
 namespace qx {
 namespace fir {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 12Bit image processing, vertical 2 "
           "Tap Sorting and lookup table for two Camera Link BASE configuration grayscale area scan "
@@ -22,20 +22,21 @@ InfoRows info(const AppletProfile&) {
           "8e2d5b14-3f7a-4c61-9b08-d5a2e6f1c937", "",  // identifiers
           0,  // answer to query 848
           2628,  // board code
-          0},  // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          area::baseCameraLinkConstants(),
+          area::cameraTypeConstants(profile),
           // FG_YES, FG_NO, the tap geometries, then the formats and the rest
           // of the image constants
-          insertAfterName(area::imageConstants({{"FG_GRAY", 3}, {"FG_GRAY16", 1}}), "FG_NO",
-                          area::tapGeometryConstants(twoTapVerticalSorting.geometries)),
+          insertAfterName(area::imageConstants(profile), "FG_NO",
+                          area::tapGeometryConstants(profile)),
           area::lutConstants(),
           {{"FG_APPLY", 1}},  // no shading: no gain-correction modes
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeats),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {9, 9}, area::kDualAreaLayout);  // per-port values
+      kIcon, kIconSize, 9);  // per-port values
 }
 
 }  // namespace fir

@@ -20,16 +20,16 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      insertAfter(withSetters(area::acquisitionParameters(kPointer),
+      insertAfter(withSetters(area::acquisitionParameters(profile, kPointer),
                               {{FG_WIDTH, setWidthCameraBounded},
                                {FG_HEIGHT, setHeightCameraBounded},
                                {FG_XOFFSET, setXOffsetCameraBounded},
                                {FG_YOFFSET, setYOffsetCameraBounded}}),
                   FG_HEIGHT, area::tapSortingParameters()),
-      area::lutParameters(area::LutLayout::Gray),
-      area::areaTriggerParameters(kInt),
+      area::lutParameters(profile),
+      area::areaTriggerParameters(profile, kInt),
       area::legacyTriggerParameters(),
   });
 }

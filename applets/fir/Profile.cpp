@@ -46,7 +46,11 @@ const AppletProfile& profile() {
     a.frameBufferBanks = 1;
     a.fillLevelKeys = kFillLevelKeys;
     a.fillLevelKeyCount = 2;
-    useGrayFormats(a);  // FG_GRAY, FG_GRAY16
+    a.formats = grayFormats();  // FG_GRAY, FG_GRAY16
+    a.camTypes = baseCameraTypes(108);
+    a.hasGenerator = true;
+    a.triggerProcess = 2;
+    a.genWidthFactor = 1;
     return a;
   }();
   return p;

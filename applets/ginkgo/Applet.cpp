@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {ginkgo::parameters, ginkgo::helpTexts, ginkgo::designPaths, ginkgo::defaults, ginkgo::info, ginkgo::description,
        ginkgo::configKeys, ginkgo::events, ginkgo::parameterStates}, ginkgo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"ginkgo", "Korvane Works GmbH", "1.2", 0, "ginkgo.hap", 2628, kHapImage, kHapImageSize, false},
+      {"ginkgo", "Korvane Works GmbH", "1.2", 0, "ginkgo.hap", 2628, kHapImage, kHapImageSize},
       ginkgo::profile(), tables);
   return definition;
 }

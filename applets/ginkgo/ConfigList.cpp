@@ -16,7 +16,7 @@ constexpr ConfigFormat kDouble = ConfigFormat::Double;
 
 }  // namespace
 
-std::vector<ConfigKey> configKeys(const AppletProfile&) {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
@@ -27,7 +27,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile&) {
           configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
           configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble),
       },
-      area::areaTriggerConfigKeys(),
+      area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   });
 }

@@ -11,12 +11,12 @@
 namespace qx {
 namespace ginkgo {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      area::triggerCameraDesignPaths(0),
+      area::triggerCameraDesignPaths(profile, 0),
       area::rgbLutDesignPaths(1),
-      area::triggerCameraDesignPaths(1),
+      area::triggerCameraDesignPaths(profile, 1),
       area::regionDesignPaths(area::ShadingRows::Without),
       area::overflowDesignPaths(),
       area::outputFormatDesignPaths(),
@@ -29,7 +29,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_WhiteBalance_White_GreenCoefficient", nullptr, 0},
           {"Device1_Process1_WhiteBalance_White_GreenCoefficient", nullptr, 1},
       },
-      area::areaTriggerDesignPaths(),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -8,9 +8,9 @@
 namespace qx {
 namespace ginkgo {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 24Bit image processing, shading "
           "correction, white balancing and lookup table for two Camera Link BASE configuration RGB area "
@@ -22,17 +22,18 @@ InfoRows info(const AppletProfile&) {
           "5e8b2c41-9d37-4a6f-b1c8-70e4d2a9f315", "",  // identifiers
           1,  // answer to query 848
           2628,  // board code
-          0},  // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          {{"FG_CL_RGB", 500}},
-          area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"FG_APPLY", 1}},
-          area::areaTriggerConstants(area::TriggerConstantFill::Compact),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::Once),
       }),
-      kIcon, kIconSize, {10, 10});  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace ginkgo

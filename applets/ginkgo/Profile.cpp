@@ -3,6 +3,7 @@
 // three 256-entry LUTs of 8 bits, white balance in a stage of its own, no
 // shading, four trigger outputs.
 #include "GinkgoTables.h"
+#include "params/Camera.h"
 
 namespace qx {
 namespace ginkgo {
@@ -33,11 +34,10 @@ const AppletProfile& profile() {
     a.genWidthFactor = 2;              // generator widths count two units per pixel
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;
-    a.camTypeTable = camTypes.entries;
-    a.camTypeCount = camTypes.count;
-    a.formatTable = formats.entries;
-    a.formatCount = formats.count;
-    a.formatSelectCodes = kFormatSelectCodes;
+    a.camTypes = rgbCameraTypes();
+    a.formats = colorFormatsWithoutTrash();
+    a.hasGenerator = true;
+    a.triggerProcess = 2;
     return a;
   }();
   return p;

@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {hazel::parameters, hazel::helpTexts, hazel::designPaths, hazel::defaults, hazel::info,
        hazel::description, hazel::configKeys, hazel::events, hazel::parameterStates}, hazel::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"hazel", "Korvane Works GmbH", "1.2", 0, "hazel.hap", 2628, kHapImage, kHapImageSize, false},
+      {"hazel", "Korvane Works GmbH", "1.2", 0, "hazel.hap", 2628, kHapImage, kHapImageSize},
       hazel::profile(), tables);
   return definition;
 }

@@ -11,13 +11,13 @@
 namespace qx {
 namespace hazel {
 
-std::vector<ConfigKey> configKeys(const AppletProfile&) {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
-      area::areaTriggerConfigKeys(),
+      area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   });
 }

@@ -17,14 +17,14 @@
 namespace qx {
 namespace hazel {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(108, 3),  // FG_CL_DUALTAP_8_BIT, FG_GRAY
+      area::cameraPortDefaults(profile),  // FG_CL_DUALTAP_8_BIT, FG_GRAY
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
-      area::areaTriggerDefaults(),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),

@@ -13,15 +13,15 @@
 namespace qx {
 namespace hazel {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(tripleTapCamTypeTable),
-      area::areaTriggerDescription(),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::lutDescription(area::LutLayout::Knee),
-      area::processingDescription(65536, 3),
-      area::outputFormatDescription(grayFormatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

@@ -13,18 +13,18 @@
 namespace qx {
 namespace hazel {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       {
           {"Device1_Process0_LookupTable_LookupTable_StartBasePoints", nullptr, 0},
           {"Device1_Process0_LookupTable_LookupTable_EndBasePoints", nullptr, 0},
       },
-      area::triggerCameraDesignPaths(0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process1_LookupTable_LookupTable_StartBasePoints", nullptr, 1},
           {"Device1_Process1_LookupTable_LookupTable_EndBasePoints", nullptr, 1},
       },
-      area::triggerCameraDesignPaths(1),
+      area::triggerCameraDesignPaths(profile, 1),
       area::tripleTapCameraDesignPaths(),
       area::roiOperatorRegionDesignPaths(),
       area::overflowDesignPaths(),
@@ -33,7 +33,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process1_OutputFormat_FG_FORMAT_SelectSource", nullptr, 1},
       },
       area::imageSelectorDesignPaths(),
-      area::areaTriggerDesignPaths(),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

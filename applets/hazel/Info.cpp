@@ -7,9 +7,9 @@
 namespace qx {
 namespace hazel {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 16Bit image processing and "
           "knee lookup table for two Camera Link BASE configuration grayscale area scan cameras "
@@ -21,18 +21,18 @@ InfoRows info(const AppletProfile&) {
           "9a3d6e12-4b7c-4f08-a5e1-c2f7083b6d95", "",  // identifiers
           0,  // answer to query 848
           2628,  // board code
-          0},  // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          area::baseCameraLinkConstants(),
-          {{"FG_CL_TRIPLETAP_8_BIT", 120}},
-          area::imageConstants({{"FG_GRAY", 3}, {"FG_GRAY16", 1}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"FG_APPLY", 1}},  // no shading: no gain-correction modes
-          area::areaTriggerConstants(area::TriggerConstantFill::Compact),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::Once),
       }),
-      kIcon, kIconSize, {9, 9});  // per-port values
+      kIcon, kIconSize, 9);  // per-port values
 }
 
 }  // namespace hazel

@@ -21,17 +21,17 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       // the triple-tap camera type and the ROI-operator region
-      withSetters(area::acquisitionParameters(kPointer),
+      withSetters(area::acquisitionParameters(profile, kPointer),
                   {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
                    {FG_WIDTH, setWidthRoiOperator},
                    {FG_HEIGHT, setHeightRoiOperator},
                    {FG_XOFFSET, setXOffsetRoiOperator},
                    {FG_YOFFSET, setYOffsetRoiOperator}}),
-      area::lutParameters(area::LutLayout::Knee),
-      area::areaTriggerParameters(kDouble),
+      area::lutParameters(profile),
+      area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });
 }

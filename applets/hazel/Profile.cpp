@@ -34,8 +34,11 @@ const AppletProfile& profile() {
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;
-    useTripleTapCameraTypes(a);   // up to FG_CL_TRIPLETAP_8_BIT
-    useGrayFormats(a);            // FG_GRAY, FG_GRAY16
+    a.camTypes = tripleTapCameraTypes(108);   // up to FG_CL_TRIPLETAP_8_BIT
+    a.formats = grayFormats();            // FG_GRAY, FG_GRAY16
+    a.hasGenerator = true;
+    a.triggerProcess = 2;
+    a.genWidthFactor = 1;
     return a;
   }();
   return p;

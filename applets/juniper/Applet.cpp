@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {juniper::parameters, juniper::helpTexts, juniper::designPaths, juniper::defaults, juniper::info,
        juniper::description, juniper::configKeys, juniper::events, juniper::parameterStates}, juniper::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"juniper", "Korvane Works GmbH", "1.2", 0, "juniper.hap", 2628, kHapImage, kHapImageSize, true},
+      {"juniper", "Korvane Works GmbH", "1.2", 0, "juniper.hap", 2628, kHapImage, kHapImageSize},
       juniper::profile(), tables);
   return definition;
 }

@@ -19,22 +19,22 @@
 namespace qx {
 namespace juniper {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       // FG_CL_MEDIUM_8_BIT, FG_GRAY; Geometry_2XE_2YE
-      insertAfter(area::cameraPortDefaults(208, 3), FG_HEIGHT,
-                  area::tapSortingDefaults(1024, 1024, 58570)),
+      insertAfter(area::cameraPortDefaults(profile), FG_HEIGHT,
+                  area::tapSortingDefaults(profile)),
       area::generatorDefaults(2048, 512),
       area::imageSelectorDefaults(),
       {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
       {portDefault(FG_LUT_TYPE, 3)},     // LUT_TYPE_PROCESSING
-      area::shadingDefaults(area::DeadPixelRows::With),
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::shadingDefaults(profile),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),
-      area::shadingKeptDefaults(4095.0, area::DeadPixelRows::With),
+      area::shadingKeptDefaults(profile),
       area::areaTriggerKeptDefaults(),
   });
 }

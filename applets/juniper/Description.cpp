@@ -15,22 +15,22 @@
 namespace qx {
 namespace juniper {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
       // "Camera Link", then "Tap Geometry" before "ROI"
-      insertAfterName(area::cameraPortDescription(camTypes), "FG_USEDVAL",
-                      area::tapSortingDescription(fourTapTopBottomSorting)),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      insertAfterName(area::cameraPortDescription(profile), "FG_USEDVAL",
+                      area::tapSortingDescription(profile)),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::shadingDescription({4095, 0.000244140625, area::DeadPixelRows::With}),
+      area::shadingDescription(profile),
       {
           categoryRow(0, "Noise Filter"),
           enumRow(1, "Noise Filter", "FG_NOISEFILTER", 110016, onOffTable, 7, 1, ""),
       },
-      area::lutDescription(area::LutLayout::Gray),
-      area::processingDescription(4096),
-      area::outputFormatDescription(grayFormatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

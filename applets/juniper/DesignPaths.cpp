@@ -15,11 +15,11 @@
 namespace qx {
 namespace juniper {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
       area::bufferPerPlaneShadingDesignPaths(),
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
@@ -32,7 +32,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Shading_ShadingBuffer_0_YLength", nullptr, 0},
           {"Device1_Process0_Shading_ShadingBuffer_1_YLength", nullptr, 0},
       },
-      area::tapSortingDesignPaths(fourTapTopBottomSorting, 0),
+      area::tapSortingDesignPaths(profile, 0),
       {
           {"Device1_Process0_Buffer_0_ROI_X_Offset", nullptr, 0},
           {"Device1_Process0_Shading_ShadingBuffer_0_XOffset", nullptr, 0},
@@ -52,7 +52,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
           {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -9,7 +9,7 @@
 #include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "poplar/PoplarTables.h"
+#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace juniper {

@@ -10,10 +10,6 @@ namespace juniper {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// Value tables of juniper's own (Values.cpp).
-extern const EnumTable camTypes;              // the three Medium configurations
-extern const int32_t kCameraFormatCodes[];    // "Camera_Format" per camera type
-
 }  // namespace juniper
 }  // namespace qx
 

@@ -25,18 +25,18 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      insertAfter(withSetters(area::acquisitionParameters(kPointer),
+      insertAfter(withSetters(area::acquisitionParameters(profile, kPointer),
                               {{FG_WIDTH, setWidthCameraBounded},
                                {FG_HEIGHT, setHeightCameraBounded},
                                {FG_XOFFSET, setXOffsetCameraBounded},
                                {FG_YOFFSET, setYOffsetCameraBounded}}),
                   FG_HEIGHT, area::tapSortingParameters()),
       {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
-      area::lutParameters(area::LutLayout::Gray),
-      area::shadingParameters(area::DeadPixelRows::With),
-      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::lutParameters(profile),
+      area::shadingParameters(profile),
+      area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });
 }

@@ -65,10 +65,9 @@ const AppletProfile& profile() {
     a.frameBufferBanks = 1;
     a.fillLevelKeys = kFillLevelKeys;
     a.fillLevelKeyCount = 2;
-    a.camTypeTable = camTypes.entries;
-    a.camTypeCount = camTypes.count;
-    a.camTypeFormatCodes = kCameraFormatCodes;
-    useGrayFormats(a);                 // FG_GRAY, FG_GRAY16
+    a.camTypes = mediumCameraTypes(208);
+    a.formats = grayFormats();                 // FG_GRAY, FG_GRAY16
+    a.hasGenerator = true;
     return a;
   }();
   return p;

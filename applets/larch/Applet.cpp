@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {larch::parameters, larch::helpTexts, larch::designPaths, larch::defaults, larch::info,
        larch::description, larch::configKeys, larch::events, larch::parameterStates}, larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"larch", "Korvane Works GmbH", "1.2", 0, "larch.hap", 2628, kHapImage, kHapImageSize, true},
+      {"larch", "Korvane Works GmbH", "1.2", 0, "larch.hap", 2628, kHapImage, kHapImageSize},
       larch::profile(), tables);
   return definition;
 }

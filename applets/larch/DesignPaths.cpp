@@ -13,7 +13,7 @@
 namespace qx {
 namespace larch {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
@@ -21,19 +21,19 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
       },
       area::bufferPerPlaneShadingDesignPaths(),
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
       },
-      area::twoBankRegionDesignPaths(),
-      area::twoBankOverflowDesignPaths(),
+      area::bankRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       area::colourOutputDesignPaths(),
       {
           {"Device1_Process0_Shading_EnableOffset_Enable_Value", nullptr, 0},
           {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -7,9 +7,9 @@
 namespace qx {
 namespace larch {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
           "(Qmx) demosaicing, 12Bit image processing, shading correction, white balancing and lookup "
@@ -22,19 +22,20 @@ InfoRows info(const AppletProfile&) {
           0,     // answer to query 848: not an RGB camera
           2628,  // board code
           0,     // not a Camera Link Full camera
-          1},    // a Camera Link Medium camera
+          1},
+      // a Camera Link Medium camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          {{"FG_CL_MEDIUM_8_BIT", 208}, {"FG_CL_MEDIUM_10_BIT", 210}, {"FG_CL_MEDIUM_12_BIT", 212}},
-          area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
           area::gainCorrectionConstants(),
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace larch

@@ -50,8 +50,10 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    useMediumCameraTypes(a);           // 208, 210, 212 -> Camera_Format 0, 1, 2
-    useColorFormats(a);                // FG_COL24, FG_COL48 with their trash codes
+    a.camTypes = mediumCameraTypes(208);           // 208, 210, 212 -> Camera_Format 0, 1, 2
+    a.formats = colorFormats();                // FG_COL24, FG_COL48 with their trash codes
+    a.hasGenerator = true;
+    a.shadingDeadPixels = false;
     return a;
   }();
   return p;

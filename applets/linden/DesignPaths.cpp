@@ -14,7 +14,7 @@
 namespace qx {
 namespace linden {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
@@ -22,13 +22,13 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
       },
       area::bufferPerPlaneShadingDesignPaths(),
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_FullMode", nullptr, 0},
           {"Device1_Process0_Camera_DvalMode", nullptr, 0},
       },
-      area::twoBankRegionDesignPaths(),
-      area::twoBankOverflowDesignPaths(),
+      area::bankRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       {
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
@@ -38,7 +38,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Shading_EnableOffset_Enable_Value", nullptr, 0},
           {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

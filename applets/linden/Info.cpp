@@ -7,9 +7,9 @@
 namespace qx {
 namespace linden {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
           "(Qmx) demosaicing, 8Bit image processing, shading correction, white balancing and lookup "
@@ -21,19 +21,20 @@ InfoRows info(const AppletProfile&) {
           "c61b46d8-dbf6-43a5-b926-ddb7c22da26c", "",  // identifiers
           0,     // answer to query 848: not an RGB camera
           2628,  // board code
-          1},    // a Camera Link Full camera
+          1},
+      // a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          {{"FG_CL_FULL_8_TAP_8_BIT", 308}, {"FG_CL_FULL_10_TAP_8_BIT", 310}},
-          area::imageConstants({{"FG_COL24", 2}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
           area::gainCorrectionConstants(),
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace linden

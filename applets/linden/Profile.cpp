@@ -55,9 +55,12 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;            // DRAM_A_0 and DRAM_A_1
-    useFullGray8CameraTypes(a);       // 8 and 10 taps of 8 bits, "Camera_FullMode"
+    a.camTypes = fullGray8CameraTypes(308);       // 8 and 10 taps of 8 bits, "Camera_FullMode"
     // FG_COL24 only (the default format table); the design has no output
     // format or alignment stage, so both are only stored.
+    a.formats = storedColorFormat();
+    a.hasGenerator = true;
+    a.shadingDeadPixels = false;
     return a;
   }();
   return p;

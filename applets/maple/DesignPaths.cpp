@@ -14,7 +14,7 @@
 namespace qx {
 namespace maple {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
@@ -22,7 +22,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
       },
       area::shadingBufferDesignPaths(0),
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_TripleTapExtraction_EnableTripleTap_SelectSource", nullptr, 0},
           {"Device1_Process0_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 0},
@@ -45,7 +45,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Shading_EnableOffset_Enable_Value", nullptr, 0},
           {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -7,9 +7,9 @@
 namespace qx {
 namespace maple {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
           "(Qmx) demosaicing, 12Bit image processing, shading correction, white balancing and lookup "
@@ -21,19 +21,19 @@ InfoRows info(const AppletProfile&) {
           "3c7f2a90-81d4-4b6e-9e05-c4d1a8b7f263", "",  // identifiers
           0,     // answer to query 848: not an RGB camera
           2628,  // board code
-          0},    // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled; every name once.
       joinRows<InfoConstant>({
-          area::baseCameraLinkConstants(),
-          {{"FG_CL_TRIPLETAP_8_BIT", 120}},
-          area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
           area::gainCorrectionConstants(),
-          area::areaTriggerConstants(area::TriggerConstantFill::OnceOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::Once),
       }),
-      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace maple

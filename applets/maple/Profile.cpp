@@ -7,6 +7,7 @@
 // with eight outputs.
 #include "MapleTables.h"
 #include "params/Camera.h"
+#include "params/ShadingUpload.h"
 
 namespace qx {
 namespace maple {
@@ -36,7 +37,6 @@ const AppletProfile& profile() {
     a.shadingPlaneWidth = 4096;
     a.shadingPlaneHeight = 4096;
     a.shadingBuffers = 1;              // one buffer, two coefficient files, one load
-    a.shadingUpload = nullptr;
     a.shadingWindowUnit = 4;
     a.shadingNormalizationMax = 4095.0;
     a.shadingOffsetFractionBits = 4;   // offsets: 12-bit black level x 16
@@ -50,8 +50,11 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 1;
-    useTripleTapCameraTypes(a);        // up to FG_CL_TRIPLETAP_8_BIT
-    useColorFormats(a);                // FG_COL24, FG_COL48 with their trash codes
+    a.camTypes = tripleTapCameraTypes(108);        // up to FG_CL_TRIPLETAP_8_BIT
+    a.formats = colorFormats();                // FG_COL24, FG_COL48 with their trash codes
+    a.shadingUpload = &kOneBufferUpload;
+    a.hasGenerator = true;
+    a.shadingDeadPixels = false;
     return a;
   }();
   return p;

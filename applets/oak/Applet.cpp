@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {oak::parameters, oak::helpTexts, oak::designPaths, oak::defaults, oak::info,
        oak::description, oak::configKeys, oak::events, oak::parameterStates}, oak::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"oak", "Korvane Works GmbH", "1.2", 0, "oak.hap", 2628, kHapImage, kHapImageSize, true},
+      {"oak", "Korvane Works GmbH", "1.2", 0, "oak.hap", 2628, kHapImage, kHapImageSize},
       oak::profile(), tables);
   return definition;
 }

@@ -15,22 +15,17 @@
 namespace qx {
 namespace oak {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(camTypes),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::shadingDescription({4095, 0.000244140625, area::DeadPixelRows::Without}),
-      {
-          categoryRow(0, "White Balance"),
-          doubleRow(1, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          doubleRow(1, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          doubleRow(1, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-      },
-      area::lutDescription(area::LutLayout::Rgb),
-      area::processingDescription(4096),
-      area::outputFormatDescription(colorFormatTable),
-      area::generatorAndMiscDescription(),
+      area::shadingDescription(profile),
+      area::rgbWhiteBalanceDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

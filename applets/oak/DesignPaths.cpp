@@ -14,17 +14,17 @@
 namespace qx {
 namespace oak {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       area::bufferPerPlaneShadingDesignPaths(),
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
       },
-      area::twoBankRegionDesignPaths(),
-      area::twoBankOverflowDesignPaths(),
+      area::bankRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       {
           {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
           {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
@@ -36,7 +36,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Shading_EnableOffset_Enable_Value", nullptr, 0},
           {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

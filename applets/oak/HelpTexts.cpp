@@ -7,7 +7,7 @@
 #include "OakTables.h"
 #include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
-#include "poplar/PoplarTables.h"
+#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace oak {

@@ -10,11 +10,6 @@ namespace oak {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// Value tables of oak's own (Values.cpp).
-extern const EnumTable camTypes;            // the two Medium RGB configurations
-extern const int32_t kCameraFormatCodes[];  // "Camera_Format" per camera type
-extern const int32_t kFormatSelectCodes[];  // selector code per colour format (colorFormatTable)
-
 }  // namespace oak
 }  // namespace qx
 

@@ -4,6 +4,7 @@
 // buffers (offsets with 4 fraction bits, gains with 12), white balance in a
 // stage of its own, the single-camera trigger system with eight outputs.
 #include "OakTables.h"
+#include "params/Camera.h"
 #include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ShadingUpload.h"
@@ -65,12 +66,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    a.camTypeTable = camTypes.entries;
-    a.camTypeCount = camTypes.count;
-    a.camTypeFormatCodes = kCameraFormatCodes;
-    a.formatTable = colorFormatTable.entries;  // FG_COL24, FG_COL48; no trash switch
-    a.formatCount = colorFormatTable.count;
-    a.formatSelectCodes = kFormatSelectCodes;
+    a.camTypes = mediumRgbCameraTypes(216);
+    a.formats = colorFormatsWithoutTrash();
+    a.hasGenerator = true;
     return a;
   }();
   return p;

@@ -39,19 +39,16 @@ const HandlerOverride kOwn[] = {
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return carryParameters(poplar::parameters(profile), kOwn);
 }
-std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) { return poplar::helpTexts(profile); }
-std::vector<EventNameDef> events(const AppletProfile& profile) { return poplar::events(profile); }
-std::vector<ConfigKey> configKeys(const AppletProfile& profile) { return poplar::configKeys(profile); }
-std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) { return poplar::parameterStates(profile); }
 
 }  // namespace pine
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {pine::parameters, pine::helpTexts, pine::designPaths, pine::defaults, pine::info,
-       pine::description, pine::configKeys, pine::events, pine::parameterStates}, pine::profile());
+      {pine::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info, poplar::description,
+       poplar::configKeys, poplar::events, poplar::parameterStates},
+      pine::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"pine", "Korvane Works GmbH", "1.2", 0, "pine.hap", 2628, kHapImage, kHapImageSize, true},
+      {"pine", "Korvane Works GmbH", "1.2", 0, "pine.hap", 2628, kHapImage, kHapImageSize},
       pine::profile(), tables);
   return definition;
 }

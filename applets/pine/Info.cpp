@@ -7,9 +7,9 @@
 namespace qx {
 namespace pine {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 12Bit image processing, shading "
           "correction, median noise filter, dead pixel interpolation and lookup table for one Camera "
@@ -22,17 +22,18 @@ InfoRows info(const AppletProfile&) {
           0,     // answer to query 848: not an RGB camera
           2628,  // board code
           0,     // not a Camera Link Full camera
-          1},    // a Camera Link Medium camera
+          1},
+      // a Camera Link Medium camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          {{"FG_CL_MEDIUM_8_BIT", 208}, {"FG_CL_MEDIUM_10_BIT", 210}, {"FG_CL_MEDIUM_12_BIT", 212}},
-          area::imageConstants({{"FG_GRAY", 3}, {"FG_GRAY16", 1}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           area::gainCorrectionConstants(),
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {9}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 9);  // per-port values
 }
 
 }  // namespace pine

@@ -1,9 +1,12 @@
-// The data of applet pine, one function per table (each defined in the file
-// of its name), gathered into the applet's definition by Applet.cpp.  The
-// parameter set, help texts, events, configuration keys and parameter states
-// are poplar's carryable tables (Applet.cpp names them).
+// The data of applet pine that is its own: its profile, design binding and
+// Info (and the handlers it names in place of its relative's).  Its
+// parameters, help texts, events, configuration keys, parameter states,
+// defaults and description tree are poplar's carried tables, built for pine's
+// profile (poplar/tables/PoplarCarried.h).
 #ifndef QX_APPLETS_PINE_PINE_TABLES_H
 #define QX_APPLETS_PINE_PINE_TABLES_H
+
+#include <vector>
 
 #include "frame/engine/AppletData.h"
 #include "poplar/tables/PoplarCarried.h"
@@ -11,7 +14,10 @@
 namespace qx {
 namespace pine {
 
-QX_APPLET_TABLE_FUNCTIONS
+const AppletProfile& profile();                                 // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                    // Info.cpp
+std::vector<ParameterDef> parameters(const AppletProfile& profile);  // Applet.cpp
 
 }  // namespace pine
 }  // namespace qx

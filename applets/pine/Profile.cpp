@@ -51,8 +51,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    useMediumCameraTypes(a);           // 208, 210, 212 -> Camera_Format 0, 1, 2
-    useGrayFormats(a);                 // FG_GRAY, FG_GRAY16: selector 1, 0
+    a.camTypes = mediumCameraTypes(208);           // 208, 210, 212 -> Camera_Format 0, 1, 2
+    a.formats = grayFormats();                 // FG_GRAY, FG_GRAY16: selector 1, 0
+    a.hasGenerator = true;
     return a;
   }();
   return p;

@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {poplar::parameters, poplar::helpTexts, poplar::designPaths, poplar::defaults, poplar::info,
        poplar::description, poplar::configKeys, poplar::events, poplar::parameterStates}, poplar::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"poplar", "Korvane Works GmbH", "3.2", 0, "poplar.hap", 2628, kHapImage, kHapImageSize, true},
+      {"poplar", "Korvane Works GmbH", "3.2", 0, "poplar.hap", 2628, kHapImage, kHapImageSize},
       poplar::profile(), tables);
   return definition;
 }

@@ -12,7 +12,7 @@
 namespace qx {
 namespace poplar {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       {
           {"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0},
@@ -22,7 +22,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 0", nullptr, 0},
           {"Device1_Process0_Shading_ShadingBuffer_1_LoadCoefficients", nullptr, 0},
       },
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_FullMode", nullptr, 0},
           {"Device1_Process0_Camera_DvalMode", nullptr, 0},
@@ -57,7 +57,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
           {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

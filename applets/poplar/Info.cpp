@@ -7,9 +7,9 @@
 namespace qx {
 namespace poplar {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 8Bit image processing, shading "
           "correction, median noise filter, dead pixel interpolation and lookup table for one Camera "
@@ -21,17 +21,18 @@ InfoRows info(const AppletProfile&) {
           "c738d84e-692f-4d37-864c-c21b98333716", "",  // identifiers
           0,     // answer to query 848
           2628,  // board code
-          1},    // a Camera Link Full camera
+          1},
+      // a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          {{"FG_CL_FULL_8_TAP_8_BIT", 308}, {"FG_CL_FULL_10_TAP_8_BIT", 310}},
-          area::imageConstants({{"FG_GRAY", 3}, {"FG_GRAY16", 1}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           area::gainCorrectionConstants(),
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {9}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 9);  // per-port values
 }
 
 }  // namespace poplar

@@ -12,13 +12,6 @@ namespace poplar {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// Value tables of poplar's own (Values.cpp).
-extern const EnumTable camTypes;              // the two Full configurations
-extern const int32_t kCameraModeCodes[];      // "Camera_FullMode" per camera type
-extern const EnumTable formats;               // gray 8 and gray 16 bit output
-extern const int32_t kFormatSelectCodes[];    // output-format selector code per format
-extern const int32_t kFormatTrashCodes[];     // virtual-trash switch per format
-
 }  // namespace poplar
 }  // namespace qx
 

@@ -4,6 +4,7 @@
 // with dead-pixel marking, the single-camera trigger system with eight
 // outputs.
 #include "PoplarTables.h"
+#include "params/Camera.h"
 #include "params/ShadingUpload.h"
 
 namespace qx {
@@ -49,15 +50,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    a.camTypeTable = camTypes.entries;
-    a.camTypeCount = camTypes.count;
-    a.camTypeFormatCodes = kCameraModeCodes;
-    a.cameraFormatKey = "Camera_FullMode";
-    a.useDvalKey = "Camera_DvalMode";
-    a.formatTable = formats.entries;
-    a.formatCount = formats.count;
-    a.formatSelectCodes = kFormatSelectCodes;
-    a.formatTrashCodes = kFormatTrashCodes;
+    a.camTypes = fullGray8CameraTypes(308);
+    a.formats = grayFormatsWithTrash();
+    a.hasGenerator = true;
     return a;
   }();
   return p;

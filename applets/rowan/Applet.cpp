@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {rowan::parameters, rowan::helpTexts, rowan::designPaths, rowan::defaults, rowan::info,
        rowan::description, rowan::configKeys, rowan::events, rowan::parameterStates}, rowan::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"rowan", "Korvane Works GmbH", "1.2", 0, "rowan.hap", 2628, kHapImage, kHapImageSize, true},
+      {"rowan", "Korvane Works GmbH", "1.2", 0, "rowan.hap", 2628, kHapImage, kHapImageSize},
       rowan::profile(), tables);
   return definition;
 }

@@ -19,7 +19,7 @@ constexpr ConfigFormat kDouble = ConfigFormat::Double;
 
 }  // namespace
 
-std::vector<ConfigKey> configKeys(const AppletProfile&) {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       insertAfter(area::cameraPortConfigKeys(), FG_HEIGHT, area::tapSortingConfigKeys()),
       area::generatorConfigKeys(),
@@ -31,7 +31,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile&) {
           configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
           configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
       },
-      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   });
 }

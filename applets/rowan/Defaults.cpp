@@ -16,12 +16,12 @@
 namespace qx {
 namespace rowan {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
       // FG_CL_MEDIUM_8_BIT, FG_COL24
-      insertAfter(area::cameraPortDefaults(208, 2), FG_HEIGHT,
-                  area::tapSortingDefaults(1024, 1024, 58570)),  // Geometry_2XE_2YE
+      insertAfter(area::cameraPortDefaults(profile), FG_HEIGHT,
+                  area::tapSortingDefaults(profile)),  // Geometry_2XE_2YE
       area::generatorDefaults(2048, 512),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
@@ -31,7 +31,7 @@ std::vector<DefaultStep> defaults(const AppletProfile&) {
           portDefault(FG_SCALINGFACTOR_RED, 1.0),
           portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
       },
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),

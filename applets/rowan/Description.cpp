@@ -16,24 +16,17 @@
 namespace qx {
 namespace rowan {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      insertAfterName(area::cameraPortDescription(mediumCamTypeTable), "FG_USEDVAL",
-                      area::tapSortingDescription(fourTapTopBottomSorting)),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      insertAfterName(area::cameraPortDescription(profile), "FG_USEDVAL",
+                      area::tapSortingDescription(profile)),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      {
-          categoryRow(0, "White Balance"),
-          doubleRow(1, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          doubleRow(1, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          doubleRow(1, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
-          categoryRow(0, "Bayer Filter"),
-          enumRow(1, "Bayer Init Value", "FG_BAYERINIT", 13020, bayerInitTable, 3, 1, ""),
-      },
-      area::lutDescription(area::LutLayout::Rgb),
-      area::processingDescription(4096),
-      area::outputFormatDescription(colorFormatTable),
-      area::generatorAndMiscDescription(),
+      area::bayerWhiteBalanceDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

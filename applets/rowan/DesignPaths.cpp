@@ -14,21 +14,21 @@
 namespace qx {
 namespace rowan {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
           {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
           {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
       },
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
           {"Device1_Process0_Buffer_0_ROI_X_Length", nullptr, 0},
           {"Device1_Process0_Buffer_0_ROI_Y_Length", nullptr, 0},
       },
-      area::tapSortingDesignPaths(fourTapTopBottomSorting, 0),
+      area::tapSortingDesignPaths(profile, 0),
       {
           {"Device1_Process0_Buffer_0_ROI_X_Offset", nullptr, 0},
           {"Device1_Process0_Buffer_0_ROI_Y_Offset", nullptr, 0},
@@ -44,7 +44,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
           {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -8,9 +8,9 @@
 namespace qx {
 namespace rowan {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
           "(Qmx) demosaicing, vertical TopBottom 4 Tap Sorting, 12Bit image processing, white "
@@ -24,21 +24,22 @@ InfoRows info(const AppletProfile&) {
           0,     // answer to query 848: not an RGB camera
           2628,  // board code
           0,     // not a Camera Link Full camera
-          1},    // a Camera Link Medium camera
+          1},
+      // a Camera Link Medium camera
       // In the order the lookup table is filled (FG_APPLY stands among the
       // trigger states there; the order changes no answer); a name listed
       // again carries the same value.
       joinRows<InfoConstant>({
-          {{"FG_CL_MEDIUM_8_BIT", 208}, {"FG_CL_MEDIUM_10_BIT", 210}, {"FG_CL_MEDIUM_12_BIT", 212}},
-          insertAfterName(area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}), "FG_NO",
-                          area::tapGeometryConstants(fourTapTopBottomSorting.geometries)),
+          area::cameraTypeConstants(profile),
+          insertAfterName(area::imageConstants(profile), "FG_NO",
+                          area::tapGeometryConstants(profile)),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
           {{"FG_APPLY", 1}},  // no shading: no gain-correction modes
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace rowan

@@ -49,8 +49,9 @@ const AppletProfile& profile() {
     a.frameBufferBanks = 1;
     a.fillLevelKeys = kFillLevelKeys;
     a.fillLevelKeyCount = 2;
-    useMediumCameraTypes(a);  // FG_CL_MEDIUM_8_BIT .. _12_BIT, codes 0 .. 2
-    useColorFormats(a);       // FG_COL24, FG_COL48 with their trash codes
+    a.camTypes = mediumCameraTypes(208);  // FG_CL_MEDIUM_8_BIT .. _12_BIT, codes 0 .. 2
+    a.formats = colorFormats();       // FG_COL24, FG_COL48 with their trash codes
+    a.hasGenerator = true;
     return a;
   }();
   return p;

@@ -15,8 +15,7 @@ const AppletDefinition& thisApplet() {
        sequoia::info, sequoia::description, sequoia::configKeys, sequoia::events,
        sequoia::parameterStates}, sequoia::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"sequoia", "Korvane Works GmbH", "1.1", 0, "sequoia.hap", 2628, kHapImage, kHapImageSize,
-       false},
+      {"sequoia", "Korvane Works GmbH", "1.1", 0, "sequoia.hap", 2628, kHapImage, kHapImageSize},
       sequoia::profile(), tables);
   return definition;
 }

@@ -15,13 +15,13 @@
 namespace qx {
 namespace sequoia {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},
       {
           portDefault(FG_TIMEOUT, 1000000),
           portDefault(FG_TURBO_DMA_MODE, 0),
-          portDefault(FG_CAMERA_LINK_CAMTYPE, 108),  // FG_CL_DUALTAP_8_BIT
+          portDefault(FG_CAMERA_LINK_CAMTYPE, profile.camTypes.defaultType),
           portDefault(FG_USEDVAL, 1),                          // FG_YES
           portDefault(FG_WIDTH, 1024),
           portDefault(FG_HEIGHT, 1024),
@@ -30,7 +30,7 @@ std::vector<DefaultStep> defaults(const AppletProfile&) {
           portDefault(FG_SENSORREADOUT, 0),  // SMODE_UNCHANGED
           portDefault(FG_IMG_SELECT_PERIOD, 1),
           portDefault(FG_IMG_SELECT, 0),
-          portDefault(FG_FORMAT, 3),               // FG_GRAY
+          portDefault(FG_FORMAT, profile.formats.defaultFormat),
           portDefault(FG_BITALIGNMENT, 1),   // FG_LEFT_ALIGNED
           portDefault(FG_CUSTOM_BIT_SHIFT_RIGHT, 0),
       },

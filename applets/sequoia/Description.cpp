@@ -49,18 +49,16 @@ QX_TABLE(kImageTriggerMode, {"Free Run", 0, "FREE_RUN"}, {"Async External Trigge
          {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"});
 QX_TABLE(kAlignment, {"Left Aligned", 1, "FG_LEFT_ALIGNED"}, {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
          {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"});
-QX_TABLE(kFormats, {"Gray 8bit", 3, "FG_GRAY"}, {"Gray 10bit", 21, "FG_GRAY10"},
-         {"Gray 12bit", 22, "FG_GRAY12"}, {"Gray 16bit", 1, "FG_GRAY16"});
 
 #undef QX_TABLE
 
 constexpr double kTick = 0.016;  // microseconds
 const char* const kMicroseconds = "\xB5s";
 
-std::vector<DescriptionRow> ownRows() {
+std::vector<DescriptionRow> ownRows(const AppletProfile& profile) {
   return {
       categoryRow(0, "Camera Link"),
-      enumRow(1, "Input Format", "FG_CAMERA_LINK_CAMTYPE", FG_CAMERA_LINK_CAMTYPE, tripleTapCamTypeTable, 7, 1, ""),
+      enumRow(1, "Input Format", "FG_CAMERA_LINK_CAMTYPE", FG_CAMERA_LINK_CAMTYPE, profile.camTypes.table, 7, 1, ""),
       enumRow(1, "Use DVAL", "FG_USEDVAL", FG_USEDVAL, yesNoTable, 7, 1, ""),
       categoryRow(0, "ROI"),
       integerRow(1, "Width", "FG_WIDTH", FG_WIDTH, profileLimit(LimitSource::MinWidth),
@@ -155,10 +153,10 @@ std::vector<DescriptionRow> ownRows() {
   };
 }
 
-std::vector<DescriptionRow> outputFormatRows() {
+std::vector<DescriptionRow> outputFormatRows(const AppletProfile& profile) {
   return {
       categoryRow(0, "Output Format"),
-      enumRow(1, "Output Format", "FG_FORMAT", FG_FORMAT, kFormats, 3, 1, ""),
+      enumRow(1, "Output Format", "FG_FORMAT", FG_FORMAT, profile.formats.table, 3, 1, ""),
       enumRow(1, "Alignment", "FG_BITALIGNMENT", FG_BITALIGNMENT, kAlignment, 7, 1, ""),
       integerRow(1, "Pixel Depth", "FG_PIXELDEPTH", FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
       integerRow(1, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7,
@@ -168,12 +166,12 @@ std::vector<DescriptionRow> outputFormatRows() {
 
 }  // namespace
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      ownRows(),
-      area::processingDescription(4096.0),
-      outputFormatRows(),
-      area::generatorAndMiscDescription(),
+      ownRows(profile),
+      area::processingDescription(profile),
+      outputFormatRows(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

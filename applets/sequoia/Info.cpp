@@ -30,15 +30,14 @@ std::vector<InfoConstant> triggerSources() {
           {"TRGINSRC_4", 4}, {"TRGINSRC_5", 5}, {"TRGINSRC_6", 6}, {"TRGINSRC_7", 7}};
 }
 
-std::vector<InfoConstant> constants() {
+std::vector<InfoConstant> constants(const AppletProfile& profile) {
   return joinRows<InfoConstant>({
-      area::baseCameraLinkConstants(),
-      {{"FG_CL_TRIPLETAP_8_BIT", 120},
-       {"FG_YES", 1}, {"FG_NO", 0},
+      area::cameraTypeConstants(profile),
+      {{"FG_YES", 1}, {"FG_NO", 0},
        {"SMODE_UNCHANGED", 0}, {"SMODE_REVERSE", 3}, {"SMODE_TAB2_0", 1}, {"SMODE_TAB2_1", 4},
-       {"SMODE_TAB2_2", 6},
-       {"FG_GRAY", 3}, {"FG_GRAY10", 21}, {"FG_GRAY12", 22}, {"FG_GRAY16", 1},
-       {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
+       {"SMODE_TAB2_2", 6}},
+      area::formatConstants(profile),
+      {{"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
        {"FG_CAMPORT", 0}, {"FG_GENERATOR", 1},
        {"FG_ON", 1}, {"FG_OFF", 0},
        {"LUT_TYPE_PROCESSING", 3}, {"LUT_TYPE_CUSTOM", 0},
@@ -64,12 +63,12 @@ std::vector<InfoConstant> constants() {
 
 }  // namespace
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   InfoRows rows;
-  rows.answers = area::dualAreaInfoAnswers(kTexts);
+  rows.answers = area::areaInfoAnswers(profile, kTexts);
   for (InfoAnswer& a : rows.answers)
     if (a.query == 2816) a.result = 0;  // no shading
-  rows.constants = constants();
+  rows.constants = constants(profile);
   rows.icon = kIcon;
   rows.iconSize = kIconSize;
   rows.portValues = {9, 9};

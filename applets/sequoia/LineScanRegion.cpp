@@ -26,7 +26,7 @@ constexpr int32_t kLutTypeProcessing = 3;
 // The camera type whose three taps the design's extraction stage sorts; the
 // region's X offset then moves from the memory window to the ROI stage.
 bool tripleTap(const FgQeWrapperImpl& applet, int32_t camType) {
-  return camType == applet.profile().tripleTapCamType;
+  return camType == applet.profile().camTypes.tripleTapType;
 }
 
 int checkUpper(uint32_t value, uint32_t limit, uint32_t other) {

@@ -34,9 +34,6 @@ constexpr FormatName kFormatNames[] = {
     {"FG_COL42", 9, 14},  {"FG_COL48", 6, 16},
 };
 
-// The formats FG_FORMAT accepts.
-constexpr int32_t kSelectable[] = {3, 21, 22, 1};
-
 // Room for a design text read through the host, which passes no length; the
 // design's constants are short names and digits.
 constexpr size_t kTextSize = 4096;
@@ -147,10 +144,9 @@ void readOutputFormatTable(FgQeWrapperImpl& applet, int port) {
 }
 
 void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+  // The formats of the profile.
   const int32_t v = value.i;
-  int valid = kErrRange;
-  for (int32_t f : kSelectable)
-    if (f == v) valid = kOk;
+  const int valid = applet.profile().formats.find(v) != nullptr ? kOk : kErrRange;
   setField(applet.portValues(port).format, v, valid, throwOnError,
            [&] { applyFormat(applet, port, v); });
 }

@@ -11,11 +11,13 @@ namespace sequoia {
 
 namespace {
 
-constexpr EnumValueTable kFormatEntries[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
+// The output-format stage is sequoia's own (its FG_FORMAT setter writes it),
+// so the rows carry no codes for the shared one.
+constexpr OutputFormatRow kFormats[] = {
+    {{"Gray 8bit", 3, "FG_GRAY"}, kNoCode, kNoCode},
+    {{"Gray 10bit", 21, "FG_GRAY10"}, kNoCode, kNoCode},
+    {{"Gray 12bit", 22, "FG_GRAY12"}, kNoCode, kNoCode},
+    {{"Gray 16bit", 1, "FG_GRAY16"}, kNoCode, kNoCode},
 };
 
 }  // namespace
@@ -45,9 +47,11 @@ const AppletProfile& profile() {
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;
-    useTripleTapCameraTypes(a);  // up to FG_CL_TRIPLETAP_8_BIT
-    a.formatTable = kFormatEntries;
-    a.formatCount = static_cast<int>(std::size(kFormatEntries));
+    a.camTypes = tripleTapCameraTypes(108);  // up to FG_CL_TRIPLETAP_8_BIT
+    a.formats = outputFormats(kFormats);
+    a.hasGenerator = true;
+    a.triggerProcess = 2;
+    a.genWidthFactor = 1;
     return a;
   }();
   return p;

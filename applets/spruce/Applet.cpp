@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {spruce::parameters, spruce::helpTexts, spruce::designPaths, spruce::defaults, spruce::info,
        spruce::description, spruce::configKeys, spruce::events, spruce::parameterStates}, spruce::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"spruce", "Korvane Works GmbH", "1.2", 0, "spruce.hap", 2628, kHapImage, kHapImageSize, true},
+      {"spruce", "Korvane Works GmbH", "1.2", 0, "spruce.hap", 2628, kHapImage, kHapImageSize},
       spruce::profile(), tables);
   return definition;
 }

@@ -7,9 +7,9 @@
 namespace qx {
 namespace spruce {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
           "demosaicing, 12Bit image processing, white balancing and lookup table for one Camera Link "
@@ -21,21 +21,21 @@ InfoRows info(const AppletProfile&) {
           "5e0b9d47-2c81-4f6a-b3d9-7a14c6e28f05", "",  // identifiers
           0,     // answer to query 848
           2628,  // board code
-          0},    // not a Camera Link Full camera
+          0},
+      // not a Camera Link Full camera
       // In the order the lookup table is filled (FG_APPLY stands among the
       // trigger states there; the order changes no answer); a name listed
       // again carries the same value.
       joinRows<InfoConstant>({
-          area::baseCameraLinkConstants(),
-          {{"FG_CL_TRIPLETAP_8_BIT", 120}},
-          area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
           {{"FG_APPLY", 1}},  // no shading: no gain-correction modes
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace spruce

@@ -36,8 +36,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    useTripleTapCameraTypes(a);  // up to FG_CL_TRIPLETAP_8_BIT
-    useColorFormats(a);          // FG_COL24, FG_COL48
+    a.camTypes = tripleTapCameraTypes(108);  // up to FG_CL_TRIPLETAP_8_BIT
+    a.formats = colorFormats();          // FG_COL24, FG_COL48
+    a.hasGenerator = true;
     return a;
   }();
   return p;

@@ -12,22 +12,13 @@ namespace qx {
 extern const unsigned char kHapImage[];
 extern const unsigned long kHapImageSize;
 
-namespace sumac {
-
-std::vector<ParameterDef> parameters(const AppletProfile& profile) { return spruce::parameters(profile); }
-std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) { return spruce::helpTexts(profile); }
-std::vector<EventNameDef> events(const AppletProfile& profile) { return spruce::events(profile); }
-std::vector<ConfigKey> configKeys(const AppletProfile& profile) { return spruce::configKeys(profile); }
-std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) { return spruce::parameterStates(profile); }
-
-}  // namespace sumac
-
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {sumac::parameters, sumac::helpTexts, sumac::designPaths, sumac::defaults, sumac::info,
-       sumac::description, sumac::configKeys, sumac::events, sumac::parameterStates}, sumac::profile());
+      {spruce::parameters, spruce::helpTexts, sumac::designPaths, spruce::defaults, sumac::info, spruce::description,
+       spruce::configKeys, spruce::events, spruce::parameterStates},
+      sumac::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"sumac", "Korvane Works GmbH", "1.2", 0, "sumac.hap", 2628, kHapImage, kHapImageSize, true},
+      {"sumac", "Korvane Works GmbH", "1.2", 0, "sumac.hap", 2628, kHapImage, kHapImageSize},
       sumac::profile(), tables);
   return definition;
 }

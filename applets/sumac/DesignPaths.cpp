@@ -12,22 +12,22 @@
 namespace qx {
 namespace sumac {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
           {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
           {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
       },
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
       },
-      area::twoBankWindowDesignPaths(),
-      area::twoBankOverflowDesignPaths(),
+      area::bankRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       area::colourOutputDesignPaths(),
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

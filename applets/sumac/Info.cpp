@@ -7,9 +7,9 @@
 namespace qx {
 namespace sumac {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer (Qmx) "
           "demosaicing, 12Bit image processing, white balancing and lookup table for one Camera Link "
@@ -26,15 +26,15 @@ InfoRows info(const AppletProfile&) {
       // In the order the lookup table is filled, every name once; FG_APPLY
       // (the clear parameters' value) follows the trigger states.
       joinRows<InfoConstant>({
-          {{"FG_CL_MEDIUM_8_BIT", 208}, {"FG_CL_MEDIUM_10_BIT", 210}, {"FG_CL_MEDIUM_12_BIT", 212}},
-          area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
-          insertAfterName(area::areaTriggerConstants(area::TriggerConstantFill::OnceOneCamera),
+          insertAfterName(area::areaTriggerConstants(profile, area::TriggerConstantFill::Once),
                           "TS_SYNC_STOP", {{"FG_APPLY", 1}}),
       }),
-      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace sumac

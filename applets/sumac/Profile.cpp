@@ -37,8 +37,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    useMediumCameraTypes(a);     // FG_CL_MEDIUM_8_BIT .. _12_BIT, codes 0, 1, 2
-    useColorFormats(a);          // FG_COL24, FG_COL48
+    a.camTypes = mediumCameraTypes(208);     // FG_CL_MEDIUM_8_BIT .. _12_BIT, codes 0, 1, 2
+    a.formats = colorFormats();          // FG_COL24, FG_COL48
+    a.hasGenerator = true;
     return a;
   }();
   return p;

@@ -1,10 +1,12 @@
-// The data of applet sumac, one function per table (each defined in the file
-// of its name), gathered into the applet's definition by Applet.cpp.  Its
-// parameters, help texts, events, configuration keys and parameter states are
-// spruce's (spruce/tables); the design paths, defaults, description, Info and
-// profile are sumac's own.
+// The data of applet sumac that is its own: its profile, design binding and
+// Info (and the handlers it names in place of its relative's).  Its
+// parameters, help texts, events, configuration keys, parameter states,
+// defaults and description tree are spruce's carried tables, built for sumac's
+// profile (spruce/tables/SpruceCarried.h).
 #ifndef QX_APPLETS_SUMAC_SUMAC_TABLES_H
 #define QX_APPLETS_SUMAC_SUMAC_TABLES_H
+
+#include <vector>
 
 #include "frame/engine/AppletData.h"
 #include "spruce/tables/SpruceCarried.h"
@@ -12,7 +14,9 @@
 namespace qx {
 namespace sumac {
 
-QX_APPLET_TABLE_FUNCTIONS
+const AppletProfile& profile();                                 // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                    // Info.cpp
 
 }  // namespace sumac
 }  // namespace qx

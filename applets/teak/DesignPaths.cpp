@@ -13,14 +13,14 @@
 namespace qx {
 namespace teak {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
       {
           {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
           {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
       },
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_FullMode", nullptr, 0},
           {"Device1_Process0_Camera_DvalMode", nullptr, 0},
@@ -33,7 +33,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},
           {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", nullptr, 0},
       },
-      area::twoBankOverflowDesignPaths(),
+      area::bankOverflowDesignPaths(profile),
       {
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
@@ -41,7 +41,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
           {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -1,6 +1,4 @@
 // teak's answers to the exported Info function.
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "TeakIcon.h"
@@ -11,25 +9,9 @@
 namespace qx {
 namespace teak {
 
-namespace {
-
-// The trigger constants with FG_APPLY after the trigger states, where teak's
-// table has it (no shading: no gain-correction modes before it).
-std::vector<InfoConstant> triggerConstants() {
-  std::vector<InfoConstant> rows =
-      area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera);
-  auto states = std::find_if(rows.begin(), rows.end(), [](const InfoConstant& c) {
-    return std::strcmp(c.name, "TS_SYNC_STOP") == 0;
-  });
-  rows.insert(states == rows.end() ? states : states + 1, {"FG_APPLY", 1});
-  return rows;
-}
-
-}  // namespace
-
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, high quality extended Bayer "
           "(Qmx) demosaicing, 8Bit image processing, white balancing and lookup table for one Camera "
@@ -42,18 +24,21 @@ InfoRows info(const AppletProfile&) {
           "50a8d806-2bab-4b1b-8547-3fac9eb94055", "",  // identifiers
           0,     // answer to query 848: not an RGB camera
           2628,  // board code
-          1},    // a Camera Link Full camera
+          1},
+      // a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.
       joinRows<InfoConstant>({
-          {{"FG_CL_FULL_8_TAP_8_BIT", 308}, {"FG_CL_FULL_10_TAP_8_BIT", 310}},
-          area::imageConstants({{"FG_COL24", 2}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0}, {"RedFollowedByGreen", 2},
            {"BlueFollowedByGreen", 1}},
-          triggerConstants(),
+          // no shading: FG_APPLY (of the clear parameters) among the trigger states
+          insertAfterName(area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
+                          "TS_SYNC_STOP", {{"FG_APPLY", 1}}),
       }),
-      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace teak

@@ -39,7 +39,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;            // DRAM_A_0 and DRAM_A_1
-    useFullGray8CameraTypes(a);       // 8 and 10 taps of 8 bits, "Camera_FullMode"
+    a.camTypes = fullGray8CameraTypes(308);       // 8 and 10 taps of 8 bits, "Camera_FullMode"
+    a.formats = storedColorFormat();
+    a.hasGenerator = true;
     return a;
   }();
   return p;

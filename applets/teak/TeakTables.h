@@ -1,9 +1,12 @@
-// The data of applet teak, one function per table, gathered into the
-// applet's definition by Applet.cpp.  The parameter set, help texts, events,
-// configuration keys and parameter states are spruce's carried tables
-// (Carried.cpp); the rest is teak's own, each in the file of its name.
+// The data of applet teak that is its own: its profile, design binding and
+// Info (and the handlers it names in place of its relative's).  Its
+// parameters, help texts, events, configuration keys, parameter states,
+// defaults and description tree are spruce's carried tables, built for teak's
+// profile (spruce/tables/SpruceCarried.h).
 #ifndef QX_APPLETS_TEAK_TEAK_TABLES_H
 #define QX_APPLETS_TEAK_TEAK_TABLES_H
+
+#include <vector>
 
 #include "frame/engine/AppletData.h"
 #include "spruce/tables/SpruceCarried.h"
@@ -11,7 +14,9 @@
 namespace qx {
 namespace teak {
 
-QX_APPLET_TABLE_FUNCTIONS
+const AppletProfile& profile();                                 // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                    // Info.cpp
 
 }  // namespace teak
 }  // namespace qx

@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {tupelo::parameters, tupelo::helpTexts, tupelo::designPaths, tupelo::defaults, tupelo::info,
        tupelo::description, tupelo::configKeys, tupelo::events, tupelo::parameterStates}, tupelo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"tupelo", "Korvane Works GmbH", "1.2", 0, "tupelo.hap", 2628, kHapImage, kHapImageSize, true},
+      {"tupelo", "Korvane Works GmbH", "1.2", 0, "tupelo.hap", 2628, kHapImage, kHapImageSize},
       tupelo::profile(), tables);
   return definition;
 }

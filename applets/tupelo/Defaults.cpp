@@ -15,10 +15,10 @@
 namespace qx {
 namespace tupelo {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(216, 2),  // FG_CL_MEDIUM_RGB_30, FG_COL24
+      area::cameraPortDefaults(profile),  // FG_CL_MEDIUM_RGB_30, FG_COL24
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
@@ -27,7 +27,7 @@ std::vector<DefaultStep> defaults(const AppletProfile&) {
           portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
           portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
       },
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),

@@ -9,21 +9,20 @@
 #include "TupeloTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "frame/engine/area/BankDesignPaths.h"
 
 namespace qx {
 namespace tupelo {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
       },
-      area::bankRegionDesignPaths(2),
-      area::bankOverflowDesignPaths(2),
+      area::bankRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       {
           {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
           {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
@@ -33,7 +32,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_WhiteBalance_White_BlueCoefficient", nullptr, 0},
           {"Device1_Process0_WhiteBalance_White_GreenCoefficient", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -7,9 +7,9 @@
 namespace qx {
 namespace tupelo {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description (it names shading correction, which this design does
           // not have; the text is the design's own and is handed out as it is)
           "Framewright Advanced with support of FlowBurst technology, 36Bit image processing, "
@@ -23,18 +23,19 @@ InfoRows info(const AppletProfile&) {
           1,     // answer to query 848: an RGB camera
           2628,  // board code
           0,     // not a Camera Link Full camera
-          1},    // a Camera Link Medium camera
+          1},
+      // a Camera Link Medium camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.  Without shading FG_APPLY stands alone among the
       // trigger states; the one camera has no synchronized trigger mode.
       joinRows<InfoConstant>({
-          {{"FG_CL_MEDIUM_RGB_30", 216}, {"FG_CL_MEDIUM_RGB_36", 218}},
-          area::imageConstants({{"FG_COL24", 2}, {"FG_COL48", 6}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"FG_APPLY", 1}},
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {10}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 10);  // per-port values
 }
 
 }  // namespace tupelo

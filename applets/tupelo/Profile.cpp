@@ -36,8 +36,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    useMediumRgbCameraTypes(a);      // FG_CL_MEDIUM_RGB_30, FG_CL_MEDIUM_RGB_36
-    useColorFormatsWithoutTrash(a);  // FG_COL24, FG_COL48; the design has no trash switch
+    a.camTypes = mediumRgbCameraTypes(216);      // FG_CL_MEDIUM_RGB_30, FG_CL_MEDIUM_RGB_36
+    a.formats = colorFormatsWithoutTrash();  // FG_COL24, FG_COL48; the design has no trash switch
+    a.hasGenerator = true;
     return a;
   }();
   return p;

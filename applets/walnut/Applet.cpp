@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {walnut::parameters, walnut::helpTexts, walnut::designPaths, walnut::defaults, walnut::info,
        walnut::description, walnut::configKeys, walnut::events, walnut::parameterStates}, walnut::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"walnut", "Korvane Works GmbH", "1.2", 0, "walnut.hap", 2628, kHapImage, kHapImageSize, true},
+      {"walnut", "Korvane Works GmbH", "1.2", 0, "walnut.hap", 2628, kHapImage, kHapImageSize},
       walnut::profile(), tables);
   return definition;
 }

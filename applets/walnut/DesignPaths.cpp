@@ -9,21 +9,20 @@
 #include "WalnutTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "frame/engine/area/BankDesignPaths.h"
 
 namespace qx {
 namespace walnut {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_FullMode", nullptr, 0},
           {"Device1_Process0_Camera_DvalMode", nullptr, 0},
       },
-      area::bankRegionDesignPaths(4),
-      area::bankOverflowDesignPaths(4),
+      area::bankRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       {
           {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
           {"Device1_Process0_OutputFormat_VirtualTrash_EnableTrash_Value", nullptr, 0},
@@ -31,7 +30,7 @@ std::vector<DesignPath> designPaths(const AppletProfile&) {
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -7,9 +7,9 @@
 namespace qx {
 namespace walnut {
 
-InfoRows info(const AppletProfile&) {
+InfoRows info(const AppletProfile& profile) {
   return area::areaInfoRows(
-      area::AreaInfoTexts{
+      profile, area::AreaInfoTexts{
           // description
           "Framewright Advanced with support of FlowBurst technology, 8Bit image processing and "
           "lookup table for one Camera Link FULL configuration grayscale area scan camera with high "
@@ -21,18 +21,19 @@ InfoRows info(const AppletProfile&) {
           "7e462c7d-77f6-4f52-9995-bc792fa7eb65", "",  // identifiers
           0,     // answer to query 848
           2628,  // board code
-          1},    // a Camera Link Full camera
+          1},
+      // a Camera Link Full camera
       // In the order the lookup table is filled; a name listed again carries
       // the same value.  Without shading FG_APPLY stands alone among the
       // trigger states; the one camera has no synchronized trigger mode.
       joinRows<InfoConstant>({
-          {{"FG_CL_FULL_8_TAP_8_BIT", 308}, {"FG_CL_FULL_10_TAP_8_BIT", 310}},
-          area::imageConstants({{"FG_GRAY", 3}, {"FG_GRAY16", 1}}),
+          area::cameraTypeConstants(profile),
+          area::imageConstants(profile),
           area::lutConstants(),
           {{"FG_APPLY", 1}},
-          area::areaTriggerConstants(area::TriggerConstantFill::WithRepeatsOneCamera),
+          area::areaTriggerConstants(profile, area::TriggerConstantFill::WithRepeats),
       }),
-      kIcon, kIconSize, {9}, area::kSingleAreaLayout);  // per-port values
+      kIcon, kIconSize, 9);  // per-port values
 }
 
 }  // namespace walnut

@@ -38,8 +38,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 4;
-    useFullGray8CameraTypes(a);  // FG_CL_FULL_8_TAP_8_BIT, FG_CL_FULL_10_TAP_8_BIT
-    useGrayFormatsWithTrash(a);  // FG_GRAY, FG_GRAY16 with the virtual trash
+    a.camTypes = fullGray8CameraTypes(308);  // FG_CL_FULL_8_TAP_8_BIT, FG_CL_FULL_10_TAP_8_BIT
+    a.formats = grayFormatsWithTrash();  // FG_GRAY, FG_GRAY16 with the virtual trash
+    a.hasGenerator = true;
     return a;
   }();
   return p;

@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
       {willow::parameters, willow::helpTexts, willow::designPaths, willow::defaults, willow::info,
        willow::description, willow::configKeys, willow::events, willow::parameterStates}, willow::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"willow", "Korvane Works GmbH", "2.2", 0, "willow.hap", 2628, kHapImage, kHapImageSize, true},
+      {"willow", "Korvane Works GmbH", "2.2", 0, "willow.hap", 2628, kHapImage, kHapImageSize},
       willow::profile(), tables);
   return definition;
 }

@@ -18,18 +18,18 @@
 namespace qx {
 namespace willow {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
-      area::cameraPortDefaults(311, 3),  // FG_CL_FULL_8_TAP_10_BIT, FG_GRAY
+      area::cameraPortDefaults(profile),  // FG_CL_FULL_8_TAP_10_BIT, FG_GRAY
       area::imageSelectorDefaults(),
       {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
       {portDefault(FG_LUT_TYPE, 3)},     // LUT_TYPE_PROCESSING
-      area::shadingDefaults(area::DeadPixelRows::With),
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::shadingDefaults(profile),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),
-      area::shadingKeptDefaults(1023.0, area::DeadPixelRows::With),
+      area::shadingKeptDefaults(profile),
       area::areaTriggerKeptDefaults(),
   });
 }

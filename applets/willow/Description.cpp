@@ -13,20 +13,20 @@
 namespace qx {
 namespace willow {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(camTypes),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::shadingDescription({1023, 0.015625, area::DeadPixelRows::With}),
+      area::shadingDescription(profile),
       {
           categoryRow(0, "Noise Filter"),
           enumRow(1, "Noise Filter", "FG_NOISEFILTER", 110016, onOffTable, 7, 1, ""),
       },
-      area::lutDescription(area::LutLayout::Gray),
-      area::processingDescription(1024),
-      area::outputFormatDescription(gray10FormatTable),
-      area::miscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

@@ -6,7 +6,7 @@
 #include "WillowTables.h"
 #include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
-#include "poplar/PoplarTables.h"
+#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace willow {

@@ -23,14 +23,14 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      withSetters(area::acquisitionParameters(kPointer, area::GeneratorRows::Without),
+      withSetters(area::acquisitionParameters(profile, kPointer),
                   {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
       {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
-      area::lutParameters(area::LutLayout::Gray),
-      area::shadingParameters(area::DeadPixelRows::With),
-      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::lutParameters(profile),
+      area::shadingParameters(profile),
+      area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });
 }

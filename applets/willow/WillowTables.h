@@ -10,9 +10,6 @@ namespace willow {
 
 QX_APPLET_TABLE_FUNCTIONS
 
-// Value tables of willow's own (Values.cpp).
-extern const EnumTable camTypes;  // the one Full configuration
-
 }  // namespace willow
 }  // namespace qx
 

@@ -12,10 +12,11 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {walnut::parameters, walnut::helpTexts, yew::designPaths, yew::defaults, yew::info,
-       yew::description, walnut::configKeys, walnut::events, walnut::parameterStates}, yew::profile());
+      {walnut::parameters, walnut::helpTexts, yew::designPaths, walnut::defaults, yew::info, walnut::description,
+       walnut::configKeys, walnut::events, walnut::parameterStates},
+      yew::profile());
   static const AppletDefinition definition = makeAppletDefinition(
-      {"yew", "Korvane Works GmbH", "1.2", 0, "yew.hap", 2628, kHapImage, kHapImageSize, true},
+      {"yew", "Korvane Works GmbH", "1.2", 0, "yew.hap", 2628, kHapImage, kHapImageSize},
       yew::profile(), tables);
   return definition;
 }

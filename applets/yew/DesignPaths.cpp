@@ -8,28 +8,27 @@
 #include "YewTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "frame/engine/area/BankDesignPaths.h"
 
 namespace qx {
 namespace yew {
 
-std::vector<DesignPath> designPaths(const AppletProfile&) {
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
-      area::triggerCameraDesignPaths(area::kSingleAreaLayout, 0),
+      area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
       },
-      area::bankRegionDesignPaths(2),
-      area::bankOverflowDesignPaths(2),
+      area::bankRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       {
           {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
           {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
       },
-      area::areaTriggerDesignPaths(area::kSingleAreaLayout),
+      area::areaTriggerDesignPaths(profile),
   });
 }
 

@@ -38,8 +38,9 @@ const AppletProfile& profile() {
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;
-    useMediumCameraTypes(a);  // FG_CL_MEDIUM_8_BIT, _10_BIT, _12_BIT
-    useGrayFormats(a);        // FG_GRAY, FG_GRAY16; the design has no trash switch
+    a.camTypes = mediumCameraTypes(208);  // FG_CL_MEDIUM_8_BIT, _10_BIT, _12_BIT
+    a.formats = grayFormats();        // FG_GRAY, FG_GRAY16; the design has no trash switch
+    a.hasGenerator = true;
     return a;
   }();
   return p;

@@ -1,10 +1,12 @@
-// The data of applet yew, one function per table, gathered into the applet's
-// definition by Applet.cpp.  yew carries walnut's parameters, help texts,
-// events, configuration keys and parameter states unchanged (the shared
-// handlers they name run with yew's profile); the design paths, defaults,
-// description, Info and profile are yew's own.
+// The data of applet yew that is its own: its profile, design binding and
+// Info (and the handlers it names in place of its relative's).  Its
+// parameters, help texts, events, configuration keys, parameter states,
+// defaults and description tree are walnut's carried tables, built for yew's
+// profile (walnut/tables/WalnutCarried.h).
 #ifndef QX_APPLETS_YEW_YEW_TABLES_H
 #define QX_APPLETS_YEW_YEW_TABLES_H
+
+#include <vector>
 
 #include "frame/engine/AppletData.h"
 #include "walnut/tables/WalnutCarried.h"
@@ -12,17 +14,9 @@
 namespace qx {
 namespace yew {
 
-using walnut::configKeys;
-using walnut::events;
-using walnut::helpTexts;
-using walnut::parameterStates;
-using walnut::parameters;
-
-const AppletProfile& profile();
-std::vector<DesignPath> designPaths(const AppletProfile& profile);
-std::vector<DefaultStep> defaults(const AppletProfile& profile);
-InfoRows info(const AppletProfile& profile);
-std::vector<DescriptionRow> description(const AppletProfile& profile);
+const AppletProfile& profile();                                 // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                    // Info.cpp
 
 }  // namespace yew
 }  // namespace qx

@@ -18,18 +18,6 @@ namespace qx {
 
 namespace {
 
-EnumTable camTypes(const FgQeWrapperImpl& applet) {
-  const AppletProfile& p = applet.profile();
-  if (p.camTypeTable != nullptr) return EnumTable{p.camTypeTable, p.camTypeCount};
-  return camTypeTable;
-}
-
-EnumTable formats(const FgQeWrapperImpl& applet) {
-  const AppletProfile& p = applet.profile();
-  if (p.formatTable != nullptr) return EnumTable{p.formatTable, p.formatCount};
-  return formatTable;
-}
-
 // A setting of the host's DMA engine: the host's own parameter of that id.
 void writeHostSetting(FgQeWrapperImpl& applet, int port, int hostId, int32_t value) {
   int rc = applet.sdkSetParameter(hostId, &value, port);
@@ -94,10 +82,9 @@ const DesignKey& formatTrashKey() {
   static const DesignKey key("OutputFormat_VirtualTrash_EnableTrash_Value");
   return key;
 }
-// Where the camera type's code goes: the profile's key, or "Camera_Format".
+// Where the camera type's code goes.
 DesignKey cameraFormatKey(const FgQeWrapperImpl& applet) {
-  const char* name = applet.profile().cameraFormatKey;
-  return name == nullptr ? keys::cameraFormat() : DesignKey(name);
+  return DesignKey(applet.profile().camTypes.codeKey);
 }
 const DesignKey& bitAlignmentKey() {
   static const DesignKey key("OutputFormat_FG_BITALIGNMENT_Value");
@@ -107,14 +94,12 @@ const DesignKey& bitAlignmentKey() {
 }  // namespace
 
 int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType) {
-  int position = camTypes(applet).find(camType);
-  const int32_t* codes = applet.profile().camTypeFormatCodes;
-  if (position < 0 || codes == nullptr) return position;
-  return codes[position];
+  const CameraTypeRow* row = applet.profile().camTypes.find(camType);
+  return row != nullptr ? row->code : -1;
 }
 
 void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, int32_t genEnable) {
-  const int32_t tripleTap = applet.profile().tripleTapCamType;
+  const int32_t tripleTap = applet.profile().camTypes.tripleTapType;
   if (tripleTap == 0) return;
   const bool through = camType == tripleTap && genEnable == 0;
   designWriteU32(applet, tripleTapSelectKey(), port, through ? 1u : 0u, port);
@@ -177,98 +162,104 @@ void setCameraLinkCamTypeReapplyingOffset(FgQeWrapperImpl& applet, int port, Par
   });
 }
 
-void useGrayFormats(AppletProfile& profile) {
-  static const int32_t kSelectCodes[] = {1, 0};
-  profile.formatTable = grayFormatTable.entries;
-  profile.formatCount = grayFormatTable.count;
-  profile.formatSelectCodes = kSelectCodes;
-}
-
-void useGrayFormatsWithTrash(AppletProfile& profile) {
-  static const int32_t kTrashCodes[] = {1, 0};
-  useGrayFormats(profile);
-  profile.formatTrashCodes = kTrashCodes;
-}
-
-void useColorFormatsWithoutTrash(AppletProfile& profile) {
-  static const int32_t kSelectCodes[] = {1, 0};
-  profile.formatTable = colorFormatTable.entries;
-  profile.formatCount = colorFormatTable.count;
-  profile.formatSelectCodes = kSelectCodes;
-  profile.formatTrashCodes = nullptr;
-}
-
-void useColorFormats(AppletProfile& profile) {
-  static const int32_t kSelectCodes[] = {1, 0};
-  static const int32_t kTrashCodes[] = {1, 0};
-  profile.formatTable = colorFormatTable.entries;
-  profile.formatCount = colorFormatTable.count;
-  profile.formatSelectCodes = kSelectCodes;
-  profile.formatTrashCodes = kTrashCodes;
-}
-
-void useGray10Formats(AppletProfile& profile) {
-  static const int32_t kSelectCodes[] = {1, 0, 2};
-  static const int32_t kTrashCodes[] = {1, 0, 1};
-  static_assert(std::size(kSelectCodes) == 3 && std::size(kTrashCodes) == 3, "one code per format");
-  profile.formatTable = gray10FormatTable.entries;
-  profile.formatCount = gray10FormatTable.count;
-  profile.formatSelectCodes = kSelectCodes;
-  profile.formatTrashCodes = kTrashCodes;
-}
-
-void useTripleTapCameraTypes(AppletProfile& profile) {
-  static const int32_t kFormatCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 7};
-  static_assert(std::size(kFormatCodes) == 9, "one code per camera type");
-  profile.camTypeTable = tripleTapCamTypeTable.entries;
-  profile.camTypeCount = tripleTapCamTypeTable.count;
-  profile.camTypeFormatCodes = kFormatCodes;
-  profile.tripleTapCamType = kTripleTapCamType;
-}
-
 namespace {
 
-const EnumValueTable kMediumRgbCamTypes[] = {
-    {"30bit RGB Medium", 216, "FG_CL_MEDIUM_RGB_30"},
-    {"36bit RGB Medium", 218, "FG_CL_MEDIUM_RGB_36"},
+constexpr CameraTypeRow kTripleTapCameraTypes[] = {
+    {{"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"}, 0},
+    {{"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"}, 1},
+    {{"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"}, 2},
+    {{"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"}, 3},
+    {{"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"}, 4},
+    {{"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"}, 5},
+    {{"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"}, 6},
+    {{"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"}, 7},
+    {{"Triple Tap 8bit", kTripleTapCamType, "FG_CL_TRIPLETAP_8_BIT"}, 7},
 };
-const EnumValueTable kFullGray8CamTypes[] = {
-    {"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"},
-    {"10 Tap 8bit", 310, "FG_CL_FULL_10_TAP_8_BIT"},
+constexpr CameraTypeRow kMediumCameraTypes[] = {
+    {{"Medium 8bit", 208, "FG_CL_MEDIUM_8_BIT"}, 0},
+    {{"Medium 10bit", 210, "FG_CL_MEDIUM_10_BIT"}, 1},
+    {{"Medium 12bit", 212, "FG_CL_MEDIUM_12_BIT"}, 2},
+};
+constexpr CameraTypeRow kMediumRgbCameraTypes[] = {
+    {{"30bit RGB Medium", 216, "FG_CL_MEDIUM_RGB_30"}, 1},
+    {{"36bit RGB Medium", 218, "FG_CL_MEDIUM_RGB_36"}, 2},
+};
+constexpr CameraTypeRow kFullGray8CameraTypes[] = {
+    {{"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"}, 0},
+    {{"10 Tap 8bit", 310, "FG_CL_FULL_10_TAP_8_BIT"}, 1},
+};
+
+constexpr CameraTypeRow kFullGray10CameraTypes[] = {
+    {{"8 Tap 10bit", 311, "FG_CL_FULL_8_TAP_10_BIT"}, 0},
+};
+constexpr CameraTypeRow kRgbCameraTypes[] = {
+    {{"1x24bit RGB (Parallel 8bit)", 500, "FG_CL_RGB"}, 0},
+};
+
+constexpr OutputFormatRow kStoredColorFormat[] = {
+    {{"Color 24bit", 2, "FG_COL24"}, kNoCode, kNoCode},
+};
+constexpr OutputFormatRow kColorFormats[] = {
+    {{"Color 24bit", 2, "FG_COL24"}, 1, 1},
+    {{"Color 48bit", 6, "FG_COL48"}, 0, 0},
+};
+constexpr OutputFormatRow kColorFormatsWithoutTrash[] = {
+    {{"Color 24bit", 2, "FG_COL24"}, 1, kNoCode},
+    {{"Color 48bit", 6, "FG_COL48"}, 0, kNoCode},
+};
+constexpr OutputFormatRow kGrayFormats[] = {
+    {{"Gray 8bit", 3, "FG_GRAY"}, 1, kNoCode},
+    {{"Gray 16bit", 1, "FG_GRAY16"}, 0, kNoCode},
+};
+constexpr OutputFormatRow kGrayFormatsWithTrash[] = {
+    {{"Gray 8bit", 3, "FG_GRAY"}, 1, 1},
+    {{"Gray 16bit", 1, "FG_GRAY16"}, 0, 0},
+};
+constexpr OutputFormatRow kGray10Formats[] = {
+    {{"Gray 8bit", 3, "FG_GRAY"}, 1, 1},
+    {{"Gray 16bit", 1, "FG_GRAY16"}, 0, 0},
+    {{"Gray 10bit", 21, "FG_GRAY10"}, 2, 1},
+};
+
+// The first eight rows of the triple-tap table.
+constexpr CameraTypeRow kBaseCameraTypes[] = {
+    kTripleTapCameraTypes[0], kTripleTapCameraTypes[1], kTripleTapCameraTypes[2],
+    kTripleTapCameraTypes[3], kTripleTapCameraTypes[4], kTripleTapCameraTypes[5],
+    kTripleTapCameraTypes[6], kTripleTapCameraTypes[7],
 };
 
 }  // namespace
 
-const EnumTable mediumRgbCamTypeTable{kMediumRgbCamTypes,
-                                      static_cast<int>(std::size(kMediumRgbCamTypes))};
-const EnumTable fullGray8CamTypeTable{kFullGray8CamTypes,
-                                      static_cast<int>(std::size(kFullGray8CamTypes))};
-
-void useMediumCameraTypes(AppletProfile& profile) {
-  static const int32_t kFormatCodes[] = {0, 1, 2};
-  static_assert(std::size(kFormatCodes) == 3, "one code per camera type");
-  profile.camTypeTable = mediumCamTypeTable.entries;
-  profile.camTypeCount = mediumCamTypeTable.count;
-  profile.camTypeFormatCodes = kFormatCodes;
+CameraTypes baseCameraTypes(int32_t defaultType) { return cameraTypes(kBaseCameraTypes, defaultType); }
+CameraTypes tripleTapCameraTypes(int32_t defaultType) {
+  CameraTypes t = cameraTypes(kTripleTapCameraTypes, defaultType);
+  t.tripleTapType = kTripleTapCamType;
+  return t;
+}
+CameraTypes mediumCameraTypes(int32_t defaultType) { return cameraTypes(kMediumCameraTypes, defaultType); }
+CameraTypes mediumRgbCameraTypes(int32_t defaultType) {
+  return cameraTypes(kMediumRgbCameraTypes, defaultType);
+}
+CameraTypes fullGray8CameraTypes(int32_t defaultType) {
+  CameraTypes t = cameraTypes(kFullGray8CameraTypes, defaultType);
+  t.codeKey = "Camera_FullMode";
+  t.useDvalKey = "Camera_DvalMode";
+  return t;
 }
 
-void useMediumRgbCameraTypes(AppletProfile& profile) {
-  static const int32_t kFormatCodes[] = {1, 2};
-  static_assert(std::size(kFormatCodes) == 2, "one code per camera type");
-  profile.camTypeTable = mediumRgbCamTypeTable.entries;
-  profile.camTypeCount = mediumRgbCamTypeTable.count;
-  profile.camTypeFormatCodes = kFormatCodes;
+CameraTypes fullGray10CameraTypes() {
+  CameraTypes t = cameraTypes(kFullGray10CameraTypes, 311);
+  t.useDvalKey = "Camera_DvalMode";
+  return t;
 }
+CameraTypes rgbCameraTypes() { return cameraTypes(kRgbCameraTypes, 500); }
 
-void useFullGray8CameraTypes(AppletProfile& profile) {
-  static const int32_t kModeCodes[] = {0, 1};
-  static_assert(std::size(kModeCodes) == 2, "one code per camera type");
-  profile.camTypeTable = fullGray8CamTypeTable.entries;
-  profile.camTypeCount = fullGray8CamTypeTable.count;
-  profile.camTypeFormatCodes = kModeCodes;
-  profile.cameraFormatKey = "Camera_FullMode";
-  profile.useDvalKey = "Camera_DvalMode";
-}
+OutputFormats storedColorFormat() { return outputFormats(kStoredColorFormat); }
+OutputFormats colorFormats() { return outputFormats(kColorFormats); }
+OutputFormats colorFormatsWithoutTrash() { return outputFormats(kColorFormatsWithoutTrash); }
+OutputFormats grayFormats() { return outputFormats(kGrayFormats); }
+OutputFormats grayFormatsWithTrash() { return outputFormats(kGrayFormatsWithTrash); }
+OutputFormats gray10Formats() { return outputFormats(kGray10Formats); }
 
 void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {
   getField(applet.portValues(port).cameraLinkCamType, out);
@@ -277,8 +268,7 @@ void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {
 void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.portValues(port).useDval, v, checkEnum(yesNoTable, v), throwOnError, [&] {
-    const char* key = applet.profile().useDvalKey;
-    designWriteU32(applet, key == nullptr ? keys::cameraUseDval() : DesignKey(key), port,
+    designWriteU32(applet, DesignKey(applet.profile().camTypes.useDvalKey), port,
                    static_cast<uint32_t>(v), port);
   });
 }
@@ -287,17 +277,14 @@ void getUseDval(FgQeWrapperImpl& applet, int port, void* out) {
 }
 
 void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  const EnumTable table = formats(applet);
-  const int position = table.find(value.i);
-  const int32_t* codes = applet.profile().formatSelectCodes;
-  setField(applet.portValues(port).format, value.i, position < 0 ? kErrRange : kOk, throwOnError,
+  const OutputFormatRow* row = applet.profile().formats.find(value.i);
+  setField(applet.portValues(port).format, value.i, row == nullptr ? kErrRange : kOk, throwOnError,
            [&] {
-             if (codes != nullptr)
-               designWriteU32(applet, formatSelectKey(), port,
-                              static_cast<uint32_t>(codes[position]), port);
-             const int32_t* trash = applet.profile().formatTrashCodes;
-             if (trash != nullptr)
-               designWriteU32(applet, formatTrashKey(), port, static_cast<uint32_t>(trash[position]),
+             if (row->selectCode != kNoCode)
+               designWriteU32(applet, formatSelectKey(), port, static_cast<uint32_t>(row->selectCode),
+                              port);
+             if (row->trashCode != kNoCode)
+               designWriteU32(applet, formatTrashKey(), port, static_cast<uint32_t>(row->trashCode),
                               port);
            });
 }

@@ -4,19 +4,11 @@
 
 #include <cstdint>
 
+#include "params/AppletProfile.h"
 #include "params/Handler.h"
 
 namespace qx {
 
-struct AppletProfile;
-struct EnumTable;
-
-// Camera type tables of several applets (the description lists them, the
-// use...CameraTypes functions below give them to a profile):
-// FG_CL_MEDIUM_RGB_30, FG_CL_MEDIUM_RGB_36;
-extern const EnumTable mediumRgbCamTypeTable;
-// FG_CL_FULL_8_TAP_8_BIT, FG_CL_FULL_10_TAP_8_BIT.
-extern const EnumTable fullGray8CamTypeTable;
 
 void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
 void getTimeout(FgQeWrapperImpl& applet, int port, void* out);
@@ -49,9 +41,8 @@ void getOverflow(FgQeWrapperImpl& applet, int port, void* out);
 void getCamStatusExtended(FgQeWrapperImpl& applet, int port, void* out);
 void getCamStatus(FgQeWrapperImpl& applet, int port, void* out);
 
-// Camera_Format code of a camera type: the profile's code for it, or its
-// position in the applet's camera type table (the tables list the types in
-// code order); -1 for a type the applet does not have.
+// The code the design's camera stage takes for a camera type (the profile's
+// row of it); -1 for a type the applet does not have.
 int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType);
 
 // Routes the port's camera data through the design's triple-tap extraction
@@ -63,40 +54,44 @@ void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, i
 // FG_CL_TRIPLETAP_8_BIT.
 constexpr int32_t kTripleTapCamType = 120;
 
-// Gives a profile the nine camera types up to triple tap (tripleTapCamTypeTable)
-// with their Camera_Format codes (a triple-tap camera arrives as dual tap
-// 12 bit, code 7, and is split by the extraction stage).
-void useTripleTapCameraTypes(AppletProfile& profile);
-// Gives a profile the two Medium RGB camera types (mediumRgbCamTypeTable) with
-// their Camera_Format codes 1 and 2.
-void useMediumRgbCameraTypes(AppletProfile& profile);
-// Gives a profile the two Full 8-bit gray camera types (fullGray8CamTypeTable)
-// with their codes 0 and 1 for "Camera_FullMode"; FG_USEDVAL goes to
-// "Camera_DvalMode".
-void useFullGray8CameraTypes(AppletProfile& profile);
+// ---- the camera types and output formats several applets share, each row
+// with the codes the design takes (an applet states its default camera type)
 
-// Gives a profile the three Camera Link Medium modes (mediumCamTypeTable)
-// with their Camera_Format codes 0, 1, 2.
-void useMediumCameraTypes(AppletProfile& profile);
+// The eight single- and dual-tap Camera Link modes up to 16 / 12 bits, codes
+// 0 .. 7.
+CameraTypes baseCameraTypes(int32_t defaultType);
+// The same and FG_CL_TRIPLETAP_8_BIT, which arrives as dual tap 12 bit (code
+// 7) and is split by the design's triple-tap extraction stage.
+CameraTypes tripleTapCameraTypes(int32_t defaultType);
+// The three Camera Link Medium modes FG_CL_MEDIUM_8_BIT .. _12_BIT, codes 0 .. 2.
+CameraTypes mediumCameraTypes(int32_t defaultType);
+// The two Medium RGB modes FG_CL_MEDIUM_RGB_30 and _36, codes 1 and 2.
+CameraTypes mediumRgbCameraTypes(int32_t defaultType);
+// The two Full 8-bit gray modes FG_CL_FULL_8_TAP_8_BIT and _10_TAP_, codes 0
+// and 1 for "Camera_FullMode"; FG_USEDVAL goes to "Camera_DvalMode".
+CameraTypes fullGray8CameraTypes(int32_t defaultType);
+// The one Full 10-bit gray mode FG_CL_FULL_8_TAP_10_BIT, code 0; FG_USEDVAL
+// goes to "Camera_DvalMode".
+CameraTypes fullGray10CameraTypes();
+// The one RGB Base mode FG_CL_RGB, code 0.
+CameraTypes rgbCameraTypes();
 
-// Gives a profile the colour output formats of 12-bit pixels
-// (colorFormatTable): FG_COL24 packs them into 8-bit samples (selector 1, the
-// virtual trash drops the unused bits, 1), FG_COL48 hands them over in 16-bit
-// samples (selector 0, trash off, 0).
-void useColorFormats(AppletProfile& profile);
-// The same formats for a design without the virtual trash: selector 1 and 0,
-// no trash switch written.
-void useColorFormatsWithoutTrash(AppletProfile& profile);
-
-// Gives a profile the gray output formats (grayFormatTable) with their
-// output-format selector codes (FG_GRAY 1, FG_GRAY16 0).
-void useGrayFormats(AppletProfile& profile);
+// FG_COL24 alone, only stored (no output-format stage).
+OutputFormats storedColorFormat();
+// The colour formats of 12-bit pixels: FG_COL24 packs them into 8-bit samples
+// (selector 1, the virtual trash drops the unused bits, 1), FG_COL48 hands
+// them over in 16-bit samples (selector 0, trash off, 0).
+OutputFormats colorFormats();
+// The same for a design without the virtual trash: selectors 1 and 0.
+OutputFormats colorFormatsWithoutTrash();
+// The gray formats FG_GRAY (selector 1) and FG_GRAY16 (selector 0).
+OutputFormats grayFormats();
 // The same with the virtual trash after the selector: FG_GRAY 1 (the unused
 // half of a 16-bit word dropped), FG_GRAY16 0.
-void useGrayFormatsWithTrash(AppletProfile& profile);
-// The same for the 10-bit gray formats (gray10FormatTable), with selector and
-// virtual-trash codes: FG_GRAY 1 and 1, FG_GRAY16 0 and 0, FG_GRAY10 2 and 1.
-void useGray10Formats(AppletProfile& profile);
+OutputFormats grayFormatsWithTrash();
+// The 10-bit gray formats with selector and virtual-trash codes: FG_GRAY 1
+// and 1, FG_GRAY16 0 and 0, FG_GRAY10 2 and 1.
+OutputFormats gray10Formats();
 
 }  // namespace qx
 

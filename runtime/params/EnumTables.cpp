@@ -7,7 +7,7 @@ namespace qx {
 int EnumTable::find(int32_t value) const {
   for (int i = 0; i < count; ++i) {
     // Only the low 32 bits of a record take part in the comparison.
-    const auto low = static_cast<uint32_t>(static_cast<uint64_t>(entries[i].value));
+    const auto low = static_cast<uint32_t>(static_cast<uint64_t>(at(i).value));
     if (low == static_cast<uint32_t>(value)) return i;
   }
   return -1;

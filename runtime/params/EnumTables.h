@@ -3,6 +3,7 @@
 #ifndef QX_PARAMS_ENUM_TABLES_H
 #define QX_PARAMS_ENUM_TABLES_H
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qx {
@@ -13,9 +14,16 @@ struct EnumValueTable {
   const char* constName;
 };
 
+// The records of a value table: an array of records, or the record member of
+// an array of larger rows (`stride` bytes apart) that carry more per value.
 struct EnumTable {
   const EnumValueTable* entries;
   int count;
+  size_t stride = sizeof(EnumValueTable);
+  const EnumValueTable& at(int i) const {
+    return *reinterpret_cast<const EnumValueTable*>(reinterpret_cast<const char*>(entries) +
+                                                    static_cast<size_t>(i) * stride);
+  }
   // Index of the first record whose low 32 bits equal the value, or -1.
   int find(int32_t value) const;
   bool contains(int32_t value) const { return find(value) >= 0; }

@@ -131,7 +131,7 @@ void writeShadingWindows(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t 
   const AppletProfile& p = applet.profile();
   if (!p.hasShading) return;
   const uint32_t window = shadingWindowValue(applet, port, axis, value);
-  const int buffers = std::clamp(p.shadingBuffers, 1, kMaxShadingBuffers);
+  const int buffers = p.shadingBuffers;  // 1 or 2 (the profile is validated)
   if (axis == Axis::YOffset) {
     // A stored height that would reach past the plane below the new offset
     // shortens the windows first.  The region setters keep height and offset
@@ -167,7 +167,7 @@ void updateLimitsAfter(FgQeWrapperImpl& applet, int port, Axis axis) {
 }  // namespace region
 
 int regionBanks(const FgQeWrapperImpl& applet) {
-  return std::clamp(applet.profile().frameBufferBanks, 1, keys::kMaxBanks);
+  return applet.profile().frameBufferBanks;  // 1 .. keys::kMaxBanks (the profile is validated)
 }
 
 void getWidth(FgQeWrapperImpl& applet, int port, void* out) {

@@ -26,7 +26,7 @@ const DesignKey& roiXOffset() {
 }
 
 bool tripleTapMode(const FgQeWrapperImpl& applet, const PortValues& pv) {
-  const int32_t tripleTap = applet.profile().tripleTapCamType;
+  const int32_t tripleTap = applet.profile().camTypes.tripleTapType;
   return tripleTap != 0 && pv.cameraLinkCamType == tripleTap;
 }
 

@@ -398,8 +398,8 @@ ShadingPlaneFormat shadingPlaneFormat(const FgQeWrapperImpl& applet) {
   f.width = p.shadingPlaneWidth;
   f.height = p.shadingPlaneHeight;
   f.channels = p.shadingChannels == 3 ? 3 : 1;
-  f.bits = std::clamp(p.shadingSampleBits, 1, 16);
-  f.gainFractionBits = std::clamp(p.shadingGainFractionBits, 0, f.bits);
+  f.bits = p.shadingSampleBits;                   // 1 .. 16 (the profile is validated)
+  f.gainFractionBits = p.shadingGainFractionBits;  // 0 .. bits
   f.maxValue = (1u << f.bits) - 1u;
   return f;
 }

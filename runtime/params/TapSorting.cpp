@@ -98,6 +98,7 @@ void writeSizes(FgQeWrapperImpl& applet, int port, const TapSizeWrite* writes, i
 
 const TapSortingForm twoTapVerticalSorting{
     EnumTable{kTwoTapVerticalGeometries, static_cast<int>(std::size(kTwoTapVerticalGeometries))},
+    40,  // Geometry_1X_2YE
     2,
     2,
     4,
@@ -116,6 +117,7 @@ const TapSortingForm twoTapVerticalSorting{
 const TapSortingForm fourTapTopBottomSorting{
     EnumTable{kFourTapTopBottomGeometries,
               static_cast<int>(std::size(kFourTapTopBottomGeometries))},
+    58570,  // Geometry_2XE_2YE
     4,
     4,
     8,

@@ -31,6 +31,7 @@ struct TapSizeWrite {
 
 struct TapSortingForm {
   EnumTable geometries;  // accepted FG_DEVICETAPGEOMETRY values, in table order
+  int32_t defaultGeometry;  // the geometry a port starts with
   int taps;
   // Tap t reads bottom-up (TopDown entry 0) when bit (topDownInverseBit + t)
   // of the geometry is set; its mirror entry is bit t.

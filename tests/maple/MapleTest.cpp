@@ -83,8 +83,8 @@ TEST(MapleTables, AreLarchsWithNoHandlerOfItsOwn) {
   // larch's carryable tables beside maple's own design paths, defaults,
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
-      {larch::parameters, larch::helpTexts, maple::designPaths, maple::defaults, maple::info,
-       maple::description, larch::configKeys, larch::events, larch::parameterStates},
+      {larch::parameters, larch::helpTexts, maple::designPaths, larch::defaults, maple::info,
+       larch::description, larch::configKeys, larch::events, larch::parameterStates},
       maple::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);

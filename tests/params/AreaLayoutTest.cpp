@@ -8,7 +8,6 @@
 
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/area/AreaTables.h"
-#include "frame/engine/area/AreaTables.h"
 #include "params/AppletProfile.h"
 
 namespace {
@@ -377,13 +376,22 @@ std::vector<EventRow> join(std::initializer_list<std::vector<EventRow>> parts) {
   return all;
 }
 
+// A profile of the layout's cameras and trigger system.
+AppletProfile profileOf(const area::AreaLayout& layout) {
+  AppletProfile p;
+  p.cameraCount = layout.cameras;
+  p.triggerProcess = layout.triggerProcess;
+  p.triggerOutputs = layout.outputs;
+  return p;
+}
+
 TEST(AreaLayout, DualTriggerPathsEqualTheWrittenTables) {
   expectPaths(area::triggerCameraDesignPaths(area::kDualAreaLayout, 0), kDualCamera0);
   expectPaths(area::triggerCameraDesignPaths(area::kDualAreaLayout, 1), kDualCamera1);
   expectPaths(area::areaTriggerDesignPaths(area::kDualAreaLayout), kDualTriggerSystem);
-  // the forms without a layout are the two-camera ones
-  expectPaths(area::triggerCameraDesignPaths(1), kDualCamera1);
-  expectPaths(area::areaTriggerDesignPaths(), kDualTriggerSystem);
+  // the forms of a profile take its layout
+  expectPaths(area::triggerCameraDesignPaths(profileOf(area::kDualAreaLayout), 1), kDualCamera1);
+  expectPaths(area::areaTriggerDesignPaths(profileOf(area::kDualAreaLayout)), kDualTriggerSystem);
 }
 
 TEST(AreaLayout, SingleTriggerPathsEqualPoplarsList) {
@@ -418,7 +426,7 @@ TEST(AreaLayout, OutputRowsFollowTheOutputCount) {
       EXPECT_NE(outputs[i].set, nullptr);
     }
     std::vector<std::string> names;
-    for (const DescriptionRow& row : area::areaTriggerDescription(layout)) {
+    for (const DescriptionRow& row : area::areaTriggerDescription(profileOf(layout))) {
       if (row.name != nullptr && std::string(row.name).rfind("FG_TRIGGEROUT_SELECT", 0) == 0) {
         names.push_back(row.displayName);
       }
@@ -431,7 +439,7 @@ TEST(AreaLayout, OutputRowsFollowTheOutputCount) {
 TEST(AreaLayout, InfoAnswersTakeTheCameraCount) {
   const area::AreaInfoTexts texts{"d", "c", "p", "n", "v", "b", "id", "", 0, 2628, 1};
   for (const area::AreaLayout& layout : {area::kDualAreaLayout, area::kSingleAreaLayout}) {
-    for (const InfoAnswer& a : area::areaInfoAnswers(texts, layout)) {
+    for (const InfoAnswer& a : area::areaInfoAnswers(profileOf(layout), texts)) {
       if (a.query == 1792 || a.query == 1872 || a.query == 1888 || a.query == 4608) {
         EXPECT_EQ(a.result, layout.cameras) << a.query;
       }

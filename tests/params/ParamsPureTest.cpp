@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/TestProfile.h"
+#include "frame/engine/EngineDefinition.h"
+#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/CoefficientFiles.h"
 #include "params/Generator.h"
@@ -244,6 +247,106 @@ TEST_F(TempFiles, TemplateRulesAndLongDirectory) {
   std::string longDir = "/tmp/" + std::string(240, 'd');
   setenv("TMPDIR", longDir.c_str(), 1);
   EXPECT_FALSE(createCoefficientTempFile());
+}
+
+
+// ---- applet profiles
+
+TEST(AppletProfile, ACompleteProfileHasNoFaults) {
+  EXPECT_EQ("", validateProfile(testprofile::baseTestProfile()));
+}
+
+// Every fault is named, and a field the applet has no use for (shading
+// without shading, the knee without a knee LUT) need not be given.
+TEST(AppletProfile, UnsetFieldsAndValuesTheHandlersCannotServeAreFaults) {
+  struct Case {
+    const char* what;
+    std::function<void(AppletProfile&)> change;
+    const char* fault;  // a part of the answer; null: no fault
+  };
+  const Case cases[] = {
+      {"camera count left out", [](AppletProfile& p) { p = AppletProfile(); }, "cameraCount is not given"},
+      {"three cameras", [](AppletProfile& p) { p.cameraCount = 3; }, "cameraCount is not 1 or 2"},
+      {"no camera types", [](AppletProfile& p) { p.camTypes = CameraTypes(); }, "camTypes has no rows"},
+      {"a default type not in the rows",
+       [](AppletProfile& p) { p.camTypes = mediumCameraTypes(108); }, "default type is not one of its rows"},
+      {"no formats", [](AppletProfile& p) { p.formats = OutputFormats(); }, "formats has no rows"},
+      {"five frame-buffer banks", [](AppletProfile& p) { p.frameBufferBanks = 5; }, "frameBufferBanks"},
+      {"three shading buffers", [](AppletProfile& p) { p.shadingBuffers = 3; }, "shadingBuffers"},
+      {"no upload layout", [](AppletProfile& p) { p.shadingUpload = nullptr; }, "shadingUpload"},
+      {"minimum above the maximum", [](AppletProfile& p) { p.minWidth = 8192; }, "minimum size exceeds"},
+      {"a step of 0", [](AppletProfile& p) { p.xOffsetStep = 0; }, "region step is 0"},
+      {"nine trigger outputs", [](AppletProfile& p) { p.triggerOutputs = 9; }, "triggerOutputs"},
+      {"a gain maximum that is not a number",
+       [](AppletProfile& p) { p.processingGainMax = std::nan(""); }, "processingGainMax"},
+      {"a camera-size bound without tap sorting",
+       [](AppletProfile& p) { p.regionBound = RegionBound::CameraSize; }, "tap-sorting"},
+      {"shading fields of an applet without shading",
+       [](AppletProfile& p) {
+         AppletProfile q = p;
+         p = AppletProfile();
+         p.cameraCount = q.cameraCount;
+         p.camTypes = q.camTypes;
+         p.formats = q.formats;
+         p.maxWidth = q.maxWidth;
+         p.maxHeight = q.maxHeight;
+         p.minWidth = q.minWidth;
+         p.minHeight = q.minHeight;
+         p.widthStep = q.widthStep;
+         p.xOffsetStep = q.xOffsetStep;
+         p.heightStep = q.heightStep;
+         p.yOffsetStep = q.yOffsetStep;
+         p.frameBufferBanks = q.frameBufferBanks;
+         p.pixelDepth = q.pixelDepth;
+         p.cameraBits = q.cameraBits;
+         p.lutChannels = q.lutChannels;
+         p.lutEntries = q.lutEntries;
+         p.lutOutputBits = q.lutOutputBits;
+         p.kneeLut = false;
+         p.processingGainMax = q.processingGainMax;
+         p.hasGenerator = false;
+         p.hasBayer = false;
+         p.hasShading = false;
+         p.triggerOutputs = q.triggerOutputs;
+         p.triggerProcess = q.triggerProcess;
+       },
+       nullptr},
+      {"a Bayer stage without saying where the white balance is",
+       [](AppletProfile& p) { p.whiteBalanceInBayer = Required<bool>(); },
+       "whiteBalanceInBayer is not given"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppletProfile p = testprofile::baseTestProfile();
+    c.change(p);
+    const std::string faults = validateProfile(p);
+    if (c.fault == nullptr) {
+      EXPECT_EQ("", faults);
+    } else {
+      EXPECT_NE(std::string::npos, faults.find(c.fault)) << faults;
+    }
+  }
+}
+
+// A profile with faults gives tables that name them and build nothing, so the
+// applet refuses to start instead of running on a profile it cannot serve.
+TEST(AppletProfile, FaultsLeaveTheTablesEmptyAndNamed) {
+  AppletProfile p = testprofile::baseTestProfile();
+  p.frameBufferBanks = 7;
+  int calls = 0;
+  static int* counter = nullptr;
+  counter = &calls;
+  auto rows = [](const AppletProfile&) {
+    ++*counter;
+    return std::vector<ParameterDef>{};
+  };
+  AppletTableAccessors accessors{};
+  accessors.parameters = rows;
+  const AppletTables tables = collectAppletTables(accessors, p);
+  EXPECT_NE(std::string::npos, tables.faults.find("frameBufferBanks")) << tables.faults;
+  EXPECT_EQ(0, calls);
+  EXPECT_EQ(0u, tables.parameters.count);
+  EXPECT_EQ(nullptr, tables.info);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "params/AppletProfile.h"
+#include "../support/TestProfile.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
 #include "params/Contract.h"
@@ -250,7 +251,7 @@ void getParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex
 }
 
 AppletProfile makeProfile() {
-  AppletProfile p;
+  AppletProfile p = testprofile::baseTestProfile();
   p.cameraCount = 2;
   p.minHeight = 2;
   return p;

@@ -35,8 +35,8 @@ TEST(PineTables, ArePoplarsWithItsOwnPixelDepth) {
   // poplar's carryable tables beside pine's own design paths, defaults,
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
-      {poplar::parameters, poplar::helpTexts, pine::designPaths, pine::defaults, pine::info,
-       pine::description, poplar::configKeys, poplar::events, poplar::parameterStates},
+      {poplar::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info,
+       poplar::description, poplar::configKeys, poplar::events, poplar::parameterStates},
       pine::profile());
   // The one difference: FG_PIXELDEPTH's getter.
   const ParameterDef* depth = findParameter(*thisApplet().tables, FG_PIXELDEPTH);

@@ -49,8 +49,8 @@ TEST(SumacTables, AreSprucesWithNoHandlerOfItsOwn) {
   // spruce's carryable tables beside sumac's own design paths, defaults,
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, sumac::designPaths, sumac::defaults, sumac::info,
-       sumac::description, spruce::configKeys, spruce::events, spruce::parameterStates},
+      {spruce::parameters, spruce::helpTexts, sumac::designPaths, spruce::defaults, sumac::info,
+       spruce::description, spruce::configKeys, spruce::events, spruce::parameterStates},
       sumac::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);

@@ -11,13 +11,14 @@
 namespace qx {
 namespace alder {
 
-std::vector<EventNameDef> events(const AppletProfile&) {
+std::vector<EventNameDef> events(const AppletProfile& profile) {
+  const area::AreaLayout layout = area::areaLayoutOf(profile);
   return joinRows<EventNameDef>({
-      area::frameEvents(0),
-      area::triggerInputEvents(),
-      area::triggerMonitoringEvents(0),
-      area::frameEvents(1),
-      area::triggerMonitoringEvents(1),
+      area::frameEvents(layout, 0),
+      area::triggerInputEvents(layout),
+      area::triggerMonitoringEvents(layout, 0),
+      area::frameEvents(layout, 1),
+      area::triggerMonitoringEvents(layout, 1),
   });
 }
 

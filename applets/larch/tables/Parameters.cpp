@@ -21,18 +21,18 @@ constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      area::acquisitionParameters(kInt),
-      area::lutParameters(area::LutLayout::Rgb),
+      area::acquisitionParameters(profile, kInt),
+      area::lutParameters(profile),
       {
           {FG_BAYERINIT, "FG_BAYERINIT", kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)},
           {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)},
           {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)},
           {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)},
       },
-      area::shadingParameters(area::DeadPixelRows::Without),
-      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::shadingParameters(profile),
+      area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });
 }

@@ -9,13 +9,13 @@
 namespace qx {
 namespace walnut {
 
-std::vector<ConfigKey> configKeys(const AppletProfile&) {
+std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
-      area::areaTriggerConfigKeys(area::kSingleAreaLayout),
+      area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   });
 }

@@ -21,11 +21,11 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> parameters(const AppletProfile&) {
+std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      area::acquisitionParameters(kPointer),
-      area::lutParameters(area::LutLayout::Gray),
-      area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),
+      area::acquisitionParameters(profile, kPointer),
+      area::lutParameters(profile),
+      area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });
 }

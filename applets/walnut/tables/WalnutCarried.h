@@ -10,6 +10,8 @@
 
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ConfigList.h"
+#include "frame/engine/Defaults.h"
+#include "frame/engine/DescriptionTable.h"
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
 #include "params/AppletProfile.h"
@@ -22,6 +24,8 @@ std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);              /
 std::vector<EventNameDef> events(const AppletProfile& profile);                // Events.cpp
 std::vector<ConfigKey> configKeys(const AppletProfile& profile);               // ConfigList.cpp
 std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile); // ParameterStates.cpp
+std::vector<DefaultStep> defaults(const AppletProfile& profile);             // Defaults.cpp
+std::vector<DescriptionRow> description(const AppletProfile& profile);        // Description.cpp
 
 }  // namespace walnut
 }  // namespace qx

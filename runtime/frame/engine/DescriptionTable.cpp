@@ -35,7 +35,7 @@ int32_t toI32(double v) {
 // survive.
 void fillEnumEntries(ParameterInfoNode* node, const EnumTable& table) {
   for (int i = 0; i < table.count; ++i) {
-    const EnumValueTable& record = table.entries[i];
+    const EnumValueTable& record = table.at(i);
     char displayName[256] = {};
     if (record.displayName != nullptr) {
       std::strncpy(displayName, record.displayName, sizeof displayName - 1);
@@ -107,11 +107,11 @@ double evaluateLimit(const DescLimit& limit, const AppletProfile& profile) {
     case LimitSource::LutEntries: base = profile.lutEntries; break;
     case LimitSource::LutMaxValue:
       base = (profile.lutOutputBits <= 0) ? 0.0
-                                          : std::ldexp(1.0, std::min(profile.lutOutputBits, 62)) - 1.0;
+                                          : std::ldexp(1.0, std::min(profile.lutOutputBits.get(), 62)) - 1.0;
       break;
     case LimitSource::PixelDepth: base = profile.pixelDepth; break;
     case LimitSource::KneePoints:
-      base = std::ldexp(1.0, std::clamp(profile.kneeBasePointBits, 0, 30)) + 1.0;
+      base = std::ldexp(1.0, std::clamp(profile.kneeBasePointBits.get(), 0, 30)) + 1.0;
       break;
   }
   return base + limit.value;

@@ -12,6 +12,7 @@
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/TableParts.h"
+#include "params/AppletProfile.h"
 
 namespace qx {
 
@@ -119,6 +120,15 @@ struct TableStorage {
 }  // namespace
 
 AppletTables collectAppletTables(const AppletTableAccessors& accessors, const AppletProfile& profile) {
+  // The tables are built from the profile: a profile the shared handlers
+  // cannot serve leaves them empty, and its faults refuse the start.
+  std::string profileFaults = validateProfile(profile);
+  if (!profileFaults.empty()) {
+    AppletTables t;
+    t.info = nullptr;
+    t.faults = std::move(profileFaults);
+    return t;
+  }
   auto rows = std::make_shared<TableStorage>();
   rows->parameters = accessors.parameters(profile);
   rows->helpTexts = accessors.helpTexts(profile);
@@ -160,7 +170,7 @@ AppletDefinition makeAppletDefinition(const AppletIdentity& identity, const Appl
   d.boardCode = identity.boardCode;
   d.hapImage = identity.hapImage;
   d.hapImageSize = identity.hapImageSize;
-  d.singleCameraEntry = identity.singleCameraEntry;
+  d.singleCameraEntry = profile.cameraCount == 1;
   d.profile = &profile;
   d.tables = &tables;
   d.initValues = engineInitValues;

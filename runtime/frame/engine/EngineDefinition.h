@@ -40,7 +40,6 @@ struct AppletIdentity {
   int boardCode;
   const unsigned char* hapImage;
   size_t hapImageSize;
-  bool singleCameraEntry;
 };
 
 // The accessors of an applet's tables (each defined in the file of its name,
@@ -59,7 +58,8 @@ struct AppletTableAccessors {
 };
 
 // The tables of the accessors for `profile`, kept by the returned tables and
-// resolved (resolveAppletTables).
+// resolved (resolveAppletTables).  A profile with faults (validateProfile)
+// gives empty tables whose faults name them.
 AppletTables collectAppletTables(const AppletTableAccessors& accessors, const AppletProfile& profile);
 
 // Resolves the identifiers that configuration keys and default steps name
@@ -68,7 +68,8 @@ AppletTables collectAppletTables(const AppletTableAccessors& accessors, const Ap
 // getter or value field the row needs but the parameter has not).
 AppletTables resolveAppletTables(AppletTables tables);
 
-// `profile` and `tables` must outlive the definition.
+// `profile` and `tables` must outlive the definition.  A profile of one camera
+// starts with the single-camera entry (a slave start is refused).
 AppletDefinition makeAppletDefinition(const AppletIdentity& identity, const AppletProfile& profile,
                                       const AppletTables& tables);
 

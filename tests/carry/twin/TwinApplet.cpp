@@ -64,7 +64,7 @@ const AppletDefinition& thisApplet() {
       larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"larchtwin", "Korvane Works GmbH", "1.2", 0, "larchtwin.hap", 2628, kHapImage,
-       kHapImageSize, true},
+       kHapImageSize},
       larch::profile(), tables);
   return definition;
 }

@@ -10,6 +10,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "params/AppletProfile.h"
+#include "../../support/TestProfile.h"
 #include "params/Contract.h"
 
 namespace qx {
@@ -196,7 +197,7 @@ void writeDefaults(FgQeWrapperImpl& applet) {
 }
 
 const AppletProfile kProfile = [] {
-  AppletProfile p;
+  AppletProfile p = testprofile::baseTestProfile();
   p.cameraCount = 2;
   p.lutEntries = 0;
   p.lutChannels = 0;

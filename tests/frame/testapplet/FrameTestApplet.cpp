@@ -24,6 +24,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "params/AppletProfile.h"
+#include "../../support/TestProfile.h"
 
 namespace qx {
 extern const unsigned char kHapImage[];
@@ -195,7 +196,7 @@ int info(int query, uint32_t, uint32_t, void* value, void*) {
 }
 
 AppletProfile makeProfile() {
-  AppletProfile p;
+  AppletProfile p = testprofile::baseTestProfile();
   p.cameraCount = kSingleCamera ? 1 : 2;
   p.lutChannels = 1;
   p.lutEntries = 16;

@@ -17,6 +17,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "params/AppletProfile.h"
+#include "../../support/TestProfile.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
@@ -347,7 +348,7 @@ bool loadParameterValues(FgQeWrapperImpl&, Fg_ConfigFileParser&) { return true; 
 int info(int, uint32_t, uint32_t, void*, void*) { return -2070; }
 
 AppletProfile makeProfile() {
-  AppletProfile p;
+  AppletProfile p = testprofile::baseTestProfile();
   p.cameraCount = kCameras;
   p.triggerOutputs = kOutputs;
   p.hasShading = false;

@@ -1,5 +1,6 @@
 // The configuration keys the area applets share, in file order.
 #include "frame/engine/area/AreaTables.h"
+#include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 
 namespace qx {
@@ -69,8 +70,8 @@ std::vector<ConfigKey> lutConfigKeys() {
 // threshold take effect through the shading apply step at the end.  The
 // normalisation value is writable while the loaded mode is the custom value
 // (3), as a set of the mode leaves it.
-std::vector<ConfigKey> shadingConfigKeys(DeadPixelRows deadPixel) {
-  const bool dead = deadPixel == DeadPixelRows::With;
+std::vector<ConfigKey> shadingConfigKeys(const AppletProfile& profile) {
+  const bool dead = profile.shadingDeadPixels;
   std::vector<ConfigKey> rows = {
       configKey("FG_SHADING_OFFSET_ENABLE", FG_SHADING_OFFSET_ENABLE, kInt),
       configKey("FG_SHADING_GAIN_ENABLE", FG_SHADING_GAIN_ENABLE, kInt),
@@ -92,9 +93,8 @@ std::vector<ConfigKey> shadingConfigKeys(DeadPixelRows deadPixel) {
 
 // The area trigger mode and state are not stored by the read pass: their
 // setters run the transition from the value stored before.
-std::vector<ConfigKey> areaTriggerConfigKeys() { return areaTriggerConfigKeys(kDualAreaLayout); }
-
-std::vector<ConfigKey> areaTriggerConfigKeys(const AreaLayout& layout) {
+std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
+  const AreaLayout layout = areaLayoutOf(profile);
   std::vector<ConfigKey> rows = {
       configKey("FG_AREATRIGGERMODE", FG_AREATRIGGERMODE, kInt, ConfigLoad::ApplyOnly),
       configKey("FG_TRIGGERSTATE", FG_TRIGGERSTATE, kInt, ConfigLoad::ApplyOnly),

@@ -1,22 +1,23 @@
 // The defaults the area applets share, in the default writer's order.
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/area/AreaTables.h"
+#include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 
 namespace qx {
 namespace area {
 
-std::vector<DefaultStep> cameraPortDefaults(int32_t camType, int32_t format) {
+std::vector<DefaultStep> cameraPortDefaults(const AppletProfile& profile) {
   return {
       portDefault(FG_TIMEOUT, 1000000),
       portDefault(FG_TURBO_DMA_MODE, 0),
-      portDefault(FG_CAMERA_LINK_CAMTYPE, camType),
+      portDefault(FG_CAMERA_LINK_CAMTYPE, profile.camTypes.defaultType),
       portDefault(FG_USEDVAL, 1),                          // FG_YES
       portDefault(FG_WIDTH, 1024),
       portDefault(FG_HEIGHT, 1024),
       portDefault(FG_XOFFSET, 0),
       portDefault(FG_YOFFSET, 0),
-      portDefault(FG_FORMAT, format),
+      portDefault(FG_FORMAT, profile.formats.defaultFormat),
       portDefault(FG_BITALIGNMENT, 1),  // FG_LEFT_ALIGNED
   };
 }
@@ -54,12 +55,12 @@ std::vector<DefaultStep> bayerWhiteBalanceDefaults() {
   };
 }
 
-std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel) {
+std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch) {
   std::vector<DefaultStep> rows = {
       portDefault(FG_SHADING_OFFSET_ENABLE, 0),  // FG_OFF
       portDefault(FG_SHADING_GAIN_ENABLE, 0),      // FG_OFF
   };
-  if (deadPixel == DeadPixelRows::With) {
+  if (profile.shadingDeadPixels && deadPixelSwitch == DeadPixelSwitch::Written) {
     // written so that the replacement stage starts in the state the value says
     rows.push_back(portDefault(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 0));  // FG_OFF
   }
@@ -67,9 +68,7 @@ std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel) {
   return rows;
 }
 
-std::vector<DefaultStep> areaTriggerDefaults() { return areaTriggerDefaults(kDualAreaLayout); }
-
-std::vector<DefaultStep> areaTriggerDefaults(const AreaLayout& layout) {
+std::vector<DefaultStep> areaTriggerDefaults(const AppletProfile& profile) {
   std::vector<DefaultStep> rows = {
       portDefault(FG_AREATRIGGERMODE, 1),  // ATM_GENERATOR
       portDefault(FG_TRIGGERSTATE, 2),        // TS_SYNC_STOP
@@ -107,7 +106,7 @@ std::vector<DefaultStep> areaTriggerDefaults(const AreaLayout& layout) {
       portDefault(FG_TRIGGERCC_SELECT3, 5),
   };
   // NOT_PULSEGEN0, NOT_PULSEGEN1, then VCC
-  const std::vector<ParameterDef> outputs = triggerOutputParameters(layout);
+  const std::vector<ParameterDef> outputs = triggerOutputParameters(areaLayoutOf(profile));
   for (size_t line = 0; line < outputs.size(); ++line) {
     rows.push_back(portDefault(outputs[line].id, line == 0 ? 6 : line == 1 ? 7 : 5));
   }
@@ -147,12 +146,15 @@ std::vector<DefaultStep> processingKeptDefaults() {
   };
 }
 
-std::vector<DefaultStep> shadingKeptDefaults(double normalizationValue, DeadPixelRows deadPixel) {
-  std::vector<DefaultStep> rows = {
+std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch) {
+  std::vector<DefaultStep> rows;
+  if (profile.shadingDeadPixels && deadPixelSwitch == DeadPixelSwitch::Kept)
+    rows.push_back(keptDefault(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 0));  // FG_OFF
+  rows.insert(rows.end(), {
       keptDefault(FG_SHADING_GAIN_CORRECTION_MODE, 0),  // FG_MAX_VALUE
-      keptDefault(FG_SHADING_GAIN_NORMALIZATION_VALUE, normalizationValue),
-  };
-  if (deadPixel == DeadPixelRows::With) {
+      keptDefault(FG_SHADING_GAIN_NORMALIZATION_VALUE, profile.shadingNormalizationMax),
+  });
+  if (profile.shadingDeadPixels) {
     rows.push_back(keptDefault(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 0));
   }
   return rows;

@@ -5,7 +5,10 @@
 // Units: "\xB5s" is the micro sign (one byte 0xB5) followed by "s".
 #include "frame/engine/area/AreaTables.h"
 
+#include <cmath>
 #include <string>
+
+#include "params/AppletProfile.h"
 
 namespace qx {
 namespace area {
@@ -19,10 +22,10 @@ constexpr DescLimit kLutMax = profileLimit(LimitSource::LutMaxValue);
 
 }  // namespace
 
-std::vector<DescriptionRow> cameraPortDescription(const EnumTable& camTypes) {
+std::vector<DescriptionRow> cameraPortDescription(const AppletProfile& profile) {
   return {
       categoryRow(0, "Camera Link"),
-      enumRow(1, "Input Format", "FG_CAMERA_LINK_CAMTYPE", 11011, camTypes, 7, 1, ""),
+      enumRow(1, "Input Format", "FG_CAMERA_LINK_CAMTYPE", 11011, profile.camTypes.table, 7, 1, ""),
       enumRow(1, "Use DVAL", "FG_USEDVAL", 5025, yesNoTable, 7, 1, ""),
       categoryRow(0, "ROI"),
       integerRow(1, "Width", "FG_WIDTH", 100, profileLimit(LimitSource::MinWidth),
@@ -37,9 +40,8 @@ std::vector<DescriptionRow> cameraPortDescription(const EnumTable& camTypes) {
   };
 }
 
-std::vector<DescriptionRow> areaTriggerDescription() { return areaTriggerDescription(kDualAreaLayout); }
-
-std::vector<DescriptionRow> areaTriggerDescription(const AreaLayout& layout) {
+std::vector<DescriptionRow> areaTriggerDescription(const AppletProfile& profile) {
+  const AreaLayout layout = areaLayoutOf(profile);
   std::vector<DescriptionRow> rows = {
       categoryRow(0, "Trigger"),
       categoryRow(1, "Legacy"),
@@ -160,8 +162,20 @@ std::vector<DescriptionRow> bayerWhiteBalanceDescription() {
   };
 }
 
-std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading) {
-  const bool dead = shading.deadPixel == DeadPixelRows::With;
+std::vector<DescriptionRow> rgbWhiteBalanceDescription() {
+  // Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
+  return {
+      categoryRow(0, "White Balance"),
+      doubleRow(1, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+      doubleRow(1, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+      doubleRow(1, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, 7, 1, ""),
+  };
+}
+
+std::vector<DescriptionRow> shadingDescription(const AppletProfile& profile) {
+  const bool dead = profile.shadingDeadPixels;
+  // One gain coefficient unit: 2^-fraction bits, an exact double.
+  const double step = std::ldexp(1.0, -profile.shadingGainFractionBits);
   std::vector<DescriptionRow> rows = {
       categoryRow(0, "Shading Correction"),
       categoryRow(1, "Auto Shading Correction"),
@@ -169,7 +183,7 @@ std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading
       stringRow(2, "Gray Image", "FG_SHADING_GRAY_FILENAME", 300101, "*.tif *.tiff", 7, 1, ""),
       enumRow(2, "Gain Correction Mode ", "FG_SHADING_GAIN_CORRECTION_MODE", 300106, gainCorrectionModeTable, 7, 1, ""),
       doubleRow(2, "Gain Normalization Value", "FG_SHADING_GAIN_NORMALIZATION_VALUE", 300108, 0,
-                shading.normalizationMax, shading.normalizationStep, 7, 1, ""),
+                profile.shadingNormalizationMax, step, 7, 1, ""),
   };
   if (dead) {
     rows.push_back(integerRow(2, "Dead Pixel Interpolation Threshold", "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 300105, fixedLimit(0), kLutMax, fixedLimit(1), 7, 1, ""));
@@ -185,7 +199,8 @@ std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading
   return rows;
 }
 
-std::vector<DescriptionRow> lutDescription(LutLayout layout) {
+std::vector<DescriptionRow> lutDescription(const AppletProfile& profile) {
+  const LutLayout layout = lutLayoutOf(profile);
   if (layout == LutLayout::Knee) {
     // Type, values and load file start read/write without the hand-on bit;
     // the LUT type setter switches type-dependent access afterwards.
@@ -231,7 +246,10 @@ std::vector<DescriptionRow> lutDescription(LutLayout layout) {
   return rows;
 }
 
-std::vector<DescriptionRow> processingDescription(double gainMax, int32_t access) {
+std::vector<DescriptionRow> processingDescription(const AppletProfile& profile) {
+  // A knee LUT starts with the custom LUT type's read-only nodes.
+  const int32_t access = profile.kneeLut ? 3 : 7;
+  const double gainMax = profile.processingGainMax;
   return {
       categoryRow(0, "Processing"),
       doubleRow(1, "Offset", "FG_PROCESSING_OFFSET", 300004, -1, 1, 2.220446049250313e-16, access, 1, ""),
@@ -241,21 +259,16 @@ std::vector<DescriptionRow> processingDescription(double gainMax, int32_t access
   };
 }
 
-std::vector<DescriptionRow> outputFormatDescription(const EnumTable& formats) {
+std::vector<DescriptionRow> outputFormatDescription(const AppletProfile& profile) {
   return {
       categoryRow(0, "Output Format"),
-      enumRow(1, "Output Format", "FG_FORMAT", 700, formats, 3, 1, ""),
+      enumRow(1, "Output Format", "FG_FORMAT", 700, profile.formats.table, 3, 1, ""),
       enumRow(1, "Alignment", "FG_BITALIGNMENT", 4010, bitAlignmentTable, 7, 1, ""),
       integerRow(1, "Pixel Depth", "FG_PIXELDEPTH", 4000, 0, 128, 1, 1, 1, "bit"),
   };
 }
 
-std::vector<DescriptionRow> generatorAndMiscDescription() {
-  std::vector<DescriptionRow> rows = generatorDescription();
-  const std::vector<DescriptionRow> misc = miscDescription();
-  rows.insert(rows.end(), misc.begin(), misc.end());
-  return rows;
-}
+namespace {
 
 std::vector<DescriptionRow> generatorDescription() {
   return {
@@ -291,6 +304,16 @@ std::vector<DescriptionRow> miscDescription() {
       integerRow(1, "Camera Status", "FG_CAMSTATUS", 2000, 0, 1, 1, 1, 1, ""),
       integerRow(1, "Camera Status Extended", "FG_CAMSTATUS_EXTENDED", 2050, 0, 255, 1, 1, 1, ""),
   };
+}
+
+}  // namespace
+
+std::vector<DescriptionRow> generatorAndMiscDescription(const AppletProfile& profile) {
+  std::vector<DescriptionRow> rows;
+  if (profile.hasGenerator) rows = generatorDescription();
+  const std::vector<DescriptionRow> misc = miscDescription();
+  rows.insert(rows.end(), misc.begin(), misc.end());
+  return rows;
 }
 
 }  // namespace area

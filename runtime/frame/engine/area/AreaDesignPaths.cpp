@@ -203,15 +203,17 @@ std::vector<DesignPath> triggerCameraDesignPaths(const AreaLayout& layout, int c
   return expandPaths(kTriggerCameraPaths, layout, camera, camera + 1);
 }
 
-std::vector<DesignPath> triggerCameraDesignPaths(int port) {
-  return triggerCameraDesignPaths(kDualAreaLayout, port);
+std::vector<DesignPath> triggerCameraDesignPaths(const AppletProfile& profile, int camera) {
+  return triggerCameraDesignPaths(areaLayoutOf(profile), camera);
 }
 
 std::vector<DesignPath> areaTriggerDesignPaths(const AreaLayout& layout) {
   return expandPaths(kTriggerSystemPaths, layout, 0, layout.cameras);
 }
 
-std::vector<DesignPath> areaTriggerDesignPaths() { return areaTriggerDesignPaths(kDualAreaLayout); }
+std::vector<DesignPath> areaTriggerDesignPaths(const AppletProfile& profile) {
+  return areaTriggerDesignPaths(areaLayoutOf(profile));
+}
 
 std::vector<DesignPath> regionDesignPaths(ShadingRows shading) {
   const bool withShading = shading == ShadingRows::With;

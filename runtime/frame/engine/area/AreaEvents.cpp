@@ -80,11 +80,6 @@ std::vector<EventNameDef> triggerMonitoringEvents(const AreaLayout& layout, int 
   return rows;
 }
 
-std::vector<EventNameDef> frameEvents(int port) { return frameEvents(kDualAreaLayout, port); }
-std::vector<EventNameDef> triggerInputEvents() { return triggerInputEvents(kDualAreaLayout); }
-std::vector<EventNameDef> triggerMonitoringEvents(int port) {
-  return triggerMonitoringEvents(kDualAreaLayout, port);
-}
 
 std::vector<EventNameDef> areaCameraEvents(const AreaLayout& layout) {
   std::vector<EventNameDef> rows;
@@ -97,6 +92,10 @@ std::vector<EventNameDef> areaCameraEvents(const AreaLayout& layout) {
     for (const std::vector<EventNameDef>& part : parts) rows.insert(rows.end(), part.begin(), part.end());
   }
   return rows;
+}
+
+std::vector<EventNameDef> areaCameraEvents(const AppletProfile& profile) {
+  return areaCameraEvents(areaLayoutOf(profile));
 }
 
 }  // namespace area

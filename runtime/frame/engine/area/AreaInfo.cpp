@@ -3,12 +3,13 @@
 
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
+#include "params/AppletProfile.h"
 
 namespace qx {
 namespace area {
 
-std::vector<InfoAnswer> areaInfoAnswers(const AreaInfoTexts& t, const AreaLayout& layout) {
-  const int32_t cameras = layout.cameras;
+std::vector<InfoAnswer> areaInfoAnswers(const AppletProfile& profile, const AreaInfoTexts& t) {
+  const int32_t cameras = profile.cameraCount;
   return {
       {848, InfoKind::Number, t.answer848, 0, nullptr},
       {1040, InfoKind::Number, 0, 0, nullptr},
@@ -48,36 +49,43 @@ std::vector<InfoAnswer> areaInfoAnswers(const AreaInfoTexts& t, const AreaLayout
   };
 }
 
-std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& texts) {
-  return areaInfoAnswers(texts, kDualAreaLayout);
-}
-
-InfoRows areaInfoRows(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
-                      const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues,
-                      const AreaLayout& layout) {
+InfoRows areaInfoRows(const AppletProfile& profile, const AreaInfoTexts& texts,
+                      std::vector<InfoConstant> constants, const unsigned char* icon, size_t iconSize,
+                      int32_t portValue) {
   InfoRows rows;
-  rows.answers = areaInfoAnswers(texts, layout);
+  rows.answers = areaInfoAnswers(profile, texts);
   rows.constants = std::move(constants);
   rows.icon = icon;
   rows.iconSize = iconSize;
-  rows.portValues = std::move(portValues);
+  rows.portValues.assign(static_cast<size_t>(profile.cameraCount), portValue);
   return rows;
 }
 
-std::vector<InfoConstant> baseCameraLinkConstants() {
-  return {
-      {"FG_CL_SINGLETAP_8_BIT", 8}, {"FG_CL_SINGLETAP_10_BIT", 10}, {"FG_CL_SINGLETAP_12_BIT", 12},
-      {"FG_CL_SINGLETAP_14_BIT", 14}, {"FG_CL_SINGLETAP_16_BIT", 16}, {"FG_CL_DUALTAP_8_BIT", 108},
-      {"FG_CL_DUALTAP_10_BIT", 110}, {"FG_CL_DUALTAP_12_BIT", 112},
-  };
+namespace {
+
+std::vector<InfoConstant> constantsOf(const EnumTable& table) {
+  std::vector<InfoConstant> rows;
+  for (int i = 0; i < table.count; ++i)
+    rows.push_back({table.at(i).constName, static_cast<int32_t>(table.at(i).value)});
+  return rows;
 }
 
-std::vector<InfoConstant> imageConstants(const std::vector<InfoConstant>& formats,
-                                         GeneratorRows generator) {
+}  // namespace
+
+std::vector<InfoConstant> cameraTypeConstants(const AppletProfile& profile) {
+  return constantsOf(profile.camTypes.table);
+}
+
+std::vector<InfoConstant> formatConstants(const AppletProfile& profile) {
+  return constantsOf(profile.formats.table);
+}
+
+std::vector<InfoConstant> imageConstants(const AppletProfile& profile) {
   std::vector<InfoConstant> rows = {{"FG_YES", 1}, {"FG_NO", 0}};
+  const std::vector<InfoConstant> formats = formatConstants(profile);
   rows.insert(rows.end(), formats.begin(), formats.end());
   rows.insert(rows.end(), {{"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}});
-  if (generator == GeneratorRows::With)
+  if (profile.hasGenerator)
     rows.insert(rows.end(), {{"FG_CAMPORT", 0}, {"FG_GENERATOR", 1}});
   rows.insert(rows.end(), {{"FG_ON", 1}, {"FG_OFF", 0}});
   return rows;
@@ -97,11 +105,9 @@ std::vector<InfoConstant> gainCorrectionConstants() {
   };
 }
 
-std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill) {
-  const bool oneCamera = fill == TriggerConstantFill::WithRepeatsOneCamera ||
-                         fill == TriggerConstantFill::OnceOneCamera;
-  const bool repeats = fill == TriggerConstantFill::WithRepeats ||
-                       fill == TriggerConstantFill::WithRepeatsOneCamera;
+std::vector<InfoConstant> areaTriggerConstants(const AppletProfile& profile, TriggerConstantFill fill) {
+  const bool oneCamera = profile.cameraCount == 1;
+  const bool repeats = fill == TriggerConstantFill::WithRepeats;
   std::vector<InfoConstant> rows = {{"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4}};
   if (!repeats && !oneCamera) rows.push_back({"ATM_SYNCHRONIZED", 3});
   rows.insert(rows.end(), {

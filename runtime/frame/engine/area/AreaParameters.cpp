@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
 #include "params/DeadPixel.h"
@@ -24,7 +25,12 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 }  // namespace
 
-std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm, GeneratorRows generator) {
+LutLayout lutLayoutOf(const AppletProfile& profile) {
+  if (profile.kneeLut) return LutLayout::Knee;
+  return profile.lutChannels == 1 ? LutLayout::Gray : LutLayout::Rgb;
+}
+
+std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, ValueForm hapFileForm) {
   std::vector<ParameterDef> rows = {
     {FG_TIMEOUT, "FG_TIMEOUT", kInt, setTimeout, getTimeout, 0, QX_PORT_FIELD(timeout)},
     {FG_TURBO_DMA_MODE, "FG_TURBO_DMA_MODE", kInt, setTurboDmaMode, getTurboDmaMode, 0, QX_PORT_FIELD(turboDmaMode)},
@@ -71,14 +77,15 @@ std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm, Generator
     {FG_IMG_SELECT_PERIOD, "FG_IMG_SELECT_PERIOD", kInt, setImgSelectPeriod, getImgSelectPeriod, 0, QX_PORT_FIELD(imgSelectPeriod)},
     {FG_IMG_SELECT, "FG_IMG_SELECT", kInt, setImgSelect, getImgSelect, 0, QX_PORT_FIELD(imgSelect)},
   };
-  if (generator == GeneratorRows::Without)
+  if (!profile.hasGenerator)
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [](const ParameterDef& r) { return (r.flags & kParamGenerator) != 0; }),
                rows.end());
   return rows;
 }
 
-std::vector<ParameterDef> lutParameters(LutLayout layout) {
+std::vector<ParameterDef> lutParameters(const AppletProfile& profile) {
+  const LutLayout layout = lutLayoutOf(profile);
   std::vector<ParameterDef> rows = {
     {FG_LUT_TYPE, "FG_LUT_TYPE", kInt, setLutType, getLutType, 0, QX_PORT_FIELD(lutType)},
     {FG_LUT_IMPLEMENTATION_TYPE, "FG_LUT_IMPLEMENTATION_TYPE", kInt, nullptr, getLutImplementationType, 0},
@@ -114,8 +121,8 @@ std::vector<ParameterDef> lutParameters(LutLayout layout) {
   return rows;
 }
 
-std::vector<ParameterDef> shadingParameters(DeadPixelRows deadPixel) {
-  const bool dead = deadPixel == DeadPixelRows::With;
+std::vector<ParameterDef> shadingParameters(const AppletProfile& profile) {
+  const bool dead = profile.shadingDeadPixels;
   std::vector<ParameterDef> rows = {
     {FG_SHADING_OFFSET_ENABLE, "FG_SHADING_OFFSET_ENABLE", kInt, setShadingOffsetEnable, getShadingOffsetEnable, 0, QX_PORT_FIELD(shadingOffsetEnable)},
     {FG_SHADING_GAIN_ENABLE, "FG_SHADING_GAIN_ENABLE", kInt, setShadingGainEnable, getShadingGainEnable, 0, QX_PORT_FIELD(shadingGainEnable)},
@@ -147,11 +154,8 @@ std::vector<ParameterDef> triggerOutputParameters(const AreaLayout& layout) {
   return std::vector<ParameterDef>(kOutputs, kOutputs + n);
 }
 
-std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm) {
-  return areaTriggerParameters(statisticsForm, kDualAreaLayout);
-}
-
-std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm, const AreaLayout& layout) {
+std::vector<ParameterDef> areaTriggerParameters(const AppletProfile& profile, ValueForm statisticsForm) {
+  const AreaLayout layout = areaLayoutOf(profile);
   std::vector<ParameterDef> rows = {
     {FG_AREATRIGGERMODE, "FG_AREATRIGGERMODE", kInt, setAreaTriggerMode, getAreaTriggerMode, 0, QX_PORT_FIELD(areaTriggerMode)},
     {FG_TRIGGERSTATE, "FG_TRIGGERSTATE", kInt, setTriggerState, getTriggerState, 0, QX_PORT_FIELD(triggerState)},

@@ -1,4 +1,4 @@
-// Table fragments of the dual Camera Link Base area applets.
+// Table fragments of the Camera Link area applets.
 //
 // The area applets share most of their parameters: the board and camera-port
 // parameters, the image generator, the image selector, the LUT and processing
@@ -7,8 +7,11 @@
 // kind of table (parameters, help texts, description tree, defaults,
 // configuration keys, design paths, Info constants, parameter states); an
 // applet joins the fragments and its own rows in its order (TableParts.h).
-// Where applets differ inside a block (a value form, a limit, a value table,
-// a row present or not) the fragment takes it as an argument.
+// Where applets differ inside a block, the fragment takes the applet profile
+// and reads the difference there (the camera and trigger layout, value
+// tables, limits, rows present or not), so a fact stands once, in the
+// profile; what is not a profile fact (a value form, the rows of a variant
+// only some applets' designs have) is an argument.
 #ifndef QX_FRAME_ENGINE_AREA_AREA_TABLES_H
 #define QX_FRAME_ENGINE_AREA_AREA_TABLES_H
 
@@ -28,38 +31,40 @@
 
 namespace qx {
 
+struct AppletProfile;
 struct TapSortingForm;
 
 namespace area {
 
 // Lookup tables: one per colour (red, green, blue), one gray table, or the
 // knee LUT of base points (FG_LUT_BASEPOINTS and one point per FG_LUT_VALUE
-// in place of the input and output widths and the entries).
+// in place of the input and output widths and the entries); the profile's.
 enum class LutLayout : uint8_t { Rgb, Gray, Knee };
+LutLayout lutLayoutOf(const AppletProfile& profile);
 
-// Shading rows: the dead-pixel interpolation switch and threshold exist only
-// on applets whose shading marks dead pixels.
-enum class DeadPixelRows : uint8_t { Without, With };
+// The shading rows of an applet whose shading marks dead pixels carry the
+// dead-pixel interpolation switch and threshold (profile.shadingDeadPixels);
+// the rows of an applet whose design has a test-pattern generator carry the
+// generator's parameters, keys, defaults, nodes and constants
+// (profile.hasGenerator).
 
-// The image generator's rows: applets whose design has a test-pattern
-// generator offer its parameters, keys, defaults, nodes and constants.
-enum class GeneratorRows : uint8_t { Without, With };
+// When the dead-pixel interpolation switch gets its start-up value: written
+// with the other shading defaults, or kept as the initial value.
+enum class DeadPixelSwitch : uint8_t { Written, Kept };
 
 // ---- standard parameters, in index order (AreaParameters.cpp)
 
 // FG_TIMEOUT .. FG_APC_STOP_TIMEOUT, FG_CAMERA_LINK_CAMTYPE .. FG_PIXELDEPTH,
 // the image generator and the image selector.  `hapFileForm`: how a set of
 // FG_HAP_FILE (read-only, refused before the value is read) takes the value.
-std::vector<ParameterDef> acquisitionParameters(ValueForm hapFileForm,
-                                                GeneratorRows generator = GeneratorRows::With);
+std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, ValueForm hapFileForm);
 // FG_LUT_TYPE .. FG_PROCESSING_INVERT.
-std::vector<ParameterDef> lutParameters(LutLayout layout);
+std::vector<ParameterDef> lutParameters(const AppletProfile& profile);
 // FG_SHADING_OFFSET_ENABLE .. FG_SHADING_APPLY_SETTINGS.
-std::vector<ParameterDef> shadingParameters(DeadPixelRows deadPixel);
+std::vector<ParameterDef> shadingParameters(const AppletProfile& profile);
 // FG_AREATRIGGERMODE .. FG_TRIGGER_OUTPUT_EVENT_SELECT.  `statisticsForm`:
 // the value form of the three read-only input frequency statistics.
-std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm, const AreaLayout& layout);
-std::vector<ParameterDef> areaTriggerParameters(ValueForm statisticsForm);  // two Base cameras
+std::vector<ParameterDef> areaTriggerParameters(const AppletProfile& profile, ValueForm statisticsForm);
 // FG_TRIGGEROUT_SELECT0 .. the layout's last output.
 std::vector<ParameterDef> triggerOutputParameters(const AreaLayout& layout);
 // FG_TRIGGER_LEGACY_MODE and the legacy trigger parameters.
@@ -150,52 +155,50 @@ extern const char kTriggerOutputEventSelect[];
 
 // ---- description tree (AreaDescription.cpp)
 
-// "Camera Link" and "ROI".
-std::vector<DescriptionRow> cameraPortDescription(const EnumTable& camTypes);
+// "Camera Link" (the profile's camera types) and "ROI".
+std::vector<DescriptionRow> cameraPortDescription(const AppletProfile& profile);
 // "Trigger" with all its categories, one "Output <n>" per trigger output.
-std::vector<DescriptionRow> areaTriggerDescription(const AreaLayout& layout);
-std::vector<DescriptionRow> areaTriggerDescription();  // two Base cameras
+std::vector<DescriptionRow> areaTriggerDescription(const AppletProfile& profile);
 // "Overflow" and "Image Selector".
 std::vector<DescriptionRow> bufferDescription();
-// "Shading Correction".
-struct ShadingDescription {
-  double normalizationMax;   // FG_SHADING_GAIN_NORMALIZATION_VALUE limits
-  double normalizationStep;
-  DeadPixelRows deadPixel;
-};
-std::vector<DescriptionRow> shadingDescription(const ShadingDescription& shading);
+// "Shading Correction": the normalisation up to the profile's maximum in
+// steps of one gain coefficient unit, the dead-pixel rows where the shading
+// marks dead pixels.
+std::vector<DescriptionRow> shadingDescription(const AppletProfile& profile);
 // "White Balance" (green, red, blue gain) and "Bayer Filter", of the Bayer
 // applets.
 std::vector<DescriptionRow> bayerWhiteBalanceDescription();
-// "Lookup Table".
-std::vector<DescriptionRow> lutDescription(LutLayout layout);
-// "Processing"; `access`: the access the four nodes start with (the LUT type
-// setter switches them afterwards).
-std::vector<DescriptionRow> processingDescription(double gainMax, int32_t access = 7);
-// "Output Format".
-std::vector<DescriptionRow> outputFormatDescription(const EnumTable& formats);
-// "Camera Simulator" and "Miscellaneous".
-std::vector<DescriptionRow> generatorAndMiscDescription();
-// "Camera Simulator" alone, and "Miscellaneous" alone.
-std::vector<DescriptionRow> generatorDescription();
-std::vector<DescriptionRow> miscDescription();
+// "White Balance" (red, blue, green gain), of the RGB camera applets.
+std::vector<DescriptionRow> rgbWhiteBalanceDescription();
+// "Lookup Table" of the profile's LUT.
+std::vector<DescriptionRow> lutDescription(const AppletProfile& profile);
+// "Processing": the gain up to the profile's maximum; the nodes start
+// read-only with a knee LUT (the LUT type setter switches them afterwards).
+std::vector<DescriptionRow> processingDescription(const AppletProfile& profile);
+// "Output Format" with the profile's formats.
+std::vector<DescriptionRow> outputFormatDescription(const AppletProfile& profile);
+// "Camera Simulator" (where the design has a generator) and "Miscellaneous".
+std::vector<DescriptionRow> generatorAndMiscDescription(const AppletProfile& profile);
 
 // ---- defaults, in the default writer's order (AreaDefaults.cpp)
 
-// FG_TIMEOUT .. FG_BITALIGNMENT with the applet's camera type and format.
-std::vector<DefaultStep> cameraPortDefaults(int32_t camType, int32_t format);
+// FG_TIMEOUT .. FG_BITALIGNMENT with the profile's default camera type and
+// format.
+std::vector<DefaultStep> cameraPortDefaults(const AppletProfile& profile);
 // The image generator's values (the register clear is the applet's to place).
 std::vector<DefaultStep> generatorDefaults(int32_t width = 1024, int32_t height = 1024);
 std::vector<DefaultStep> imageSelectorDefaults();
 // The Bayer pattern (RedFollowedByGreen) and the three white-balance gains 1.0.
 std::vector<DefaultStep> bayerWhiteBalanceDefaults();
-std::vector<DefaultStep> shadingDefaults(DeadPixelRows deadPixel);
-std::vector<DefaultStep> areaTriggerDefaults(const AreaLayout& layout);  // one select per output
-std::vector<DefaultStep> areaTriggerDefaults();  // two Base cameras
+std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile,
+                                         DeadPixelSwitch deadPixelSwitch = DeadPixelSwitch::Written);
+std::vector<DefaultStep> areaTriggerDefaults(const AppletProfile& profile);  // one select per output
 std::vector<DefaultStep> legacyTriggerDefaults();
 // Initial values only, never written.
 std::vector<DefaultStep> processingKeptDefaults();
-std::vector<DefaultStep> shadingKeptDefaults(double normalizationValue, DeadPixelRows deadPixel);
+// The normalisation starts at the profile's maximum.
+std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile,
+                                             DeadPixelSwitch deadPixelSwitch = DeadPixelSwitch::Written);
 std::vector<DefaultStep> areaTriggerKeptDefaults();
 
 // ---- configuration keys, in file order (AreaConfigKeys.cpp)
@@ -206,9 +209,8 @@ std::vector<ConfigKey> imageSelectorConfigKeys();
 // FG_LUT_TYPE and the values its setter takes into effect.
 std::vector<ConfigKey> lutConfigKeys();
 // Switches, and the values the shading apply step takes into effect.
-std::vector<ConfigKey> shadingConfigKeys(DeadPixelRows deadPixel);
-std::vector<ConfigKey> areaTriggerConfigKeys(const AreaLayout& layout);  // one key per output
-std::vector<ConfigKey> areaTriggerConfigKeys();  // two Base cameras
+std::vector<ConfigKey> shadingConfigKeys(const AppletProfile& profile);
+std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile);  // one key per output
 // FG_TRIGGER_LEGACY_MODE (applied first) and the legacy trigger parameters.
 std::vector<ConfigKey> legacyTriggerConfigKeys();
 // The shading apply that ends each port's load.
@@ -224,8 +226,7 @@ std::vector<DesignPath> bayerWhiteBalanceDesignPaths();
 // Default gain, coefficient files and their load, of one port.
 std::vector<DesignPath> shadingBufferDesignPaths(int port);
 // The per-camera trigger selects, enables and clears of one camera.
-std::vector<DesignPath> triggerCameraDesignPaths(const AreaLayout& layout, int camera);
-std::vector<DesignPath> triggerCameraDesignPaths(int port);  // two Base cameras
+std::vector<DesignPath> triggerCameraDesignPaths(const AppletProfile& profile, int camera);
 // DVAL use and the region of interest (buffer and shading window).
 // Whether the region rows carry the shading window of an applet with shading.
 enum class ShadingRows : uint8_t { With, Without };
@@ -239,36 +240,38 @@ std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
 std::vector<DesignPath> shadingEnableDesignPaths();
 // The trigger system's generators, inputs, statistics and outputs.
+std::vector<DesignPath> areaTriggerDesignPaths(const AppletProfile& profile);
+// The same for a layout (AreaLayout.h).
+std::vector<DesignPath> triggerCameraDesignPaths(const AreaLayout& layout, int camera);
 std::vector<DesignPath> areaTriggerDesignPaths(const AreaLayout& layout);
-std::vector<DesignPath> areaTriggerDesignPaths();  // two Base cameras
 
-// Single-camera pipelines with two frame-buffer banks and a shading buffer per
-// coefficient plane (SingleAreaDesignPaths.cpp): the default gain with each
-// buffer's coefficient file and load; the region (both banks, then each
-// buffer's window, per dimension); the overflow flag and both fill levels.
+// Single-camera pipelines with frame-buffer banks (SingleAreaDesignPaths.cpp):
+// the default gain with each shading buffer's coefficient file and load, of a
+// shading buffer per coefficient plane; the region, per dimension (XLength,
+// YLength, XOffset, YOffset) every bank of the profile
+// ("Device1_Process0_Buffer_0_DRAM_A_<bank>_...") and then, with shading,
+// each shading buffer's window (after its width its UpdateROI); the overflow
+// flag and every bank's fill level.
 std::vector<DesignPath> bufferPerPlaneShadingDesignPaths();
-std::vector<DesignPath> twoBankRegionDesignPaths();
-std::vector<DesignPath> twoBankOverflowDesignPaths();
-// Both banks' window without shading (per dimension, bank 0 then bank 1); the
-// colour output stage: output format with its trash switch and bit
+std::vector<DesignPath> bankRegionDesignPaths(const AppletProfile& profile);
+std::vector<DesignPath> bankOverflowDesignPaths(const AppletProfile& profile);
+// The colour output stage: output format with its trash switch and bit
 // alignment, image selector, the Bayer stage's white-balance coefficients.
-std::vector<DesignPath> twoBankWindowDesignPaths();
 std::vector<DesignPath> colourOutputDesignPaths();
 
-// ---- events (AreaEvents.cpp); the forms without a layout are of two Base cameras
+// ---- events (AreaEvents.cpp)
 
 // A camera's overflow, start-of-frame and end-of-frame events.
 std::vector<EventNameDef> frameEvents(const AreaLayout& layout, int camera);
-std::vector<EventNameDef> frameEvents(int port);
 // The sixteen trigger input events.
 std::vector<EventNameDef> triggerInputEvents(const AreaLayout& layout);
-std::vector<EventNameDef> triggerInputEvents();
 // A camera's trigger monitoring events.
 std::vector<EventNameDef> triggerMonitoringEvents(const AreaLayout& layout, int camera);
-std::vector<EventNameDef> triggerMonitoringEvents(int port);
 // Every camera's list (frame, trigger input and monitoring events), with a
 // pass that enters the design names again after the first camera.
 std::vector<EventNameDef> areaCameraEvents(const AreaLayout& layout);
+// The list of the profile's cameras.
+std::vector<EventNameDef> areaCameraEvents(const AppletProfile& profile);
 
 // ---- Info (AreaInfo.cpp)
 
@@ -286,32 +289,32 @@ struct AreaInfoTexts {
   int32_t fullConfiguration;  // query 3328: 1 for a Camera Link Full camera
   int32_t mediumConfiguration = 0;  // query 3072: 1 for a Camera Link Medium camera
 };
-// The 35 answers of an area applet of the layout: the camera count answers
-// queries 1792, 1872, 1888 and 4608; the per-port queries take the ports of
-// the applet's per-port values.
-std::vector<InfoAnswer> areaInfoAnswers(const AreaInfoTexts& texts, const AreaLayout& layout);
-std::vector<InfoAnswer> dualAreaInfoAnswers(const AreaInfoTexts& texts);
+// The 35 answers of an area applet of the profile's layout: the camera count
+// answers queries 1792, 1872, 1888 and 4608; the per-port queries take the
+// ports of the applet's per-port values.
+std::vector<InfoAnswer> areaInfoAnswers(const AppletProfile& profile, const AreaInfoTexts& texts);
 
-// An area applet's Info rows (one per-port value per camera).
-InfoRows areaInfoRows(const AreaInfoTexts& texts, std::vector<InfoConstant> constants,
-                      const unsigned char* icon, size_t iconSize, std::vector<int32_t> portValues,
-                      const AreaLayout& layout = kDualAreaLayout);
+// An area applet's Info rows: its answers, constants and icon, and
+// `portValue` for each camera port.
+InfoRows areaInfoRows(const AppletProfile& profile, const AreaInfoTexts& texts,
+                      std::vector<InfoConstant> constants, const unsigned char* icon, size_t iconSize,
+                      int32_t portValue);
 
-// The eight single- and dual-tap Camera Link modes up to 16 / 12 bits.
-std::vector<InfoConstant> baseCameraLinkConstants();
-// FG_YES, FG_NO, the applet's output formats, the alignments, the image
+// The profile's camera types.
+std::vector<InfoConstant> cameraTypeConstants(const AppletProfile& profile);
+// The profile's output formats.
+std::vector<InfoConstant> formatConstants(const AppletProfile& profile);
+// FG_YES, FG_NO, the profile's output formats, the alignments, the image
 // sources (only with a generator) and FG_ON, FG_OFF.
-std::vector<InfoConstant> imageConstants(const std::vector<InfoConstant>& formats,
-                                         GeneratorRows generator = GeneratorRows::With);
+std::vector<InfoConstant> imageConstants(const AppletProfile& profile);
 std::vector<InfoConstant> lutConstants();
 std::vector<InfoConstant> gainCorrectionConstants();  // and FG_APPLY
-// How the trigger constants fill the table: the synchronized mode among the
-// modes, or the modes, CC levels and pulse generators entered once more.
-// WithRepeatsOneCamera: as WithRepeats without the synchronized mode and
-// without the modes entered again at the end (one camera has no partner).
-// OnceOneCamera: every name once, without the synchronized mode.
-enum class TriggerConstantFill : uint8_t { Compact, WithRepeats, WithRepeatsOneCamera, OnceOneCamera };
-std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill);
+// How the trigger constants fill the table: every name once (with two
+// cameras the synchronized mode among the modes), or the pulse generators,
+// CC levels and (with two cameras) the modes entered once more.  One camera
+// has no synchronized mode (it has no partner).
+enum class TriggerConstantFill : uint8_t { Once, WithRepeats };
+std::vector<InfoConstant> areaTriggerConstants(const AppletProfile& profile, TriggerConstantFill fill);
 
 // ---- tap sorting (AreaTapSorting.cpp): every facet of FG_CAMERA_WIDTH,
 // FG_CAMERA_HEIGHT and FG_DEVICETAPGEOMETRY; an applet inserts the rows after
@@ -319,17 +322,14 @@ std::vector<InfoConstant> areaTriggerConstants(TriggerConstantFill fill);
 
 std::vector<ParameterDef> tapSortingParameters();
 std::vector<ConfigKey> tapSortingConfigKeys();
-std::vector<DefaultStep> tapSortingDefaults(int32_t cameraWidth, int32_t cameraHeight,
-                                            int32_t geometry);
+// The camera size 1024 x 1024 and the form's default geometry.
+std::vector<DefaultStep> tapSortingDefaults(const AppletProfile& profile);
 // The "Tap Geometry" category with its three nodes: the camera-size limits
-// of the form, its geometry table (or the one given).
-std::vector<DescriptionRow> tapSortingDescription(const TapSortingForm& form,
-                                                  const EnumTable* geometries = nullptr);
-// The two-tap form with these geometries.
-std::vector<DescriptionRow> tapSortingDescription(const EnumTable& geometries);
+// and the geometry table of the profile's form.
+std::vector<DescriptionRow> tapSortingDescription(const AppletProfile& profile);
 // The sorting stage of one port in the form's write order: camera width,
 // camera height, the three tap tables, the tap selects.
-std::vector<DesignPath> tapSortingDesignPaths(const TapSortingForm& form, int port);
+std::vector<DesignPath> tapSortingDesignPaths(const AppletProfile& profile, int port);
 // The help texts of the camera size and tap geometry, and of the region's
 // width and height bounded by them (for helpTextsByName, before the texts of
 // a relative without tap sorting).
@@ -337,8 +337,8 @@ std::vector<HelpTextDef> tapSortingHelpTexts();
 // The sorting stage of the two-tap vertical form: camera width, camera height
 // and tap writes, all of port 0 then all of port 1.
 std::vector<DesignPath> twoTapSortingDesignPaths();
-// The geometry names and values.
-std::vector<InfoConstant> tapGeometryConstants(const EnumTable& geometries);
+// The geometry names and values of the profile's form.
+std::vector<InfoConstant> tapGeometryConstants(const AppletProfile& profile);
 
 // ---- parameter states (AreaStates.cpp)
 

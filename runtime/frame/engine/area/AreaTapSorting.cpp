@@ -7,6 +7,7 @@
 
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/area/AreaTables.h"
+#include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 #include "params/TapSorting.h"
 
@@ -36,12 +37,11 @@ std::vector<ConfigKey> tapSortingConfigKeys() {
   };
 }
 
-std::vector<DefaultStep> tapSortingDefaults(int32_t cameraWidth, int32_t cameraHeight,
-                                            int32_t geometry) {
+std::vector<DefaultStep> tapSortingDefaults(const AppletProfile& profile) {
   return {
-      portDefault(FG_CAMERA_WIDTH, cameraWidth),
-      portDefault(FG_CAMERA_HEIGHT, cameraHeight),
-      portDefault(FG_DEVICETAPGEOMETRY, geometry),
+      portDefault(FG_CAMERA_WIDTH, 1024),
+      portDefault(FG_CAMERA_HEIGHT, 1024),
+      portDefault(FG_DEVICETAPGEOMETRY, profile.tapSorting->defaultGeometry),
   };
 }
 
@@ -61,12 +61,8 @@ std::vector<HelpTextDef> tapSortingHelpTexts() {
   };
 }
 
-std::vector<DescriptionRow> tapSortingDescription(const EnumTable& geometries) {
-  return tapSortingDescription(twoTapVerticalSorting, &geometries);
-}
-
-std::vector<DescriptionRow> tapSortingDescription(const TapSortingForm& form,
-                                                  const EnumTable* geometries) {
+std::vector<DescriptionRow> tapSortingDescription(const AppletProfile& profile) {
+  const TapSortingForm& form = *profile.tapSorting;
   return {
       categoryRow(0, "Tap Geometry"),
       integerRow(1, "Camera Width", "FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, fixedLimit(form.minWidth),
@@ -74,11 +70,12 @@ std::vector<DescriptionRow> tapSortingDescription(const TapSortingForm& form,
       integerRow(1, "Camera Height", "FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, fixedLimit(form.minHeight),
                  fixedLimit(form.maxHeight), fixedLimit(1), 7, 2, "pixel"),
       enumRow(1, "DeviceTapGeometry", "FG_DEVICETAPGEOMETRY", FG_DEVICETAPGEOMETRY,
-              geometries != nullptr ? *geometries : form.geometries, 7, 1, ""),
+              form.geometries, 7, 1, ""),
   };
 }
 
-std::vector<DesignPath> tapSortingDesignPaths(const TapSortingForm& form, int port) {
+std::vector<DesignPath> tapSortingDesignPaths(const AppletProfile& profile, int port) {
+  const TapSortingForm& form = *profile.tapSorting;
   // The paths are kept for the life of the plug-in (rows point at them); one
   // list per form and port, made on first use.
   static std::mutex lock;
@@ -127,10 +124,11 @@ std::vector<DesignPath> twoTapSortingDesignPaths() {
   return rows;
 }
 
-std::vector<InfoConstant> tapGeometryConstants(const EnumTable& geometries) {
+std::vector<InfoConstant> tapGeometryConstants(const AppletProfile& profile) {
+  const EnumTable& geometries = profile.tapSorting->geometries;
   std::vector<InfoConstant> rows;
   for (int i = 0; i < geometries.count; ++i)
-    rows.push_back({geometries.entries[i].constName, static_cast<int32_t>(geometries.entries[i].value)});
+    rows.push_back({geometries.at(i).constName, static_cast<int32_t>(geometries.at(i).value)});
   return rows;
 }
 

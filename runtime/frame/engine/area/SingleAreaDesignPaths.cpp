@@ -5,7 +5,7 @@
 
 #include "frame/engine/area/AreaLayout.h"
 #include "frame/engine/area/AreaTables.h"
-#include "frame/engine/area/BankDesignPaths.h"
+#include "params/AppletProfile.h"
 
 namespace qx {
 namespace area {
@@ -17,45 +17,6 @@ std::vector<DesignPath> bufferPerPlaneShadingDesignPaths() {
       {"Device1_Process0_Shading_ShadingBuffer_0_LoadCoefficients", nullptr, 0},
       {"Device1_Process0_Shading_ShadingBuffer_1_CoefficientFile 0", nullptr, 0},
       {"Device1_Process0_Shading_ShadingBuffer_1_LoadCoefficients", nullptr, 0},
-  };
-}
-
-std::vector<DesignPath> twoBankRegionDesignPaths() {
-  // Per dimension: both banks, then each shading buffer's window; after each
-  // buffer's width its UpdateROI.
-  return {
-      {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_XLength", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_0_XLength", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_0_UpdateROI", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_1_XLength", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_1_UpdateROI", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_YLength", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_0_YLength", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_1_YLength", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_0_XOffset", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_1_XOffset", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_0_YOffset", nullptr, 0},
-      {"Device1_Process0_Shading_ShadingBuffer_1_YOffset", nullptr, 0},
-  };
-}
-
-std::vector<DesignPath> twoBankWindowDesignPaths() {
-  // Per dimension: bank 0, then bank 1.
-  return {
-      {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_XLength", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_YLength", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", nullptr, 0},
   };
 }
 
@@ -72,42 +33,38 @@ std::vector<DesignPath> colourOutputDesignPaths() {
   };
 }
 
-std::vector<DesignPath> twoBankOverflowDesignPaths() {
-  return {
-      {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_1_FillLevel", nullptr, 0},
-  };
-}
-
 namespace {
 
-// "Device1_Process0_Buffer_0_DRAM_A_<bank>_<field>" of banks 0 to banks - 1,
-// the names kept for the life of the process.
-std::vector<DesignPath> bankPaths(const char* const* fields, int fieldCount, int banks) {
+// "Device1_Process0_<prefix><field>", kept for the life of the plug-in.
+const char* pathOf(const std::string& prefix, const char* field) {
+  return internName("Device1_Process0_" + prefix + field);
+}
+
+std::string bankPrefix(int bank) { return "Buffer_0_DRAM_A_" + std::to_string(bank) + "_"; }
+
+}  // namespace
+
+std::vector<DesignPath> bankRegionDesignPaths(const AppletProfile& profile) {
+  static const char* const kFields[] = {"XLength", "YLength", "XOffset", "YOffset"};
+  const int buffers = profile.hasShading ? profile.shadingBuffers.get() : 0;
   std::vector<DesignPath> rows;
-  for (int f = 0; f < fieldCount; ++f) {
-    for (int bank = 0; bank < banks; ++bank) {
-      const std::string name =
-          "Device1_Process0_Buffer_0_DRAM_A_" + std::to_string(bank) + "_" + fields[f];
-      rows.push_back({internName(name), nullptr, 0});
+  for (const char* field : kFields) {
+    for (int bank = 0; bank < profile.frameBufferBanks; ++bank)
+      rows.push_back({pathOf(bankPrefix(bank), field), nullptr, 0});
+    for (int buffer = 0; buffer < buffers; ++buffer) {
+      const std::string prefix = buffers > 1 ? "Shading_ShadingBuffer_" + std::to_string(buffer) + "_"
+                                             : std::string("Shading_ShadingBuffer_");
+      rows.push_back({pathOf(prefix, field), nullptr, 0});
+      if (std::string(field) == "XLength") rows.push_back({pathOf(prefix, "UpdateROI"), nullptr, 0});
     }
   }
   return rows;
 }
 
-}  // namespace
-
-std::vector<DesignPath> bankRegionDesignPaths(int banks) {
-  static const char* const kFields[] = {"XLength", "YLength", "XOffset", "YOffset"};
-  return bankPaths(kFields, 4, banks);
-}
-
-std::vector<DesignPath> bankOverflowDesignPaths(int banks) {
-  static const char* const kFillLevel[] = {"FillLevel"};
+std::vector<DesignPath> bankOverflowDesignPaths(const AppletProfile& profile) {
   std::vector<DesignPath> rows = {{"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0}};
-  const std::vector<DesignPath> levels = bankPaths(kFillLevel, 1, banks);
-  rows.insert(rows.end(), levels.begin(), levels.end());
+  for (int bank = 0; bank < profile.frameBufferBanks; ++bank)
+    rows.push_back({pathOf(bankPrefix(bank), "FillLevel"), nullptr, 0});
   return rows;
 }
 

@@ -5,7 +5,7 @@
 // shading.
 #include <vector>
 
-#include "SpruceTables.h"
+#include "spruce/tables/SpruceCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/EnumTables.h"
@@ -13,16 +13,16 @@
 namespace qx {
 namespace spruce {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(tripleTapCamTypeTable),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
       area::bayerWhiteBalanceDescription(),
-      area::lutDescription(area::LutLayout::Rgb),
-      area::processingDescription(4096),
-      area::outputFormatDescription(colorFormatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

@@ -5,7 +5,7 @@
 // Normalisation step written as the exact double 2^-12.
 #include <vector>
 
-#include "LarchTables.h"
+#include "larch/tables/LarchCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/EnumTables.h"
@@ -13,17 +13,17 @@
 namespace qx {
 namespace larch {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(mediumCamTypeTable),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::shadingDescription({4095, 0.000244140625, area::DeadPixelRows::Without}),
+      area::shadingDescription(profile),
       area::bayerWhiteBalanceDescription(),
-      area::lutDescription(area::LutLayout::Rgb),
-      area::processingDescription(4096),
-      area::outputFormatDescription(colorFormatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

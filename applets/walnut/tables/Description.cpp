@@ -4,7 +4,7 @@
 // of 16, height from one line); no shading, noise filter or white balance.
 #include <vector>
 
-#include "WalnutTables.h"
+#include "walnut/tables/WalnutCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/Camera.h"
@@ -13,15 +13,15 @@
 namespace qx {
 namespace walnut {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(fullGray8CamTypeTable),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::lutDescription(area::LutLayout::Gray),
-      area::processingDescription(256),
-      area::outputFormatDescription(grayFormatTable),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

@@ -5,7 +5,7 @@
 // Normalisation step written as the exact double 2^-6.
 #include <vector>
 
-#include "PoplarTables.h"
+#include "poplar/tables/PoplarCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/EnumTables.h"
@@ -13,20 +13,20 @@
 namespace qx {
 namespace poplar {
 
-std::vector<DescriptionRow> description(const AppletProfile&) {
+std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
-      area::cameraPortDescription(camTypes),
-      area::areaTriggerDescription(area::kSingleAreaLayout),
+      area::cameraPortDescription(profile),
+      area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::shadingDescription({255, 0.015625, area::DeadPixelRows::With}),
+      area::shadingDescription(profile),
       {
           categoryRow(0, "Noise Filter"),
           enumRow(1, "Noise Filter", "FG_NOISEFILTER", 110016, onOffTable, 7, 1, ""),
       },
-      area::lutDescription(area::LutLayout::Gray),
-      area::processingDescription(256),
-      area::outputFormatDescription(formats),
-      area::generatorAndMiscDescription(),
+      area::lutDescription(profile),
+      area::processingDescription(profile),
+      area::outputFormatDescription(profile),
+      area::generatorAndMiscDescription(profile),
   });
 }
 

@@ -1,28 +1,33 @@
-// yew's defaults, in the order in which the default writer runs them: the
+// spruce's defaults, in the order in which the default writer runs them: the
 // value each field holds after construction and the value handed to the
 // setter at start-up (the same numbers).  The legacy trigger rows are refused
 // while the legacy mode is off, so their fields keep the initial values.  The
-// kept rows are initial values only.  The LUT table (all 0) and file names
+// kept rows are initial values only.  The LUT tables (all 0) and file names
 // (empty) need no row.
 #include <vector>
 
-#include "YewTables.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "spruce/tables/SpruceCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 
 namespace qx {
-namespace yew {
+namespace spruce {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(208, 3),  // FG_CL_MEDIUM_8_BIT, FG_GRAY
+      area::cameraPortDefaults(profile),
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      {
+          portDefault(FG_BAYERINIT, 2),  // RedFollowedByGreen
+          portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
+          portDefault(FG_SCALINGFACTOR_RED, 1.0),
+          portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
+      },
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),
@@ -30,5 +35,5 @@ std::vector<DefaultStep> defaults(const AppletProfile&) {
   });
 }
 
-}  // namespace yew
+}  // namespace spruce
 }  // namespace qx

@@ -6,8 +6,7 @@
 // (empty) need no row.
 #include <vector>
 
-#include "WalnutTables.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "walnut/tables/WalnutCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -15,14 +14,14 @@
 namespace qx {
 namespace walnut {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(308, 3),  // FG_CL_FULL_8_TAP_8_BIT, FG_GRAY
+      area::cameraPortDefaults(profile),
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),

@@ -1,4 +1,4 @@
-// pine's defaults, in the order in which the default writer runs them: the
+// poplar's defaults, in the order in which the default writer runs them: the
 // value each field holds after construction and the value handed to the
 // setter at start-up (the same numbers).  The legacy trigger rows are refused
 // while the legacy mode is off, so their fields keep the initial values.  The
@@ -7,33 +7,31 @@
 // 0) and file names (empty) need no row.
 #include <vector>
 
-#include "PineTables.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "poplar/tables/PoplarCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 
 namespace qx {
-namespace pine {
+namespace poplar {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(208, 3),  // FG_CL_MEDIUM_8_BIT, FG_GRAY
+      area::cameraPortDefaults(profile),
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
       {portDefault(FG_LUT_TYPE, 3)},     // LUT_TYPE_PROCESSING
-      area::shadingDefaults(area::DeadPixelRows::Without),
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::shadingDefaults(profile, area::DeadPixelSwitch::Kept),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),
-      {keptDefault(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 0)},  // FG_OFF
-      area::shadingKeptDefaults(4095.0, area::DeadPixelRows::With),
+      area::shadingKeptDefaults(profile, area::DeadPixelSwitch::Kept),
       area::areaTriggerKeptDefaults(),
   });
 }
 
-}  // namespace pine
+}  // namespace poplar
 }  // namespace qx

@@ -1,4 +1,4 @@
-// linden's defaults, in the order in which the default writer runs them: the
+// larch's defaults, in the order in which the default writer runs them: the
 // value each field holds after construction and the value handed to the
 // setter at start-up (the same numbers).  The legacy trigger rows are refused
 // while the legacy mode is off, so their fields keep the initial values.  The
@@ -6,19 +6,18 @@
 // (empty) need no row.
 #include <vector>
 
-#include "LindenTables.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "larch/tables/LarchCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 
 namespace qx {
-namespace linden {
+namespace larch {
 
-std::vector<DefaultStep> defaults(const AppletProfile&) {
+std::vector<DefaultStep> defaults(const AppletProfile& profile) {
   return joinRows<DefaultStep>({
       {zeroGenRegisters()},  // the image generator's registers are cleared first
-      area::cameraPortDefaults(308, 2),  // FG_CL_FULL_8_TAP_8_BIT, FG_COL24
+      area::cameraPortDefaults(profile),
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {
@@ -28,15 +27,15 @@ std::vector<DefaultStep> defaults(const AppletProfile&) {
           portDefault(FG_SCALINGFACTOR_RED, 1.0),
           portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
       },
-      area::shadingDefaults(area::DeadPixelRows::Without),
-      area::areaTriggerDefaults(area::kSingleAreaLayout),
+      area::shadingDefaults(profile),
+      area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only
       area::processingKeptDefaults(),
-      area::shadingKeptDefaults(255.0, area::DeadPixelRows::Without),
+      area::shadingKeptDefaults(profile),
       area::areaTriggerKeptDefaults(),
   });
 }
 
-}  // namespace linden
+}  // namespace larch
 }  // namespace qx
