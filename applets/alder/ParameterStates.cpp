@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AlderTables.h"
+#include "describe/AccessMode.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
@@ -15,8 +16,6 @@ namespace qx {
 namespace alder {
 
 namespace {
-
-constexpr int32_t kReadOnly = 1;
 
 void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
   applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen

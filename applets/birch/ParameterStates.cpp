@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BirchTables.h"
+#include "describe/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -16,8 +17,6 @@ namespace qx {
 namespace birch {
 
 namespace {
-
-constexpr int32_t kReadOnly = 1;
 
 // Gain 1.0 of each colour: three bytes of 64 (6 fraction bits).
 constexpr int32_t kUnityGainRgb = 0x404040;

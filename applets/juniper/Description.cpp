@@ -23,10 +23,7 @@ std::vector<DescriptionRow> description(const AppletProfile& profile) {
       area::areaTriggerDescription(profile),
       area::bufferDescription(),
       area::shadingDescription(profile),
-      {
-          categoryRow(0, "Noise Filter"),
-          enumRow(1, "Noise Filter", "FG_NOISEFILTER", 110016, onOffTable, 7, 1, ""),
-      },
+      area::noiseFilterDescription(),
       area::lutDescription(profile),
       area::processingDescription(profile),
       area::outputFormatDescription(profile),

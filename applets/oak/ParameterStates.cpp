@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OakTables.h"
+#include "describe/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -14,8 +15,6 @@ namespace qx {
 namespace oak {
 
 namespace {
-
-constexpr int32_t kReadOnly = 1;
 
 // Gain 1.0 of each colour: 4096 (12 fraction bits) in each of the three low
 // 16-bit fields of one 64-bit value; bits 48 to 63 stay clear.

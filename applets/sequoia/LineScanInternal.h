@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "describe/AccessMode.h"
 #include "design/Design.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "params/Contract.h"
@@ -14,9 +15,6 @@
 
 namespace qx {
 namespace sequoia {
-
-constexpr int kReadOnly = 1;
-constexpr int kReadWrite = 7;
 
 #define QX_LINE_KEY(fn, text)         \
   inline const DesignKey& fn() {      \

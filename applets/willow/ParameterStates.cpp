@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WillowTables.h"
+#include "describe/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -14,8 +15,6 @@ namespace qx {
 namespace willow {
 
 namespace {
-
-constexpr int32_t kReadOnly = 1;
 
 const ParameterStateStep kOwnStates[] = {
     stateAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly),

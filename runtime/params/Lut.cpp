@@ -1,4 +1,5 @@
 #include "params/Lut.h"
+#include "describe/AccessMode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int32_t kLutTypeCustom = 0;
 constexpr int32_t kLutTypeProcessing = 3;
-constexpr int kReadOnly = 1;
-constexpr int kReadWrite = 7;
 
 int channelCount(const FgQeWrapperImpl& applet) {
   int c = applet.profile().lutChannels;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "design/Design.h"
+#include "describe/AccessMode.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "params/Contract.h"
 #include "params/EnumTables.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int32_t kMaxRangeMode = 2;
 constexpr int32_t kCustomValueMode = 3;
-constexpr int kReadOnly = 1;
-constexpr int kReadWrite = 7;
 
 void setFilename(FgQeWrapperImpl&, std::string& field, ParamValue value, bool throwOnError) {
   const char* path = static_cast<const char*>(value.p);

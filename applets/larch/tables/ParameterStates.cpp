@@ -6,6 +6,7 @@
 // legacy mode).
 #include <vector>
 
+#include "describe/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "larch/tables/LarchCarried.h"
@@ -16,8 +17,6 @@ namespace qx {
 namespace larch {
 
 namespace {
-
-constexpr int32_t kReadOnly = 1;
 
 const ParameterStateStep kOwnStates[] = {
     stateCall(resetAppliedBayerPattern),

@@ -5,6 +5,7 @@
 // read-only (they become writable with the legacy mode).
 #include <vector>
 
+#include "describe/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -15,8 +16,6 @@ namespace qx {
 namespace poplar {
 
 namespace {
-
-constexpr int32_t kReadOnly = 1;
 
 const ParameterStateStep kOwnStates[] = {
     stateAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly),

@@ -104,14 +104,6 @@ constexpr ConfigKey configKey(const char* key, int32_t id, ConfigFormat format,
   k.load = load;
   return k;
 }
-// Earlier form, kept so that rows written before the parameter table owned
-// the handlers still compile: field, setter and getter are not used.
-inline ConfigKey configKey(const char* key, int32_t id, ConfigFormat format, FieldRef, Setter,
-                           Getter, ConfigLoad load = ConfigLoad::ReadApply) {
-  return configKey(key, id, format, load);
-}
-#define QX_CONFIG_PORT_FIELD(expr) QX_PORT_FIELD(expr)
-#define QX_CONFIG_GEN_FIELD(expr) QX_GEN_FIELD(expr)
 
 // Only in port 0's section.
 constexpr ConfigKey port0Only(ConfigKey k) {
@@ -156,7 +148,6 @@ constexpr ConfigKey finishStep(int32_t id, int32_t value) {
   k.finishValue = value;
   return k;
 }
-inline ConfigKey finishStep(int32_t id, Setter, int32_t value) { return finishStep(id, value); }
 
 // --- engine operations (the AppletDefinition hooks saveParameterValues and
 // loadParameterValues)

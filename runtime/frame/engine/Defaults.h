@@ -47,11 +47,6 @@ DefaultStep genDefault(int id, double value);
 DefaultStep keptDefault(int id, double value);  // initial only, never written
 DefaultStep zeroGenRegisters();
 
-// Earlier form, kept so that rows written before the parameter table owned
-// the fields still compile: the field argument is not used.
-inline DefaultStep portDefault(int id, FieldRef, double value) { return portDefault(id, value); }
-inline DefaultStep genDefault(int id, FieldRef, double value) { return genDefault(id, value); }
-inline DefaultStep keptDefault(int id, FieldRef, double value) { return keptDefault(id, value); }
 
 // The field kind of a value row (None when its parameter has no field or the
 // tables did not resolve).

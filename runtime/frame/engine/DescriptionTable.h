@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "describe/AccessMode.h"
 #include "params/EnumTables.h"
 
 namespace qx {
@@ -77,6 +78,10 @@ struct DescriptionRow {
   int32_t attribute = 1;
   const char* unit = "";            // "" for no unit; null stays null
 };
+
+// A parameter node's constant name and identifier, from the identifier:
+//   enumRow(1, "Use DVAL", QX_NODE(FG_USEDVAL), yesNoTable, kReadWrite, 1, "")
+#define QX_NODE(id) #id, id
 
 // --- row builders for the applets' tables
 constexpr DescriptionRow categoryRow(int depth, const char* displayName) {

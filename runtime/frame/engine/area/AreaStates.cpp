@@ -1,4 +1,5 @@
 // The initial parameter states the area applets share.
+#include "describe/AccessMode.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
@@ -8,7 +9,6 @@ namespace area {
 
 namespace {
 
-constexpr int32_t kReadOnly = 1;
 
 }  // namespace
 

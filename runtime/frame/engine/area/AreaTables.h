@@ -170,6 +170,8 @@ std::vector<DescriptionRow> shadingDescription(const AppletProfile& profile);
 std::vector<DescriptionRow> bayerWhiteBalanceDescription();
 // "White Balance" (red, blue, green gain), of the RGB camera applets.
 std::vector<DescriptionRow> rgbWhiteBalanceDescription();
+// "Noise Filter", of the gray applets whose design filters noise.
+std::vector<DescriptionRow> noiseFilterDescription();
 // "Lookup Table" of the profile's LUT.
 std::vector<DescriptionRow> lutDescription(const AppletProfile& profile);
 // "Processing": the gain up to the profile's maximum; the nodes start

@@ -65,12 +65,9 @@ std::vector<DescriptionRow> tapSortingDescription(const AppletProfile& profile) 
   const TapSortingForm& form = *profile.tapSorting;
   return {
       categoryRow(0, "Tap Geometry"),
-      integerRow(1, "Camera Width", "FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, fixedLimit(form.minWidth),
-                 fixedLimit(form.maxWidth), fixedLimit(form.widthStep), 7, 2, "pixel"),
-      integerRow(1, "Camera Height", "FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, fixedLimit(form.minHeight),
-                 fixedLimit(form.maxHeight), fixedLimit(1), 7, 2, "pixel"),
-      enumRow(1, "DeviceTapGeometry", "FG_DEVICETAPGEOMETRY", FG_DEVICETAPGEOMETRY,
-              form.geometries, 7, 1, ""),
+      integerRow(1, "Camera Width", QX_NODE(FG_CAMERA_WIDTH), fixedLimit(form.minWidth), fixedLimit(form.maxWidth), fixedLimit(form.widthStep), kReadWrite, 2, "pixel"),
+      integerRow(1, "Camera Height", QX_NODE(FG_CAMERA_HEIGHT), fixedLimit(form.minHeight), fixedLimit(form.maxHeight), fixedLimit(1), kReadWrite, 2, "pixel"),
+      enumRow(1, "DeviceTapGeometry", QX_NODE(FG_DEVICETAPGEOMETRY), form.geometries, kReadWrite, 1, ""),
   };
 }
 
