@@ -260,13 +260,27 @@ void freeKneeLutTable(KneeLutTable* table) {
   table->values = nullptr;
 }
 
+LutFile::~LutFile() {
+  // A save that was not closed is not known to be complete.
+  if (saving_) save_.discard();
+  saving_ = false;
+  file_ = nullptr;
+  close();
+}
+
 int LutFile::close() {
   int result = writeFailed_ ? kLutFileError : 0;
-  if (file_) {
+  if (saving_) {
+    if (result != 0)
+      save_.discard();
+    else if (!save_.commit())
+      result = kLutFileError;
+    saving_ = false;
+  } else if (file_) {
     if (std::fflush(file_) != 0) result = kLutFileError;
     if (std::fclose(file_) != 0) result = kLutFileError;
-    file_ = nullptr;
   }
+  file_ = nullptr;
   writeFailed_ = false;
   return result;
 }
@@ -282,8 +296,9 @@ bool LutFile::fileExists(const char* path) {
 bool LutFile::openForWriting(const char* path) {
   close();
   if (!path) return false;
-  file_ = std::fopen(path, "w");
-  return file_ != nullptr;
+  file_ = save_.open(path);
+  saving_ = file_ != nullptr;
+  return saving_;
 }
 
 bool LutFile::openForReading(const char* path) {

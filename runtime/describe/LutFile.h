@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/Platform.h"
+
 namespace qx {
 
 // One integer table (one colour, or gray).  `values` points to the caller's
@@ -46,15 +48,21 @@ void freeLutTable(LutTable* table);
 void freeKneeLutTable(KneeLutTable* table);
 
 // Holder of the one open file of a load or save.  The destructor closes it.
+//
+// A file opened for writing is a new file beside the target, which close()
+// puts in the target's place only when every write succeeded (the way a
+// configuration file is saved); a failed save, or one whose holder goes away
+// without closing, leaves the previous file as it was.
 class LutFile {
  public:
   LutFile() = default;
-  ~LutFile() { close(); }
+  ~LutFile();
   LutFile(const LutFile&) = delete;
   LutFile& operator=(const LutFile&) = delete;
 
-  // Flushes and closes the file when one is open.  Answers 0, or -1 when the
-  // flush or close failed or a write through this holder had failed.
+  // Closes the file when one is open; a file being written is put in place.
+  // Answers 0, or -1 when the flush, close or rename failed or a write
+  // through this holder had failed (the target is then left as it was).
   int close();
   static bool fileExists(const char* path);
 
@@ -69,6 +77,8 @@ class LutFile {
  private:
   std::FILE* file_ = nullptr;
   bool writeFailed_ = false;
+  platform::ReplacementFile save_;  // the file being written
+  bool saving_ = false;
 };
 
 // Failure code of every reader and writer.
@@ -77,7 +87,7 @@ constexpr int kLutFileError = -1;
 constexpr int32_t kLutMaxElements = 65536;
 
 // Writers: 0, or -1 when the file cannot be created or written.  The file is
-// left open in `file` for the caller to close.
+// left open in `file` for the caller to close, which puts it in place.
 int writeColorLutFile(LutFile* file, const char* path, const LutTable* red,
                       const LutTable* green, const LutTable* blue);
 int writeLutFile(LutFile* file, const char* path, const LutTable* gray);
