@@ -560,6 +560,20 @@ int loadKneeLutTables(const char* path, LutGeometry geometry, double* const* tab
               ? readColorKneeLutFile(&file, path, &t[0], &t[1], &t[2], geometry.entries)
               : readKneeLutSection(&file, path, &t[0], "[gray]", geometry.entries);
   file.close();
+  // Every value must lie in the knee range (to the file's precision); the
+  // tables change only when the whole file is good.
+  constexpr double kLastDecimal = 5e-13;  // half of the 12th decimal a file keeps
+  for (int c = 0; c < geometry.channels && r == 0; ++c) {
+    for (int i = 0; i < geometry.entries; ++i) {
+      double& v = t[c].values[i];
+      if (v < geometry.kneeLow && v >= geometry.kneeLow - kLastDecimal) v = geometry.kneeLow;
+      if (v > geometry.kneeHigh && v <= geometry.kneeHigh + kLastDecimal) v = geometry.kneeHigh;
+      if (!(v >= geometry.kneeLow && v <= geometry.kneeHigh)) {
+        r = kLutFileError;
+        break;
+      }
+    }
+  }
   if (r == 0) {
     for (int c = 0; c < geometry.channels; ++c)
       std::memcpy(tables[c], t[c].values, sizeof(double) * geometry.entries);

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "platform/Platform.h"
 
@@ -128,6 +129,11 @@ struct LutGeometry {
   int entries;   // entries per channel (256, 1024, 4096, 1025 knee points ...)
   int grayId = 0;  // the "id" key a gray file is written with
   int outBits = 0;  // bits of an entry: a load refuses larger values (0: not checked)
+  // Knee tables: the values an entry may take; a load refuses others.  A file
+  // keeps 12 decimals, so a value within half of the last one outside the
+  // range is taken as the range's limit it stands for.
+  double kneeLow = -std::numeric_limits<double>::max();
+  double kneeHigh = std::numeric_limits<double>::max();
 };
 
 constexpr int kLutFileMissing = -2076;  // the file to load does not exist
@@ -147,7 +153,8 @@ int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* table
 
 // Knee tables of doubles: gray form 1.0 with the section text "[gray]" for
 // one channel, colour form 1.1 for three.  Loading replaces all `entries`
-// values; a file that does not supply every one of them is refused.
+// values; a file that does not supply every one of them, or holds a value
+// outside the geometry's knee range, is refused and the tables are unchanged.
 int saveKneeLutTables(const char* path, LutGeometry geometry, const double* const* tables);
 int loadKneeLutTables(const char* path, LutGeometry geometry, double* const* tables);
 

@@ -127,9 +127,10 @@ void commitKnee(FgQeWrapperImpl& applet, int port, std::vector<double>& next) {
 void setKneePoint(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   const auto* point = static_cast<const KneeLutPoint*>(value.p);
   const size_t count = kneePointCount(applet);
+  const KneeRange range = kneeValueRange(applet.profile().kneePixelBits);
   // NaN fails both comparisons.
-  if (point == nullptr || point->index >= count || !(point->value >= 0.0) ||
-      !(point->value <= 1.0)) {
+  if (point == nullptr || point->index >= count || !(point->value >= range.low) ||
+      !(point->value <= range.high)) {
     if (throwOnError) raise(kErrRange);
     return;
   }
@@ -191,15 +192,25 @@ void computeLutCurve(uint32_t* table, int inBits, int outBits, double gain, doub
   }
 }
 
+KneeRange kneeValueRange(int pixelBits) {
+  if (pixelBits < 1) pixelBits = 1;
+  if (pixelBits > 32) pixelBits = 32;
+  const double m = static_cast<double>((uint64_t{1} << pixelBits) - 1);
+  const double x = std::ldexp(1.0, pixelBits) / m;
+  return {1.0 - x, x};
+}
+
 void computeKneeCurve(double* out, int basePointBits, int pixelBits, double gain, double gamma,
                       double offset, int invert) {
   if (out == nullptr || basePointBits < 0 || basePointBits > 24 || pixelBits < basePointBits ||
-      pixelBits > 32)
+      pixelBits < 1 || pixelBits > 32)
     return;
   const size_t n = size_t{1} << basePointBits;
   const double m = static_cast<double>((uint64_t{1} << pixelBits) - 1);
   const double step = std::ldexp(1.0, pixelBits - basePointBits);
   const double exponent = 1.0 / gamma;
+  // The band of the last point, whose input is the range's top.
+  const KneeRange band = kneeValueRange(pixelBits);
   double beforeLast = 0.0;  // the unlimited value of the point before the last
   for (size_t i = 0; i <= n; ++i) {
     const double x = static_cast<double>(i) * step / m;
@@ -213,10 +224,10 @@ void computeKneeCurve(double* out, int basePointBits, int pixelBits, double gain
     } else {
       // The last point follows the curve inside the band 1 - x .. x and takes
       // the limit the point before it was cut to.
-      if (y > x)
-        y = x;
-      else if (y < 1.0 - x)
-        y = 1.0 - x;
+      if (y > band.high)
+        y = band.high;
+      else if (y < band.low)
+        y = band.low;
       if (beforeLast > 1.0)
         y = 1.0;
       else if (beforeLast < 0.0)
@@ -320,7 +331,11 @@ void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string&
   if (applet.profile().kneeLut) {
     std::vector<double> next(kneePointCount(applet), 0.0);
     double* tables[1] = {next.data()};
-    int rc = loadKneeLutTables(path.c_str(), LutGeometry{1, static_cast<int>(next.size())}, tables);
+    const KneeRange range = kneeValueRange(applet.profile().kneePixelBits);
+    LutGeometry geometry{1, static_cast<int>(next.size())};
+    geometry.kneeLow = range.low;
+    geometry.kneeHigh = range.high;
+    int rc = loadKneeLutTables(path.c_str(), geometry, tables);
     if (rc != 0) raise(rc);
     commitKnee(applet, port, next);
     return;
