@@ -274,21 +274,52 @@ void commitTables(FgQeWrapperImpl& applet, int port, Tables& next) {
   for (int c = 0; c < channels; ++c) table(applet, port, c).swap(next[c]);
 }
 
-}  // namespace
-
-void uploadLutTables(FgQeWrapperImpl& applet, int port) {
-  const int channels = channelCount(applet);
-  for (int c = 0; c < channels; ++c) uploadChannel(applet, port, c, table(applet, port, c));
+// Whether the port's kept curve was computed from these bits and the port's
+// processing values.  The values are compared bit for bit, so the curve kept
+// is exactly the one they give.
+bool keptCurveFits(const PortValues& pv, int inBits, int outBits) {
+  const PortValues::LutCurve& kept = pv.lutCurve;
+  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  return kept.valid && kept.inBits == inBits && kept.outBits == outBits &&
+         same(kept.offset, pv.processingOffset) && same(kept.gain, pv.processingGain) &&
+         same(kept.gamma, pv.processingGamma) && kept.invert == pv.processingInvert;
 }
+
+// Records the values the port's kept curve is now computed from.
+void keepCurveInputs(PortValues& pv, int inBits, int outBits) {
+  PortValues::LutCurve& kept = pv.lutCurve;
+  kept.inBits = inBits;
+  kept.outBits = outBits;
+  kept.offset = pv.processingOffset;
+  kept.gain = pv.processingGain;
+  kept.gamma = pv.processingGamma;
+  kept.invert = pv.processingInvert;
+}
+
+}  // namespace
 
 void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.lutType != kLutTypeProcessing) return;
+  PortValues::LutCurve& kept = pv.lutCurve;
   if (applet.profile().kneeLut) {
-    std::vector<double> next(kneePointCount(applet), 0.0);
-    computeKneeCurve(next.data(), applet.profile().kneeBasePointBits,
-                     applet.profile().kneePixelBits, pv.processingGain, pv.processingGamma,
-                     pv.processingOffset, pv.processingInvert);
+    // The curve is computed only when a value it depends on changed (a
+    // configuration load applies every processing value, each reaching here).
+    const int baseBits = applet.profile().kneeBasePointBits;
+    const int pixelBits = applet.profile().kneePixelBits;
+    std::vector<double> next;
+    if (keptCurveFits(pv, baseBits, pixelBits) && kept.knee.size() == kneePointCount(applet)) {
+      next = kept.knee;
+    } else {
+      next.assign(kneePointCount(applet), 0.0);
+      computeKneeCurve(next.data(), baseBits, pixelBits, pv.processingGain, pv.processingGamma,
+                       pv.processingOffset, pv.processingInvert);
+      kept.valid = false;
+      kept.table.clear();
+      kept.knee = next;
+      keepCurveInputs(pv, baseBits, pixelBits);
+      kept.valid = true;
+    }
     commitKnee(applet, port, next);
     return;
   }
@@ -296,16 +327,8 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   const int inBits = lutInBits(applet);
   const int outBits = applet.profile().lutOutputBits;
   // Every channel takes the same curve: computed once, copied to the others.
-  // The values are compared bit for bit, so the curve kept is exactly the one
-  // they give.
-  PortValues::LutCurve& kept = pv.lutCurve;
-  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  const bool known = kept.valid && kept.inBits == inBits && kept.outBits == outBits &&
-                     same(kept.offset, pv.processingOffset) && same(kept.gain, pv.processingGain) &&
-                     same(kept.gamma, pv.processingGamma) && kept.invert == pv.processingInvert &&
-                     kept.table.size() == entryCount(applet);
   Tables next;
-  if (known) {
+  if (keptCurveFits(pv, inBits, outBits) && kept.table.size() == entryCount(applet)) {
     next[0] = kept.table;
   } else {
     next[0].assign(size_t{1} << inBits, 0u);
@@ -314,16 +337,17 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
     next[0].resize(entryCount(applet));
     kept.valid = false;
     kept.table = next[0];
-    kept.inBits = inBits;
-    kept.outBits = outBits;
-    kept.offset = pv.processingOffset;
-    kept.gain = pv.processingGain;
-    kept.gamma = pv.processingGamma;
-    kept.invert = pv.processingInvert;
+    kept.knee.clear();
+    keepCurveInputs(pv, inBits, outBits);
     kept.valid = true;
   }
   for (int c = 1; c < channels; ++c) next[c] = next[0];
   commitTables(applet, port, next);
+}
+
+void uploadLutTables(FgQeWrapperImpl& applet, int port) {
+  const int channels = channelCount(applet);
+  for (int c = 0; c < channels; ++c) uploadChannel(applet, port, c, table(applet, port, c));
 }
 
 void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string& path) {

@@ -143,6 +143,44 @@ TEST_F(HazelKnee, ProcessingValuesComputeAndUploadTheCurve) {
   }
 }
 
+// The curve of the same values is the same curve, whatever came between:
+// applied again it overwrites points set singly, and every change of a value
+// it depends on gives that value's curve.
+TEST_F(HazelKnee, TheCurveFollowsItsValuesWhateverCameBetween) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    const std::vector<double> identity = points(cell, port);
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 2.2, port));
+    const std::vector<double> gamma = points(cell, port);
+    ASSERT_NE(identity, gamma);
+    ASSERT_EQ(0, setPoint(cell, 100, 0.125, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 2.2, port));  // the same value
+    EXPECT_EQ(gamma, points(cell, port));
+    expectDesignHolds(gamma, port);
+    ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 1, port));
+    const std::vector<double> inverted = points(cell, port);
+    for (int i : {0, 100, 1023}) EXPECT_EQ(1.0 - gamma[i], inverted[i]) << i;
+    ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 0, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 1.0, port));
+    EXPECT_EQ(identity, points(cell, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_OFFSET, -1.0, port));
+    EXPECT_EQ(0.0, points(cell, port)[100]);
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_OFFSET, 0.0, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 2.0, port));
+    EXPECT_EQ(1.0, points(cell, port)[600]);
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 1.0, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 2.2, port));
+    EXPECT_EQ(gamma, points(cell, port));
+    expectDesignHolds(gamma, port);
+    // The other port's curve is its own.
+    if (port == 0) {
+      EXPECT_EQ(identity, points(cell, 1));
+    }
+  }
+}
+
 // ---- single points
 
 struct PointCase {
