@@ -1,7 +1,7 @@
 // The operating-system services the runtime uses, and nothing else of the
 // operating system: every library load, module query, lock primitive, clock,
-// environment read, temporary-file creation and locale switch of a plug-in
-// goes through here.
+// environment read, temporary-file creation, file replacement and locale
+// switch of a plug-in goes through here.
 #ifndef QX_PLATFORM_PLATFORM_H
 #define QX_PLATFORM_PLATFORM_H
 
