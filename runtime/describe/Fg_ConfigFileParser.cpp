@@ -1,15 +1,9 @@
 #include "describe/Fg_ConfigFileParser.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -163,30 +157,28 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(ConfigLogSink* log, const char* path, b
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
   // A save that was not closed is not known to be complete.
-  if (!tempPath_.empty()) discardSave();
+  if (saving_) discardSave();
   close();
 }
 
 void Fg_ConfigFileParser::discardSave() {
-  if (file_) std::fclose(file_);
+  save_.discard();
   file_ = nullptr;
-  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
-  tempPath_.clear();
-  savePath_.clear();
+  saving_ = false;
 }
 
 int Fg_ConfigFileParser::close() {
-  if (file_) {
+  if (saving_) {
+    if (failed_)
+      save_.discard();
+    else if (!save_.commit())
+      failed_ = true;
+    file_ = nullptr;
+    saving_ = false;
+  } else if (file_) {
     if (std::fflush(file_) != 0) failed_ = true;
-    if (!tempPath_.empty() && !failed_ && ::fsync(fileno(file_)) != 0) failed_ = true;
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
-  }
-  if (!tempPath_.empty()) {
-    if (!failed_ && std::rename(tempPath_.c_str(), savePath_.c_str()) != 0) failed_ = true;
-    if (failed_) ::unlink(tempPath_.c_str());
-    tempPath_.clear();
-    savePath_.clear();
   }
   return failed_ ? kWriteFailed : 0;
 }
@@ -208,7 +200,7 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (log_) log_->logError("Config File is Invalid");
     return false;
   }
-  if (!tempPath_.empty()) discardSave();
+  if (saving_) discardSave();
   if (file_) {
     std::fclose(file_);
     file_ = nullptr;
@@ -216,43 +208,12 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
   index_.reset();
   failed_ = false;
 
-  // The file the path names (through links); a new one where none exists.
-  std::string target = path;
-  if (char* real = ::realpath(path, nullptr)) {
-    target = real;
-    std::free(real);
-  }
-  struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) {
-    file_ = std::fopen(target.c_str(), "w");  // a device: written in place
-  } else {
-    // A new file beside the target, under a name nobody can know before.
-    std::random_device random;
-    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
-      char suffix[32];
-      std::snprintf(suffix, sizeof suffix, ".%08x%08x.tmp", random(), random());
-      const std::string candidate = target + suffix;
-      const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0) {
-        if (errno == EEXIST) continue;
-        break;
-      }
-      if (exists) (void)::fchmod(fd, st.st_mode & 07777);  // the target's permissions
-      file_ = ::fdopen(fd, "w");
-      if (!file_) {
-        ::close(fd);
-        ::unlink(candidate.c_str());
-        break;
-      }
-      tempPath_ = candidate;
-      savePath_ = target;
-    }
-  }
+  file_ = save_.open(path);
   if (!file_) {
     if (log_) log_->logError("Config File: fopen failed");
     return false;
   }
+  saving_ = true;
   return true;
 }
 

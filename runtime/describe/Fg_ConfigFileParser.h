@@ -34,6 +34,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace qx {
 
 // Receiver of the parser's error reports (may be absent).
@@ -130,8 +132,8 @@ class Fg_ConfigFileParser {
   ConfigLogSink* log_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
-  std::string savePath_;  // the target of a save through a new file
-  std::string tempPath_;  // the new file, until close() renames it
+  platform::ReplacementFile save_;  // the file of a save, until close() puts it in place
+  bool saving_ = false;
   std::shared_ptr<Index> index_;
 };
 

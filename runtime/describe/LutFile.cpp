@@ -260,13 +260,27 @@ void freeKneeLutTable(KneeLutTable* table) {
   table->values = nullptr;
 }
 
+LutFile::~LutFile() {
+  // A save that was not closed is not known to be complete.
+  if (saving_) save_.discard();
+  saving_ = false;
+  file_ = nullptr;
+  close();
+}
+
 int LutFile::close() {
   int result = writeFailed_ ? kLutFileError : 0;
-  if (file_) {
+  if (saving_) {
+    if (result != 0)
+      save_.discard();
+    else if (!save_.commit())
+      result = kLutFileError;
+    saving_ = false;
+  } else if (file_) {
     if (std::fflush(file_) != 0) result = kLutFileError;
     if (std::fclose(file_) != 0) result = kLutFileError;
-    file_ = nullptr;
   }
+  file_ = nullptr;
   writeFailed_ = false;
   return result;
 }
@@ -282,8 +296,9 @@ bool LutFile::fileExists(const char* path) {
 bool LutFile::openForWriting(const char* path) {
   close();
   if (!path) return false;
-  file_ = std::fopen(path, "w");
-  return file_ != nullptr;
+  file_ = save_.open(path);
+  saving_ = file_ != nullptr;
+  return saving_;
 }
 
 bool LutFile::openForReading(const char* path) {
@@ -545,6 +560,20 @@ int loadKneeLutTables(const char* path, LutGeometry geometry, double* const* tab
               ? readColorKneeLutFile(&file, path, &t[0], &t[1], &t[2], geometry.entries)
               : readKneeLutSection(&file, path, &t[0], "[gray]", geometry.entries);
   file.close();
+  // Every value must lie in the knee range (to the file's precision); the
+  // tables change only when the whole file is good.
+  constexpr double kLastDecimal = 5e-13;  // half of the 12th decimal a file keeps
+  for (int c = 0; c < geometry.channels && r == 0; ++c) {
+    for (int i = 0; i < geometry.entries; ++i) {
+      double& v = t[c].values[i];
+      if (v < geometry.kneeLow && v >= geometry.kneeLow - kLastDecimal) v = geometry.kneeLow;
+      if (v > geometry.kneeHigh && v <= geometry.kneeHigh + kLastDecimal) v = geometry.kneeHigh;
+      if (!(v >= geometry.kneeLow && v <= geometry.kneeHigh)) {
+        r = kLutFileError;
+        break;
+      }
+    }
+  }
   if (r == 0) {
     for (int c = 0; c < geometry.channels; ++c)
       std::memcpy(tables[c], t[c].values, sizeof(double) * geometry.entries);

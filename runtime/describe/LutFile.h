@@ -20,6 +20,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+
+#include "platform/Platform.h"
 
 namespace qx {
 
@@ -46,15 +49,21 @@ void freeLutTable(LutTable* table);
 void freeKneeLutTable(KneeLutTable* table);
 
 // Holder of the one open file of a load or save.  The destructor closes it.
+//
+// A file opened for writing is a new file beside the target, which close()
+// puts in the target's place only when every write succeeded (the way a
+// configuration file is saved); a failed save, or one whose holder goes away
+// without closing, leaves the previous file as it was.
 class LutFile {
  public:
   LutFile() = default;
-  ~LutFile() { close(); }
+  ~LutFile();
   LutFile(const LutFile&) = delete;
   LutFile& operator=(const LutFile&) = delete;
 
-  // Flushes and closes the file when one is open.  Answers 0, or -1 when the
-  // flush or close failed or a write through this holder had failed.
+  // Closes the file when one is open; a file being written is put in place.
+  // Answers 0, or -1 when the flush, close or rename failed or a write
+  // through this holder had failed (the target is then left as it was).
   int close();
   static bool fileExists(const char* path);
 
@@ -69,6 +78,8 @@ class LutFile {
  private:
   std::FILE* file_ = nullptr;
   bool writeFailed_ = false;
+  platform::ReplacementFile save_;  // the file being written
+  bool saving_ = false;
 };
 
 // Failure code of every reader and writer.
@@ -77,7 +88,7 @@ constexpr int kLutFileError = -1;
 constexpr int32_t kLutMaxElements = 65536;
 
 // Writers: 0, or -1 when the file cannot be created or written.  The file is
-// left open in `file` for the caller to close.
+// left open in `file` for the caller to close, which puts it in place.
 int writeColorLutFile(LutFile* file, const char* path, const LutTable* red,
                       const LutTable* green, const LutTable* blue);
 int writeLutFile(LutFile* file, const char* path, const LutTable* gray);
@@ -118,6 +129,11 @@ struct LutGeometry {
   int entries;   // entries per channel (256, 1024, 4096, 1025 knee points ...)
   int grayId = 0;  // the "id" key a gray file is written with
   int outBits = 0;  // bits of an entry: a load refuses larger values (0: not checked)
+  // Knee tables: the values an entry may take; a load refuses others.  A file
+  // keeps 12 decimals, so a value within half of the last one outside the
+  // range is taken as the range's limit it stands for.
+  double kneeLow = -std::numeric_limits<double>::max();
+  double kneeHigh = std::numeric_limits<double>::max();
 };
 
 constexpr int kLutFileMissing = -2076;  // the file to load does not exist
@@ -137,7 +153,8 @@ int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* table
 
 // Knee tables of doubles: gray form 1.0 with the section text "[gray]" for
 // one channel, colour form 1.1 for three.  Loading replaces all `entries`
-// values; a file that does not supply every one of them is refused.
+// values; a file that does not supply every one of them, or holds a value
+// outside the geometry's knee range, is refused and the tables are unchanged.
 int saveKneeLutTables(const char* path, LutGeometry geometry, const double* const* tables);
 int loadKneeLutTables(const char* path, LutGeometry geometry, double* const* tables);
 

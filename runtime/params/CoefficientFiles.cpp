@@ -50,17 +50,32 @@ uint64_t randomBits() {
 
 }  // namespace
 
-TempCoefficientFile::~TempCoefficientFile() {
+TempCoefficientFile::~TempCoefficientFile() { release(); }
+
+void TempCoefficientFile::release() {
   if (!path_.empty()) platform::removeFile(path_.c_str());
+  platform::closeFile(descriptor_);
+  path_.clear();
+  descriptor_ = -1;
 }
 
 TempCoefficientFile& TempCoefficientFile::operator=(TempCoefficientFile&& other) noexcept {
   if (this != &other) {
-    if (!path_.empty()) platform::removeFile(path_.c_str());
+    release();
     path_ = std::move(other.path_);
+    descriptor_ = other.descriptor_;
     other.path_.clear();
+    other.descriptor_ = -1;
   }
   return *this;
+}
+
+std::string TempCoefficientFile::writePath() const {
+  return platform::descriptorPath(descriptor_);
+}
+
+bool TempCoefficientFile::nameHoldsFile() const {
+  return platform::pathHoldsDescriptor(path_.c_str(), descriptor_);
 }
 
 int createUniqueFile(char* path, size_t suffixLength) {
@@ -76,8 +91,10 @@ int createUniqueFile(char* path, size_t suffixLength) {
       slot[i] = kNameChars[v % 62];
       v /= 62;
     }
-    int fd = platform::createExclusiveFile(path);
+    bool nameTaken = false;
+    int fd = platform::createExclusiveFile(path, &nameTaken);
     if (fd != -1) return fd;
+    if (!nameTaken) break;  // another name would fail the same way
   }
   path[0] = '\0';
   return -1;
@@ -90,8 +107,7 @@ TempCoefficientFile createCoefficientTempFile() {
   std::memcpy(buffer + n, kNameTemplate, sizeof kNameTemplate);
   int fd = createUniqueFile(buffer, 5);
   if (fd == -1) return TempCoefficientFile();
-  platform::closeFile(fd);
-  return TempCoefficientFile(buffer);
+  return TempCoefficientFile(buffer, fd);
 }
 
 }  // namespace qx

@@ -126,9 +126,10 @@ void commitKnee(FgQeWrapperImpl& applet, int port, std::vector<double>& next) {
 void setKneePoint(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
   const auto* point = static_cast<const KneeLutPoint*>(value.p);
   const size_t count = kneePointCount(applet);
+  const KneeRange range = kneeValueRange(applet.profile().kneePixelBits);
   // NaN fails both comparisons.
-  if (point == nullptr || point->index >= count || !(point->value >= 0.0) ||
-      !(point->value <= 1.0)) {
+  if (point == nullptr || point->index >= count || !(point->value >= range.low) ||
+      !(point->value <= range.high)) {
     if (throwOnError) raise(kErrRange);
     return;
   }
@@ -190,15 +191,25 @@ void computeLutCurve(uint32_t* table, int inBits, int outBits, double gain, doub
   }
 }
 
+KneeRange kneeValueRange(int pixelBits) {
+  if (pixelBits < 1) pixelBits = 1;
+  if (pixelBits > 32) pixelBits = 32;
+  const double m = static_cast<double>((uint64_t{1} << pixelBits) - 1);
+  const double x = std::ldexp(1.0, pixelBits) / m;
+  return {1.0 - x, x};
+}
+
 void computeKneeCurve(double* out, int basePointBits, int pixelBits, double gain, double gamma,
                       double offset, int invert) {
   if (out == nullptr || basePointBits < 0 || basePointBits > 24 || pixelBits < basePointBits ||
-      pixelBits > 32)
+      pixelBits < 1 || pixelBits > 32)
     return;
   const size_t n = size_t{1} << basePointBits;
   const double m = static_cast<double>((uint64_t{1} << pixelBits) - 1);
   const double step = std::ldexp(1.0, pixelBits - basePointBits);
   const double exponent = 1.0 / gamma;
+  // The band of the last point, whose input is the range's top.
+  const KneeRange band = kneeValueRange(pixelBits);
   double beforeLast = 0.0;  // the unlimited value of the point before the last
   for (size_t i = 0; i <= n; ++i) {
     const double x = static_cast<double>(i) * step / m;
@@ -212,10 +223,10 @@ void computeKneeCurve(double* out, int basePointBits, int pixelBits, double gain
     } else {
       // The last point follows the curve inside the band 1 - x .. x and takes
       // the limit the point before it was cut to.
-      if (y > x)
-        y = x;
-      else if (y < 1.0 - x)
-        y = 1.0 - x;
+      if (y > band.high)
+        y = band.high;
+      else if (y < band.low)
+        y = band.low;
       if (beforeLast > 1.0)
         y = 1.0;
       else if (beforeLast < 0.0)
@@ -262,21 +273,52 @@ void commitTables(FgQeWrapperImpl& applet, int port, Tables& next) {
   for (int c = 0; c < channels; ++c) table(applet, port, c).swap(next[c]);
 }
 
-}  // namespace
-
-void uploadLutTables(FgQeWrapperImpl& applet, int port) {
-  const int channels = channelCount(applet);
-  for (int c = 0; c < channels; ++c) uploadChannel(applet, port, c, table(applet, port, c));
+// Whether the port's kept curve was computed from these bits and the port's
+// processing values.  The values are compared bit for bit, so the curve kept
+// is exactly the one they give.
+bool keptCurveFits(const PortValues& pv, int inBits, int outBits) {
+  const PortValues::LutCurve& kept = pv.lutCurve;
+  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  return kept.valid && kept.inBits == inBits && kept.outBits == outBits &&
+         same(kept.offset, pv.processingOffset) && same(kept.gain, pv.processingGain) &&
+         same(kept.gamma, pv.processingGamma) && kept.invert == pv.processingInvert;
 }
+
+// Records the values the port's kept curve is now computed from.
+void keepCurveInputs(PortValues& pv, int inBits, int outBits) {
+  PortValues::LutCurve& kept = pv.lutCurve;
+  kept.inBits = inBits;
+  kept.outBits = outBits;
+  kept.offset = pv.processingOffset;
+  kept.gain = pv.processingGain;
+  kept.gamma = pv.processingGamma;
+  kept.invert = pv.processingInvert;
+}
+
+}  // namespace
 
 void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.lutType != kLutTypeProcessing) return;
+  PortValues::LutCurve& kept = pv.lutCurve;
   if (applet.profile().kneeLut) {
-    std::vector<double> next(kneePointCount(applet), 0.0);
-    computeKneeCurve(next.data(), applet.profile().kneeBasePointBits,
-                     applet.profile().kneePixelBits, pv.processingGain, pv.processingGamma,
-                     pv.processingOffset, pv.processingInvert);
+    // The curve is computed only when a value it depends on changed (a
+    // configuration load applies every processing value, each reaching here).
+    const int baseBits = applet.profile().kneeBasePointBits;
+    const int pixelBits = applet.profile().kneePixelBits;
+    std::vector<double> next;
+    if (keptCurveFits(pv, baseBits, pixelBits) && kept.knee.size() == kneePointCount(applet)) {
+      next = kept.knee;
+    } else {
+      next.assign(kneePointCount(applet), 0.0);
+      computeKneeCurve(next.data(), baseBits, pixelBits, pv.processingGain, pv.processingGamma,
+                       pv.processingOffset, pv.processingInvert);
+      kept.valid = false;
+      kept.table.clear();
+      kept.knee = next;
+      keepCurveInputs(pv, baseBits, pixelBits);
+      kept.valid = true;
+    }
     commitKnee(applet, port, next);
     return;
   }
@@ -284,16 +326,8 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   const int inBits = lutInBits(applet);
   const int outBits = applet.profile().lutOutputBits;
   // Every channel takes the same curve: computed once, copied to the others.
-  // The values are compared bit for bit, so the curve kept is exactly the one
-  // they give.
-  PortValues::LutCurve& kept = pv.lutCurve;
-  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  const bool known = kept.valid && kept.inBits == inBits && kept.outBits == outBits &&
-                     same(kept.offset, pv.processingOffset) && same(kept.gain, pv.processingGain) &&
-                     same(kept.gamma, pv.processingGamma) && kept.invert == pv.processingInvert &&
-                     kept.table.size() == entryCount(applet);
   Tables next;
-  if (known) {
+  if (keptCurveFits(pv, inBits, outBits) && kept.table.size() == entryCount(applet)) {
     next[0] = kept.table;
   } else {
     next[0].assign(size_t{1} << inBits, 0u);
@@ -302,16 +336,17 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
     next[0].resize(entryCount(applet));
     kept.valid = false;
     kept.table = next[0];
-    kept.inBits = inBits;
-    kept.outBits = outBits;
-    kept.offset = pv.processingOffset;
-    kept.gain = pv.processingGain;
-    kept.gamma = pv.processingGamma;
-    kept.invert = pv.processingInvert;
+    kept.knee.clear();
+    keepCurveInputs(pv, inBits, outBits);
     kept.valid = true;
   }
   for (int c = 1; c < channels; ++c) next[c] = next[0];
   commitTables(applet, port, next);
+}
+
+void uploadLutTables(FgQeWrapperImpl& applet, int port) {
+  const int channels = channelCount(applet);
+  for (int c = 0; c < channels; ++c) uploadChannel(applet, port, c, table(applet, port, c));
 }
 
 void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string& path) {
@@ -319,7 +354,11 @@ void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string&
   if (applet.profile().kneeLut) {
     std::vector<double> next(kneePointCount(applet), 0.0);
     double* tables[1] = {next.data()};
-    int rc = loadKneeLutTables(path.c_str(), LutGeometry{1, static_cast<int>(next.size())}, tables);
+    const KneeRange range = kneeValueRange(applet.profile().kneePixelBits);
+    LutGeometry geometry{1, static_cast<int>(next.size())};
+    geometry.kneeLow = range.low;
+    geometry.kneeHigh = range.high;
+    int rc = loadKneeLutTables(path.c_str(), geometry, tables);
     if (rc != 0) raise(rc);
     commitKnee(applet, port, next);
     return;

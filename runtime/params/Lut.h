@@ -18,6 +18,15 @@ namespace qx {
 void computeLutCurve(uint32_t* table, int inBits, int outBits, double gain, double gamma,
                      double offset, int invert);
 
+// The values a knee base point may take, one range for the curve, the point
+// setter and knee files: low .. high with high = x, the input of the last base
+// point (2^pixelBits / (2^pixelBits - 1), just above full scale), and low =
+// 1 - x, the last point inverted.  Every point the curve makes lies in it.
+struct KneeRange {
+  double low, high;
+};
+KneeRange kneeValueRange(int pixelBits);
+
 // Fills 2^basePointBits + 1 knee base points (0.0 black, 1.0 full scale):
 // x = i * 2^(pixelBits - basePointBits) / (2^pixelBits - 1), v = (x + offset)
 // * gain, y = 0 for v < 0 else v^(1/gamma); the points before the last are
@@ -29,8 +38,9 @@ void computeKneeCurve(double* out, int basePointBits, int pixelBits, double gain
 // Knee-LUT applets (profile kneeLut): the port's base points are uploaded as
 // the start points (0 .. n-1) and end points (1 .. n) of the segments, the
 // custom and save files are knee files, FG_LUT_VALUE is one base point
-// (KneeLutPoint, value 0.0 .. 1.0).  Every whole upload is stored only after
-// both writes succeeded.
+// (KneeLutPoint, a value of kneeValueRange).  A knee file holding a value
+// outside that range, or one that is not finite, is refused (-5001).  Every
+// whole upload is stored only after both writes succeeded.
 //
 // Computes and uploads every channel's table when the port's LUT type is
 // processing; does nothing otherwise.

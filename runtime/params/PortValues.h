@@ -94,12 +94,15 @@ struct PortValues {
   // The processed curve last computed for this port and the values it was
   // computed from: applying the same values again (a configuration load, a
   // set to the value held) uploads it without computing it again.
+  // A knee LUT keeps its base points the same way (inBits and outBits are
+  // then the base-point and pixel bits).
   struct LutCurve {
     bool valid = false;
     int inBits = 0, outBits = 0;
     double offset = 0.0, gain = 0.0, gamma = 0.0;
     int32_t invert = 0;
     std::vector<uint32_t> table;
+    std::vector<double> knee;
   } lutCurve;
 
   // Bayer and white balance

@@ -34,9 +34,10 @@ bool littleEndianHost() {
   return low == 1;
 }
 
-// Writes one plane as a coefficient image of the layout's form; -1 when the
-// image cannot be written.
-void writePlaneImage(const std::string& path, const CoefficientPlane& plane,
+// Writes one plane as a coefficient image of the layout's form into the file
+// `file` created, never through a link put in its place; -1 when the image
+// cannot be written or the name no longer holds the file.
+void writePlaneImage(const TempCoefficientFile& file, const CoefficientPlane& plane,
                      const ShadingPlaneFormat& f, CoefficientImageForm form,
                      std::vector<uint8_t>& scratch) {
   const bool wide = plane.elementBytes() == 2;
@@ -58,8 +59,14 @@ void writePlaneImage(const std::string& path, const CoefficientPlane& plane,
       data = scratch.data();
     }
   }
-  if (writeImageFile(path.c_str(), data, width, static_cast<int>(f.height), bits, channels) != 0)
+  // The image library writes to a path: the one that reaches the created file
+  // itself.
+  const std::string path = file.writePath();
+  if (path.empty() ||
+      writeImageFile(path.c_str(), data, width, static_cast<int>(f.height), bits, channels) != 0)
     raise(kErrCoefficientWrite);
+  // The design reads the file by its name.
+  if (!file.nameHoldsFile()) raise(kErrCoefficientWrite);
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ void uploadShadingCoefficients(FgQeWrapperImpl& applet, int port) {
     const std::string& path = files.back().path();
     const CoefficientPlane& plane =
         step.plane == ShadingPlaneKind::Offset ? pv.shadingOffsetPlane : pv.shadingGainPlane;
-    writePlaneImage(path, plane, f, layout.form, scratch);
+    writePlaneImage(files.back(), plane, f, layout.form, scratch);
     designWrite(applet, step.file(), port, path.c_str(), port, FG_VT_STRING, true);
     if (step.load != nullptr) designWriteU32(applet, step.load(), port, 1u, port);
   }

@@ -72,9 +72,13 @@ void applyTriggerModeTransition(FgQeWrapperImpl& applet, int port, int32_t oldMo
                                 int32_t oldState, int32_t newMode, int32_t newState);
 void enableTriggerOutputs(FgQeWrapperImpl& applet, int port, bool on);
 void enableTriggerGenerator(FgQeWrapperImpl& applet, int port, bool on);
-// The start-up state of a port's trigger outputs: outputs off, generator off,
-// then the outputs written again from the selects stored in the value block.
-void resetTriggerOutputs(FgQeWrapperImpl& applet, int port);
+// The start-up state of a port's trigger outputs, in three steps that the
+// parameter states run each on its own (a failing write ends only its own
+// step): park the outputs at a constant level, stop the trigger generator,
+// then write the outputs again from the selects stored in the value block.
+void parkTriggerOutputs(FgQeWrapperImpl& applet, int port);
+void stopTriggerGenerator(FgQeWrapperImpl& applet, int port);
+void reapplyTriggerOutputs(FgQeWrapperImpl& applet, int port);
 void restartTriggerGenerator(FgQeWrapperImpl& applet, int port);
 void resetTriggerPulseCounters(FgQeWrapperImpl& applet, int port);
 void clearTriggerInDownscale(FgQeWrapperImpl& applet, int port);

@@ -206,9 +206,15 @@ void enableTriggerGenerator(FgQeWrapperImpl& applet, int port, bool on) {
   }
 }
 
-void resetTriggerOutputs(FgQeWrapperImpl& applet, int port) {
+void parkTriggerOutputs(FgQeWrapperImpl& applet, int port) {
   enableTriggerOutputs(applet, port, false);
+}
+
+void stopTriggerGenerator(FgQeWrapperImpl& applet, int port) {
   enableTriggerGenerator(applet, port, false);
+}
+
+void reapplyTriggerOutputs(FgQeWrapperImpl& applet, int port) {
   enableTriggerOutputs(applet, port, true);
 }
 

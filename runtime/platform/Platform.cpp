@@ -5,11 +5,14 @@
 #include <locale.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace qx {
 namespace platform {
@@ -127,12 +130,14 @@ void sleepMs(uint32_t milliseconds) {
 
 // ---- files
 
-int createExclusiveFile(const char* path) {
+int createExclusiveFile(const char* path, bool* nameTaken) {
+  if (nameTaken != nullptr) *nameTaken = false;
   if (path == nullptr) return -1;
   int fd;
   do {
     fd = open(path, O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && nameTaken != nullptr) *nameTaken = errno == EEXIST;
   return fd;
 }
 
@@ -142,6 +147,106 @@ void closeFile(int descriptor) {
 
 bool removeFile(const char* path) {
   return path != nullptr && unlink(path) == 0;
+}
+
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+std::string descriptorPath(int descriptor) {
+  if (descriptor < 0) return std::string();
+  // The process's own view of its descriptors reopens the file itself.
+  const std::string path = "/proc/self/fd/" + std::to_string(descriptor);
+  struct stat byPath {}, open {};
+  if (stat(path.c_str(), &byPath) != 0 || fstat(descriptor, &open) != 0 ||
+      !sameFile(byPath, open))
+    return std::string();
+  return path;
+}
+
+bool pathHoldsDescriptor(const char* path, int descriptor) {
+  struct stat byPath {}, open {};
+  return path != nullptr && descriptor >= 0 && lstat(path, &byPath) == 0 &&
+         fstat(descriptor, &open) == 0 && S_ISREG(byPath.st_mode) && sameFile(byPath, open);
+}
+
+// ---- files written whole
+
+std::FILE* ReplacementFile::open(const char* path) {
+  discard();
+  if (path == nullptr || *path == '\0') return nullptr;
+  // The file the path names (through links); a new one where none exists.
+  std::string target = path;
+  if (char* real = realpath(path, nullptr)) {
+    target = real;
+    free(real);
+  }
+  struct stat st {};
+  const bool exists = stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    file_ = std::fopen(target.c_str(), "w");  // a device: written in place
+    return file_;
+  }
+  // A new file beside the target, under a name nobody can know before.
+  try {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      char suffix[32];
+      std::snprintf(suffix, sizeof suffix, ".%08x%08x.tmp", random(), random());
+      const std::string candidate = target + suffix;
+      int fd;
+      do {
+        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    0666);
+      } while (fd < 0 && errno == EINTR);
+      if (fd < 0) {
+        if (errno == EEXIST) continue;
+        return nullptr;
+      }
+      if (exists) (void)fchmod(fd, st.st_mode & 07777);  // the target's permissions
+      file_ = fdopen(fd, "w");
+      if (file_ == nullptr) {
+        close(fd);
+        unlink(candidate.c_str());
+        return nullptr;
+      }
+      tempPath_ = candidate;
+      target_ = target;
+      return file_;
+    }
+  } catch (...) {
+    // no random source: no file
+  }
+  return nullptr;
+}
+
+bool ReplacementFile::commit() {
+  bool ok = true;
+  if (file_ != nullptr) {
+    if (std::fflush(file_) != 0 || std::ferror(file_) != 0) ok = false;
+    if (ok && !tempPath_.empty() && fsync(fileno(file_)) != 0) ok = false;
+    if (std::fclose(file_) != 0) ok = false;
+    file_ = nullptr;
+  }
+  if (!tempPath_.empty()) {
+    if (ok && std::rename(tempPath_.c_str(), target_.c_str()) != 0) ok = false;
+    if (!ok) unlink(tempPath_.c_str());
+    tempPath_.clear();
+    target_.clear();
+  }
+  return ok;
+}
+
+void ReplacementFile::discard() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (!tempPath_.empty()) unlink(tempPath_.c_str());
+  tempPath_.clear();
+  target_.clear();
 }
 
 // ---- locale

@@ -1,12 +1,13 @@
 // The operating-system services the runtime uses, and nothing else of the
 // operating system: every library load, module query, lock primitive, clock,
-// environment read, temporary-file creation and locale switch of a plug-in
-// goes through here.
+// environment read, temporary-file creation, file replacement and locale
+// switch of a plug-in goes through here.
 #ifndef QX_PLATFORM_PLATFORM_H
 #define QX_PLATFORM_PLATFORM_H
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace qx {
@@ -58,11 +59,50 @@ void sleepMs(uint32_t milliseconds);
 
 // ---- files
 // Creates the file exclusively (it must not exist), for reading and writing,
-// readable and writable by the owner only.  Answers a descriptor, or -1.
-int createExclusiveFile(const char* path);
+// readable and writable by the owner only.  Answers a descriptor, or -1; on
+// failure *nameTaken (when given) tells whether the name existed already, the
+// one failure a new name can mend.
+int createExclusiveFile(const char* path, bool* nameTaken = nullptr);
 void closeFile(int descriptor);
 // Removes a file; false when it could not be removed.
 bool removeFile(const char* path);
+// A path through which the open file of `descriptor` itself is opened again,
+// whatever its name holds now (a link put in its place is not followed), or
+// "" when the system offers none.
+std::string descriptorPath(int descriptor);
+// True when `path` itself (not a link's target) is the open file of
+// `descriptor`.
+bool pathHoldsDescriptor(const char* path, int descriptor);
+
+// A file that takes the place of its target only once it is written whole.
+// The text goes to a new file beside the target (the target's links
+// resolved, a name nobody can know before, the target's permissions); commit
+// renames it over the target after flushing it to the disk.  A failed or
+// abandoned file is removed, so the previous file stays as it was.  A target
+// that exists and is not a regular file (a device) is written in place.
+class ReplacementFile {
+ public:
+  ReplacementFile() = default;
+  ~ReplacementFile() { discard(); }
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  // Starts the file for `path` (an unfinished one is discarded first).
+  // Answers the stream to write to, or null when no file could be created.
+  std::FILE* open(const char* path);
+  std::FILE* stream() const { return file_; }
+  // Flushes and closes the stream and puts the file in place.  True when the
+  // target now holds what was written; false (the new file removed) when a
+  // flush, the sync, the close or the rename failed.  Nothing open: true.
+  bool commit();
+  // Closes and removes an unfinished file; the target is not touched.
+  void discard();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string tempPath_;  // the new file beside the target; empty when in place
+  std::string target_;
+};
 
 // ---- locale
 // Sets the locale of every category of the process.  The name "English" is

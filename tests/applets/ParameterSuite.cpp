@@ -2,8 +2,14 @@
 // plug-in dispatches on: every settable parameter round-trips a value on both
 // ports and refuses a bad one with its code, every read-only one refuses a
 // set; names, indexes, counts and help texts follow the registry.
+#include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -471,6 +477,86 @@ TEST_P(ParameterSuite, LutUploadsCommitTogether) {
     ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, port));
   }
   boardsim::clearFailures();
+}
+
+// Files larger than `bytes` cannot be written while the object lives: a
+// write beyond the limit fails (the signal it would raise is ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &oldAction_);
+    struct rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    set_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    sigaction(SIGXFSZ, &oldAction_, nullptr);
+  }
+  bool set() const { return set_; }
+
+ private:
+  struct rlimit old_ {};
+  struct sigaction oldAction_ {};
+  bool set_ = false;
+};
+
+std::set<std::string> filesIn(const std::string& dir) {
+  std::set<std::string> out;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        out.insert(e->d_name);
+    closedir(d);
+  }
+  return out;
+}
+
+// A LUT save that cannot be completed (the disk full, the file size limited)
+// answers -5001 and leaves the previous file byte for byte, with nothing
+// beside it; the same save goes through once it can.
+TEST_P(ParameterSuite, AFailedLutSaveLeavesThePreviousFileAsItWas) {
+  if (row(FG_LUT_SAVE_FILE) == nullptr) GTEST_SKIP() << "no LUT save";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  for (int port = 0; port < applet().ports; ++port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    const std::string path = dir.file("table" + std::to_string(port) + ".lut");
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 2.0, port));
+    ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, path, port));
+    ASSERT_EQ(0, chmod(path.c_str(), 0640));
+    const std::string previous = frametest::readFile(path);
+    ASSERT_GT(previous.size(), 64u);
+    const std::set<std::string> files = filesIn(dir.path());
+    // Other tables: a complete save would change the file.
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 1.0, port));
+    int answer = 0;
+    bool limited = false;
+    {
+      // Nothing else is written while the limit holds.
+      FileSizeLimit limit(previous.size() / 2);
+      limited = limit.set();
+      answer = setText(cell, FG_LUT_SAVE_FILE, path, port);
+    }
+    ASSERT_TRUE(limited);
+    EXPECT_EQ(-5001, answer);
+    EXPECT_EQ(previous, frametest::readFile(path)) << "the previous file was lost";
+    EXPECT_EQ(files, filesIn(dir.path())) << "a partial file was left behind";
+    struct stat st {};
+    ASSERT_EQ(0, stat(path.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+
+    ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, path, port));
+    EXPECT_NE(previous, frametest::readFile(path));
+    EXPECT_EQ(files, filesIn(dir.path()));
+    ASSERT_EQ(0, stat(path.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777) << "the saved file keeps the permissions of the one it replaced";
+  }
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
 // Shading behaviour every applet with shading shares: references without
 // pixels, line values that are not numbers, the Bayer pattern when its
 // shading re-apply fails or a configuration load sets it, and unpredictable
-// names of the temporary coefficient images.
+// names of the temporary coefficient images, made once and written through
+// the file that was made.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "AppletSuite.h"
+#include "OpenWatch.h"
 #include "params/ParameterIds.h"
 #include "pictio.h"
 
@@ -210,6 +213,76 @@ TEST_P(ShadingSuite, TemporaryCoefficientNamesAreNotPredictable) {
   ASSERT_FALSE(mine.empty());
   EXPECT_EQ(0, mine.rfind("coef-", 0)) << mine;
   EXPECT_NE(mine, std::string(buffer, size_t(n)));
+}
+
+// The temporary coefficient images of an upload: a creation that fails for
+// another reason than a taken name is not tried again under other names; a
+// taken name is; and the image goes into the file that was made, never
+// through a link put in its place.
+TEST_P(ShadingSuite, TemporaryCoefficientFilesAreMadeOnceAndWrittenIntoTheFileMade) {
+  if (!applet().shading) GTEST_SKIP() << "no shading";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string victim = dir.file("victim");
+  const std::string victimText = "not a coefficient image\n";
+  frametest::writeFile(victim, victimText);
+  enum class Form { MissingFolder, NamesTaken, LinkInPlace };
+  const struct {
+    const char* name;
+    Form form;
+    int answer;
+  } rows[] = {
+      {"the temporary folder does not exist", Form::MissingFolder, -2070},
+      {"the first names are taken", Form::NamesTaken, 0},
+      {"a link is put in place of the file made", Form::LinkInPlace, -1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    frametest::ScopedEnv tmp("TMPDIR", row.form == Form::MissingFolder
+                                           ? dir.file("missing").c_str()
+                                           : dir.path().c_str());
+    openwatch::Watch watch("/coef-");
+    if (row.form == Form::NamesTaken) watch.answerExists(2);
+    if (row.form == Form::LinkInPlace) watch.linkInPlaceOfNext(victim);
+    boardsim::clearLog();
+    int answer = 12345;
+    void* access = x().Fg_AllocShading(cell, 0, 0);
+    ASSERT_NE(nullptr, access);
+    ASSERT_EQ(0, x().Shad_GetAccess(cell, access));
+    answer = x().Shad_FreeAccess(cell, access);
+    x().Fg_FreeShading(cell, access);
+    EXPECT_EQ(row.answer, answer);
+    const std::vector<openwatch::Attempt> attempts = watch.attempts();
+    ASSERT_FALSE(attempts.empty()) << "the plug-in's file creations were not seen";
+    switch (row.form) {
+      case Form::MissingFolder:
+        EXPECT_EQ(1u, attempts.size()) << "the same failure tried under other names";
+        EXPECT_EQ(ENOENT, attempts[0].error);
+        break;
+      case Form::NamesTaken:
+        ASSERT_GE(attempts.size(), 3u);
+        EXPECT_EQ(EEXIST, attempts[0].error);
+        EXPECT_EQ(EEXIST, attempts[1].error);
+        EXPECT_EQ(0, attempts[2].error);
+        EXPECT_NE(attempts[0].path, attempts[1].path);
+        EXPECT_NE(attempts[1].path, attempts[2].path);
+        EXPECT_FALSE(boardsim::log(Op::CoefficientLoad).empty());
+        break;
+      case Form::LinkInPlace:
+        EXPECT_TRUE(watch.linked());
+        EXPECT_EQ(victimText, frametest::readFile(victim)) << "written through the link";
+        EXPECT_TRUE(boardsim::log(Op::CoefficientLoad).empty())
+            << "the design was given a name that no longer holds the image";
+        break;
+    }
+  }
+  // Every temporary file is gone; the victim stays.
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    left.push_back(e.path().filename().string());
+  EXPECT_EQ(std::vector<std::string>{"victim"}, left);
+  EXPECT_EQ(victimText, frametest::readFile(victim));
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
-// The platform layer's path and environment helpers.
+// The platform layer's path, environment and file helpers.
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <string>
 
 #include "FrameTestSupport.h"
@@ -61,12 +68,149 @@ TEST(Platform, EnvironmentPresenceAndValue) {
 TEST(Platform, ExclusiveCreationRefusesAnExistingFile) {
   frametest::TempDir dir;
   const std::string path = dir.file("coef.tif");
-  const int fd = qx::platform::createExclusiveFile(path.c_str());
+  bool taken = true;
+  const int fd = qx::platform::createExclusiveFile(path.c_str(), &taken);
   ASSERT_GE(fd, 0);
-  EXPECT_EQ(-1, qx::platform::createExclusiveFile(path.c_str()));
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(-1, qx::platform::createExclusiveFile(path.c_str(), &taken));
+  EXPECT_TRUE(taken) << "an existing name is told apart";
+  // A link in the name's place counts as taken and is not followed.
+  const std::string link = dir.file("link.tif");
+  ASSERT_EQ(0, symlink(dir.file("nowhere").c_str(), link.c_str()));
+  EXPECT_EQ(-1, qx::platform::createExclusiveFile(link.c_str(), &taken));
+  EXPECT_TRUE(taken);
+  EXPECT_FALSE(frametest::fileExists(dir.file("nowhere")));
+  // Other failures are not a taken name.
+  EXPECT_EQ(-1, qx::platform::createExclusiveFile(dir.file("missing/x.tif").c_str(), &taken));
+  EXPECT_FALSE(taken);
   qx::platform::closeFile(fd);
   EXPECT_TRUE(qx::platform::removeFile(path.c_str()));
   EXPECT_FALSE(qx::platform::removeFile(path.c_str()));
+  EXPECT_TRUE(qx::platform::removeFile(link.c_str()));
+}
+
+TEST(Platform, ADescriptorPathReachesTheFileNotItsName) {
+  frametest::TempDir dir;
+  const std::string path = dir.file("made");
+  const int fd = qx::platform::createExclusiveFile(path.c_str());
+  ASSERT_GE(fd, 0);
+  EXPECT_TRUE(qx::platform::pathHoldsDescriptor(path.c_str(), fd));
+  // Another file takes the name, through a link: the descriptor path still
+  // reaches the file made, the name no longer holds it.
+  const std::string other = dir.file("other");
+  frametest::writeFile(other, "other");
+  ASSERT_EQ(0, unlink(path.c_str()));
+  ASSERT_EQ(0, symlink(other.c_str(), path.c_str()));
+  EXPECT_FALSE(qx::platform::pathHoldsDescriptor(path.c_str(), fd));
+  const std::string through = qx::platform::descriptorPath(fd);
+  ASSERT_FALSE(through.empty());
+  frametest::writeFile(through, "written");
+  EXPECT_EQ("other", frametest::readFile(other));
+  char buffer[16] = {};
+  EXPECT_EQ(7, pread(fd, buffer, sizeof buffer, 0));
+  EXPECT_STREQ("written", buffer);
+  qx::platform::closeFile(fd);
+  EXPECT_EQ("", qx::platform::descriptorPath(-1));
+  EXPECT_FALSE(qx::platform::pathHoldsDescriptor(path.c_str(), -1));
+}
+
+std::set<std::string> filesIn(const std::string& dir) {
+  std::set<std::string> out;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        out.insert(e->d_name);
+    closedir(d);
+  }
+  return out;
+}
+
+// What a ReplacementFile leaves: the target replaced whole on commit, the
+// previous file untouched on discard or on any failure, never a file beside.
+TEST(Platform, AReplacementFileTakesThePlaceOfItsTargetOnlyWhenWhole) {
+  frametest::TempDir dir;
+  const std::string target = dir.file("target.txt");
+  enum class End { Commit, Discard, Destroy, WriteBeyondLimit };
+  const struct {
+    const char* name;
+    End end;
+    bool replaced;
+  } rows[] = {
+      {"committed", End::Commit, true},
+      {"discarded", End::Discard, false},
+      {"abandoned", End::Destroy, false},
+      {"a write fails (file size limit)", End::WriteBeyondLimit, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    frametest::writeFile(target, "previous contents\n");
+    ASSERT_EQ(0, chmod(target.c_str(), 0640));
+    const std::string text(4096, 'n');
+    bool committed = false;
+    {
+      qx::platform::ReplacementFile file;
+      std::FILE* f = file.open(target.c_str());
+      ASSERT_NE(nullptr, f);
+      EXPECT_EQ(2u, filesIn(dir.path()).size()) << "the new file is made beside the target";
+      if (row.end == End::WriteBeyondLimit) {
+        struct rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        struct sigaction ignore {}, oldAction {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &oldAction);
+        struct rlimit limited = old;
+        limited.rlim_cur = 100;
+        const bool limitSet = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+        std::fputs(text.c_str(), f);
+        committed = file.commit();
+        setrlimit(RLIMIT_FSIZE, &old);
+        sigaction(SIGXFSZ, &oldAction, nullptr);
+        ASSERT_TRUE(limitSet);
+      } else {
+        std::fputs(text.c_str(), f);
+        if (row.end == End::Commit) committed = file.commit();
+        if (row.end == End::Discard) file.discard();
+      }
+    }
+    EXPECT_EQ(row.replaced, committed);
+    EXPECT_EQ(row.replaced ? text : "previous contents\n", frametest::readFile(target));
+    EXPECT_EQ(std::set<std::string>{"target.txt"}, filesIn(dir.path()));
+    struct stat st {};
+    ASSERT_EQ(0, stat(target.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+  }
+}
+
+TEST(Platform, AReplacementFileFollowsLinksAndWritesDevicesInPlace) {
+  frametest::TempDir dir;
+  // Through a link: the file it names is replaced, the link stays a link.
+  const std::string target = dir.file("real.txt"), link = dir.file("link.txt");
+  frametest::writeFile(target, "old");
+  ASSERT_EQ(0, symlink(target.c_str(), link.c_str()));
+  {
+    qx::platform::ReplacementFile file;
+    std::FILE* f = file.open(link.c_str());
+    ASSERT_NE(nullptr, f);
+    std::fputs("new", f);
+    EXPECT_TRUE(file.commit());
+  }
+  EXPECT_EQ("new", frametest::readFile(target));
+  struct stat st {};
+  ASSERT_EQ(0, lstat(link.c_str(), &st));
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  // A device is written in place: a full disk fails the commit.
+  {
+    qx::platform::ReplacementFile file;
+    std::FILE* f = file.open("/dev/full");
+    ASSERT_NE(nullptr, f);
+    std::fputs("x", f);
+    EXPECT_FALSE(file.commit());
+  }
+  // No folder, no file.
+  qx::platform::ReplacementFile file;
+  EXPECT_EQ(nullptr, file.open(dir.file("missing/x.txt").c_str()));
+  EXPECT_EQ(nullptr, file.open(""));
+  EXPECT_TRUE(file.commit());  // nothing open
 }
 
 TEST(Platform, EnglishLocaleMapsToAnInstalledOne) {

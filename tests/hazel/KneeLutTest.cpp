@@ -26,6 +26,9 @@ using namespace qx;
 
 constexpr int kPoints = 1025;
 constexpr int kInjected = -4242;  // no code of the runtime's own
+// The input of the last base point: the top of the curve, and of the values
+// a base point may take (the inverted curve reaches 1 - kTop).
+const double kTop = 65536.0 / 65535.0;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
@@ -140,6 +143,44 @@ TEST_F(HazelKnee, ProcessingValuesComputeAndUploadTheCurve) {
   }
 }
 
+// The curve of the same values is the same curve, whatever came between:
+// applied again it overwrites points set singly, and every change of a value
+// it depends on gives that value's curve.
+TEST_F(HazelKnee, TheCurveFollowsItsValuesWhateverCameBetween) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    const std::vector<double> identity = points(cell, port);
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 2.2, port));
+    const std::vector<double> gamma = points(cell, port);
+    ASSERT_NE(identity, gamma);
+    ASSERT_EQ(0, setPoint(cell, 100, 0.125, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 2.2, port));  // the same value
+    EXPECT_EQ(gamma, points(cell, port));
+    expectDesignHolds(gamma, port);
+    ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 1, port));
+    const std::vector<double> inverted = points(cell, port);
+    for (int i : {0, 100, 1023}) EXPECT_EQ(1.0 - gamma[i], inverted[i]) << i;
+    ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 0, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 1.0, port));
+    EXPECT_EQ(identity, points(cell, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_OFFSET, -1.0, port));
+    EXPECT_EQ(0.0, points(cell, port)[100]);
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_OFFSET, 0.0, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 2.0, port));
+    EXPECT_EQ(1.0, points(cell, port)[600]);
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 1.0, port));
+    ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, 2.2, port));
+    EXPECT_EQ(gamma, points(cell, port));
+    expectDesignHolds(gamma, port);
+    // The other port's curve is its own.
+    if (port == 0) {
+      EXPECT_EQ(identity, points(cell, 1));
+    }
+  }
+}
+
 // ---- single points
 
 struct PointCase {
@@ -160,6 +201,12 @@ TEST_F(HazelKnee, APointReachesTheSegmentsItBounds) {
       {"index far out", 0xFFFFFFFFu, 0.5, -6000, false, false},
       {"below black", 7, -0.001, -6000, false, false},
       {"above full scale", 7, 1.001, -6000, false, false},
+      {"the curve's top: the last point's input", 1024, kTop, 0, false, true},
+      {"the inverted top", 1024, 1.0 - kTop, 0, false, true},
+      {"the top inside", 9, kTop, 0, true, true},
+      {"just above the top", 1024, std::nextafter(kTop, 2.0), -6000, false, false},
+      {"just below the inverted top", 0, std::nextafter(1.0 - kTop, -1.0), -6000, false, false},
+      {"far above", 7, 5.0, -6000, false, false},
       {"not a number", 7, kNaN, -6000, false, false},
       {"plus infinity", 7, kInf, -6000, false, false},
       {"minus infinity", 7, -kInf, -6000, false, false},
@@ -266,6 +313,11 @@ TEST_F(HazelKnee, FilesThatAreNotWholeAreRefusedAndNothingChanges) {
         {"not a number", edited(line5, "5,nan;\n"), false, -5001},
         {"infinite", edited(line5, "5,inf;\n"), false, -5001},
         {"minus infinite", edited(line5, "5,-inf;\n"), false, -5001},
+        {"far above full scale", edited(line5, "5,5.0;\n"), false, -5001},
+        {"below black", edited(line5, "5,-1.0;\n"), false, -5001},
+        {"huge", edited(line5, "5,1e308;\n"), false, -5001},
+        {"just above the curve's top", edited(line5, "5,1.000016;\n"), false, -5001},
+        {"just below the inverted top", edited(line5, "5,-0.000016;\n"), false, -5001},
         {"the last point missing", text.substr(0, text.find("\n1024,") + 1), false, -5001},
     };
     for (const auto& c : cases) {
@@ -289,6 +341,54 @@ TEST_F(HazelKnee, FilesThatAreNotWholeAreRefusedAndNothingChanges) {
     double v = 0.0;
     ASSERT_EQ(0, getPoint(cell, 10, port, &v));
     EXPECT_NE(0.75, v);
+  }
+}
+
+// Every point a curve makes is a value the point setter takes and a file
+// may hold: read back, set again, saved and loaded, nothing changes.
+TEST_F(HazelKnee, TheCurvesOwnPointsSetAgainAndLoadBack) {
+  const struct {
+    const char* name;
+    double offset, gamma;
+    int32_t invert;
+  } curves[] = {
+      {"identity", 0.0, 1.0, 0},
+      {"inverted", 0.0, 1.0, 1},
+      {"gamma 0: the top", 0.0, 0.0, 0},
+      {"gamma 0 inverted", 0.0, 0.0, 1},
+      {"gamma 2.2", 0.0, 2.2, 0},
+      {"offset -1 inverted", -1.0, 1.0, 1},
+  };
+  for (int port = 0; port < 2; ++port) {
+    for (const auto& c : curves) {
+      SCOPED_TRACE(std::string(c.name) + " port " + std::to_string(port));
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_OFFSET, c.offset, port));
+      ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAMMA, c.gamma, port));
+      ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, c.invert, port));
+      const std::vector<double> curve = points(cell, port);
+      for (double v : curve) {
+        EXPECT_GE(v, 1.0 - kTop);
+        EXPECT_LE(v, kTop);
+      }
+      for (int i = 0; i < kPoints; ++i)
+        ASSERT_EQ(0, setPoint(cell, static_cast<uint32_t>(i), curve[i], port)) << i;
+      EXPECT_EQ(curve, points(cell, port));
+      expectDesignHolds(curve, port);
+
+      const std::string path = file("curve.lut");
+      ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, path, port));
+      ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+      ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, path, port));
+      const std::vector<double> loaded = points(cell, port);
+      for (int i = 0; i < kPoints; ++i) {
+        EXPECT_NEAR(curve[i], loaded[i], 5e-13) << i;
+        // Loaded points set again too: the file's last decimal stays inside.
+        ASSERT_EQ(0, setPoint(cell, static_cast<uint32_t>(i), loaded[i], port)) << i;
+      }
+      expectDesignHolds(loaded, port);
+    }
   }
 }
 

@@ -1,4 +1,5 @@
-// A failing board write inside a parameter set loses nothing.
+// A failing board write inside a parameter set loses nothing, and one inside
+// the start-up steps of the trigger outputs ends only its own step.
 //
 // The cases come from the plug-in itself (QX_ROBUST_PLUGIN names it): every
 // writable parameter of every port, a value it accepts, and each distinct
@@ -9,6 +10,7 @@
 // afterwards equals one saved before the set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +135,166 @@ TEST_P(FailingWrite, SetAnswersTheBoardsCodeAndNothingIsLost) {
 INSTANTIATE_TEST_SUITE_P(Table, FailingWrite, ::testing::ValuesIn(allCases()), caseName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingWrite);
 
+// ---- the start-up steps of a port's trigger outputs
+//
+// Applets with a trigger generator bring each port's outputs into a known
+// state at start-up in three steps: park the outputs (the constant level 5 to
+// every camera-control and trigger-output select), stop the generator (1 to
+// its ClearQueuePulse mode), then write the outputs again from the stored
+// selects.  A failing write ends its own step only: the others run as they
+// do without the failure.  The steps are learnt from a clean start-up.
+
+// A design write as the board's log shows it.
+struct DesignWrite {
+  std::string path;
+  int dma = 0;
+  uint64_t value = 0;
+  int64_t result = 0;
+  // A refused write shows its answer (the log holds no value for it).
+  std::string text() const {
+    return path + " (dma " + std::to_string(dma) + ")" +
+           (result != 0 ? " answered " + std::to_string(result) : " = " + std::to_string(value));
+  }
+};
+
+std::vector<DesignWrite> designWrites() {
+  std::vector<DesignWrite> out;
+  for (const boardsim::LogEntry& e : boardsim::log(boardsim::Op::DesignSet))
+    out.push_back({e.path, e.dma, e.value.integer, e.result});
+  return out;
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+bool isOutputSelect(const std::string& path) {
+  return path.find("_CameraControl_Select") != std::string::npos ||
+         path.find("_TriggerOutput_Select") != std::string::npos;
+}
+
+// The writes of the three steps of one port in a clean start-up, in order.
+struct TriggerSteps {
+  std::vector<DesignWrite> steps[3];  // park, stop the generator, re-apply
+  std::vector<DesignWrite> before;    // the start-up's writes before them
+};
+const char* const kStepNames[3] = {"park the outputs", "stop the generator",
+                                   "re-apply the outputs"};
+
+// Empty steps when the applet has none (no trigger generator on the port).
+TriggerSteps learnTriggerSteps(int port) {
+  TriggerSteps t;
+  const std::vector<DesignWrite> w = designWrites();
+  size_t hold = 0;
+  while (hold < w.size() && !(w[hold].dma == port && w[hold].value == 1 &&
+                              endsWith(w[hold].path, "_Generators_ClearQueuePulse_Mode")))
+    ++hold;
+  if (hold == w.size()) return t;
+  size_t first = hold;
+  while (first > 0 && w[first - 1].dma == port && w[first - 1].value == 5 &&
+         isOutputSelect(w[first - 1].path))
+    --first;
+  size_t last = hold + 1;
+  while (last < w.size() && w[last].dma == port && isOutputSelect(w[last].path)) ++last;
+  if (first == hold || last == hold + 1) return t;
+  t.before.assign(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(first));
+  t.steps[0].assign(w.begin() + static_cast<std::ptrdiff_t>(first),
+                    w.begin() + static_cast<std::ptrdiff_t>(hold));
+  t.steps[1].push_back(w[hold]);
+  t.steps[2].assign(w.begin() + static_cast<std::ptrdiff_t>(hold + 1),
+                    w.begin() + static_cast<std::ptrdiff_t>(last));
+  return t;
+}
+
+struct StepFault {
+  int step;      // 0 park, 1 stop the generator, 2 re-apply
+  size_t index;  // the failing write within the step
+};
+
+TriggerSteps gSteps;
+std::vector<StepFault> gStepFaults;
+int gStepPort = 0;
+
+// Every write of the steps whose path the start-up writes there for the
+// first time (a failure injected on the path hits that very write).
+std::vector<StepFault> stepFaults(const TriggerSteps& t) {
+  std::vector<StepFault> out;
+  std::vector<std::string> seen;
+  for (const DesignWrite& w : t.before) seen.push_back(w.path);
+  for (int s = 0; s < 3; ++s)
+    for (size_t i = 0; i < t.steps[s].size(); ++i) {
+      const std::string& path = t.steps[s][i].path;
+      if (std::find(seen.begin(), seen.end(), path) == seen.end()) out.push_back({s, i});
+      seen.push_back(path);
+    }
+  return out;
+}
+
+void PrintTo(const StepFault& f, std::ostream* os) {
+  *os << kStepNames[f.step] << ": " << gSteps.steps[f.step][f.index].text();
+}
+
+class FailingStartupStep : public ::testing::TestWithParam<StepFault> {
+ protected:
+  const frametest::Exports& x() { return gPlugin->x(); }
+  void TearDown() override { boardsim::clearFailures(); }
+};
+
+TEST_P(FailingStartupStep, EndsOnlyItsOwnStep) {
+  const StepFault& f = GetParam();
+  const DesignWrite& failing = gSteps.steps[f.step][f.index];
+  SCOPED_TRACE(gPluginName + " port " + std::to_string(gStepPort) + ", " + kStepNames[f.step] +
+               " failing " + failing.text());
+  // The shared object of the other cases goes with the board's state.
+  robust::freeObject(x(), gCell);
+  gCell = nullptr;
+  boardsim::reset();
+  boardsim::failPath(failing.path, kInjected, 1, boardsim::Access::Write);
+  int error = 12345;
+  void** cell = robust::startObject(x(), nullptr, 0, &error);
+  boardsim::clearFailures();
+  ASSERT_NE(nullptr, cell);
+  EXPECT_EQ(0, error);
+  const std::vector<DesignWrite> w = designWrites();
+  robust::freeObject(x(), cell);
+
+  // The steps as they ran without the failure, the failing one up to the
+  // failure.
+  std::vector<DesignWrite> expected;
+  for (int s = 0; s < 3; ++s)
+    for (size_t i = 0; i < gSteps.steps[s].size(); ++i) {
+      expected.push_back(gSteps.steps[s][i]);
+      if (s == f.step && i == f.index) {
+        expected.back().result = kInjected;
+        break;
+      }
+    }
+  size_t at = 0;
+  while (at < w.size() && !(w[at].path == failing.path && w[at].result == kInjected)) ++at;
+  ASSERT_LT(at, w.size()) << "the failure was not met";
+  size_t before = 0;
+  for (int s = 0; s < f.step; ++s) before += gSteps.steps[s].size();
+  before += f.index;
+  ASSERT_GE(at, before);
+  const size_t start = at - before;
+  std::vector<std::string> want, got;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    want.push_back(expected[i].text());
+    got.push_back(start + i < w.size() ? w[start + i].text() : std::string("(nothing)"));
+  }
+  EXPECT_EQ(want, got);
+}
+
+INSTANTIATE_TEST_SUITE_P(TriggerSteps, FailingStartupStep, ::testing::ValuesIn(gStepFaults),
+                         [](const ::testing::TestParamInfo<StepFault>& info) {
+                           std::string name = std::string(kStepNames[info.param.step]) + "_" +
+                                              gSteps.steps[info.param.step][info.param.index].path;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name + "_" + std::to_string(info.index);
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingStartupStep);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +324,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: no writable parameter found\n", plugin);
       return 1;
     }
+    // The start-up steps of the port's trigger outputs, from a clean start.
+    gStepPort = port ? std::atoi(port) : 0;
+    boardsim::reset();
+    if (void** cell = robust::startObject(gPlugin->x())) {
+      gSteps = learnTriggerSteps(gStepPort);
+      gStepFaults = stepFaults(gSteps);
+      robust::freeObject(gPlugin->x(), cell);
+    }
+    boardsim::reset();
   }
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();

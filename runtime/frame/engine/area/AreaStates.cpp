@@ -14,7 +14,12 @@ namespace {
 
 std::vector<ParameterStateStep> areaTriggerStates() {
   return {
-      stateHardwareCall(resetTriggerOutputs),
+      // Three steps: a failing write in one does not keep the others from
+      // running (the generator is stopped even when an output cannot be
+      // parked, the outputs are applied even when the generator write fails).
+      stateHardwareCall(parkTriggerOutputs),
+      stateHardwareCall(stopTriggerGenerator),
+      stateHardwareCall(reapplyTriggerOutputs),
       stateAccess(FG_TRIGGERMODE, kReadOnly),
       stateAccess(FG_EXSYNCON, kReadOnly),
       stateAccess(FG_FLASHON, kReadOnly),
