@@ -57,14 +57,14 @@ trap summary EXIT
 # third of the compile and link time): none in the normal build, line tables
 # in the sanitizer and fuzz builds, enough for their reports.
 step "normal build"
-cmake -S "$root" -B "$out/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$out/normal" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQX_DEBUG_INFO=NONE >/dev/null
-cmake --build "$out/release" -j "$jobs"
+cmake --build "$out/normal" -j "$jobs"
 # A plug-in finds the host library by name.  Sanitizer runtimes intercept
 # dlopen, which hides the plug-in's own library path, so every run names the
 # stand-ins' folder explicitly (tests of host variants set their own).
 step "tests"
-LD_LIBRARY_PATH="$out/release/lib" ctest --test-dir "$out/release" -j "$jobs" --output-on-failure
+LD_LIBRARY_PATH="$out/normal/lib" ctest --test-dir "$out/normal" -j "$jobs" --output-on-failure
 
 [ "${QX_QUICK:-0}" = 1 ] && exit 0
 
@@ -124,7 +124,7 @@ done
 [ "$fuzz_failed" = 0 ] || exit 1
 
 step "benchmark smoke run"
-for b in "$out"/release/bin/bench_*; do
+for b in "$out"/normal/bin/bench_*; do
   [ -x "$b" ] || continue
   "$b" --benchmark_min_time=0 --benchmark_repetitions=1 >/dev/null
 done
