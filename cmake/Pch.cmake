@@ -46,11 +46,14 @@ function(qx_product_pch target)
   endif()
 endfunction()
 
+# Test targets are compiled with -pthread (which defines _REENTRANT) whether
+# or not a library they use asks for it, so that the header fits them all.
 function(qx_test_pch)
   if(NOT QX_PCH)
     return()
   endif()
   foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE -pthread)
     target_precompile_headers(${target} REUSE_FROM qx_test_pch)
   endforeach()
 endfunction()
