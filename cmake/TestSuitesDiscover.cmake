@@ -3,6 +3,22 @@
 if(NOT EXISTS "${TEST_EXECUTABLE}")
   message(FATAL_ERROR "${TEST_EXECUTABLE} does not exist")
 endif()
+include("${TEST_PROPERTIES_FILE}")
+# The listing runs in the environment the entries get, and under
+# AddressSanitizer without the leak check (the cases have not run).
+set(next_is_environment FALSE)
+foreach(p IN LISTS suite_properties)
+  if(next_is_environment)
+    if(p MATCHES "^([^=]+)=(.*)$")
+      set("ENV{${CMAKE_MATCH_1}}" "${CMAKE_MATCH_2}")
+    endif()
+  endif()
+  set(next_is_environment FALSE)
+  if(p STREQUAL "ENVIRONMENT")
+    set(next_is_environment TRUE)
+  endif()
+endforeach()
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(
   COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${TEST_WORKING_DIR}"
@@ -13,7 +29,6 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "listing the tests of ${TEST_EXECUTABLE} failed (${result}):\n${output}${errors}")
 endif()
-include("${TEST_PROPERTIES_FILE}")
 
 # Measured costs: "<entry> <seconds>" a line, or ctest's own cost lines
 # ("<entry> <runs> <seconds>", Testing/Temporary/CTestCostData.txt).
