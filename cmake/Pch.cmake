@@ -11,11 +11,8 @@
 #                             hidden visibility, position-independent code,
 #                             the same optimisation.
 #   qx_test_pch(<target>)     GoogleTest and the library headers, for every
-#                             target compiled against GoogleTest.  Compiled by
-#                             qx_test_pch (tests/CMakeLists.txt) as the
-#                             executables are, position-independent for an
-#                             executable, which the test object libraries
-#                             follow (qx_test_objects).
+#                             target compiled against GoogleTest (the holder
+#                             is qx_test_pch, tests/CMakeLists.txt).
 option(QX_PCH "Precompile the headers most sources include" ON)
 
 set(QX_PRODUCT_PCH_HEADERS
@@ -46,24 +43,15 @@ function(qx_product_pch target)
   endif()
 endfunction()
 
-# Test targets are compiled with -pthread (which defines _REENTRANT) whether
-# or not a library they use asks for it, so that the header fits them all.
+# The test targets (see tests/CMakeLists.txt) share one precompiled header:
+# compiled by qx_test_pch as an executable's sources are (the compiler's
+# default, position-independent executable code), with -pthread (which
+# defines _REENTRANT) and the tests' optimisation.
 function(qx_test_pch)
   if(NOT QX_PCH)
     return()
   endif()
   foreach(target IN LISTS ARGN)
-    target_compile_options(${target} PRIVATE -pthread)
     target_precompile_headers(${target} REUSE_FROM qx_test_pch)
   endforeach()
-endfunction()
-
-# Object and static libraries of test code are linked into executables only:
-# they are compiled as the executables are (the compiler's default,
-# position-independent executable code), so that they can share their header.
-function(qx_test_objects)
-  foreach(target IN LISTS ARGN)
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  endforeach()
-  qx_test_pch(${ARGN})
 endfunction()
