@@ -66,7 +66,6 @@ function(qx_add_applet name)
   add_library(${name}_objects OBJECT ${QA_SOURCES} ${hap_cpp})
   # The runtime's headers, compiled once for all (the image is only data).
   qx_product_pch(${name}_objects)
-  set_source_files_properties(${hap_cpp} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set_target_properties(${name}_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     C_VISIBILITY_PRESET hidden
