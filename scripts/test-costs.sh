@@ -10,8 +10,8 @@ data=$build/Testing/Temporary/CTestCostData.txt
 costs=$root/cmake/test-costs.txt
 [ -f "$data" ] || { echo "no $data: run ctest in $build first" >&2; exit 1; }
 # Only the entries of suites: their files name them.
-suites=$(cat "$build"/tests/*_suites.cmake "$build"/tests/*/*_suites.cmake \
-  "$build"/tests/*/*/*_suites.cmake 2>/dev/null | sed -n 's/^add_test(\[==\[\([^]]*\)\]==\].*/\1/p')
+suites=$(find "$build/tests" -name '*_suites.cmake' -exec cat {} + |
+  sed -n 's/^add_test(\[==\[\([^]]*\)\]==\].*/\1/p')
 tmp=$(mktemp)
 grep -E '^(#|\*)' "$costs" >"$tmp" || true
 awk -v names="$suites" 'BEGIN { n = split(names, a, "\n"); for (i = 1; i <= n; i++) keep[a[i]] = 1 }
