@@ -17,6 +17,8 @@ function(qx_add_applet_tables relative)
     VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${relative}_tables PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/runtime ${PROJECT_SOURCE_DIR}/applets)
+  target_compile_options(${relative}_tables PRIVATE ${QX_PRODUCT_COMPILE_OPTIONS})
+  qx_product_pch(${relative}_tables)
 endfunction()
 
 # The table objects a plug-in takes from TABLES <x> (its own carryable
@@ -62,6 +64,8 @@ function(qx_add_applet name)
     COMMENT "Generating the hardware-applet image of ${name}")
 
   add_library(${name}_objects OBJECT ${QA_SOURCES} ${hap_cpp})
+  # The runtime's headers, compiled once for all (the image is only data).
+  qx_product_pch(${name}_objects)
   set_target_properties(${name}_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     C_VISIBILITY_PRESET hidden
@@ -71,7 +75,8 @@ function(qx_add_applet name)
     $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
   target_compile_definitions(${name}_objects PRIVATE
     $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
-  target_compile_options(${name}_objects PRIVATE $<TARGET_PROPERTY:${name},COMPILE_OPTIONS>)
+  target_compile_options(${name}_objects PRIVATE ${QX_PRODUCT_COMPILE_OPTIONS}
+    $<TARGET_PROPERTY:${name},COMPILE_OPTIONS>)
   # The generated image is written by the plug-in's folder; the test binary
   # of the applet reaches it through these objects.
   add_dependencies(${name}_objects hapgen)

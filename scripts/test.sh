@@ -53,18 +53,27 @@ summary() {
 }
 trap summary EXIT
 
+# The GoogleTest cases a build registered: one ctest entry runs each suite
+# (cmake/TestSuites.cmake), and every case of it.
+count_cases() {
+  find "$1/tests" -name '*_suites.cmake' -exec head -n 1 {} + 2>/dev/null |
+    awk '$1 == "#" && $3 == "cases" { cases += $2; binaries++ }
+      END { printf "%d GoogleTest cases in %d test programs\n", cases, binaries }'
+}
+
 # The CI builds carry less debug information than a developer's (about a
 # third of the compile and link time): none in the normal build, line tables
 # in the sanitizer and fuzz builds, enough for their reports.
 step "normal build"
-cmake -S "$root" -B "$out/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$out/normal" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQX_DEBUG_INFO=NONE >/dev/null
-cmake --build "$out/release" -j "$jobs"
+cmake --build "$out/normal" -j "$jobs"
 # A plug-in finds the host library by name.  Sanitizer runtimes intercept
 # dlopen, which hides the plug-in's own library path, so every run names the
 # stand-ins' folder explicitly (tests of host variants set their own).
 step "tests"
-LD_LIBRARY_PATH="$out/release/lib" ctest --test-dir "$out/release" -j "$jobs" --output-on-failure
+count_cases "$out/normal"
+LD_LIBRARY_PATH="$out/normal/lib" ctest --test-dir "$out/normal" -j "$jobs" --output-on-failure
 
 [ "${QX_QUICK:-0}" = 1 ] && exit 0
 
@@ -73,6 +82,7 @@ cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQX_SANITIZE=address,undefined -DQX_BUILD_BENCH=OFF -DQX_DEBUG_INFO=LINES >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 step "tests under ASan/UBSan"
+count_cases "$out/asan"
 LD_LIBRARY_PATH="$out/asan/lib" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure
 
@@ -124,7 +134,7 @@ done
 [ "$fuzz_failed" = 0 ] || exit 1
 
 step "benchmark smoke run"
-for b in "$out"/release/bin/bench_*; do
+for b in "$out"/normal/bin/bench_*; do
   [ -x "$b" ] || continue
   "$b" --benchmark_min_time=0 --benchmark_repetitions=1 >/dev/null
 done

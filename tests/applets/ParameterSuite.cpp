@@ -104,7 +104,9 @@ TEST_P(ParameterSuite, TheDispatchServesItsIdentifiersOnBothPorts) {
   ASSERT_NE(nullptr, *cell);
   int settable = 0, readOnly = 0;
   for (const ParameterDef& def : applet().parameters()) (def.set != nullptr ? settable : readOnly)++;
-  char name[64] = "FG_WIDTH";
+  // The answer is the help text, written over the name: room for the
+  // longest text, as the host gives.
+  char name[1024] = "FG_WIDTH";
   for (int port = 0; port < applet().ports; ++port) {
     std::strcpy(name, "FG_WIDTH");
     EXPECT_EQ(-12, x().Fg_setParameterWithType(cell, FG_PARAMETER_HELP_TEXT, name, port, 6));
