@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "AlderTables.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 
 namespace qx {
 namespace alder {
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int32_t kReadOnly = 1;
 
-void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
+void resetAppliedBayerPattern(HandlerContext& applet, int port) {
   applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
 }
 

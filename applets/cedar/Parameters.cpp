@@ -24,7 +24,7 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 std::vector<ParameterDef> parameters(const AppletProfile&) {
   return joinRows<ParameterDef>({
       area::acquisitionParameters(kPointer),
-      {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
+      {QX_ROW(FG_NOISEFILTER, kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter))},
       area::lutParameters(area::LutLayout::Gray),
       area::shadingParameters(area::DeadPixelRows::With),
       area::areaTriggerParameters(kDouble),

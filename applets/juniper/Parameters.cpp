@@ -33,7 +33,7 @@ std::vector<ParameterDef> parameters(const AppletProfile&) {
                                {FG_XOFFSET, setXOffsetCameraBounded},
                                {FG_YOFFSET, setYOffsetCameraBounded}}),
                   FG_HEIGHT, area::tapSortingParameters()),
-      {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
+      {QX_ROW(FG_NOISEFILTER, kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter))},
       area::lutParameters(area::LutLayout::Gray),
       area::shadingParameters(area::DeadPixelRows::With),
       area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),

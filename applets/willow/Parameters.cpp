@@ -27,7 +27,7 @@ std::vector<ParameterDef> parameters(const AppletProfile&) {
   return joinRows<ParameterDef>({
       withSetters(area::acquisitionParameters(kPointer, area::GeneratorRows::Without),
                   {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
-      {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
+      {QX_ROW(FG_NOISEFILTER, kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter))},
       area::lutParameters(area::LutLayout::Gray),
       area::shadingParameters(area::DeadPixelRows::With),
       area::areaTriggerParameters(kDouble, area::kSingleAreaLayout),

@@ -6,32 +6,34 @@
 #include <iterator>
 
 #include "capcore5.h"
-#include "frame/FgQeWrapperImpl.h"
-#include "frame/engine/ParameterTable.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 #include "params/Region.h"
 
 namespace qx {
 
 namespace {
 
-EnumTable camTypes(const FgQeWrapperImpl& applet) {
+EnumTable camTypes(const HandlerContext& applet) {
   const AppletProfile& p = applet.profile();
   if (p.camTypeTable != nullptr) return EnumTable{p.camTypeTable, p.camTypeCount};
   return camTypeTable;
 }
 
-EnumTable formats(const FgQeWrapperImpl& applet) {
+EnumTable formats(const HandlerContext& applet) {
   const AppletProfile& p = applet.profile();
   if (p.formatTable != nullptr) return EnumTable{p.formatTable, p.formatCount};
   return formatTable;
 }
 
 // A setting of the host's DMA engine: the host's own parameter of that id.
-void writeHostSetting(FgQeWrapperImpl& applet, int port, int hostId, int32_t value) {
+void writeHostSetting(HandlerContext& applet, int port, int hostId, int32_t value) {
   int rc = applet.sdkSetParameter(hostId, &value, port);
   if (rc != 0) raise(rc);
 }
@@ -41,7 +43,7 @@ void putInt(void* out, int32_t value) {
   std::memcpy(out, &value, sizeof value);
 }
 
-uint32_t readOverflow(FgQeWrapperImpl& applet, int port) {
+uint32_t readOverflow(HandlerContext& applet, int port) {
   uint32_t overflow = 0;
   designRead(applet, keys::overflowOccurred(), port, &overflow, port, FG_VT_UINT32, true);
   return overflow;
@@ -49,7 +51,7 @@ uint32_t readOverflow(FgQeWrapperImpl& applet, int port) {
 
 // Fill level in percent: 100 after an overflow, else the fullest of the
 // fill levels the applet binds (its profile's keys, or its banks').
-uint32_t fillLevel(FgQeWrapperImpl& applet, int port) {
+uint32_t fillLevel(HandlerContext& applet, int port) {
   if (readOverflow(applet, port) == 1) return 100;
   const AppletProfile& p = applet.profile();
   uint32_t level = 0;
@@ -68,7 +70,7 @@ uint32_t fillLevel(FgQeWrapperImpl& applet, int port) {
   return level;
 }
 
-uint32_t camStatusExtended(FgQeWrapperImpl& applet, int port) {
+uint32_t camStatusExtended(HandlerContext& applet, int port) {
   uint32_t level = fillLevel(applet, port);
   uint32_t overflow = readOverflow(applet, port);
   uint32_t host = 0;
@@ -95,7 +97,7 @@ const DesignKey& formatTrashKey() {
   return key;
 }
 // Where the camera type's code goes: the profile's key, or "Camera_Format".
-DesignKey cameraFormatKey(const FgQeWrapperImpl& applet) {
+DesignKey cameraFormatKey(const HandlerContext& applet) {
   const char* name = applet.profile().cameraFormatKey;
   return name == nullptr ? keys::cameraFormat() : DesignKey(name);
 }
@@ -106,14 +108,14 @@ const DesignKey& bitAlignmentKey() {
 
 }  // namespace
 
-int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType) {
+int cameraFormatCode(const HandlerContext& applet, int32_t camType) {
   int position = camTypes(applet).find(camType);
   const int32_t* codes = applet.profile().camTypeFormatCodes;
   if (position < 0 || codes == nullptr) return position;
   return codes[position];
 }
 
-void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, int32_t genEnable) {
+void writeTripleTapRouting(HandlerContext& applet, int port, int32_t camType, int32_t genEnable) {
   const int32_t tripleTap = applet.profile().tripleTapCamType;
   if (tripleTap == 0) return;
   const bool through = camType == tripleTap && genEnable == 0;
@@ -121,21 +123,21 @@ void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, i
   designWriteU32(applet, tripleTapTrashKey(), port, through ? 0u : 1u, port);
 }
 
-void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTimeout(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.portValues(port).timeout, v, checkRange(int64_t{v}, 2, 2147483646), throwOnError,
            [&] { writeHostSetting(applet, port, FG_TIMEOUT, v); });
 }
-void getTimeout(FgQeWrapperImpl& applet, int port, void* out) {
+void getTimeout(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).timeout, out);
 }
 
-void setTurboDmaMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTurboDmaMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.portValues(port).turboDmaMode, v, checkRange(int64_t{value.u}, 0, 1),
            throwOnError, [&] { writeHostSetting(applet, port, FG_TURBO_DMA_MODE, v); });
 }
-void getTurboDmaMode(FgQeWrapperImpl& applet, int port, void* out) {
+void getTurboDmaMode(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).turboDmaMode, out);
 }
 
@@ -145,7 +147,7 @@ namespace {
 // routing; `then` runs the steps a form adds before the format code is
 // written.  A failure anywhere puts the old type back.
 template <typename Then>
-void setCameraType(FgQeWrapperImpl& applet, int port, int32_t v, bool throwOnError, Then&& then) {
+void setCameraType(HandlerContext& applet, int port, int32_t v, bool throwOnError, Then&& then) {
   int code = cameraFormatCode(applet, v);
   setField(applet.portValues(port).cameraLinkCamType, v, code < 0 ? kErrRange : kOk,
            throwOnError, [&] {
@@ -161,19 +163,17 @@ void setCameraType(FgQeWrapperImpl& applet, int port, int32_t v, bool throwOnErr
 
 }  // namespace
 
-void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setCameraLinkCamType(HandlerContext& applet, int port, ParamValue value,
                           bool throwOnError) {
   setCameraType(applet, port, value.i, throwOnError, [] {});
 }
 
-void setCameraLinkCamTypeReapplyingOffset(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setCameraLinkCamTypeReapplyingOffset(HandlerContext& applet, int port, ParamValue value,
                                           bool throwOnError) {
   setCameraType(applet, port, value.i, throwOnError, [&] {
     // The applet's own x offset setter places the offset and the line length
     // for the new type.
-    const ParameterDef* xOffset = findParameter(*applet.definition().tables, FG_XOFFSET);
-    if (xOffset == nullptr || xOffset->set == nullptr) return;
-    xOffset->set(applet, port, ParamValue::ofUInt(applet.portValues(port).xOffset), true);
+    applet.runSetter(FG_XOFFSET, port, ParamValue::ofUInt(applet.portValues(port).xOffset), true);
   });
 }
 
@@ -270,11 +270,11 @@ void useFullGray8CameraTypes(AppletProfile& profile) {
   profile.useDvalKey = "Camera_DvalMode";
 }
 
-void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {
+void getCameraLinkCamType(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).cameraLinkCamType, out);
 }
 
-void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setUseDval(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.portValues(port).useDval, v, checkEnum(yesNoTable, v), throwOnError, [&] {
     const char* key = applet.profile().useDvalKey;
@@ -282,11 +282,11 @@ void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwO
                    static_cast<uint32_t>(v), port);
   });
 }
-void getUseDval(FgQeWrapperImpl& applet, int port, void* out) {
+void getUseDval(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).useDval, out);
 }
 
-void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setFormat(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const EnumTable table = formats(applet);
   const int position = table.find(value.i);
   const int32_t* codes = applet.profile().formatSelectCodes;
@@ -301,11 +301,11 @@ void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOn
                               port);
            });
 }
-void getFormat(FgQeWrapperImpl& applet, int port, void* out) {
+void getFormat(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).format, out);
 }
 
-void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setBitAlignment(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   // Written where the design has an alignment stage, else only stored.
   setField(applet.portValues(port).bitAlignment, value.i, checkEnum(bitAlignmentTable, value.i),
            throwOnError, [&] {
@@ -313,46 +313,46 @@ void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool t
                designWriteU32(applet, bitAlignmentKey(), port, value.u, port);
            });
 }
-void getBitAlignment(FgQeWrapperImpl& applet, int port, void* out) {
+void getBitAlignment(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).bitAlignment, out);
 }
 
-void getPixelDepth(FgQeWrapperImpl& applet, int, void* out) {
+void getPixelDepth(HandlerContext& applet, int, void* out) {
   putInt(out, applet.profile().pixelDepth);
 }
-void getAppletVersion(FgQeWrapperImpl&, int, void* out) { putInt(out, 2); }
-void getAppletRevision(FgQeWrapperImpl&, int, void* out) { putInt(out, 4); }
-void getAppletId(FgQeWrapperImpl&, int, void* out) { putInt(out, 0); }
+void getAppletVersion(HandlerContext&, int, void* out) { putInt(out, 2); }
+void getAppletRevision(HandlerContext&, int, void* out) { putInt(out, 4); }
+void getAppletId(HandlerContext&, int, void* out) { putInt(out, 0); }
 
-void getHapFile(FgQeWrapperImpl& applet, int, void* out) {
-  const char* name = applet.definition().hapFileName;
+void getHapFile(HandlerContext& applet, int, void* out) {
+  const char* name = applet.hapFileName();
   getText(name != nullptr ? name : "", out);
 }
 
-void getDmaStatus(FgQeWrapperImpl& applet, int port, void* out) {
+void getDmaStatus(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   int rc = applet.sdkGetParameter(FG_DMASTATUS, out, port);
   if (rc != 0) raise(rc);
 }
 
-void getOverflow(FgQeWrapperImpl& applet, int port, void* out) {
+void getOverflow(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   designRead(applet, keys::overflowOccurred(), port, out, port, FG_VT_UINT32, true);
 }
 
-void getFillLevel(FgQeWrapperImpl& applet, int port, void* out) {
+void getFillLevel(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   uint32_t v = fillLevel(applet, port);
   std::memcpy(out, &v, sizeof v);
 }
 
-void getCamStatusExtended(FgQeWrapperImpl& applet, int port, void* out) {
+void getCamStatusExtended(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   uint32_t v = camStatusExtended(applet, port);
   std::memcpy(out, &v, sizeof v);
 }
 
-void getCamStatus(FgQeWrapperImpl& applet, int port, void* out) {
+void getCamStatus(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   uint32_t v = camStatusExtended(applet, port) & 1u;
   std::memcpy(out, &v, sizeof v);
