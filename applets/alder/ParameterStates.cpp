@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "AlderTables.h"
+#include "context/HandlerContext.h"
 #include "describe/AccessMode.h"
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 
 namespace qx {
 namespace alder {
 
 namespace {
 
-void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
+void resetAppliedBayerPattern(HandlerContext& applet, int port) {
   applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
 }
 

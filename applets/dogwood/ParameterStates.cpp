@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DogwoodTables.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/Bayer.h"

@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "ElmTables.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 
 namespace qx {
 namespace elm {
 
 namespace {
 
-void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
+void resetAppliedBayerPattern(HandlerContext& applet, int port) {
   applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
 }
 

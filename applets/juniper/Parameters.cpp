@@ -33,7 +33,7 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
                                {FG_XOFFSET, setXOffsetCameraBounded},
                                {FG_YOFFSET, setYOffsetCameraBounded}}),
                   FG_HEIGHT, area::tapSortingParameters()),
-      {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
+      {QX_ROW(FG_NOISEFILTER, kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter))},
       area::lutParameters(profile),
       area::shadingParameters(profile),
       area::areaTriggerParameters(profile, kDouble),

@@ -25,7 +25,7 @@ namespace pine {
 
 namespace {
 
-void getPixelDepthOfPoplar(FgQeWrapperImpl&, int, void* out) {
+void getPixelDepthOfPoplar(HandlerContext&, int, void* out) {
   const int32_t depth = 8;
   std::memcpy(out, &depth, sizeof depth);
 }

@@ -78,7 +78,19 @@ constexpr CcCode kCcCodes[] = {
     {5, 8},  // CC_VCC
 };
 
-void setCcSel(FgQeWrapperImpl& applet, int port, int line, const DesignKey& key, ParamValue value,
+// The design switch of camera-control line 0..3; -2070 for a line the port has not.
+const DesignKey& ccKey(int line) {
+  switch (line) {
+    case 0: return cc1Key();
+    case 1: return cc2Key();
+    case 2: return cc3Key();
+    case 3: return cc4Key();
+    default: break;
+  }
+  raise(kErrInvalidParameter);
+}
+
+void setCcSel(HandlerContext& applet, int port, int line, const DesignKey& key, ParamValue value,
               bool throwOnError) {
   const CcCode* found = nullptr;
   for (const CcCode& c : kCcCodes)
@@ -87,20 +99,20 @@ void setCcSel(FgQeWrapperImpl& applet, int port, int line, const DesignKey& key,
            throwOnError, [&] { writeU32(applet, key, port, found->code); });
 }
 
-void setDelayLines(FgQeWrapperImpl& applet, int port, int32_t& field, ParamValue value,
+void setDelayLines(HandlerContext& applet, int port, int32_t& field, ParamValue value,
                    const DesignKey& key, bool throwOnError) {
   setField(field, value.i, value.u <= kMaxDelayLines ? kOk : kErrRange, throwOnError,
            [&] { writeU32(applet, key, port, value.u); });
 }
 
-void readDesignInt(FgQeWrapperImpl& applet, const DesignKey& key, int port, void* out) {
+void readDesignInt(HandlerContext& applet, const DesignKey& key, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   designRead(applet, key, port, out, port, kDesignU32, true);
 }
 
 }  // namespace
 
-void writeImageHeight(FgQeWrapperImpl& applet, int port, uint32_t yOffset, uint32_t height,
+void writeImageHeight(HandlerContext& applet, int port, uint32_t yOffset, uint32_t height,
                       int32_t mode) {
   uint32_t triggerOffset = yOffset, triggerLength = height, imageHeight = kFullHeight;
   if (mode == kAsyncGatedMultiframe) {
@@ -117,11 +129,12 @@ void writeImageHeight(FgQeWrapperImpl& applet, int port, uint32_t yOffset, uint3
   writeU32(applet, imageHeightKey(), port, imageHeight);
 }
 
-void setImgTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setImgTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   const ImageMode* mode = findImageMode(v);
-  const bool taken = setField(pv.line.imgTriggerMode, v, mode != nullptr ? kOk : kErrRange,
+  LineScanValues& line = lineValues(applet, port);
+  const bool taken = setField(line.imgTriggerMode, v, mode != nullptr ? kOk : kErrRange,
                               throwOnError, [&] {
                                 writeU32(applet, imgTriggerModeKey(), port, mode->code);
                                 writeU32(applet, maxGatedHeightKey(), port,
@@ -138,17 +151,17 @@ void setImgTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool
                 v == kAsyncTriggerMultiframe ? kReadWrite : kReadOnly);
 }
 
-void setImgTriggerOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setImgTriggerOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setTwoValued(applet, port, lineValues(applet, port).imgTriggerOn, value.i, 1, 0,
                imgTriggerEnableKey(), throwOnError);
 }
 
-void setFlashOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setFlashOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setTwoValued(applet, port, lineValues(applet, port).flashOn, value.i, 1, 0, flashEnableKey(),
                throwOnError);
 }
 
-void setImgTriggerAsyncHeight(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setImgTriggerAsyncHeight(HandlerContext& applet, int port, ParamValue value,
                               bool throwOnError) {
   LineScanValues& line = lineValues(applet, port);
   const int32_t v = value.i;
@@ -159,7 +172,7 @@ void setImgTriggerAsyncHeight(FgQeWrapperImpl& applet, int port, ParamValue valu
   });
 }
 
-void setImgTriggerInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setImgTriggerInSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
   const int valid = (v == kSoftwareSource) ? kOk : checkRange(int64_t{v}, 0, 7);
   setField(lineValues(applet, port).imgTriggerInSrc, v, valid, throwOnError, [&] {
@@ -167,59 +180,55 @@ void setImgTriggerInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, boo
   });
 }
 
-void setImgTriggerInPolarity(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setImgTriggerInPolarity(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError) {
   setTwoValued(applet, port, lineValues(applet, port).imgTriggerInPolarity, value.i, 1, 0,
                imgTrgInPolarityKey(), throwOnError);
 }
 
-void setImgTriggerGateDelay(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setImgTriggerGateDelay(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError) {
   setDelayLines(applet, port, lineValues(applet, port).imgTriggerGateDelay, value, imgTrgDelayKey(),
                 throwOnError);
 }
 
-void setImgTriggerDebouncing(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setImgTriggerDebouncing(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError) {
   setTime(applet, port, lineValues(applet, port).imgTriggerDebouncing, value.d, 0.016, 30.0,
           imgTrgDebouncingKey(), throwOnError);
 }
 
-void setFlashPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setFlashPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setInvertedPolarity(applet, port, lineValues(applet, port).flashPolarity, value.i,
                       flashPolarityKey(), throwOnError);
 }
 
-void setStrobePulseDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setDelayLines(applet, port, lineValues(applet, port).strobePulseDelay, value, flashDelayKey(),
                 throwOnError);
 }
 
-void setSendSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setSendSoftwareTrigger(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError) {
   setField(lineValues(applet, port).sendSoftwareTrigger, value.i, value.i == 1 ? kOk : kErrRange,
            throwOnError, [&] { writeU32(applet, softwarePulseKey(), port, 1u); });
 }
 
-void setSetSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setSetSoftwareTrigger(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setTwoValued(applet, port, lineValues(applet, port).setSoftwareTrigger, value.i, 0, 1,
                softwareInputKey(), throwOnError);
 }
 
-void setCcSel0(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  setCcSel(applet, port, 0, cc1Key(), value, throwOnError);
+void setCcSelect(HandlerContext& applet, int port, int line, ParamValue value,
+                 bool throwOnError) {
+  setCcSel(applet, port, line, ccKey(line), value, throwOnError);
 }
-void setCcSel1(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  setCcSel(applet, port, 1, cc2Key(), value, throwOnError);
-}
-void setCcSel2(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  setCcSel(applet, port, 2, cc3Key(), value, throwOnError);
-}
-void setCcSel3(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
-  setCcSel(applet, port, 3, cc4Key(), value, throwOnError);
+void getCcSelect(HandlerContext& applet, int port, int line, void* out) {
+  if (line < 0 || line > 3) raise(kErrInvalidParameter);
+  getField(lineValues(applet, port).ccSel[line], out);
 }
 
-void setDigIoOutput(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   // Both ports drive the same two outputs; the port set last decides them.
   setField(lineValues(applet, port).digIoOutput, value.i, value.u < 4 ? kOk : kErrRange,
            throwOnError, [&] {
@@ -228,11 +237,11 @@ void setDigIoOutput(FgQeWrapperImpl& applet, int port, ParamValue value, bool th
            });
 }
 
-void getImgTriggerIsBusy(FgQeWrapperImpl& applet, int port, void* out) {
+void getImgTriggerIsBusy(HandlerContext& applet, int port, void* out) {
   readDesignInt(applet, imgTrgIsBusyKey(), port, out);
 }
 
-void getDigIoInput(FgQeWrapperImpl& applet, int port, void* out) {
+void getDigIoInput(HandlerContext& applet, int port, void* out) {
   readDesignInt(applet, inputStatusKey(), port, out);
 }
 

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "LineScanValues.h"
+#include "context/AppletValues.h"
+#include "context/HandlerContext.h"
 #include "describe/AccessMode.h"
 #include "design/Design.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"
 
@@ -22,14 +25,14 @@ namespace sequoia {
     return key;                       \
   }
 
-inline LineScanValues& lineValues(FgQeWrapperImpl& applet, int port) {
-  return applet.portValues(port).line;
+inline LineScanValues& lineValues(HandlerContext& applet, int port) {
+  return appletValuesOf<LineScanValues>(applet, port);
 }
 
-inline void writeU32(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint32_t value) {
+inline void writeU32(HandlerContext& applet, const DesignKey& key, int port, uint32_t value) {
   designWriteU32(applet, key, port, value, port);
 }
-inline void writeDouble(FgQeWrapperImpl& applet, const DesignKey& key, int port, double value) {
+inline void writeDouble(HandlerContext& applet, const DesignKey& key, int port, double value) {
   designWriteDouble(applet, key, port, value, port);
 }
 
@@ -40,21 +43,21 @@ inline int checkOneOf(int32_t value, std::initializer_list<int32_t> values) {
 }
 
 // A setter of two values written unchanged to one design parameter.
-inline void setTwoValued(FgQeWrapperImpl& applet, int port, int32_t& field, int32_t value,
+inline void setTwoValued(HandlerContext& applet, int port, int32_t& field, int32_t value,
                          int32_t a, int32_t b, const DesignKey& key, bool throwOnError) {
   setField(field, value, checkOneOf(value, {a, b}), throwOnError,
            [&] { writeU32(applet, key, port, static_cast<uint32_t>(value)); });
 }
 
 // A polarity (FG_LOW 0, FG_HIGH 1) that the design takes inverted.
-inline void setInvertedPolarity(FgQeWrapperImpl& applet, int port, int32_t& field, int32_t value,
+inline void setInvertedPolarity(HandlerContext& applet, int port, int32_t& field, int32_t value,
                                 const DesignKey& key, bool throwOnError) {
   setField(field, value, checkOneOf(value, {0, 1}), throwOnError,
            [&] { writeU32(applet, key, port, value == 0 ? 1u : 0u); });
 }
 
 // A time in microseconds: finite and within the bounds, written as a double.
-inline void setTime(FgQeWrapperImpl& applet, int port, double& field, double value, double lo,
+inline void setTime(HandlerContext& applet, int port, double& field, double value, double lo,
                     double hi, const DesignKey& key, bool throwOnError) {
   setField(field, value, checkRange(value, lo, hi), throwOnError,
            [&] { writeDouble(applet, key, port, value); });

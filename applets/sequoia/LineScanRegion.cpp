@@ -25,7 +25,7 @@ constexpr int32_t kLutTypeProcessing = 3;
 
 // The camera type whose three taps the design's extraction stage sorts; the
 // region's X offset then moves from the memory window to the ROI stage.
-bool tripleTap(const FgQeWrapperImpl& applet, int32_t camType) {
+bool tripleTap(const HandlerContext& applet, int32_t camType) {
   return camType == applet.profile().camTypes.tripleTapType;
 }
 
@@ -33,10 +33,11 @@ int checkUpper(uint32_t value, uint32_t limit, uint32_t other) {
   return int64_t{value} > int64_t{limit} - int64_t{other} ? kErrRange : kOk;
 }
 
-void setProcessingAccess(FgQeWrapperImpl& applet, int port) {
+void setProcessingAccess(HandlerContext& applet, int port) {
   const PortValues& pv = applet.portValues(port);
-  const int access =
-      (pv.line.lutEnable == 1 && pv.lutType == kLutTypeProcessing) ? kReadWrite : kReadOnly;
+  const bool processing =
+      lineValues(applet, port).lutEnable == 1 && pv.lutType == kLutTypeProcessing;
+  const int access = processing ? kReadWrite : kReadOnly;
   for (int id : {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET,
                  FG_PROCESSING_INVERT})
     setNodeAccess(applet, port, id, access);
@@ -50,7 +51,7 @@ uint32_t dramLineLength(int32_t camType, uint32_t width, uint32_t xOffset) {
   return (4u * s) % 6u == 0 ? 4u * s / 6u : 4u * (s / 6u) + 4u;
 }
 
-void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const AppletProfile& p = applet.profile();
   const uint32_t w = value.u;
@@ -64,19 +65,19 @@ void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnE
   if (taken) updateXoffsetLimit(applet, port);
 }
 
-void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const AppletProfile& p = applet.profile();
   const uint32_t h = value.u;
   const int valid = h < p.minHeight ? kErrRange : checkUpper(h, p.maxHeight, pv.yOffset);
   const bool taken = setField(pv.height, h, valid, throwOnError, [&] {
     writeU32(applet, dramYLengthKey(), port, h);
-    writeImageHeight(applet, port, pv.yOffset, h, pv.line.imgTriggerMode);
+    writeImageHeight(applet, port, pv.yOffset, h, lineValues(applet, port).imgTriggerMode);
   });
   if (taken) updateYoffsetLimit(applet, port);
 }
 
-void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setXOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const AppletProfile& p = applet.profile();
   const uint32_t x = value.u;
@@ -92,17 +93,18 @@ void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwO
   if (taken) updateWidthLimit(applet, port);
 }
 
-void setYOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setYOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t y = value.u;
   const bool taken = setField(pv.yOffset, y, checkUpper(y, applet.profile().maxHeight, pv.height),
                               throwOnError, [&] {
-                                writeImageHeight(applet, port, y, pv.height, pv.line.imgTriggerMode);
+                                writeImageHeight(applet, port, y, pv.height,
+                                                 lineValues(applet, port).imgTriggerMode);
                               });
   if (taken) updateHeightLimit(applet, port);
 }
 
-void setLutEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLutEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
   const bool taken =
       setField(lineValues(applet, port).lutEnable, v, checkOneOf(v, {1, 0}), throwOnError,
@@ -111,7 +113,7 @@ void setLutEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool thro
   if (taken) setProcessingAccess(applet, port);
 }
 
-void setLutType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLutType(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t t = value.i;
   const bool taken = setField(pv.lutType, t, checkOneOf(t, {kLutTypeProcessing, kLutTypeCustom}),

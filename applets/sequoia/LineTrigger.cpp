@@ -65,7 +65,7 @@ double exposureLimit(const LineScanValues& v) {
 
 }  // namespace
 
-void updateLineExposureLimit(FgQeWrapperImpl& applet, int port) {
+void updateLineExposureLimit(HandlerContext& applet, int port) {
   try {
     const LineScanValues& v = lineValues(applet, port);
     double max = kMaxExposure;
@@ -79,7 +79,7 @@ void updateLineExposureLimit(FgQeWrapperImpl& applet, int port) {
   }
 }
 
-void setLineTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLineTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const LineMode* mode = findLineMode(value.i);
   const bool taken = setField(lineValues(applet, port).lineTriggerMode, value.i,
                               mode != nullptr ? kOk : kErrRange, throwOnError,
@@ -93,7 +93,7 @@ void setLineTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, boo
   updateLineExposureLimit(applet, port);
 }
 
-void setLinePeriode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLinePeriode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   double v = value.d;
   const bool taken = setField(lineValues(applet, port).linePeriode, v,
                               checkRange(v, kMinTime, kMaxPeriod), throwOnError,
@@ -101,7 +101,7 @@ void setLinePeriode(FgQeWrapperImpl& applet, int port, ParamValue value, bool th
   if (taken) updateLineExposureLimit(applet, port);
 }
 
-void setLineExposure(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLineExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   LineScanValues& line = lineValues(applet, port);
   double v = value.d;
   const bool taken =
@@ -110,52 +110,52 @@ void setLineExposure(FgQeWrapperImpl& applet, int port, ParamValue value, bool t
   if (taken) updateLineExposureLimit(applet, port);
 }
 
-void setExsyncOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setTwoValued(applet, port, lineValues(applet, port).exsyncOn, value.i, 1, 0, exsyncEnableKey(),
                throwOnError);
 }
 
-void setExsyncPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setExsyncPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setInvertedPolarity(applet, port, lineValues(applet, port).exsyncPolarity, value.i,
                       exsyncPolarityKey(), throwOnError);
 }
 
-void setLineTriggerInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLineTriggerInSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
   setField(lineValues(applet, port).lineTriggerInSrc, v, checkRange(int64_t{v}, 0, 7), throwOnError,
            [&] { writeU32(applet, sourceAKey(), port, triggerInputCode(v)); });
 }
 
-void setLineTriggerInPolarity(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setLineTriggerInPolarity(HandlerContext& applet, int port, ParamValue value,
                               bool throwOnError) {
   setTwoValued(applet, port, lineValues(applet, port).lineTriggerInPolarity, value.i, 1, 0,
                inPolarityKey(), throwOnError);
 }
 
-void setLineTriggerDebouncing(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setLineTriggerDebouncing(HandlerContext& applet, int port, ParamValue value,
                               bool throwOnError) {
   setTime(applet, port, lineValues(applet, port).lineTriggerDebouncing, value.d, 0.016, 30.0,
           debouncingKey(), throwOnError);
 }
 
-void setLineTriggerDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLineTriggerDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setTime(applet, port, lineValues(applet, port).lineTriggerDelay, value.d, 0.0, kMaxExposure,
           exsync2DelayKey(), throwOnError);
 }
 
-void setLineDownscale(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLineDownscale(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
   setField(lineValues(applet, port).lineDownscale, v, checkRange(int64_t{v}, 1, 255), throwOnError,
            [&] { writeU32(applet, downscalerKey(), port, static_cast<uint32_t>(v)); });
 }
 
-void setLineDownscaleInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLineDownscaleInit(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
   setField(lineValues(applet, port).lineDownscaleInit, v, checkRange(int64_t{v}, 1, 255),
            throwOnError, [&] { writeU32(applet, phaseKey(), port, static_cast<uint32_t>(v)); });
 }
 
-void setShaftEncoderOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setShaftEncoderOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   LineScanValues& line = lineValues(applet, port);
   const int32_t v = value.i;
   setField(line.shaftEncoderOn, v, checkOneOf(v, {1, 0}), throwOnError, [&] {
@@ -163,7 +163,7 @@ void setShaftEncoderOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool
   });
 }
 
-void setShaftEncoderMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setShaftEncoderMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   LineScanValues& line = lineValues(applet, port);
   const int32_t v = value.i;
   setField(line.shaftEncoderMode, v, checkOneOf(v, {1, 2, 3}), throwOnError, [&] {
@@ -172,19 +172,19 @@ void setShaftEncoderMode(FgQeWrapperImpl& applet, int port, ParamValue value, bo
   });
 }
 
-void setShaftEncoderInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setShaftEncoderInSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
   setField(lineValues(applet, port).shaftEncoderInSrc, v, checkRange(int64_t{v}, 0, 7),
            throwOnError, [&] { writeU32(applet, sourceBKey(), port, triggerInputCode(v)); });
 }
 
-void setShaftEncoderLeading(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShaftEncoderLeading(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError) {
   setTwoValued(applet, port, lineValues(applet, port).shaftEncoderLeading, value.i, 0, 1,
                encoderLeadKey(), throwOnError);
 }
 
-void setSensorReadout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setSensorReadout(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
   setField(lineValues(applet, port).sensorReadout, v, checkOneOf(v, {0, 3, 1, 4, 6}), throwOnError,
            [&] { writeU32(applet, sensorCorrectionKey(), port, static_cast<uint32_t>(v)); });

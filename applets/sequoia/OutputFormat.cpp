@@ -44,7 +44,7 @@ std::string processPrefix(int port) {
 
 // Reads a text constant of the design by name; false when the host does not
 // answer it.
-bool readText(FgQeWrapperImpl& applet, const std::string& name, int dmaIndex, char* text) {
+bool readText(HandlerContext& applet, const std::string& name, int dmaIndex, char* text) {
   std::memset(text, 0, kTextSize);
   const int id = applet.sdkGetParameterIdByName(name.c_str());
   if (applet.sdkGetParameterWithType(id, text, dmaIndex, kDesignString) != 0) return false;
@@ -60,7 +60,7 @@ const FormatName* findFormatName(const char* text) {
   return nullptr;
 }
 
-void readTable(FgQeWrapperImpl& applet, int port, OutputFormatTable& table) {
+void readTable(HandlerContext& applet, int port, OutputFormatTable& table) {
   const std::string prefix = processPrefix(port);
   char text[kTextSize];
   // The count is one decimal digit, the largest bit width one or two.
@@ -94,14 +94,15 @@ void readTable(FgQeWrapperImpl& applet, int port, OutputFormatTable& table) {
 
 // Selects the input of `format`: discard switches, shift and select, in that
 // order.  Throws -6000 before any write when the table has no such input.
-void applyFormat(FgQeWrapperImpl& applet, int port, int32_t format) {
+void applyFormat(HandlerContext& applet, int port, int32_t format) {
   const PortValues& pv = applet.portValues(port);
-  const OutputFormatTable& table = pv.line.outputFormats;
+  const LineScanValues& line = lineValues(applet, port);
+  const OutputFormatTable& table = line.outputFormats;
   int selected = -1;
   for (int i = 0; i < table.count; ++i)
     if (table.inputs[i].format == format) selected = i;
   if (selected < 0) raise(kErrRange);
-  const int32_t custom = pv.bitAlignment == kCustomShift ? pv.line.customBitShiftRight : 0;
+  const int32_t custom = pv.bitAlignment == kCustomShift ? line.customBitShiftRight : 0;
   int32_t shift = 0;
   const int rc = outputShift(table.maxBits, custom, pv.bitAlignment,
                              table.inputs[selected].bitDepth, &shift);
@@ -133,8 +134,8 @@ int outputShift(int32_t maxBits, int32_t customShift, int32_t alignment, int32_t
   return kOk;
 }
 
-void readOutputFormatTable(FgQeWrapperImpl& applet, int port) {
-  OutputFormatTable& table = applet.portValues(port).line.outputFormats;
+void readOutputFormatTable(HandlerContext& applet, int port) {
+  OutputFormatTable& table = lineValues(applet, port).outputFormats;
   table = OutputFormatTable{};
   try {
     readTable(applet, port, table);
@@ -143,7 +144,7 @@ void readOutputFormatTable(FgQeWrapperImpl& applet, int port) {
   }
 }
 
-void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setFormat(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   // The formats of the profile.
   const int32_t v = value.i;
   const int valid = applet.profile().formats.find(v) != nullptr ? kOk : kErrRange;
@@ -151,18 +152,19 @@ void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOn
            [&] { applyFormat(applet, port, v); });
 }
 
-void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setBitAlignment(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   setField(pv.bitAlignment, value.i, checkOneOf(value.i, {kLeftAligned, kRightAligned, kCustomShift}),
            throwOnError, [&] { applyFormat(applet, port, pv.format); });
 }
 
-void setCustomBitShiftRight(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setCustomBitShiftRight(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   // Kept and the format applied again whatever the alignment; it moves the
   // pixel only with the custom shift.
-  setField(pv.line.customBitShiftRight, value.i, value.u <= 15 ? kOk : kErrRange, throwOnError,
+  setField(lineValues(applet, port).customBitShiftRight, value.i,
+           value.u <= 15 ? kOk : kErrRange, throwOnError,
            [&] { applyFormat(applet, port, pv.format); });
 }
 

@@ -20,15 +20,18 @@ constexpr ValueForm kDouble = ValueForm::Double;
 constexpr ValueForm kPointer = ValueForm::Pointer;
 
 // The field of a row is the value the configuration and default tables
-// reach through the parameter; it is named here once per parameter.
-#define QX_ROW(id, form, set, get, flags) {id, #id, form, set, get, flags}
+// reach through the parameter; it is named here once per parameter: a field
+// of the shared port block, of the generator's values, or of the line-scan
+// block that is sequoia's own.
 #define QX_PORT_ROW(id, form, set, get, flags, field) \
-  {id, #id, form, set, get, flags, QX_PORT_FIELD(field)}
+  QX_ROW(id, form, set, get, flags, QX_PORT_FIELD(field))
 #define QX_GEN_ROW(id, form, set, get, flags, field) \
-  {id, #id, form, set, get, flags, QX_GEN_FIELD(field)}
+  QX_ROW(id, form, set, get, flags, QX_GEN_FIELD(field))
+#define QX_LINE_ROW(id, form, set, get, flags, field) \
+  QX_ROW(id, form, set, get, flags, QX_APPLET_FIELD(LineScanValues, field))
 
 std::vector<ParameterDef> rows() {
-  return {
+  std::vector<ParameterDef> rows = {
     QX_PORT_ROW(FG_TIMEOUT, kInt, setTimeout, getTimeout, 0, timeout),
     QX_PORT_ROW(FG_TURBO_DMA_MODE, kInt, setTurboDmaMode, getTurboDmaMode, 0, turboDmaMode),
     QX_ROW(FG_APPLET_VERSION, kInt, nullptr, getAppletVersion, 0),
@@ -53,13 +56,13 @@ std::vector<ParameterDef> rows() {
     QX_PORT_ROW(FG_YOFFSET, kInt, sequoia::setYOffset, getYOffset, 0, yOffset),
     QX_ROW(FG_FILLLEVEL, kInt, nullptr, getFillLevel, 0),
     QX_ROW(FG_OVERFLOW, kInt, nullptr, getOverflow, 0),
-    QX_PORT_ROW(FG_SENSORREADOUT, kInt, setSensorReadout, QX_LINE_GET(sensorReadout), 0, line.sensorReadout),
+    QX_LINE_ROW(FG_SENSORREADOUT, kInt, setSensorReadout, QX_LINE_GET(sensorReadout), 0, sensorReadout),
     QX_PORT_ROW(FG_IMG_SELECT_PERIOD, kInt, setImgSelectPeriod, getImgSelectPeriod, 0, imgSelectPeriod),
     QX_PORT_ROW(FG_IMG_SELECT, kInt, setImgSelect, getImgSelect, 0, imgSelect),
     QX_PORT_ROW(FG_FORMAT, kInt, sequoia::setFormat, getFormat, 0, format),
     QX_PORT_ROW(FG_BITALIGNMENT, kInt, sequoia::setBitAlignment, getBitAlignment, 0, bitAlignment),
     QX_ROW(FG_PIXELDEPTH, kInt, nullptr, getPixelDepth, 0),
-    QX_PORT_ROW(FG_CUSTOM_BIT_SHIFT_RIGHT, kInt, setCustomBitShiftRight, QX_LINE_GET(customBitShiftRight), 0, line.customBitShiftRight),
+    QX_LINE_ROW(FG_CUSTOM_BIT_SHIFT_RIGHT, kInt, setCustomBitShiftRight, QX_LINE_GET(customBitShiftRight), 0, customBitShiftRight),
     QX_GEN_ROW(FG_GEN_ENABLE, kInt, setGenEnable, getGenEnable, kParamGenerator, genEnable),
     QX_GEN_ROW(FG_GEN_START, kInt, setGenStart, getGenStart, kParamGenerator, genStart),
     QX_GEN_ROW(FG_GEN_WIDTH, kInt, setGenWidth, getGenWidth, kParamGenerator, genWidth),
@@ -75,7 +78,7 @@ std::vector<ParameterDef> rows() {
     QX_ROW(FG_GEN_ACTIVE, kInt, nullptr, getGenActive, kParamGenerator),
     QX_ROW(FG_GEN_PASSIVE, kInt, nullptr, getGenPassive, kParamGenerator),
     QX_ROW(FG_GEN_LINE_WIDTH, kInt, nullptr, getGenLineWidth, kParamGenerator),
-    QX_PORT_ROW(FG_LUT_ENABLE, kInt, setLutEnable, QX_LINE_GET(lutEnable), 0, line.lutEnable),
+    QX_LINE_ROW(FG_LUT_ENABLE, kInt, setLutEnable, QX_LINE_GET(lutEnable), 0, lutEnable),
     QX_PORT_ROW(FG_LUT_TYPE, kInt, sequoia::setLutType, getLutType, 0, lutType),
     QX_ROW(FG_LUT_IMPLEMENTATION_TYPE, kInt, nullptr, getLutImplementationType, 0),
     QX_ROW(FG_LUT_IN_BITS, kInt, nullptr, getLutInBits, 0),
@@ -87,46 +90,51 @@ std::vector<ParameterDef> rows() {
     QX_PORT_ROW(FG_PROCESSING_GAIN, kDouble, setProcessingGain, getProcessingGain, 0, processingGain),
     QX_PORT_ROW(FG_PROCESSING_GAMMA, kDouble, setProcessingGamma, getProcessingGamma, 0, processingGamma),
     QX_PORT_ROW(FG_PROCESSING_INVERT, kInt, setProcessingInvert, getProcessingInvert, 0, processingInvert),
-    QX_PORT_ROW(FG_LINETRIGGERMODE, kInt, setLineTriggerMode, QX_LINE_GET(lineTriggerMode), 0, line.lineTriggerMode),
-    QX_PORT_ROW(FG_EXSYNCON, kInt, setExsyncOn, QX_LINE_GET(exsyncOn), 0, line.exsyncOn),
-    QX_PORT_ROW(FG_LINETRIGGERINSRC, kInt, setLineTriggerInSrc, QX_LINE_GET(lineTriggerInSrc), 0, line.lineTriggerInSrc),
-    QX_PORT_ROW(FG_LINETRIGGERINPOLARITY, kInt, setLineTriggerInPolarity, QX_LINE_GET(lineTriggerInPolarity), 0, line.lineTriggerInPolarity),
-    QX_PORT_ROW(FG_LINETRIGGERDEBOUNCING, kDouble, setLineTriggerDebouncing, QX_LINE_GET(lineTriggerDebouncing), 0, line.lineTriggerDebouncing),
-    QX_PORT_ROW(FG_LINE_DOWNSCALE, kInt, setLineDownscale, QX_LINE_GET(lineDownscale), 0, line.lineDownscale),
-    QX_PORT_ROW(FG_LINE_DOWNSCALEINIT, kInt, setLineDownscaleInit, QX_LINE_GET(lineDownscaleInit), 0, line.lineDownscaleInit),
-    QX_PORT_ROW(FG_SHAFTENCODERON, kInt, setShaftEncoderOn, QX_LINE_GET(shaftEncoderOn), 0, line.shaftEncoderOn),
-    QX_PORT_ROW(FG_SHAFTENCODERMODE, kInt, setShaftEncoderMode, QX_LINE_GET(shaftEncoderMode), 0, line.shaftEncoderMode),
-    QX_PORT_ROW(FG_SHAFTENCODERINSRC, kInt, setShaftEncoderInSrc, QX_LINE_GET(shaftEncoderInSrc), 0, line.shaftEncoderInSrc),
-    QX_PORT_ROW(FG_SHAFTENCODERLEADING, kInt, setShaftEncoderLeading, QX_LINE_GET(shaftEncoderLeading), 0, line.shaftEncoderLeading),
-    QX_PORT_ROW(FG_LINEPERIODE, kDouble, setLinePeriode, QX_LINE_GET(linePeriode), 0, line.linePeriode),
-    QX_PORT_ROW(FG_LINEEXPOSURE, kDouble, setLineExposure, QX_LINE_GET(lineExposure), 0, line.lineExposure),
-    QX_PORT_ROW(FG_EXSYNCPOLARITY, kInt, setExsyncPolarity, QX_LINE_GET(exsyncPolarity), 0, line.exsyncPolarity),
-    QX_PORT_ROW(FG_LINETRIGGERDELAY, kDouble, setLineTriggerDelay, QX_LINE_GET(lineTriggerDelay), 0, line.lineTriggerDelay),
-    QX_PORT_ROW(FG_IMGTRIGGERMODE, kInt, setImgTriggerMode, QX_LINE_GET(imgTriggerMode), 0, line.imgTriggerMode),
-    QX_PORT_ROW(FG_IMGTRIGGERON, kInt, setImgTriggerOn, QX_LINE_GET(imgTriggerOn), 0, line.imgTriggerOn),
-    QX_PORT_ROW(FG_FLASHON, kInt, sequoia::setFlashOn, QX_LINE_GET(flashOn), 0, line.flashOn),
-    QX_PORT_ROW(FG_IMGTRIGGER_ASYNC_HEIGHT, kInt, setImgTriggerAsyncHeight, QX_LINE_GET(imgTriggerAsyncHeight), 0, line.imgTriggerAsyncHeight),
+    QX_LINE_ROW(FG_LINETRIGGERMODE, kInt, setLineTriggerMode, QX_LINE_GET(lineTriggerMode), 0, lineTriggerMode),
+    QX_LINE_ROW(FG_EXSYNCON, kInt, setExsyncOn, QX_LINE_GET(exsyncOn), 0, exsyncOn),
+    QX_LINE_ROW(FG_LINETRIGGERINSRC, kInt, setLineTriggerInSrc, QX_LINE_GET(lineTriggerInSrc), 0, lineTriggerInSrc),
+    QX_LINE_ROW(FG_LINETRIGGERINPOLARITY, kInt, setLineTriggerInPolarity, QX_LINE_GET(lineTriggerInPolarity), 0, lineTriggerInPolarity),
+    QX_LINE_ROW(FG_LINETRIGGERDEBOUNCING, kDouble, setLineTriggerDebouncing, QX_LINE_GET(lineTriggerDebouncing), 0, lineTriggerDebouncing),
+    QX_LINE_ROW(FG_LINE_DOWNSCALE, kInt, setLineDownscale, QX_LINE_GET(lineDownscale), 0, lineDownscale),
+    QX_LINE_ROW(FG_LINE_DOWNSCALEINIT, kInt, setLineDownscaleInit, QX_LINE_GET(lineDownscaleInit), 0, lineDownscaleInit),
+    QX_LINE_ROW(FG_SHAFTENCODERON, kInt, setShaftEncoderOn, QX_LINE_GET(shaftEncoderOn), 0, shaftEncoderOn),
+    QX_LINE_ROW(FG_SHAFTENCODERMODE, kInt, setShaftEncoderMode, QX_LINE_GET(shaftEncoderMode), 0, shaftEncoderMode),
+    QX_LINE_ROW(FG_SHAFTENCODERINSRC, kInt, setShaftEncoderInSrc, QX_LINE_GET(shaftEncoderInSrc), 0, shaftEncoderInSrc),
+    QX_LINE_ROW(FG_SHAFTENCODERLEADING, kInt, setShaftEncoderLeading, QX_LINE_GET(shaftEncoderLeading), 0, shaftEncoderLeading),
+    QX_LINE_ROW(FG_LINEPERIODE, kDouble, setLinePeriode, QX_LINE_GET(linePeriode), 0, linePeriode),
+    QX_LINE_ROW(FG_LINEEXPOSURE, kDouble, setLineExposure, QX_LINE_GET(lineExposure), 0, lineExposure),
+    QX_LINE_ROW(FG_EXSYNCPOLARITY, kInt, setExsyncPolarity, QX_LINE_GET(exsyncPolarity), 0, exsyncPolarity),
+    QX_LINE_ROW(FG_LINETRIGGERDELAY, kDouble, setLineTriggerDelay, QX_LINE_GET(lineTriggerDelay), 0, lineTriggerDelay),
+    QX_LINE_ROW(FG_IMGTRIGGERMODE, kInt, setImgTriggerMode, QX_LINE_GET(imgTriggerMode), 0, imgTriggerMode),
+    QX_LINE_ROW(FG_IMGTRIGGERON, kInt, setImgTriggerOn, QX_LINE_GET(imgTriggerOn), 0, imgTriggerOn),
+    QX_LINE_ROW(FG_FLASHON, kInt, sequoia::setFlashOn, QX_LINE_GET(flashOn), 0, flashOn),
+    QX_LINE_ROW(FG_IMGTRIGGER_ASYNC_HEIGHT, kInt, setImgTriggerAsyncHeight, QX_LINE_GET(imgTriggerAsyncHeight), 0, imgTriggerAsyncHeight),
     QX_ROW(FG_IMGTRIGGER_IS_BUSY, kInt, nullptr, getImgTriggerIsBusy, 0),
-    QX_PORT_ROW(FG_IMGTRIGGERINSRC, kInt, setImgTriggerInSrc, QX_LINE_GET(imgTriggerInSrc), 0, line.imgTriggerInSrc),
-    QX_PORT_ROW(FG_IMGTRIGGERINPOLARITY, kInt, setImgTriggerInPolarity, QX_LINE_GET(imgTriggerInPolarity), 0, line.imgTriggerInPolarity),
-    QX_PORT_ROW(FG_IMGTRIGGERGATEDELAY, kInt, setImgTriggerGateDelay, QX_LINE_GET(imgTriggerGateDelay), 0, line.imgTriggerGateDelay),
-    QX_PORT_ROW(FG_IMGTRIGGERDEBOUNCING, kDouble, setImgTriggerDebouncing, QX_LINE_GET(imgTriggerDebouncing), 0, line.imgTriggerDebouncing),
-    QX_PORT_ROW(FG_FLASH_POLARITY, kInt, sequoia::setFlashPolarity, QX_LINE_GET(flashPolarity), 0, line.flashPolarity),
-    QX_PORT_ROW(FG_STROBEPULSEDELAY, kInt, sequoia::setStrobePulseDelay, QX_LINE_GET(strobePulseDelay), 0, line.strobePulseDelay),
-    QX_PORT_ROW(FG_SENDSOFTWARETRIGGER, kInt, sequoia::setSendSoftwareTrigger, QX_LINE_GET(sendSoftwareTrigger), 0, line.sendSoftwareTrigger),
-    QX_PORT_ROW(FG_SETSOFTWARETRIGGER, kInt, setSetSoftwareTrigger, QX_LINE_GET(setSoftwareTrigger), 0, line.setSoftwareTrigger),
-    QX_PORT_ROW(FG_CCSEL0, kInt, sequoia::setCcSel0, getCcSel<0>, 0, line.ccSel[0]),
-    QX_PORT_ROW(FG_CCSEL1, kInt, sequoia::setCcSel1, getCcSel<1>, 0, line.ccSel[1]),
-    QX_PORT_ROW(FG_CCSEL2, kInt, sequoia::setCcSel2, getCcSel<2>, 0, line.ccSel[2]),
-    QX_PORT_ROW(FG_CCSEL3, kInt, sequoia::setCcSel3, getCcSel<3>, 0, line.ccSel[3]),
-    QX_PORT_ROW(FG_DIGIO_OUTPUT, kInt, sequoia::setDigIoOutput, QX_LINE_GET(digIoOutput), 0, line.digIoOutput),
-    QX_ROW(FG_DIGIO_INPUT, kInt, nullptr, getDigIoInput, 0),
+    QX_LINE_ROW(FG_IMGTRIGGERINSRC, kInt, setImgTriggerInSrc, QX_LINE_GET(imgTriggerInSrc), 0, imgTriggerInSrc),
+    QX_LINE_ROW(FG_IMGTRIGGERINPOLARITY, kInt, setImgTriggerInPolarity, QX_LINE_GET(imgTriggerInPolarity), 0, imgTriggerInPolarity),
+    QX_LINE_ROW(FG_IMGTRIGGERGATEDELAY, kInt, setImgTriggerGateDelay, QX_LINE_GET(imgTriggerGateDelay), 0, imgTriggerGateDelay),
+    QX_LINE_ROW(FG_IMGTRIGGERDEBOUNCING, kDouble, setImgTriggerDebouncing, QX_LINE_GET(imgTriggerDebouncing), 0, imgTriggerDebouncing),
+    QX_LINE_ROW(FG_FLASH_POLARITY, kInt, sequoia::setFlashPolarity, QX_LINE_GET(flashPolarity), 0, flashPolarity),
+    QX_LINE_ROW(FG_STROBEPULSEDELAY, kInt, sequoia::setStrobePulseDelay, QX_LINE_GET(strobePulseDelay), 0, strobePulseDelay),
+    QX_LINE_ROW(FG_SENDSOFTWARETRIGGER, kInt, sequoia::setSendSoftwareTrigger, QX_LINE_GET(sendSoftwareTrigger), 0, sendSoftwareTrigger),
+    QX_LINE_ROW(FG_SETSOFTWARETRIGGER, kInt, setSetSoftwareTrigger, QX_LINE_GET(setSoftwareTrigger), 0, setSoftwareTrigger),
   };
+  // The four camera-control lines: one handler pair for the family.
+  const std::vector<ParameterDef> lines = familyRows(
+      {{"FG_CCSEL{n}", [](int line) { return FG_CCSEL0 + line; }, kInt, setCcSelect, getCcSelect,
+        0, QX_APPLET_INDEXED_FIELD(LineScanValues, ccSel)}},
+      4);
+  rows.insert(rows.end(), lines.begin(), lines.end());
+  rows.insert(rows.end(), {
+    QX_LINE_ROW(FG_DIGIO_OUTPUT, kInt, sequoia::setDigIoOutput, QX_LINE_GET(digIoOutput), 0, digIoOutput),
+    QX_ROW(FG_DIGIO_INPUT, kInt, nullptr, getDigIoInput, 0),
+  });
+  return rows;
 }
 
-#undef QX_ROW
 #undef QX_PORT_ROW
 #undef QX_GEN_ROW
+#undef QX_LINE_ROW
 
 }  // namespace
 

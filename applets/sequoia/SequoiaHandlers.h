@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-#include "frame/FgQeWrapperImpl.h"
+#include "LineScanValues.h"
+#include "context/AppletValues.h"
+#include "context/HandlerContext.h"
 #include "params/Camera.h"
 #include "params/Contract.h"
 #include "params/Generator.h"
@@ -20,68 +22,65 @@ namespace sequoia {
 
 // Getter of a stored value of the port's line-scan block.
 template <typename T, T LineScanValues::*Field>
-void getLine(FgQeWrapperImpl& applet, int port, void* out) {
-  getField(applet.portValues(port).line.*Field, out);
+void getLine(HandlerContext& applet, int port, void* out) {
+  getField(appletValuesOf<LineScanValues>(applet, port).*Field, out);
 }
-template <int Index>
-void getCcSel(FgQeWrapperImpl& applet, int port, void* out) {
-  getField(applet.portValues(port).line.ccSel[Index], out);
-}
-#define QX_LINE_GET(member) \
-  (&::qx::sequoia::getLine<decltype(::qx::LineScanValues::member), &::qx::LineScanValues::member>)
+#define QX_LINE_GET(member)                                                  \
+  (&::qx::sequoia::getLine<decltype(::qx::sequoia::LineScanValues::member), \
+                           &::qx::sequoia::LineScanValues::member>)
 
 // ---- line trigger system (LineTrigger.cpp)
-void setLineTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLinePeriode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLineExposure(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setExsyncOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setExsyncPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLineTriggerInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLineTriggerInPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLineTriggerDebouncing(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLineTriggerDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLineDownscale(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLineDownscaleInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setShaftEncoderOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setShaftEncoderMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setShaftEncoderInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setShaftEncoderLeading(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setSensorReadout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setLineTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLinePeriode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLineExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setExsyncPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLineTriggerInSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLineTriggerInPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLineTriggerDebouncing(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLineTriggerDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLineDownscale(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLineDownscaleInit(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setShaftEncoderOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setShaftEncoderMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setShaftEncoderInSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setShaftEncoderLeading(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setSensorReadout(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 // The exposure maximum of the port's description: the period in the
 // grabber-controlled modes, else the longest exposure.  Never raises.
-void updateLineExposureLimit(FgQeWrapperImpl& applet, int port);
+void updateLineExposureLimit(HandlerContext& applet, int port);
 
 // ---- image trigger, flash, camera control, digital I/O (ImageTrigger.cpp)
-void setImgTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setImgTriggerOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setFlashOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setImgTriggerAsyncHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setImgTriggerInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setImgTriggerInPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setImgTriggerGateDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setImgTriggerDebouncing(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setFlashPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setStrobePulseDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setSendSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setSetSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setCcSel0(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setCcSel1(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setCcSel2(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setCcSel3(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setDigIoOutput(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getImgTriggerIsBusy(FgQeWrapperImpl& applet, int port, void* out);
-void getDigIoInput(FgQeWrapperImpl& applet, int port, void* out);
+void setImgTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setImgTriggerOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setFlashOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setImgTriggerAsyncHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setImgTriggerInSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setImgTriggerInPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setImgTriggerGateDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setImgTriggerDebouncing(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setFlashPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setSendSoftwareTrigger(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setSetSoftwareTrigger(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+// Camera-control line 0..3 (one handler pair for the FG_CCSEL<n> rows).
+void setCcSelect(HandlerContext& applet, int port, int line, ParamValue value,
+                 bool throwOnError);
+void getCcSelect(HandlerContext& applet, int port, int line, void* out);
+void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getImgTriggerIsBusy(HandlerContext& applet, int port, void* out);
+void getDigIoInput(HandlerContext& applet, int port, void* out);
 // The three image heights of the design for a Y offset, a height and an
 // image trigger mode; throws the host's code.
-void writeImageHeight(FgQeWrapperImpl& applet, int port, uint32_t yOffset, uint32_t height,
+void writeImageHeight(HandlerContext& applet, int port, uint32_t yOffset, uint32_t height,
                       int32_t mode);
 
 // ---- output format (OutputFormat.cpp)
 // Reads the port's output-format table from the design; never raises.
-void readOutputFormatTable(FgQeWrapperImpl& applet, int port);
-void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setCustomBitShiftRight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void readOutputFormatTable(HandlerContext& applet, int port);
+void setFormat(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setBitAlignment(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setCustomBitShiftRight(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 // The dynamic right shift for a custom shift, an alignment and a bit depth
 // against the port table's largest bit width; -6000 when it leaves
 // 0 .. MaxBits - 1, -2031 for an unknown alignment.
@@ -89,12 +88,12 @@ int outputShift(int32_t maxBits, int32_t customShift, int32_t alignment, int32_t
                 int32_t* shift);
 
 // ---- region of interest and LUT switches (LineScanRegion.cpp)
-void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setYOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLutEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setLutType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setXOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setYOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLutEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setLutType(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 // DRAM line length of a width at an X offset for a camera type.
 uint32_t dramLineLength(int32_t camType, uint32_t width, uint32_t xOffset);
 

@@ -2,8 +2,9 @@
 #include "design/Design.h"
 
 #include "capcore5.h"
+#include "context/HandlerContext.h"
 #include "design/GenRegisters.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 
 namespace qx {
@@ -26,7 +27,7 @@ static_assert(int{kDesignU32} == int{FG_VT_UINT32} && int{kDesignU64} == int{FG_
 
 // ---------------------------------------------------------------- nodes
 
-void DesignNodes::resolve(FgQeWrapperImpl& applet, const DesignPath* table, size_t count) {
+void DesignNodes::resolve(HandlerContext& applet, const DesignPath* table, size_t count) {
   table_ = table;
   count_ = table != nullptr ? count : 0;
   ids_.assign(count_, 0);
@@ -63,15 +64,15 @@ void DesignNodes::resolve(FgQeWrapperImpl& applet, const DesignPath* table, size
   }
 }
 
-int DesignNodes::lookupFailure(FgQeWrapperImpl& applet, int answer) {
+int DesignNodes::lookupFailure(HandlerContext& applet, int answer) {
   if (answer < 0) return answer;  // the host answered with its code
-  if (applet.context().getParameterIdByName == nullptr || applet.getSdkHandle() == nullptr)
+  if (!applet.hostLookupBound())
     return kErrNotAvailable;  // no lookup was made
   const int code = applet.sdkGetLastErrorNumber();
   return code < 0 && code != kErrNotAvailable ? code : kErrNotSupported;
 }
 
-void resolveDesign(FgQeWrapperImpl& applet, const DesignPath* table, size_t count) {
+void resolveDesign(HandlerContext& applet, const DesignPath* table, size_t count) {
   applet.designNodes().resolve(applet, table, count);
   if (applet.profile().hasGenerator) applet.genRegisters().resolve();
 }
@@ -97,7 +98,7 @@ int DesignNodes::id(const DesignKey& key, int port) const {
 namespace {
 
 // Finds the identifier of (key, port); false after the missing-path rule.
-bool lookup(FgQeWrapperImpl& applet, const DesignKey& key, int port, bool throwOnError, int* id) {
+bool lookup(HandlerContext& applet, const DesignKey& key, int port, bool throwOnError, int* id) {
   const DesignNodes& nodes = applet.designNodes();
   const int r = nodes.row(key, port);
   if (r < 0) {
@@ -115,7 +116,7 @@ bool lookup(FgQeWrapperImpl& applet, const DesignKey& key, int port, bool throwO
 
 }  // namespace
 
-void designWrite(FgQeWrapperImpl& applet, const DesignKey& key, int port, const void* value,
+void designWrite(HandlerContext& applet, const DesignKey& key, int port, const void* value,
                  int dmaIndex, int valueType, bool throwOnError) {
   if (value == nullptr) {
     if (throwOnError) raise(kErrInvalidParameter);
@@ -127,7 +128,7 @@ void designWrite(FgQeWrapperImpl& applet, const DesignKey& key, int port, const 
   if (rc != 0 && throwOnError) raise(rc);
 }
 
-void designRead(FgQeWrapperImpl& applet, const DesignKey& key, int port, void* value,
+void designRead(HandlerContext& applet, const DesignKey& key, int port, void* value,
                 int dmaIndex, int valueType, bool throwOnError) {
   if (value == nullptr) {
     if (throwOnError) raise(kErrInvalidParameter);
@@ -139,39 +140,39 @@ void designRead(FgQeWrapperImpl& applet, const DesignKey& key, int port, void* v
   if (rc != 0 && throwOnError) raise(rc);
 }
 
-void designWriteU32(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint32_t value,
+void designWriteU32(HandlerContext& applet, const DesignKey& key, int port, uint32_t value,
                     int dmaIndex) {
   designWrite(applet, key, port, &value, dmaIndex, kDesignU32, true);
 }
 
-uint32_t designReadU32(FgQeWrapperImpl& applet, const DesignKey& key, int port, int dmaIndex) {
+uint32_t designReadU32(HandlerContext& applet, const DesignKey& key, int port, int dmaIndex) {
   uint32_t value = 0;
   designRead(applet, key, port, &value, dmaIndex, kDesignU32, true);
   return value;
 }
 
-void designWriteU64(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint64_t value,
+void designWriteU64(HandlerContext& applet, const DesignKey& key, int port, uint64_t value,
                     int dmaIndex, bool throwOnError) {
   designWrite(applet, key, port, &value, dmaIndex, kDesignU64, throwOnError);
 }
 
-void designWriteDouble(FgQeWrapperImpl& applet, const DesignKey& key, int port, double value,
+void designWriteDouble(HandlerContext& applet, const DesignKey& key, int port, double value,
                        int dmaIndex, bool throwOnError) {
   designWrite(applet, key, port, &value, dmaIndex, kDesignDouble, throwOnError);
 }
 
-void designWriteString(FgQeWrapperImpl& applet, const DesignKey& key, int port, const char* text,
+void designWriteString(HandlerContext& applet, const DesignKey& key, int port, const char* text,
                        int dmaIndex, bool throwOnError) {
   designWrite(applet, key, port, text, dmaIndex, kDesignString, throwOnError);
 }
 
-double designReadDouble(FgQeWrapperImpl& applet, const DesignKey& key, int port, int dmaIndex) {
+double designReadDouble(HandlerContext& applet, const DesignKey& key, int port, int dmaIndex) {
   double value = 0.0;
   designRead(applet, key, port, &value, dmaIndex, kDesignDouble, true);
   return value;
 }
 
-void designWriteTable(FgQeWrapperImpl& applet, const DesignKey& key, int port,
+void designWriteTable(HandlerContext& applet, const DesignKey& key, int port,
                       const uint32_t* elements, uint32_t count, int dmaIndex, bool throwOnError) {
   if (elements == nullptr) {
     if (throwOnError) raise(kErrInvalidParameter);
@@ -181,7 +182,7 @@ void designWriteTable(FgQeWrapperImpl& applet, const DesignKey& key, int port,
   designWrite(applet, key, port, &record, dmaIndex, kDesignTable, throwOnError);
 }
 
-void designWriteTable(FgQeWrapperImpl& applet, const DesignKey& key, int port,
+void designWriteTable(HandlerContext& applet, const DesignKey& key, int port,
                       const double* elements, uint32_t count, int dmaIndex, bool throwOnError) {
   if (elements == nullptr) {
     if (throwOnError) raise(kErrInvalidParameter);
@@ -191,13 +192,13 @@ void designWriteTable(FgQeWrapperImpl& applet, const DesignKey& key, int port,
   designWrite(applet, key, port, &record, dmaIndex, kDesignTable, throwOnError);
 }
 
-void designWriteEntry(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint32_t value,
+void designWriteEntry(HandlerContext& applet, const DesignKey& key, int port, uint32_t value,
                       uint32_t index, int dmaIndex, bool throwOnError) {
   lutEntryRecord record{value, index};
   designWrite(applet, key, port, &record, dmaIndex, kDesignEntry, throwOnError);
 }
 
-void designWriteKneePoint(FgQeWrapperImpl& applet, const DesignKey& key, int port, double value,
+void designWriteKneePoint(HandlerContext& applet, const DesignKey& key, int port, double value,
                           uint32_t index, int dmaIndex, bool throwOnError) {
   designKneePointRecord record{value, index, 0};
   designWrite(applet, key, port, &record, dmaIndex, kDesignKneePoint, throwOnError);

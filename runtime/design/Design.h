@@ -27,7 +27,7 @@
 
 namespace qx {
 
-class FgQeWrapperImpl;
+class HandlerContext;
 
 // One row of an applet's ordered design-path table.
 struct DesignPath {
@@ -60,7 +60,7 @@ class DesignNodes {
 
   // Resolves every path of the table, in table order, through the host's
   // Fg_getParameterIdByName (an unbound host function gives 0).
-  void resolve(FgQeWrapperImpl& applet, const DesignPath* table, size_t count);
+  void resolve(HandlerContext& applet, const DesignPath* table, size_t count);
 
   // Index of the table row for (key, port), or -1 when the applet has no such path.
   int row(const DesignKey& key, int port) const;
@@ -81,7 +81,7 @@ class DesignNodes {
  private:
   const DesignPath* table_ = nullptr;
   size_t count_ = 0;
-  static int lookupFailure(FgQeWrapperImpl& applet, int answer);
+  static int lookupFailure(HandlerContext& applet, int answer);
 
   std::vector<int> ids_;
   std::vector<int> failures_;
@@ -90,7 +90,7 @@ class DesignNodes {
 
 // The whole start-up resolution of an applet: the design paths of the table
 // in table order, then the image generator's register addresses.
-void resolveDesign(FgQeWrapperImpl& applet, const DesignPath* table, size_t count);
+void resolveDesign(HandlerContext& applet, const DesignPath* table, size_t count);
 
 // Write and read of one design parameter through the host's typed parameter
 // calls.  `port` selects the path; `dmaIndex` is passed to the host unchanged
@@ -100,15 +100,15 @@ void resolveDesign(FgQeWrapperImpl& applet, const DesignPath* table, size_t coun
 // for throws -2075 with throwOnError; a path the host did not resolve is never
 // accessed (identifier 0 would reach some other parameter of a real host) and
 // throws the code of its failed lookup.
-void designWrite(FgQeWrapperImpl& applet, const DesignKey& key, int port, const void* value,
+void designWrite(HandlerContext& applet, const DesignKey& key, int port, const void* value,
                  int dmaIndex, int valueType, bool throwOnError = true);
-void designRead(FgQeWrapperImpl& applet, const DesignKey& key, int port, void* value,
+void designRead(HandlerContext& applet, const DesignKey& key, int port, void* value,
                 int dmaIndex, int valueType, bool throwOnError = true);
 
 // Convenience forms for the common value types.
-void designWriteU32(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint32_t value,
+void designWriteU32(HandlerContext& applet, const DesignKey& key, int port, uint32_t value,
                     int dmaIndex);
-uint32_t designReadU32(FgQeWrapperImpl& applet, const DesignKey& key, int port, int dmaIndex);
+uint32_t designReadU32(HandlerContext& applet, const DesignKey& key, int port, int dmaIndex);
 
 // Value types of the host's typed parameter calls.
 enum DesignValueType : int {
@@ -160,24 +160,24 @@ inline lutTableRecord makeTableRecord(const double* elements, uint32_t count) {
 }
 
 // Typed forms; all raise like designWrite/designRead.
-void designWriteU64(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint64_t value,
+void designWriteU64(HandlerContext& applet, const DesignKey& key, int port, uint64_t value,
                     int dmaIndex, bool throwOnError = true);
-void designWriteDouble(FgQeWrapperImpl& applet, const DesignKey& key, int port, double value,
+void designWriteDouble(HandlerContext& applet, const DesignKey& key, int port, double value,
                        int dmaIndex, bool throwOnError = true);
-void designWriteString(FgQeWrapperImpl& applet, const DesignKey& key, int port, const char* text,
+void designWriteString(HandlerContext& applet, const DesignKey& key, int port, const char* text,
                        int dmaIndex, bool throwOnError = true);
-double designReadDouble(FgQeWrapperImpl& applet, const DesignKey& key, int port, int dmaIndex);
+double designReadDouble(HandlerContext& applet, const DesignKey& key, int port, int dmaIndex);
 // A whole table of `count` elements in one write (type 0x1000).
-void designWriteTable(FgQeWrapperImpl& applet, const DesignKey& key, int port,
+void designWriteTable(HandlerContext& applet, const DesignKey& key, int port,
                       const uint32_t* elements, uint32_t count, int dmaIndex,
                       bool throwOnError = true);
-void designWriteTable(FgQeWrapperImpl& applet, const DesignKey& key, int port,
+void designWriteTable(HandlerContext& applet, const DesignKey& key, int port,
                       const double* elements, uint32_t count, int dmaIndex,
                       bool throwOnError = true);
 // One element of a 32-bit table (0x1002) or of a double table (0x1005).
-void designWriteEntry(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint32_t value,
+void designWriteEntry(HandlerContext& applet, const DesignKey& key, int port, uint32_t value,
                       uint32_t index, int dmaIndex, bool throwOnError = true);
-void designWriteKneePoint(FgQeWrapperImpl& applet, const DesignKey& key, int port, double value,
+void designWriteKneePoint(HandlerContext& applet, const DesignKey& key, int port, double value,
                           uint32_t index, int dmaIndex, bool throwOnError = true);
 
 // The key and port of a design path by the rule at the top of this file.

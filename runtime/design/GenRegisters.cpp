@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "context/HandlerContext.h"
 #include "fabload.h"
-#include "frame/FgQeWrapperImpl.h"
 #include "kova_hw.h"
 #include "params/Contract.h"
 
@@ -24,7 +24,7 @@ const char* GenRegisters::defaultName(GenReg reg) {
   return i < kGenRegisterCount ? kDefaultNames[i] : "";
 }
 
-GenRegisters::GenRegisters(FgQeWrapperImpl& applet) : applet_(applet) {
+GenRegisters::GenRegisters(HandlerContext& applet) : applet_(applet) {
   for (size_t i = 0; i < kGenRegisterCount; ++i) {
     names_[i] = kDefaultNames[i];
     cache_[i] = kInitial[i];

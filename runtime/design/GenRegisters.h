@@ -15,7 +15,7 @@
 
 namespace qx {
 
-class FgQeWrapperImpl;
+class HandlerContext;
 
 // The nine registers, in the order in which they are resolved and zeroed.
 enum class GenReg : int { Enable, Start, Width, LineWidth, Height, Active, Passive, Mask, Roll };
@@ -26,7 +26,7 @@ class GenRegisters {
   // Names the registers with their default names and fills the cache with the
   // initial values (Enable 0, Start 1, Width 2048, LineWidth 2080,
   // Height 1024, Active 3, Passive 29, Mask 15, Roll 1).  Makes no call.
-  explicit GenRegisters(FgQeWrapperImpl& applet);
+  explicit GenRegisters(HandlerContext& applet);
 
   // Name under which a register is looked up ("AAGenEnable" ... "AAGenRoll"
   // by default).  An applet whose design names them differently replaces a
@@ -70,7 +70,7 @@ class GenRegisters {
   static bool known(void* hap, const char* name, uint32_t address);
   static constexpr uint64_t kInitial[kGenRegisterCount] = {0, 1, 2048, 2080, 1024, 3, 29, 15, 1};
 
-  FgQeWrapperImpl& applet_;
+  HandlerContext& applet_;
   std::array<const char*, kGenRegisterCount> names_;
   std::array<uint32_t, kGenRegisterCount> addresses_{};
   std::array<bool, kGenRegisterCount> resolved_{};

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "context/AppletValues.h"
+
 namespace qx {
 
 class FgQeWrapperImpl;
@@ -47,6 +49,9 @@ struct AppletDefinition {
 
   // The exported Info function's answers (no applet object exists there).
   int (*info)(int query, uint32_t index, uint32_t subIndex, void* value, void* data);
+
+  // Makes the applet's own block of values of a port (null: it has none).
+  AppletValuesFactory appletValues = nullptr;
 };
 
 // Defined once per plug-in, in the applet's own folder.

@@ -29,7 +29,8 @@ const AppletProfile& profileOf(const AppletDefinition& definition) {
 
 }  // namespace
 
-FgQeWrapperImpl::FgQeWrapperImpl(const AppletDefinition& definition) : definition_(definition) {
+FgQeWrapperImpl::FgQeWrapperImpl(const AppletDefinition& definition)
+    : definition_(definition), state_(*this, definition, profileOf(definition)) {
   // The lock and the store (sections on, case folded) exist as members.
   prefix = "none";
   std::string dra;
@@ -48,27 +49,16 @@ FgQeWrapperImpl::FgQeWrapperImpl(const AppletDefinition& definition) : definitio
     }
   }
 
-  const AppletProfile& p = profileOf(definition_);
-  const int cameras = p.cameraCount > 0 ? p.cameraCount : 1;
-  helpTextByName.resize(static_cast<size_t>(cameras));
-  ports_.reserve(static_cast<size_t>(cameras));
-  const int channels = p.lutChannels < 0 ? 0 : (p.lutChannels > 3 ? 3 : p.lutChannels);
-  const size_t entries = p.lutEntries > 0 ? static_cast<size_t>(p.lutEntries) : 0;
-  for (int port = 0; port < cameras; ++port) {
-    auto values = std::make_unique<PortValues>();
-    for (int c = 0; c < channels; ++c) values->lut[c].assign(entries, 0u);
-    ports_.push_back(std::move(values));
-  }
-  genRegisters_ = std::make_unique<GenRegisters>(*this);
+  lookups_.helpTextByName.resize(static_cast<size_t>(state_.portCount()));
 
   if (definition_.initValues != nullptr) definition_.initValues(*this);
 }
 
-// The shading access objects still handed out go first; then the members in
-// reverse declaration order: the generator registers, design nodes and value
-// blocks (with their shading planes), the tables, the prefix, the store and
-// the lock; then the base releases the context.
-FgQeWrapperImpl::~FgQeWrapperImpl() noexcept { freeAllShadingAccess(*this); }
+// The members go in reverse declaration order: the handler context (the
+// shading access objects still handed out first, then the value blocks with
+// their shading planes), the lookup tables, the prefix, the store and the
+// lock; then the base releases the context.
+FgQeWrapperImpl::~FgQeWrapperImpl() noexcept = default;
 
 // ---- generated operations, supplied by the applet's definition
 
@@ -130,10 +120,10 @@ int FgQeWrapperImpl::saveConfig(void* grabberHandle, const char* path) {
 int FgQeWrapperImpl::loadConfig(void* grabberHandle, const char* path) {
   CriticalSectionGuard guard(appletLock);
   struct Loading {
-    bool& flag;
-    explicit Loading(bool& f) : flag(f) { flag = true; }
-    ~Loading() { flag = false; }
-  } loading(loadingConfiguration);
+    AppletState& state;
+    explicit Loading(AppletState& s) : state(s) { state.setLoadingConfiguration(true); }
+    ~Loading() { state.setLoadingConfiguration(false); }
+  } loading(state_);
   return FgQeWrapper::loadConfig(grabberHandle, path);
 }
 
@@ -218,15 +208,15 @@ int FgQeWrapperImpl::getParameterWithType(int id, void* value, int dmaIndex, int
 
 int FgQeWrapperImpl::getParameterIdByName(const char* name) {
   if (name == nullptr || *name == '\0') return setLastError(kNotAvailable);
-  const auto it = parameterIdByName.find(name);
-  if (it == parameterIdByName.end()) return setLastError(kNotAvailable);
+  const auto it = lookups_.parameterIdByName.find(name);
+  if (it == lookups_.parameterIdByName.end()) return setLastError(kNotAvailable);
   setLastError(0);
   return it->second;
 }
 
 const char* FgQeWrapperImpl::getParameterName(int index) {
-  const auto it = parameterNameByIndex.find(index);
-  if (it == parameterNameByIndex.end()) {
+  const auto it = lookups_.parameterNameByIndex.find(index);
+  if (it == lookups_.parameterNameByIndex.end()) {
     setLastError(kNotAvailable);
     return nullptr;
   }
@@ -235,10 +225,10 @@ const char* FgQeWrapperImpl::getParameterName(int index) {
 }
 
 int FgQeWrapperImpl::getParameterId(int index) {
-  const auto name = parameterNameByIndex.find(index);
-  if (name != parameterNameByIndex.end()) {
-    const auto id = parameterIdByName.find(name->second);
-    if (id != parameterIdByName.end()) {
+  const auto name = lookups_.parameterNameByIndex.find(index);
+  if (name != lookups_.parameterNameByIndex.end()) {
+    const auto id = lookups_.parameterIdByName.find(name->second);
+    if (id != lookups_.parameterIdByName.end()) {
       setLastError(0);
       return id->second;
     }
@@ -246,15 +236,18 @@ int FgQeWrapperImpl::getParameterId(int index) {
   return setLastError(kNotAvailable);
 }
 
-int FgQeWrapperImpl::getNrOfParameter() { return static_cast<int>(parameterNameByIndex.size()); }
+int FgQeWrapperImpl::getNrOfParameter() {
+  return static_cast<int>(lookups_.parameterNameByIndex.size());
+}
 
 // ---- events: the applet's own tables when it has them, else the design's events
 
 uint64_t FgQeWrapperImpl::getEventMask(const char* name) {
-  if (eventMaskByName.empty()) return FgQeWrapper::getEventMask(name);
+  if (lookups_.eventMaskByName.empty()) return FgQeWrapper::getEventMask(name);
   // No name is no event: answered like a name the applet does not have.
-  const auto it = name != nullptr ? eventMaskByName.find(name) : eventMaskByName.end();
-  if (it == eventMaskByName.end()) {
+  const auto& masks = lookups_.eventMaskByName;
+  const auto it = name != nullptr ? masks.find(name) : masks.end();
+  if (it == masks.end()) {
     setLastError(kNotAvailable);
     return 0;
   }
@@ -263,14 +256,53 @@ uint64_t FgQeWrapperImpl::getEventMask(const char* name) {
 }
 
 const char* FgQeWrapperImpl::getEventName(uint64_t mask) {
-  if (eventMaskByName.empty()) return FgQeWrapper::getEventName(mask);
-  const auto it = eventNameByMask.find(mask);
-  if (it == eventNameByMask.end()) {
+  if (lookups_.eventMaskByName.empty()) return FgQeWrapper::getEventName(mask);
+  const auto it = lookups_.eventNameByMask.find(mask);
+  if (it == lookups_.eventNameByMask.end()) {
     setLastError(kNotAvailable);
     return nullptr;
   }
   setLastError(0);
   return it->second.c_str();
+}
+
+// ---- shading access: applets without shading answer as the base does
+
+ShadingAccess* FgQeWrapperImpl::allocShading(int arg, int port) {
+  if (!profile().hasShading) return FgQeWrapper::allocShading(arg, port);
+  return createShadingAccess(state_, port);
+}
+int FgQeWrapperImpl::freeShading(ShadingAccess* access) {
+  if (!profile().hasShading) return FgQeWrapper::freeShading(access);
+  return freeShadingAccess(state_, access);
+}
+int FgQeWrapperImpl::setSubValueLine(ShadingAccess* access, int x, int channel, float value) {
+  if (!profile().hasShading) return FgQeWrapper::setSubValueLine(access, x, channel, value);
+  return setShadingSubValue(state_, access, x, channel, value);
+}
+int FgQeWrapperImpl::setMultValueLine(ShadingAccess* access, int x, int channel, float value) {
+  if (!profile().hasShading) return FgQeWrapper::setMultValueLine(access, x, channel, value);
+  return setShadingMultValue(state_, access, x, channel, value);
+}
+int FgQeWrapperImpl::setFixedPatternNoiseLine(ShadingAccess* access, int x, int channel, int on) {
+  if (!profile().hasShading) return FgQeWrapper::setFixedPatternNoiseLine(access, x, channel, on);
+  return setShadingFixedPatternNoise(state_, access, x, channel, on);
+}
+int FgQeWrapperImpl::getMaxLine(ShadingAccess* access) {
+  if (!profile().hasShading) return FgQeWrapper::getMaxLine(access);
+  return shadingMaxLine(state_, access);
+}
+int FgQeWrapperImpl::getAccess(ShadingAccess* access) {
+  if (!profile().hasShading) return FgQeWrapper::getAccess(access);
+  return takeShadingAccess(state_, access);
+}
+int FgQeWrapperImpl::freeAccess(ShadingAccess* access) {
+  if (!profile().hasShading) return FgQeWrapper::freeAccess(access);
+  return giveBackShadingAccess(state_, access);
+}
+int FgQeWrapperImpl::writeActLine(ShadingAccess* access, int line) {
+  if (!profile().hasShading) return FgQeWrapper::writeActLine(access, line);
+  return commitShadingLine(state_, access, line);
 }
 
 // ---- identity
@@ -296,8 +328,8 @@ ParameterInfoNode* FgQeWrapperImpl::parameterNode(int port, int id) {
 }
 
 int FgQeWrapperImpl::getPortOfDma(int dmaIndex) const {
-  const auto it = dmaToPort.find(dmaIndex);
-  if (it == dmaToPort.end()) throw kNotAvailable;
+  const auto it = lookups_.dmaToPort.find(dmaIndex);
+  if (it == lookups_.dmaToPort.end()) throw kNotAvailable;
   return it->second;
 }
 

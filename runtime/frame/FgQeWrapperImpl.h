@@ -1,29 +1,37 @@
 // The applet object of every plug-in: the common operations of the frame,
 // driven by the applet's definition (identity, profile, tables, generated
-// operations).  Parameter handlers receive it and reach the value blocks, the
-// design, the host and the description nodes through it.
+// operations).  It owns the handler context (AppletState) that parameter
+// handlers receive, and the lookup tables its start-up chain fills.
 #ifndef QX_FRAME_FG_QE_WRAPPER_IMPL_H
 #define QX_FRAME_FG_QE_WRAPPER_IMPL_H
 
 #include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "design/Design.h"
 #include "frame/AppletDefinition.h"
+#include "frame/AppletState.h"
 #include "frame/ConfigStore.h"
 #include "frame/FgQeWrapper.h"
 #include "frame/Locks.h"
 #include "params/AppletProfile.h"
-#include "params/PortValues.h"
 
 namespace qx {
 
-class GenRegisters;
 class ShadingAccess;
+
+// The lookup tables of an applet object, filled once by its
+// initParameterTables step and read by the exported lookups.
+struct ParameterLookups {
+  std::map<int, int> dmaToPort;
+  std::map<std::string, int> parameterIdByName;
+  std::map<std::string, int> dqeaIdByName;
+  std::map<int, std::string> parameterNameByIndex;
+  std::vector<std::map<std::string, std::string>> helpTextByName;  // one map per port
+  std::map<std::string, uint64_t> eventMaskByName;
+  std::map<uint64_t, std::string> eventNameByMask;
+};
 
 class FgQeWrapperImpl : public FgQeWrapper {
  public:
@@ -73,40 +81,22 @@ class FgQeWrapperImpl : public FgQeWrapper {
   void initParameterStates();
   void writeDefaultValues();
 
-  // --- what handlers use
+  // --- what the start-up chain and the engine use
   const AppletDefinition& definition() const { return definition_; }
   const AppletProfile& profile() const { return *definition_.profile; }
-  int portCount() const { return static_cast<int>(ports_.size()); }
-  // Value block of a camera port; the caller has checked the port.
-  PortValues& portValues(int port) { return *ports_[static_cast<size_t>(port)]; }
-  GenValues& gen() { return gen_; }
-  DesignNodes& designNodes() { return designNodes_; }
-  GenRegisters& genRegisters() { return *genRegisters_; }
+  int portCount() const { return state_.portCount(); }
+  // What parameter handlers receive: values, design, host calls, lock.
+  HandlerContext& handlerContext() { return state_; }
   // The port's description node of a parameter, or null.
   ParameterInfoNode* parameterNode(int port, int id);
   // Port of a DMA index; throws -2070 for an index without a port.
   int getPortOfDma(int dmaIndex) const;
+  // Filled by the initParameterTables step.
+  ParameterLookups& lookups() { return lookups_; }
 
-  // --- parameter tables, filled once by initParameterTables
   CriticalSection appletLock;
   ConfigStore configStore{true, false};
   std::string prefix;  // the plug-in's base file name, or "none"
-  std::map<int, int> dmaToPort;
-  std::map<std::string, int> parameterIdByName;
-  std::map<std::string, int> dqeaIdByName;
-  std::map<int, std::string> parameterNameByIndex;
-  std::vector<std::map<std::string, std::string>> helpTextByName;  // one map per port
-  std::map<std::string, uint64_t> eventMaskByName;
-  std::map<uint64_t, std::string> eventNameByMask;
-
-  // Shading access objects handed out and not yet freed (never trust a
-  // caller's pointer); guarded by shadingAccessLock (see ShadingAccess.h).
-  std::set<ShadingAccess*> liveShadingAccess;
-  std::mutex shadingAccessLock;
-
-  // A configuration load is running (setters leave work that its last steps
-  // do anyway, such as the shading apply, to those steps).
-  bool loadingConfiguration = false;
 
   // Started with the slave flag: the hardware belongs to the process that
   // configured it, so the start-up chain writes nothing to it.
@@ -114,10 +104,8 @@ class FgQeWrapperImpl : public FgQeWrapper {
 
  private:
   const AppletDefinition& definition_;
-  std::vector<std::unique_ptr<PortValues>> ports_;
-  GenValues gen_;
-  DesignNodes designNodes_;
-  std::unique_ptr<GenRegisters> genRegisters_;
+  ParameterLookups lookups_;
+  AppletState state_;
 };
 
 }  // namespace qx

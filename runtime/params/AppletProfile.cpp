@@ -15,6 +15,10 @@ namespace {
 constexpr int kMaxShadingBuffers = 2;
 // Trigger outputs per camera the area trigger tables describe.
 constexpr int kMaxTriggerOutputs = 8;
+// Pulse-form generators and camera-control selects per camera the value
+// blocks hold.
+constexpr int kMaxPulseFormGenerators = 4;
+constexpr int kMaxCameraControlLines = 4;
 
 class Faults {
  public:
@@ -115,6 +119,10 @@ std::string validateProfile(const AppletProfile& p) {
   f.check(p.triggerOutputs >= 1 && p.triggerOutputs <= kMaxTriggerOutputs,
           "triggerOutputs is not 1 .. 8");
   f.check(p.triggerProcess >= 0, "triggerProcess is negative");
+  f.check(p.pulseFormGenerators >= 0 && p.pulseFormGenerators <= kMaxPulseFormGenerators,
+          "pulseFormGenerators is not 0 .. 4");
+  f.check(p.cameraControlLines >= 0 && p.cameraControlLines <= kMaxCameraControlLines,
+          "cameraControlLines is not 0 .. 4");
   if (p.hasShading) {
     f.check(p.shadingChannels == 1 || p.shadingChannels == 3, "shadingChannels is not 1 or 3");
     f.check(p.shadingBuffers >= 1 && p.shadingBuffers <= kMaxShadingBuffers,

@@ -206,6 +206,10 @@ struct AppletProfile {
   // --- trigger system
   Required<int> triggerOutputs;  // trigger outputs / camera-control selects per camera
   Required<int> triggerProcess;  // design process of the trigger system ("Device1_Process<n>_Trigger_")
+  // Rows of the pulse-form generator and camera-control select families per
+  // camera (0 .. 4); every area design so far has four of each.
+  int pulseFormGenerators = 4;
+  int cameraControlLines = 4;
 };
 
 // What is wrong with a profile, one line per fault (empty: nothing): a

@@ -1,9 +1,12 @@
 #include "params/Bayer.h"
 
 #include "capcore5.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
+#include "params/PortValues.h"
 #include "params/Shading.h"
 
 namespace qx {
@@ -13,7 +16,7 @@ namespace {
 // Largest white-balance factor: 4095 / 1024.
 constexpr double kMaxScalingFactor = 4095.0 / 1024.0;
 
-void setFactor(FgQeWrapperImpl& applet, int port, double& field, const DesignKey& key,
+void setFactor(HandlerContext& applet, int port, double& field, const DesignKey& key,
                double value, bool throwOnError) {
   setField(field, value, checkRange(value, 0.0, kMaxScalingFactor), throwOnError, [&] {
     double v = value;
@@ -23,7 +26,7 @@ void setFactor(FgQeWrapperImpl& applet, int port, double& field, const DesignKey
 
 // The coefficient of a colour (0 red, 1 green, 2 blue) in the applet's
 // white-balance stage.
-const DesignKey& whiteKey(const FgQeWrapperImpl& applet, int colour) {
+const DesignKey& whiteKey(const HandlerContext& applet, int colour) {
   if (applet.profile().whiteBalanceInBayer)
     return colour == 0 ? keys::whiteRed() : colour == 1 ? keys::whiteGreen() : keys::whiteBlue();
   return colour == 0   ? keys::whiteBalanceRed()
@@ -33,7 +36,7 @@ const DesignKey& whiteKey(const FgQeWrapperImpl& applet, int colour) {
 
 }  // namespace
 
-void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern) {
+void applyBayerPattern(HandlerContext& applet, int port, int32_t pattern) {
   PortValues& pv = applet.portValues(port);
   int32_t code = bayerCode(pattern, pv.xOffset, pv.yOffset);
   pv.appliedBayerPattern = pattern;
@@ -41,11 +44,11 @@ void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern) {
   designWrite(applet, keys::bayerBayerInit(), port, &code, port, FG_VT_UINT32, true);
 }
 
-void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
+void resetAppliedBayerPattern(HandlerContext& applet, int port) {
   applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
 }
 
-void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setBayerInit(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t pattern = value.i;
   PortValues& pv = applet.portValues(port);
   const int32_t applied = pv.appliedBayerPattern;
@@ -54,7 +57,7 @@ void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool thro
       applyBayerPattern(applet, port, pattern);
       // The coefficient planes pick each pixel's colour sample by pattern.  A
       // configuration load computes them once, in its last step.
-      if (applet.profile().hasShading && !applet.loadingConfiguration)
+      if (applet.profile().hasShading && !applet.loadingConfiguration())
         applyShadingSettings(applet, port);
     } catch (int) {
       // The design goes back to the pattern it had, so that it, the applied
@@ -68,30 +71,30 @@ void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool thro
     }
   });
 }
-void getBayerInit(FgQeWrapperImpl& applet, int port, void* out) {
+void getBayerInit(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).bayerInit, out);
 }
 
-void setScalingFactorRed(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setScalingFactorRed(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setFactor(applet, port, applet.portValues(port).scalingFactorRed, whiteKey(applet, 0), value.d,
             throwOnError);
 }
-void getScalingFactorRed(FgQeWrapperImpl& applet, int port, void* out) {
+void getScalingFactorRed(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).scalingFactorRed, out);
 }
-void setScalingFactorGreen(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setScalingFactorGreen(HandlerContext& applet, int port, ParamValue value,
                            bool throwOnError) {
   setFactor(applet, port, applet.portValues(port).scalingFactorGreen, whiteKey(applet, 1), value.d,
             throwOnError);
 }
-void getScalingFactorGreen(FgQeWrapperImpl& applet, int port, void* out) {
+void getScalingFactorGreen(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).scalingFactorGreen, out);
 }
-void setScalingFactorBlue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setScalingFactorBlue(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setFactor(applet, port, applet.portValues(port).scalingFactorBlue, whiteKey(applet, 2), value.d,
             throwOnError);
 }
-void getScalingFactorBlue(FgQeWrapperImpl& applet, int port, void* out) {
+void getScalingFactorBlue(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).scalingFactorBlue, out);
 }
 

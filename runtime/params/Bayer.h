@@ -19,19 +19,19 @@ inline int32_t bayerCode(int32_t pattern, uint32_t xOffset, uint32_t yOffset) {
 
 // Records the pattern as the port's applied pattern and writes its code for
 // the port's current offsets to both Bayer stages (white balance first).
-void applyBayerPattern(FgQeWrapperImpl& applet, int port, int32_t pattern);
+void applyBayerPattern(HandlerContext& applet, int port, int32_t pattern);
 // Parameter-state step: the applied pattern starts as RedFollowedByGreen (2),
 // without a design write.
-void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port);
+void resetAppliedBayerPattern(HandlerContext& applet, int port);
 
-void setBayerInit(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getBayerInit(FgQeWrapperImpl& applet, int port, void* out);
-void setScalingFactorRed(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getScalingFactorRed(FgQeWrapperImpl& applet, int port, void* out);
-void setScalingFactorGreen(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getScalingFactorGreen(FgQeWrapperImpl& applet, int port, void* out);
-void setScalingFactorBlue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getScalingFactorBlue(FgQeWrapperImpl& applet, int port, void* out);
+void setBayerInit(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getBayerInit(HandlerContext& applet, int port, void* out);
+void setScalingFactorRed(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getScalingFactorRed(HandlerContext& applet, int port, void* out);
+void setScalingFactorGreen(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getScalingFactorGreen(HandlerContext& applet, int port, void* out);
+void setScalingFactorBlue(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getScalingFactorBlue(HandlerContext& applet, int port, void* out);
 
 }  // namespace qx
 

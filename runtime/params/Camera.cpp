@@ -6,12 +6,14 @@
 #include <iterator>
 
 #include "capcore5.h"
-#include "frame/FgQeWrapperImpl.h"
-#include "frame/engine/ParameterTable.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 #include "params/Region.h"
 
 namespace qx {
@@ -19,7 +21,7 @@ namespace qx {
 namespace {
 
 // A setting of the host's DMA engine: the host's own parameter of that id.
-void writeHostSetting(FgQeWrapperImpl& applet, int port, int hostId, int32_t value) {
+void writeHostSetting(HandlerContext& applet, int port, int hostId, int32_t value) {
   int rc = applet.sdkSetParameter(hostId, &value, port);
   if (rc != 0) raise(rc);
 }
@@ -29,7 +31,7 @@ void putInt(void* out, int32_t value) {
   std::memcpy(out, &value, sizeof value);
 }
 
-uint32_t readOverflow(FgQeWrapperImpl& applet, int port) {
+uint32_t readOverflow(HandlerContext& applet, int port) {
   uint32_t overflow = 0;
   designRead(applet, keys::overflowOccurred(), port, &overflow, port, FG_VT_UINT32, true);
   return overflow;
@@ -37,7 +39,7 @@ uint32_t readOverflow(FgQeWrapperImpl& applet, int port) {
 
 // Fill level in percent: 100 after an overflow, else the fullest of the
 // fill levels the applet binds (its profile's keys, or its banks').
-uint32_t fillLevel(FgQeWrapperImpl& applet, int port) {
+uint32_t fillLevel(HandlerContext& applet, int port) {
   if (readOverflow(applet, port) == 1) return 100;
   const AppletProfile& p = applet.profile();
   uint32_t level = 0;
@@ -56,7 +58,7 @@ uint32_t fillLevel(FgQeWrapperImpl& applet, int port) {
   return level;
 }
 
-uint32_t camStatusExtended(FgQeWrapperImpl& applet, int port) {
+uint32_t camStatusExtended(HandlerContext& applet, int port) {
   uint32_t level = fillLevel(applet, port);
   uint32_t overflow = readOverflow(applet, port);
   uint32_t host = 0;
@@ -83,7 +85,7 @@ const DesignKey& formatTrashKey() {
   return key;
 }
 // Where the camera type's code goes.
-DesignKey cameraFormatKey(const FgQeWrapperImpl& applet) {
+DesignKey cameraFormatKey(const HandlerContext& applet) {
   return DesignKey(applet.profile().camTypes.codeKey);
 }
 const DesignKey& bitAlignmentKey() {
@@ -93,12 +95,12 @@ const DesignKey& bitAlignmentKey() {
 
 }  // namespace
 
-int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType) {
+int cameraFormatCode(const HandlerContext& applet, int32_t camType) {
   const CameraTypeRow* row = applet.profile().camTypes.find(camType);
   return row != nullptr ? row->code : -1;
 }
 
-void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, int32_t genEnable) {
+void writeTripleTapRouting(HandlerContext& applet, int port, int32_t camType, int32_t genEnable) {
   const int32_t tripleTap = applet.profile().camTypes.tripleTapType;
   if (tripleTap == 0) return;
   const bool through = camType == tripleTap && genEnable == 0;
@@ -106,21 +108,21 @@ void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, i
   designWriteU32(applet, tripleTapTrashKey(), port, through ? 0u : 1u, port);
 }
 
-void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTimeout(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.portValues(port).timeout, v, checkRange(int64_t{v}, 2, 2147483646), throwOnError,
            [&] { writeHostSetting(applet, port, FG_TIMEOUT, v); });
 }
-void getTimeout(FgQeWrapperImpl& applet, int port, void* out) {
+void getTimeout(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).timeout, out);
 }
 
-void setTurboDmaMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTurboDmaMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.portValues(port).turboDmaMode, v, checkRange(int64_t{value.u}, 0, 1),
            throwOnError, [&] { writeHostSetting(applet, port, FG_TURBO_DMA_MODE, v); });
 }
-void getTurboDmaMode(FgQeWrapperImpl& applet, int port, void* out) {
+void getTurboDmaMode(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).turboDmaMode, out);
 }
 
@@ -130,7 +132,7 @@ namespace {
 // routing; `then` runs the steps a form adds before the format code is
 // written.  A failure anywhere puts the old type back.
 template <typename Then>
-void setCameraType(FgQeWrapperImpl& applet, int port, int32_t v, bool throwOnError, Then&& then) {
+void setCameraType(HandlerContext& applet, int port, int32_t v, bool throwOnError, Then&& then) {
   int code = cameraFormatCode(applet, v);
   setField(applet.portValues(port).cameraLinkCamType, v, code < 0 ? kErrRange : kOk,
            throwOnError, [&] {
@@ -146,19 +148,17 @@ void setCameraType(FgQeWrapperImpl& applet, int port, int32_t v, bool throwOnErr
 
 }  // namespace
 
-void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setCameraLinkCamType(HandlerContext& applet, int port, ParamValue value,
                           bool throwOnError) {
   setCameraType(applet, port, value.i, throwOnError, [] {});
 }
 
-void setCameraLinkCamTypeReapplyingOffset(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setCameraLinkCamTypeReapplyingOffset(HandlerContext& applet, int port, ParamValue value,
                                           bool throwOnError) {
   setCameraType(applet, port, value.i, throwOnError, [&] {
     // The applet's own x offset setter places the offset and the line length
     // for the new type.
-    const ParameterDef* xOffset = findParameter(*applet.definition().tables, FG_XOFFSET);
-    if (xOffset == nullptr || xOffset->set == nullptr) return;
-    xOffset->set(applet, port, ParamValue::ofUInt(applet.portValues(port).xOffset), true);
+    applet.runSetter(FG_XOFFSET, port, ParamValue::ofUInt(applet.portValues(port).xOffset), true);
   });
 }
 
@@ -261,22 +261,22 @@ OutputFormats grayFormats() { return outputFormats(kGrayFormats); }
 OutputFormats grayFormatsWithTrash() { return outputFormats(kGrayFormatsWithTrash); }
 OutputFormats gray10Formats() { return outputFormats(kGray10Formats); }
 
-void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out) {
+void getCameraLinkCamType(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).cameraLinkCamType, out);
 }
 
-void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setUseDval(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.portValues(port).useDval, v, checkEnum(yesNoTable, v), throwOnError, [&] {
     designWriteU32(applet, DesignKey(applet.profile().camTypes.useDvalKey), port,
                    static_cast<uint32_t>(v), port);
   });
 }
-void getUseDval(FgQeWrapperImpl& applet, int port, void* out) {
+void getUseDval(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).useDval, out);
 }
 
-void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setFormat(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const OutputFormatRow* row = applet.profile().formats.find(value.i);
   setField(applet.portValues(port).format, value.i, row == nullptr ? kErrRange : kOk, throwOnError,
            [&] {
@@ -288,11 +288,11 @@ void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOn
                               port);
            });
 }
-void getFormat(FgQeWrapperImpl& applet, int port, void* out) {
+void getFormat(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).format, out);
 }
 
-void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setBitAlignment(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   // Written where the design has an alignment stage, else only stored.
   setField(applet.portValues(port).bitAlignment, value.i, checkEnum(bitAlignmentTable, value.i),
            throwOnError, [&] {
@@ -300,46 +300,46 @@ void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool t
                designWriteU32(applet, bitAlignmentKey(), port, value.u, port);
            });
 }
-void getBitAlignment(FgQeWrapperImpl& applet, int port, void* out) {
+void getBitAlignment(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).bitAlignment, out);
 }
 
-void getPixelDepth(FgQeWrapperImpl& applet, int, void* out) {
+void getPixelDepth(HandlerContext& applet, int, void* out) {
   putInt(out, applet.profile().pixelDepth);
 }
-void getAppletVersion(FgQeWrapperImpl&, int, void* out) { putInt(out, 2); }
-void getAppletRevision(FgQeWrapperImpl&, int, void* out) { putInt(out, 4); }
-void getAppletId(FgQeWrapperImpl&, int, void* out) { putInt(out, 0); }
+void getAppletVersion(HandlerContext&, int, void* out) { putInt(out, 2); }
+void getAppletRevision(HandlerContext&, int, void* out) { putInt(out, 4); }
+void getAppletId(HandlerContext&, int, void* out) { putInt(out, 0); }
 
-void getHapFile(FgQeWrapperImpl& applet, int, void* out) {
-  const char* name = applet.definition().hapFileName;
+void getHapFile(HandlerContext& applet, int, void* out) {
+  const char* name = applet.hapFileName();
   getText(name != nullptr ? name : "", out);
 }
 
-void getDmaStatus(FgQeWrapperImpl& applet, int port, void* out) {
+void getDmaStatus(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   int rc = applet.sdkGetParameter(FG_DMASTATUS, out, port);
   if (rc != 0) raise(rc);
 }
 
-void getOverflow(FgQeWrapperImpl& applet, int port, void* out) {
+void getOverflow(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   designRead(applet, keys::overflowOccurred(), port, out, port, FG_VT_UINT32, true);
 }
 
-void getFillLevel(FgQeWrapperImpl& applet, int port, void* out) {
+void getFillLevel(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   uint32_t v = fillLevel(applet, port);
   std::memcpy(out, &v, sizeof v);
 }
 
-void getCamStatusExtended(FgQeWrapperImpl& applet, int port, void* out) {
+void getCamStatusExtended(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   uint32_t v = camStatusExtended(applet, port);
   std::memcpy(out, &v, sizeof v);
 }
 
-void getCamStatus(FgQeWrapperImpl& applet, int port, void* out) {
+void getCamStatus(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   uint32_t v = camStatusExtended(applet, port) & 1u;
   std::memcpy(out, &v, sizeof v);

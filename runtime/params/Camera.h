@@ -10,46 +10,46 @@
 namespace qx {
 
 
-void setTimeout(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTimeout(FgQeWrapperImpl& applet, int port, void* out);
-void setTurboDmaMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTurboDmaMode(FgQeWrapperImpl& applet, int port, void* out);
-void setCameraLinkCamType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setTimeout(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTimeout(HandlerContext& applet, int port, void* out);
+void setTurboDmaMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTurboDmaMode(HandlerContext& applet, int port, void* out);
+void setCameraLinkCamType(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 // The triple-tap applets' form: as setCameraLinkCamType, and the applet's
 // own FG_XOFFSET setter runs again with the stored offset (the region form
 // places the offset and line length by camera type) before the format code
 // is written.  A failure there keeps the old type and passes the code.
-void setCameraLinkCamTypeReapplyingOffset(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setCameraLinkCamTypeReapplyingOffset(HandlerContext& applet, int port, ParamValue value,
                                           bool throwOnError);
-void getCameraLinkCamType(FgQeWrapperImpl& applet, int port, void* out);
-void setUseDval(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getUseDval(FgQeWrapperImpl& applet, int port, void* out);
-void setFormat(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getFormat(FgQeWrapperImpl& applet, int port, void* out);
-void setBitAlignment(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getBitAlignment(FgQeWrapperImpl& applet, int port, void* out);
+void getCameraLinkCamType(HandlerContext& applet, int port, void* out);
+void setUseDval(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getUseDval(HandlerContext& applet, int port, void* out);
+void setFormat(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getFormat(HandlerContext& applet, int port, void* out);
+void setBitAlignment(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getBitAlignment(HandlerContext& applet, int port, void* out);
 
 // Read-only answers.
-void getPixelDepth(FgQeWrapperImpl& applet, int port, void* out);
-void getAppletVersion(FgQeWrapperImpl& applet, int port, void* out);
-void getAppletRevision(FgQeWrapperImpl& applet, int port, void* out);
-void getAppletId(FgQeWrapperImpl& applet, int port, void* out);
-void getHapFile(FgQeWrapperImpl& applet, int port, void* out);
-void getDmaStatus(FgQeWrapperImpl& applet, int port, void* out);
-void getFillLevel(FgQeWrapperImpl& applet, int port, void* out);
-void getOverflow(FgQeWrapperImpl& applet, int port, void* out);
-void getCamStatusExtended(FgQeWrapperImpl& applet, int port, void* out);
-void getCamStatus(FgQeWrapperImpl& applet, int port, void* out);
+void getPixelDepth(HandlerContext& applet, int port, void* out);
+void getAppletVersion(HandlerContext& applet, int port, void* out);
+void getAppletRevision(HandlerContext& applet, int port, void* out);
+void getAppletId(HandlerContext& applet, int port, void* out);
+void getHapFile(HandlerContext& applet, int port, void* out);
+void getDmaStatus(HandlerContext& applet, int port, void* out);
+void getFillLevel(HandlerContext& applet, int port, void* out);
+void getOverflow(HandlerContext& applet, int port, void* out);
+void getCamStatusExtended(HandlerContext& applet, int port, void* out);
+void getCamStatus(HandlerContext& applet, int port, void* out);
 
 // The code the design's camera stage takes for a camera type (the profile's
 // row of it); -1 for a type the applet does not have.
-int cameraFormatCode(const FgQeWrapperImpl& applet, int32_t camType);
+int cameraFormatCode(const HandlerContext& applet, int32_t camType);
 
 // Routes the port's camera data through the design's triple-tap extraction
 // stage exactly when the camera type is the profile's triple-tap type and the
 // image generator is off; does nothing for an applet without that stage.
 // Throws the design's code.
-void writeTripleTapRouting(FgQeWrapperImpl& applet, int port, int32_t camType, int32_t genEnable);
+void writeTripleTapRouting(HandlerContext& applet, int port, int32_t camType, int32_t genEnable);
 
 // FG_CL_TRIPLETAP_8_BIT.
 constexpr int32_t kTripleTapCamType = 120;

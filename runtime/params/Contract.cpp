@@ -4,28 +4,24 @@
 // a node of another kind is left alone.
 #include "params/Contract.h"
 
+#include "context/HandlerContext.h"
 #include "describe/ParameterInfoNode.h"
-#include "frame/FgQeWrapperImpl.h"
 
 namespace qx {
 
 namespace {
 
-ParameterInfoNode* findNode(FgQeWrapperImpl& applet, int port, int id) {
-  auto portIt = applet.parameterNodes.find(port);
-  if (portIt == applet.parameterNodes.end()) return nullptr;
-  auto nodeIt = portIt->second.find(id);
-  if (nodeIt == portIt->second.end()) return nullptr;
-  return nodeIt->second;
+ParameterInfoNode* findNode(HandlerContext& applet, int port, int id) {
+  return applet.parameterNode(port, id);
 }
 
 }  // namespace
 
-void setNodeAccess(FgQeWrapperImpl& applet, int port, int id, int accessMode) {
+void setNodeAccess(HandlerContext& applet, int port, int id, int accessMode) {
   if (ParameterInfoNode* node = findNode(applet, port, id)) node->accessMode = accessMode;
 }
 
-void setNodeMinU32(FgQeWrapperImpl& applet, int port, int id, uint32_t min) {
+void setNodeMinU32(HandlerContext& applet, int port, int id, uint32_t min) {
   ParameterInfoNode* node = findNode(applet, port, id);
   if (node == nullptr) return;
   switch (node->kind) {
@@ -37,7 +33,7 @@ void setNodeMinU32(FgQeWrapperImpl& applet, int port, int id, uint32_t min) {
   }
 }
 
-void setNodeMaxU32(FgQeWrapperImpl& applet, int port, int id, uint32_t max) {
+void setNodeMaxU32(HandlerContext& applet, int port, int id, uint32_t max) {
   ParameterInfoNode* node = findNode(applet, port, id);
   if (node == nullptr) return;
   switch (node->kind) {
@@ -49,13 +45,13 @@ void setNodeMaxU32(FgQeWrapperImpl& applet, int port, int id, uint32_t max) {
   }
 }
 
-void setNodeMinDouble(FgQeWrapperImpl& applet, int port, int id, double min) {
+void setNodeMinDouble(HandlerContext& applet, int port, int id, double min) {
   ParameterInfoNode* node = findNode(applet, port, id);
   if (node == nullptr) return;
   if (node->kind == PI_DOUBLE) node->data.dbl.min = min;
 }
 
-void setNodeMaxDouble(FgQeWrapperImpl& applet, int port, int id, double max) {
+void setNodeMaxDouble(HandlerContext& applet, int port, int id, double max) {
   ParameterInfoNode* node = findNode(applet, port, id);
   if (node == nullptr) return;
   if (node->kind == PI_DOUBLE) node->data.dbl.max = max;

@@ -19,7 +19,7 @@
 
 namespace qx {
 
-class FgQeWrapperImpl;
+class HandlerContext;
 
 enum ErrorCode : int {
   kOk = 0,
@@ -126,11 +126,11 @@ inline int checkStoredText(const char* text) {
 
 // Parameter states: access flags and limits of a parameter's description node
 // of one port.  A missing port or node changes nothing; nothing is thrown.
-void setNodeAccess(FgQeWrapperImpl& applet, int port, int id, int accessMode);
-void setNodeMinU32(FgQeWrapperImpl& applet, int port, int id, uint32_t min);
-void setNodeMaxU32(FgQeWrapperImpl& applet, int port, int id, uint32_t max);
-void setNodeMinDouble(FgQeWrapperImpl& applet, int port, int id, double min);
-void setNodeMaxDouble(FgQeWrapperImpl& applet, int port, int id, double max);
+void setNodeAccess(HandlerContext& applet, int port, int id, int accessMode);
+void setNodeMinU32(HandlerContext& applet, int port, int id, uint32_t min);
+void setNodeMaxU32(HandlerContext& applet, int port, int id, uint32_t max);
+void setNodeMinDouble(HandlerContext& applet, int port, int id, double min);
+void setNodeMaxDouble(HandlerContext& applet, int port, int id, double max);
 
 }  // namespace qx
 

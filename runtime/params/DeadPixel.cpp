@@ -1,8 +1,10 @@
 #include "params/DeadPixel.h"
 
+#include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
+#include "params/PortValues.h"
 
 namespace qx {
 
@@ -25,32 +27,32 @@ uint64_t fullScale(int bits) {
 
 }  // namespace
 
-void setNoiseFilter(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setNoiseFilter(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setField(applet.portValues(port).noiseFilter, value.i, checkEnum(onOffTable, value.i),
            throwOnError,
            [&] { designWriteU32(applet, noiseFilterKey(), port, value.u, port); });
 }
-void getNoiseFilter(FgQeWrapperImpl& applet, int port, void* out) {
+void getNoiseFilter(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).noiseFilter, out);
 }
 
-void setShadingDeadPixelInterpolationEnable(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShadingDeadPixelInterpolationEnable(HandlerContext& applet, int port, ParamValue value,
                                             bool throwOnError) {
   setField(applet.portValues(port).shadingDeadPixelInterpolationEnable, value.i,
            checkEnum(onOffTable, value.i), throwOnError,
            [&] { designWriteU32(applet, deadPixelReplacementKey(), port, value.u, port); });
 }
-void getShadingDeadPixelInterpolationEnable(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingDeadPixelInterpolationEnable(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).shadingDeadPixelInterpolationEnable, out);
 }
 
-void setShadingDeadPixelInterpolationThreshold(FgQeWrapperImpl& applet, int port,
+void setShadingDeadPixelInterpolationThreshold(HandlerContext& applet, int port,
                                                ParamValue value, bool throwOnError) {
   const int64_t top = static_cast<int64_t>(fullScale(applet.profile().pixelDepth));
   storeField(applet.portValues(port).shadingDeadPixelInterpolationThreshold, value.u,
              checkRange(int64_t{value.u}, 0, top), throwOnError);
 }
-void getShadingDeadPixelInterpolationThreshold(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingDeadPixelInterpolationThreshold(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).shadingDeadPixelInterpolationThreshold, out);
 }
 

@@ -15,16 +15,16 @@
 
 namespace qx {
 
-void setNoiseFilter(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getNoiseFilter(FgQeWrapperImpl& applet, int port, void* out);
-void setShadingDeadPixelInterpolationEnable(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setNoiseFilter(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getNoiseFilter(HandlerContext& applet, int port, void* out);
+void setShadingDeadPixelInterpolationEnable(HandlerContext& applet, int port, ParamValue value,
                                             bool throwOnError);
-void getShadingDeadPixelInterpolationEnable(FgQeWrapperImpl& applet, int port, void* out);
+void getShadingDeadPixelInterpolationEnable(HandlerContext& applet, int port, void* out);
 // Threshold in raw reference-image units (0 .. 2^pixelDepth - 1); stored
 // only, used by the next shading apply.
-void setShadingDeadPixelInterpolationThreshold(FgQeWrapperImpl& applet, int port,
+void setShadingDeadPixelInterpolationThreshold(HandlerContext& applet, int port,
                                                ParamValue value, bool throwOnError);
-void getShadingDeadPixelInterpolationThreshold(FgQeWrapperImpl& applet, int port, void* out);
+void getShadingDeadPixelInterpolationThreshold(HandlerContext& applet, int port, void* out);
 
 // Judges one pixel of the reference images, each sample in its own image's
 // raw units: the pixel is dead when its black sample lies above the

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "context/HandlerContext.h"
 #include "design/GenRegisters.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "params/AppletProfile.h"
 #include "params/Camera.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 
 namespace qx {
 
@@ -23,12 +25,12 @@ void putInt(void* out, int32_t v) {
   std::memcpy(out, &v, sizeof v);
 }
 
-uint32_t widthDivisor(const FgQeWrapperImpl& applet) {
+uint32_t widthDivisor(const HandlerContext& applet) {
   uint32_t d = applet.profile().genWidthDivisor;
   return d == 0 ? 1u : d;
 }
 
-void writeWidths(FgQeWrapperImpl& applet, uint32_t width, uint32_t lineGap) {
+void writeWidths(HandlerContext& applet, uint32_t width, uint32_t lineGap) {
   applet.genRegisters().require({GenReg::Width, GenReg::LineWidth});
   uint32_t d = widthDivisor(applet);
   // Register units per pixel group: both values are at most 65535, so the
@@ -47,7 +49,7 @@ void writeWidths(FgQeWrapperImpl& applet, uint32_t width, uint32_t lineGap) {
   }
 }
 
-void writeTicks(FgQeWrapperImpl& applet, uint32_t accuracy, double frequency) {
+void writeTicks(HandlerContext& applet, uint32_t accuracy, double frequency) {
   GenTicks t = computeGenTicks(accuracy, frequency);
   if (t.code != kOk) raise(t.code);
   applet.genRegisters().require({GenReg::Active, GenReg::Passive});
@@ -55,7 +57,7 @@ void writeTicks(FgQeWrapperImpl& applet, uint32_t accuracy, double frequency) {
   applet.genRegisters().write(GenReg::Passive, static_cast<uint64_t>(t.passive - 1));
 }
 
-void setTap(FgQeWrapperImpl& applet, int tap, ParamValue value, bool throwOnError) {
+void setTap(HandlerContext& applet, int tap, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.gen().genTap[tap], v, checkEnum(onOffTable, v), throwOnError, [&] {
     uint64_t mask = applet.genRegisters().cached(GenReg::Mask);
@@ -64,7 +66,7 @@ void setTap(FgQeWrapperImpl& applet, int tap, ParamValue value, bool throwOnErro
   });
 }
 
-void getCachedPlusOne(FgQeWrapperImpl& applet, GenReg reg, void* out) {
+void getCachedPlusOne(HandlerContext& applet, GenReg reg, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   uint32_t v = static_cast<uint32_t>(applet.genRegisters().cached(reg)) + 1u;
   std::memcpy(out, &v, sizeof v);
@@ -105,7 +107,7 @@ double genAccuracyMinimum(double frequencyMHz) {
   return std::ceil(kHalfMaxFrequency / frequencyMHz);
 }
 
-void setGenEnable(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+void setGenEnable(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.gen().genEnable, v, checkEnum(genSourceTable, v), throwOnError, [&] {
     applet.genRegisters().write(GenReg::Enable, value.u);
@@ -114,41 +116,41 @@ void setGenEnable(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnEr
     writeTripleTapRouting(applet, 0, applet.portValues(0).cameraLinkCamType, v);
   });
 }
-void getGenEnable(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genEnable, out); }
+void getGenEnable(HandlerContext& applet, int, void* out) { getField(applet.gen().genEnable, out); }
 
-void setGenStart(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+void setGenStart(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
   setField(applet.gen().genStart, v, checkEnum(onOffTable, v), throwOnError,
            [&] { applet.genRegisters().write(GenReg::Start, value.u); });
 }
-void getGenStart(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genStart, out); }
+void getGenStart(HandlerContext& applet, int, void* out) { getField(applet.gen().genStart, out); }
 
-void setGenWidth(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+void setGenWidth(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   GenValues& g = applet.gen();
   setField(g.genWidth, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
            [&] { writeWidths(applet, value.u, static_cast<uint32_t>(g.genLineGap)); });
 }
-void getGenWidth(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genWidth, out); }
+void getGenWidth(HandlerContext& applet, int, void* out) { getField(applet.gen().genWidth, out); }
 
-void setGenLineGap(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+void setGenLineGap(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   GenValues& g = applet.gen();
   setField(g.genLineGap, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
            [&] { writeWidths(applet, static_cast<uint32_t>(g.genWidth), value.u); });
 }
-void getGenLineGap(FgQeWrapperImpl& applet, int, void* out) {
+void getGenLineGap(HandlerContext& applet, int, void* out) {
   getField(applet.gen().genLineGap, out);
 }
 
-void setGenHeight(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+void setGenHeight(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   setField(applet.gen().genHeight, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
            [&] {
              // Lines less one, in 32 bits: 0 gives all 32 bits set.
              applet.genRegisters().write(GenReg::Height, uint32_t{value.u - 1u});
            });
 }
-void getGenHeight(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genHeight, out); }
+void getGenHeight(HandlerContext& applet, int, void* out) { getField(applet.gen().genHeight, out); }
 
-void setGenFreq(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+void setGenFreq(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   GenValues& g = applet.gen();
   double f = value.d;
   // Not-a-number passes these comparisons and is refused by the tick check.
@@ -156,9 +158,9 @@ void setGenFreq(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnErro
   if (setField(g.genFreq, f, rc, throwOnError, [&] { writeTicks(applet, g.genAccuracy, f); }))
     updateGenAccuracyLimit(applet);
 }
-void getGenFreq(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genFreq, out); }
+void getGenFreq(HandlerContext& applet, int, void* out) { getField(applet.gen().genFreq, out); }
 
-void setGenAccuracy(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+void setGenAccuracy(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   GenValues& g = applet.gen();
   uint32_t a = value.u;
   double minimum = genAccuracyMinimum(g.genFreq);
@@ -166,45 +168,45 @@ void setGenAccuracy(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOn
   if (setField(g.genAccuracy, a, rc, throwOnError, [&] { writeTicks(applet, a, g.genFreq); }))
     updateGenFreqLimit(applet);
 }
-void getGenAccuracy(FgQeWrapperImpl& applet, int, void* out) {
+void getGenAccuracy(HandlerContext& applet, int, void* out) {
   getField(applet.gen().genAccuracy, out);
 }
 
-void setGenTap1(FgQeWrapperImpl& a, int, ParamValue v, bool t) { setTap(a, 0, v, t); }
-void setGenTap2(FgQeWrapperImpl& a, int, ParamValue v, bool t) { setTap(a, 1, v, t); }
-void setGenTap3(FgQeWrapperImpl& a, int, ParamValue v, bool t) { setTap(a, 2, v, t); }
-void setGenTap4(FgQeWrapperImpl& a, int, ParamValue v, bool t) { setTap(a, 3, v, t); }
-void getGenTap1(FgQeWrapperImpl& a, int, void* out) { getField(a.gen().genTap[0], out); }
-void getGenTap2(FgQeWrapperImpl& a, int, void* out) { getField(a.gen().genTap[1], out); }
-void getGenTap3(FgQeWrapperImpl& a, int, void* out) { getField(a.gen().genTap[2], out); }
-void getGenTap4(FgQeWrapperImpl& a, int, void* out) { getField(a.gen().genTap[3], out); }
+void setGenTap1(HandlerContext& a, int, ParamValue v, bool t) { setTap(a, 0, v, t); }
+void setGenTap2(HandlerContext& a, int, ParamValue v, bool t) { setTap(a, 1, v, t); }
+void setGenTap3(HandlerContext& a, int, ParamValue v, bool t) { setTap(a, 2, v, t); }
+void setGenTap4(HandlerContext& a, int, ParamValue v, bool t) { setTap(a, 3, v, t); }
+void getGenTap1(HandlerContext& a, int, void* out) { getField(a.gen().genTap[0], out); }
+void getGenTap2(HandlerContext& a, int, void* out) { getField(a.gen().genTap[1], out); }
+void getGenTap3(HandlerContext& a, int, void* out) { getField(a.gen().genTap[2], out); }
+void getGenTap4(HandlerContext& a, int, void* out) { getField(a.gen().genTap[3], out); }
 
-void setGenRoll(FgQeWrapperImpl& applet, int, ParamValue value, bool throwOnError) {
+void setGenRoll(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   setField(applet.gen().genRoll, value.i, checkRange(int64_t{value.u}, 0, 255), throwOnError,
            [&] { applet.genRegisters().write(GenReg::Roll, value.u); });
 }
-void getGenRoll(FgQeWrapperImpl& applet, int, void* out) { getField(applet.gen().genRoll, out); }
+void getGenRoll(HandlerContext& applet, int, void* out) { getField(applet.gen().genRoll, out); }
 
-void getGenActive(FgQeWrapperImpl& applet, int, void* out) {
+void getGenActive(HandlerContext& applet, int, void* out) {
   getCachedPlusOne(applet, GenReg::Active, out);
 }
-void getGenPassive(FgQeWrapperImpl& applet, int, void* out) {
+void getGenPassive(HandlerContext& applet, int, void* out) {
   getCachedPlusOne(applet, GenReg::Passive, out);
 }
-void getGenLineWidth(FgQeWrapperImpl& applet, int, void* out) {
+void getGenLineWidth(HandlerContext& applet, int, void* out) {
   const GenValues& g = applet.gen();
   putInt(out, static_cast<int32_t>(static_cast<uint32_t>(g.genWidth) +
                                    static_cast<uint32_t>(g.genLineGap)));
 }
 
-void updateGenFreqLimit(FgQeWrapperImpl& applet) {
+void updateGenFreqLimit(HandlerContext& applet) {
   double minimum = genFreqMinimum(applet.gen().genAccuracy);
   if (!(minimum < DBL_MAX)) minimum = DBL_MAX;
   for (int port = 0; port < applet.portCount(); ++port)
     quietly([&] { setNodeMinDouble(applet, port, FG_GEN_FREQ, minimum); });
 }
 
-void updateGenAccuracyLimit(FgQeWrapperImpl& applet) {
+void updateGenAccuracyLimit(HandlerContext& applet) {
   double minimum = genAccuracyMinimum(applet.gen().genFreq);
   // A stored frequency is at least 1 MHz, so the minimum is small; clamp anyway.
   uint32_t m = 0;

@@ -9,41 +9,41 @@
 
 namespace qx {
 
-void setGenEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenEnable(FgQeWrapperImpl& applet, int port, void* out);
-void setGenStart(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenStart(FgQeWrapperImpl& applet, int port, void* out);
-void setGenWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenWidth(FgQeWrapperImpl& applet, int port, void* out);
-void setGenHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenHeight(FgQeWrapperImpl& applet, int port, void* out);
-void setGenLineGap(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenLineGap(FgQeWrapperImpl& applet, int port, void* out);
-void setGenFreq(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenFreq(FgQeWrapperImpl& applet, int port, void* out);
-void setGenAccuracy(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenAccuracy(FgQeWrapperImpl& applet, int port, void* out);
-void setGenTap1(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenTap1(FgQeWrapperImpl& applet, int port, void* out);
-void setGenTap2(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenTap2(FgQeWrapperImpl& applet, int port, void* out);
-void setGenTap3(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenTap3(FgQeWrapperImpl& applet, int port, void* out);
-void setGenTap4(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenTap4(FgQeWrapperImpl& applet, int port, void* out);
-void setGenRoll(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getGenRoll(FgQeWrapperImpl& applet, int port, void* out);
-void getGenActive(FgQeWrapperImpl& applet, int port, void* out);
-void getGenPassive(FgQeWrapperImpl& applet, int port, void* out);
-void getGenLineWidth(FgQeWrapperImpl& applet, int port, void* out);
+void setGenEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenEnable(HandlerContext& applet, int port, void* out);
+void setGenStart(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenStart(HandlerContext& applet, int port, void* out);
+void setGenWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenWidth(HandlerContext& applet, int port, void* out);
+void setGenHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenHeight(HandlerContext& applet, int port, void* out);
+void setGenLineGap(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenLineGap(HandlerContext& applet, int port, void* out);
+void setGenFreq(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenFreq(HandlerContext& applet, int port, void* out);
+void setGenAccuracy(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenAccuracy(HandlerContext& applet, int port, void* out);
+void setGenTap1(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenTap1(HandlerContext& applet, int port, void* out);
+void setGenTap2(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenTap2(HandlerContext& applet, int port, void* out);
+void setGenTap3(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenTap3(HandlerContext& applet, int port, void* out);
+void setGenTap4(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenTap4(HandlerContext& applet, int port, void* out);
+void setGenRoll(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getGenRoll(HandlerContext& applet, int port, void* out);
+void getGenActive(HandlerContext& applet, int port, void* out);
+void getGenPassive(HandlerContext& applet, int port, void* out);
+void getGenLineWidth(HandlerContext& applet, int port, void* out);
 
 // Minimum of FG_GEN_FREQ / FG_GEN_ACCURACY in the description nodes of every
 // port; never raise.
-void updateGenFreqLimit(FgQeWrapperImpl& applet);
-void updateGenAccuracyLimit(FgQeWrapperImpl& applet);
+void updateGenFreqLimit(HandlerContext& applet);
+void updateGenAccuracyLimit(HandlerContext& applet);
 // Forms with the updater shape of the other handlers (the port is ignored).
-inline void updateGenFreqLimit(FgQeWrapperImpl& applet, int) { updateGenFreqLimit(applet); }
-inline void updateGenAccuracyLimit(FgQeWrapperImpl& applet, int) { updateGenAccuracyLimit(applet); }
+inline void updateGenFreqLimit(HandlerContext& applet, int) { updateGenFreqLimit(applet); }
+inline void updateGenAccuracyLimit(HandlerContext& applet, int) { updateGenAccuracyLimit(applet); }
 
 // The generator period: `accuracy` ticks, `active` of them active so that
 // active / accuracy approximates frequency / 125 MHz.

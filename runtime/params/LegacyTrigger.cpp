@@ -102,7 +102,7 @@ int32_t ccCode(const PortValues& pv, int32_t legacySelect) {
 
 // Exsync (or flash) onto its trigger output and onto every camera-control
 // line whose legacy choice names that signal or its inverse.
-void mapExsync(FgQeWrapperImpl& applet, int port) {
+void mapExsync(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   setTriggerOutSelect(applet, port, 1, ParamValue::ofInt(exsyncCode(pv)), true);
   for (int line = 0; line < kCameraControlLines; ++line) {
@@ -113,7 +113,7 @@ void mapExsync(FgQeWrapperImpl& applet, int port) {
   }
 }
 
-void mapFlash(FgQeWrapperImpl& applet, int port) {
+void mapFlash(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   setTriggerOutSelect(applet, port, 0, ParamValue::ofInt(flashCode(pv)), true);
   for (int line = 0; line < kCameraControlLines; ++line) {
@@ -126,7 +126,7 @@ void mapFlash(FgQeWrapperImpl& applet, int port) {
 
 // ---- the legacy-mode switch as data
 
-using Setter = void (*)(FgQeWrapperImpl&, int, ParamValue, bool);
+using Setter = void (*)(HandlerContext&, int, ParamValue, bool);
 
 struct ResetStep {
   Setter setter;
@@ -152,27 +152,12 @@ const ResetStep kCommonResets[] = {
     {setTriggerQueueMode, false, 0},
     {setTriggerQueueFillLevelEventOnThreshold, false, 2047},
     {setTriggerQueueFillLevelEventOffThreshold, false, 2},
-    {setTriggerPulseFormGen0DownscalePhase, false, 0},
-    {setTriggerPulseFormGen0Downscale, false, 1},
-    {setTriggerPulseFormGen0Delay, true, 0.0},
-    {setTriggerPulseFormGen0Width, true, 4000.0},
-    {setTriggerPulseFormGen1DownscalePhase, false, 0},
-    {setTriggerPulseFormGen1Downscale, false, 1},
-    {setTriggerPulseFormGen1Delay, true, 0.0},
-    {setTriggerPulseFormGen1Width, true, 4.0},
-    {setTriggerPulseFormGen2DownscalePhase, false, 0},
-    {setTriggerPulseFormGen2Downscale, false, 1},
-    {setTriggerPulseFormGen2Delay, true, 0.0},
-    {setTriggerPulseFormGen2Width, true, 4.0},
-    {setTriggerPulseFormGen3DownscalePhase, false, 0},
-    {setTriggerPulseFormGen3Downscale, false, 1},
-    {setTriggerPulseFormGen3Delay, true, 0.0},
-    {setTriggerPulseFormGen3Width, true, 4.0},
-    {setTriggerCcSelect0, false, 6},
-    {setTriggerCcSelect1, false, 5},
-    {setTriggerCcSelect2, false, 5},
-    {setTriggerCcSelect3, false, 5},
 };
+// Pulse-form generator widths: generator 0 drives the exposure, the others a
+// short pulse.
+const double kWidthResets[kPulseFormGenerators] = {4000.0, 4.0, 4.0, 4.0};
+// Camera-control lines: CC0 the inverted pulse of generator 0, the rest at Vcc.
+const int32_t kCcResets[kCameraControlLines] = {6, 5, 5, 5};
 // Trigger outputs: flash and exsync inverted on outputs 0 and 1, the rest at Vcc.
 const int32_t kOutputResets[kMaxTriggerOutputs] = {6, 7, 5, 5, 5, 5, 5, 5};
 const ResetStep kTailResets[] = {
@@ -180,14 +165,23 @@ const ResetStep kTailResets[] = {
     {setTriggerOutputEventSelect, false, 0},
 };
 
-void apply(FgQeWrapperImpl& applet, int port, const ResetStep& step) {
+void apply(HandlerContext& applet, int port, const ResetStep& step) {
   const ParamValue v = step.isDouble ? ParamValue::ofDouble(step.value)
                                      : ParamValue::ofInt(static_cast<int32_t>(step.value));
   step.setter(applet, port, v, false);
 }
 
-void resetNewTriggerParameters(FgQeWrapperImpl& applet, int port) {
+void resetNewTriggerParameters(HandlerContext& applet, int port) {
   for (const ResetStep& step : kCommonResets) apply(applet, port, step);
+  for (int g = 0; g < kPulseFormGenerators; ++g) {
+    setTriggerPulseFormGenDownscalePhase(applet, port, g, ParamValue::ofInt(0), false);
+    setTriggerPulseFormGenDownscale(applet, port, g, ParamValue::ofInt(1), false);
+    setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(0.0), false);
+    setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), false);
+  }
+  for (int line = 0; line < kCameraControlLines; ++line) {
+    setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), false);
+  }
   const int outputs = triggerOutputCount(applet);
   for (int line = 0; line < outputs; ++line) {
     setTriggerOutSelect(applet, port, line, ParamValue::ofInt(kOutputResets[line]), false);
@@ -259,11 +253,11 @@ const AccessStep kLegacyOffMiddle[] = {
 // then the trigger output selects (read and write).
 
 template <size_t N>
-void setAccess(FgQeWrapperImpl& applet, int port, const AccessStep (&steps)[N]) {
+void setAccess(HandlerContext& applet, int port, const AccessStep (&steps)[N]) {
   for (const AccessStep& s : steps) setNodeAccess(applet, port, s.id, s.access);
 }
 
-void setGeneratorsAndCcAccess(FgQeWrapperImpl& applet, int port, int access) {
+void setGeneratorsAndCcAccess(HandlerContext& applet, int port, int access) {
   for (int id = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE; id <= FG_TRIGGER_PULSEFORMGEN3_WIDTH; ++id) {
     setNodeAccess(applet, port, id, access);
   }
@@ -272,12 +266,12 @@ void setGeneratorsAndCcAccess(FgQeWrapperImpl& applet, int port, int access) {
   }
 }
 
-void setOutputSelectAccess(FgQeWrapperImpl& applet, int port, int access) {
+void setOutputSelectAccess(HandlerContext& applet, int port, int access) {
   const int outputs = triggerOutputCount(applet);
   for (int line = 0; line < outputs; ++line) setNodeAccess(applet, port, outSelectId(line), access);
 }
 
-void swapAccess(FgQeWrapperImpl& applet, int port, bool legacyOn) {
+void swapAccess(HandlerContext& applet, int port, bool legacyOn) {
   if (legacyOn) {
     setAccess(applet, port, kLegacyOnHead);
     setGeneratorsAndCcAccess(applet, port, RO);
@@ -300,7 +294,7 @@ struct DigitalOutputLine {
   int line;
 };
 
-void digitalOutputLines(const FgQeWrapperImpl& applet, DigitalOutputLine lines[2]) {
+void digitalOutputLines(const HandlerContext& applet, DigitalOutputLine lines[2]) {
   if (applet.profile().cameraCount >= 2) {
     lines[0] = {0, 3};
     lines[1] = {1, 3};
@@ -314,7 +308,7 @@ void digitalOutputLines(const FgQeWrapperImpl& applet, DigitalOutputLine lines[2
 
 // ---------------------------------------------------------------- legacy mode
 
-void setTriggerLegacyMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   const int validation = checkEnum(onOffTable, v);
@@ -338,13 +332,13 @@ void setTriggerLegacyMode(FgQeWrapperImpl& applet, int port, ParamValue value, b
   }
 }
 
-void getTriggerLegacyMode(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerLegacyMode(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerLegacyMode, out);
 }
 
 // ---------------------------------------------------------------- trigger mode
 
-void setTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t t = value.i;
   legacySet(pv, pv.triggerMode, t, checkEnum(triggerModeTable, t), throwOnError, [&] {
@@ -368,107 +362,105 @@ void setTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool th
   });
 }
 
-void getTriggerMode(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerMode(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerMode, out);
 }
 
 // ---------------------------------------------------------------- exsync and flash
 
-void setExsyncOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   legacySet(pv, pv.exsyncOn, v, checkEnum(onOffTable, v), throwOnError,
             [&] { mapExsync(applet, port); });
 }
 
-void setExsyncPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setExsyncPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   legacySet(pv, pv.exsyncPolarity, v, checkEnum(lowHighTable, v), throwOnError,
             [&] { mapExsync(applet, port); });
 }
 
-void setFlashOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setFlashOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   legacySet(pv, pv.flashOn, v, checkEnum(onOffTable, v), throwOnError,
             [&] { mapFlash(applet, port); });
 }
 
-void setFlashPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setFlashPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   legacySet(pv, pv.flashPolarity, v, checkEnum(lowHighTable, v), throwOnError,
             [&] { mapFlash(applet, port); });
 }
 
-void getExsyncOn(FgQeWrapperImpl& applet, int port, void* out) {
+void getExsyncOn(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).exsyncOn, out);
 }
-void getExsyncPolarity(FgQeWrapperImpl& applet, int port, void* out) {
+void getExsyncPolarity(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).exsyncPolarity, out);
 }
-void getFlashOn(FgQeWrapperImpl& applet, int port, void* out) {
+void getFlashOn(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).flashOn, out);
 }
-void getFlashPolarity(FgQeWrapperImpl& applet, int port, void* out) {
+void getFlashPolarity(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).flashPolarity, out);
 }
 
 // ---------------------------------------------------------------- values
 
-void setExposure(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t e = asUnsigned(value);
   int validation = checkRange(int64_t{e}, 10, 124990);
   if (validation == kOk) validation = checkStep(int64_t{e}, 10);
   legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, [&] {
-    setTriggerPulseFormGen0Width(applet, port, ParamValue::ofDouble(e), true);
-    setTriggerPulseFormGen1Width(applet, port, ParamValue::ofDouble(e), true);
-    setTriggerPulseFormGen2Width(applet, port, ParamValue::ofDouble(e), true);
-    setTriggerPulseFormGen3Width(applet, port, ParamValue::ofDouble(e), true);
+    for (int g = 0; g < kPulseFormGenerators; ++g)
+      setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(e), true);
   });
 }
 
-void setExsyncDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
   legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, 10230.0), throwOnError, [&] {
-    setTriggerPulseFormGen0Delay(applet, port, ParamValue::ofDouble(d), true);
+    setTriggerPulseFormGenDelay(applet, port, 0, ParamValue::ofDouble(d), true);
   });
 }
 
-void setStrobePulseDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
   legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, 10230.0), throwOnError, [&] {
-    setTriggerPulseFormGen1Delay(applet, port, ParamValue::ofDouble(d), true);
+    setTriggerPulseFormGenDelay(applet, port, 1, ParamValue::ofDouble(d), true);
   });
 }
 
-void setPrescaler(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setPrescaler(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double v = value.d;
   // Stored only; nothing is driven.
   storeField(pv.prescaler, v, gated(pv, checkRange(v, 0.032, 1048.56)), throwOnError);
 }
 
-void getExposure(FgQeWrapperImpl& applet, int port, void* out) {
+void getExposure(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).exposure, out);
 }
-void getExsyncDelay(FgQeWrapperImpl& applet, int port, void* out) {
+void getExsyncDelay(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).exsyncDelay, out);
 }
-void getStrobePulseDelay(FgQeWrapperImpl& applet, int port, void* out) {
+void getStrobePulseDelay(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).strobePulseDelay, out);
 }
-void getPrescaler(FgQeWrapperImpl& applet, int port, void* out) {
+void getPrescaler(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).prescaler, out);
 }
 
 // ---------------------------------------------------------------- camera-control lines
 
-void setCcSel(FgQeWrapperImpl& applet, int port, int line, ParamValue value, bool throwOnError) {
+void setCcSel(HandlerContext& applet, int port, int line, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   const bool known = line >= 0 && line < kCameraControlLines;
@@ -478,22 +470,14 @@ void setCcSel(FgQeWrapperImpl& applet, int port, int line, ParamValue value, boo
             });
 }
 
-#define QX_CC_SEL(n)                                                          \
-  void setCcSel##n(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {      \
-    setCcSel(a, port, n, v, t);                                               \
-  }                                                                           \
-  void getCcSel##n(FgQeWrapperImpl& a, int port, void* out) {                 \
-    getField(a.portValues(port).ccSel[n], out);                               \
-  }
-QX_CC_SEL(0)
-QX_CC_SEL(1)
-QX_CC_SEL(2)
-QX_CC_SEL(3)
-#undef QX_CC_SEL
+void getCcSel(HandlerContext& applet, int port, int line, void* out) {
+  if (line < 0 || line >= kCameraControlLines) raise(kErrInvalidParameter);
+  getField(applet.portValues(port).ccSel[line], out);
+}
 
 // ---------------------------------------------------------------- digital output
 
-void setDigIoOutput(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t b = asUnsigned(value);
   legacySet(pv, pv.digIoOutput, static_cast<int32_t>(b), checkRange(int64_t{b}, 0, 3),
@@ -510,7 +494,7 @@ void setDigIoOutput(FgQeWrapperImpl& applet, int port, ParamValue value, bool th
             });
 }
 
-void getDigIoOutput(FgQeWrapperImpl& applet, int port, void* out) {
+void getDigIoOutput(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).digIoOutput, out);
 }
 

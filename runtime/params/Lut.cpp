@@ -6,11 +6,14 @@
 #include <cstring>
 
 #include "capcore5.h"
+#include "context/HandlerContext.h"
 #include "describe/LutFile.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 
 namespace qx {
 
@@ -19,17 +22,17 @@ namespace {
 constexpr int32_t kLutTypeCustom = 0;
 constexpr int32_t kLutTypeProcessing = 3;
 
-int channelCount(const FgQeWrapperImpl& applet) {
+int channelCount(const HandlerContext& applet) {
   int c = applet.profile().lutChannels;
   return c < 1 ? 1 : c > 3 ? 3 : c;
 }
 
-size_t entryCount(const FgQeWrapperImpl& applet) {
+size_t entryCount(const HandlerContext& applet) {
   int n = applet.profile().lutEntries;
   return n < 1 ? 1u : static_cast<size_t>(n);
 }
 
-uint64_t maxEntryValue(const FgQeWrapperImpl& applet) {
+uint64_t maxEntryValue(const HandlerContext& applet) {
   int bits = applet.profile().lutOutputBits;
   if (bits < 1) bits = 1;
   if (bits > 32) bits = 32;
@@ -37,7 +40,7 @@ uint64_t maxEntryValue(const FgQeWrapperImpl& applet) {
 }
 
 // The port's table of a channel, sized to the applet's geometry.
-std::vector<uint32_t>& table(FgQeWrapperImpl& applet, int port, int channel) {
+std::vector<uint32_t>& table(HandlerContext& applet, int port, int channel) {
   std::vector<uint32_t>& t = applet.portValues(port).lut[channel];
   if (t.size() != entryCount(applet)) t.resize(entryCount(applet), 0u);
   return t;
@@ -48,13 +51,13 @@ void putInt(void* out, int32_t v) {
   std::memcpy(out, &v, sizeof v);
 }
 
-void setProcessingValue(FgQeWrapperImpl& applet, int port, double& field, double value,
+void setProcessingValue(HandlerContext& applet, int port, double& field, double value,
                         double lo, double hi, bool throwOnError) {
   setField(field, value, checkRange(value, lo, hi), throwOnError,
            [&] { applyProcessedLut(applet, port); });
 }
 
-void setEntry(FgQeWrapperImpl& applet, int port, int channel, ParamValue value,
+void setEntry(HandlerContext& applet, int port, int channel, ParamValue value,
               bool throwOnError) {
   const auto* record = static_cast<const FieldEntryRecord*>(value.p);
   int rc = kOk;
@@ -72,7 +75,7 @@ void setEntry(FgQeWrapperImpl& applet, int port, int channel, ParamValue value,
   });
 }
 
-void getEntry(FgQeWrapperImpl& applet, int port, int channel, void* out) {
+void getEntry(HandlerContext& applet, int port, int channel, void* out) {
   auto* record = static_cast<FieldEntryRecord*>(out);
   if (record == nullptr || record->index >= entryCount(applet)) raise(kErrInvalidParameter);
   record->value = table(applet, port, channel)[record->index];
@@ -81,14 +84,14 @@ void getEntry(FgQeWrapperImpl& applet, int port, int channel, void* out) {
 
 // ---- knee LUT: 2^bits segments given by their start and end points.
 
-size_t kneePointCount(const FgQeWrapperImpl& applet) {
+size_t kneePointCount(const HandlerContext& applet) {
   int bits = applet.profile().kneeBasePointBits;
   if (bits < 1) bits = 1;
   if (bits > 16) bits = 16;
   return (size_t{1} << bits) + 1;
 }
 
-std::vector<double>& kneeTable(FgQeWrapperImpl& applet, int port) {
+std::vector<double>& kneeTable(HandlerContext& applet, int port) {
   std::vector<double>& t = applet.portValues(port).kneeLut;
   if (t.size() != kneePointCount(applet)) t.resize(kneePointCount(applet), 0.0);
   return t;
@@ -96,11 +99,11 @@ std::vector<double>& kneeTable(FgQeWrapperImpl& applet, int port) {
 
 // Segment k runs from base point k (start points) to base point k + 1 (end
 // points).
-void uploadKneeStart(FgQeWrapperImpl& applet, int port, const std::vector<double>& t) {
+void uploadKneeStart(HandlerContext& applet, int port, const std::vector<double>& t) {
   designWriteTable(applet, keys::kneeStartPoints(), port, t.data(),
                    static_cast<uint32_t>(t.size() - 1), port);
 }
-void uploadKneeEnd(FgQeWrapperImpl& applet, int port, const std::vector<double>& t) {
+void uploadKneeEnd(HandlerContext& applet, int port, const std::vector<double>& t) {
   designWriteTable(applet, keys::kneeEndPoints(), port, t.data() + 1,
                    static_cast<uint32_t>(t.size() - 1), port);
 }
@@ -108,7 +111,7 @@ void uploadKneeEnd(FgQeWrapperImpl& applet, int port, const std::vector<double>&
 // Uploads `next` as start and end points and only then makes it the port's
 // table.  When the end points fail, the start points get the old table again
 // (best effort) and the host's code is thrown.
-void commitKnee(FgQeWrapperImpl& applet, int port, std::vector<double>& next) {
+void commitKnee(HandlerContext& applet, int port, std::vector<double>& next) {
   uploadKneeStart(applet, port, next);
   try {
     uploadKneeEnd(applet, port, next);
@@ -123,7 +126,7 @@ void commitKnee(FgQeWrapperImpl& applet, int port, std::vector<double>& next) {
   kneeTable(applet, port).swap(next);
 }
 
-void setKneePoint(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setKneePoint(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const auto* point = static_cast<const KneeLutPoint*>(value.p);
   const size_t count = kneePointCount(applet);
   const KneeRange range = kneeValueRange(applet.profile().kneePixelBits);
@@ -157,7 +160,7 @@ void setKneePoint(FgQeWrapperImpl& applet, int port, ParamValue value, bool thro
   });
 }
 
-void getKneePoint(FgQeWrapperImpl& applet, int port, void* out) {
+void getKneePoint(HandlerContext& applet, int port, void* out) {
   auto* point = static_cast<KneeLutPoint*>(out);
   if (point == nullptr || point->index >= kneePointCount(applet)) raise(kErrInvalidParameter);
   point->value = kneeTable(applet, port)[point->index];
@@ -165,7 +168,7 @@ void getKneePoint(FgQeWrapperImpl& applet, int port, void* out) {
 
 }  // namespace
 
-int lutInBits(const FgQeWrapperImpl& applet) {
+int lutInBits(const HandlerContext& applet) {
   size_t n = entryCount(applet);
   int bits = 0;
   while ((size_t{1} << bits) < n && bits < 31) ++bits;
@@ -240,7 +243,7 @@ namespace {
 
 using Tables = std::vector<uint32_t>[3];
 
-void uploadChannel(FgQeWrapperImpl& applet, int port, int channel,
+void uploadChannel(HandlerContext& applet, int port, int channel,
                    const std::vector<uint32_t>& t) {
   FieldAccessRecord record{};
   record.elementType = FG_VT_UINT32;
@@ -254,7 +257,7 @@ void uploadChannel(FgQeWrapperImpl& applet, int port, int channel,
 // so that tables and hardware never disagree.  When a channel's write fails,
 // the channels already written get their old tables again (best effort) and
 // the host's code is thrown.
-void commitTables(FgQeWrapperImpl& applet, int port, Tables& next) {
+void commitTables(HandlerContext& applet, int port, Tables& next) {
   const int channels = channelCount(applet);
   for (int c = 0; c < channels; ++c) {
     try {
@@ -297,7 +300,7 @@ void keepCurveInputs(PortValues& pv, int inBits, int outBits) {
 
 }  // namespace
 
-void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
+void applyProcessedLut(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.lutType != kLutTypeProcessing) return;
   PortValues::LutCurve& kept = pv.lutCurve;
@@ -344,12 +347,12 @@ void applyProcessedLut(FgQeWrapperImpl& applet, int port) {
   commitTables(applet, port, next);
 }
 
-void uploadLutTables(FgQeWrapperImpl& applet, int port) {
+void uploadLutTables(HandlerContext& applet, int port) {
   const int channels = channelCount(applet);
   for (int c = 0; c < channels; ++c) uploadChannel(applet, port, c, table(applet, port, c));
 }
 
-void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string& path) {
+void loadLutFileToHardware(HandlerContext& applet, int port, const std::string& path) {
   if (applet.portValues(port).lutType != kLutTypeCustom || path.empty()) return;
   if (applet.profile().kneeLut) {
     std::vector<double> next(kneePointCount(applet), 0.0);
@@ -378,7 +381,7 @@ void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string&
   commitTables(applet, port, next);
 }
 
-void saveLutFile(FgQeWrapperImpl& applet, int port, const std::string& path) {
+void saveLutFile(HandlerContext& applet, int port, const std::string& path) {
   if (path.empty()) return;
   if (applet.profile().kneeLut) {
     const double* tables[1] = {kneeTable(applet, port).data()};
@@ -395,7 +398,7 @@ void saveLutFile(FgQeWrapperImpl& applet, int port, const std::string& path) {
   if (rc != 0) raise(rc);
 }
 
-void setLutType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLutType(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   int32_t type = value.i;
   bool taken = setField(pv.lutType, type, checkEnum(lutTypeTable, type), throwOnError, [&] {
@@ -411,88 +414,88 @@ void setLutType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwO
                  FG_PROCESSING_INVERT})
     setNodeAccess(applet, port, id, custom ? kReadOnly : kReadWrite);
 }
-void getLutType(FgQeWrapperImpl& applet, int port, void* out) {
+void getLutType(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).lutType, out);
 }
 
-void setProcessingOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setProcessingOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setProcessingValue(applet, port, applet.portValues(port).processingOffset, value.d, -1.0, 1.0,
                      throwOnError);
 }
-void getProcessingOffset(FgQeWrapperImpl& applet, int port, void* out) {
+void getProcessingOffset(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).processingOffset, out);
 }
-void setProcessingGain(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setProcessingGain(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setProcessingValue(applet, port, applet.portValues(port).processingGain, value.d, 0.0,
                      applet.profile().processingGainMax, throwOnError);
 }
-void getProcessingGain(FgQeWrapperImpl& applet, int port, void* out) {
+void getProcessingGain(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).processingGain, out);
 }
-void setProcessingGamma(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setProcessingGamma(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setProcessingValue(applet, port, applet.portValues(port).processingGamma, value.d, -1000.0,
                      1000.0, throwOnError);
 }
-void getProcessingGamma(FgQeWrapperImpl& applet, int port, void* out) {
+void getProcessingGamma(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).processingGamma, out);
 }
-void setProcessingInvert(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setProcessingInvert(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setField(applet.portValues(port).processingInvert, value.i, checkEnum(onOffTable, value.i),
            throwOnError, [&] { applyProcessedLut(applet, port); });
 }
-void getProcessingInvert(FgQeWrapperImpl& applet, int port, void* out) {
+void getProcessingInvert(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).processingInvert, out);
 }
 
-void setLutValueRed(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 0, v, t); }
-void setLutValueGreen(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 1, v, t); }
-void setLutValueBlue(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { setEntry(a, port, 2, v, t); }
-void setLutValue(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {
+void setLutValueRed(HandlerContext& a, int port, ParamValue v, bool t) { setEntry(a, port, 0, v, t); }
+void setLutValueGreen(HandlerContext& a, int port, ParamValue v, bool t) { setEntry(a, port, 1, v, t); }
+void setLutValueBlue(HandlerContext& a, int port, ParamValue v, bool t) { setEntry(a, port, 2, v, t); }
+void setLutValue(HandlerContext& a, int port, ParamValue v, bool t) {
   if (a.profile().kneeLut)
     setKneePoint(a, port, v, t);
   else
     setEntry(a, port, 0, v, t);
 }
-void getLutValueRed(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 0, out); }
-void getLutValueGreen(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 1, out); }
-void getLutValueBlue(FgQeWrapperImpl& a, int port, void* out) { getEntry(a, port, 2, out); }
-void getLutValue(FgQeWrapperImpl& a, int port, void* out) {
+void getLutValueRed(HandlerContext& a, int port, void* out) { getEntry(a, port, 0, out); }
+void getLutValueGreen(HandlerContext& a, int port, void* out) { getEntry(a, port, 1, out); }
+void getLutValueBlue(HandlerContext& a, int port, void* out) { getEntry(a, port, 2, out); }
+void getLutValue(HandlerContext& a, int port, void* out) {
   if (a.profile().kneeLut)
     getKneePoint(a, port, out);
   else
     getEntry(a, port, 0, out);
 }
 
-void setLutCustomFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLutCustomFile(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const char* path = static_cast<const char*>(value.p);
   std::string& field = applet.portValues(port).lutCustomFile;
   const int validation = checkStoredText(path);
   setField(field, std::string(validation == kOk ? path : ""), validation,
            throwOnError, [&] { loadLutFileToHardware(applet, port, field); });
 }
-void getLutCustomFile(FgQeWrapperImpl& applet, int port, void* out) {
+void getLutCustomFile(HandlerContext& applet, int port, void* out) {
   getText(applet.portValues(port).lutCustomFile, out);
 }
 
-void setLutSaveFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setLutSaveFile(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const char* path = static_cast<const char*>(value.p);
   std::string& field = applet.portValues(port).lutSaveFile;
   const int validation = checkStoredText(path);
   setField(field, std::string(validation == kOk ? path : ""), validation,
            throwOnError, [&] { saveLutFile(applet, port, field); });
 }
-void getLutSaveFile(FgQeWrapperImpl& applet, int port, void* out) {
+void getLutSaveFile(HandlerContext& applet, int port, void* out) {
   getText(applet.portValues(port).lutSaveFile, out);
 }
 
-void getLutImplementationType(FgQeWrapperImpl& applet, int, void* out) {
+void getLutImplementationType(HandlerContext& applet, int, void* out) {
   putInt(out, applet.profile().kneeLut ? 1 : 0);
 }
-void getLutInBits(FgQeWrapperImpl& applet, int, void* out) { putInt(out, lutInBits(applet)); }
-void getLutBasePoints(FgQeWrapperImpl& applet, int, void* out) {
+void getLutInBits(HandlerContext& applet, int, void* out) { putInt(out, lutInBits(applet)); }
+void getLutBasePoints(HandlerContext& applet, int, void* out) {
   putInt(out, applet.profile().kneeBasePointBits);
 }
-void getLutOutBits(FgQeWrapperImpl& applet, int, void* out) {
+void getLutOutBits(HandlerContext& applet, int, void* out) {
   putInt(out, applet.profile().lutOutputBits);
 }
 

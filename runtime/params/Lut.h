@@ -44,48 +44,48 @@ void computeKneeCurve(double* out, int basePointBits, int pixelBits, double gain
 //
 // Computes and uploads every channel's table when the port's LUT type is
 // processing; does nothing otherwise.
-void applyProcessedLut(FgQeWrapperImpl& applet, int port);
+void applyProcessedLut(HandlerContext& applet, int port);
 // Loads a LUT file into the port's tables and uploads them when the LUT type
 // is custom and the path is not empty; does nothing otherwise.  -2076 file
 // missing, -5001 unreadable.
-void loadLutFileToHardware(FgQeWrapperImpl& applet, int port, const std::string& path);
+void loadLutFileToHardware(HandlerContext& applet, int port, const std::string& path);
 // Writes the port's tables to a LUT file when the path is not empty (-5001).
-void saveLutFile(FgQeWrapperImpl& applet, int port, const std::string& path);
+void saveLutFile(HandlerContext& applet, int port, const std::string& path);
 // Uploads every channel's table whole.
-void uploadLutTables(FgQeWrapperImpl& applet, int port);
+void uploadLutTables(HandlerContext& applet, int port);
 
-void setLutType(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getLutType(FgQeWrapperImpl& applet, int port, void* out);
-void setProcessingOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getProcessingOffset(FgQeWrapperImpl& applet, int port, void* out);
-void setProcessingGain(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getProcessingGain(FgQeWrapperImpl& applet, int port, void* out);
-void setProcessingGamma(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getProcessingGamma(FgQeWrapperImpl& applet, int port, void* out);
-void setProcessingInvert(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getProcessingInvert(FgQeWrapperImpl& applet, int port, void* out);
+void setLutType(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getLutType(HandlerContext& applet, int port, void* out);
+void setProcessingOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getProcessingOffset(HandlerContext& applet, int port, void* out);
+void setProcessingGain(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getProcessingGain(HandlerContext& applet, int port, void* out);
+void setProcessingGamma(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getProcessingGamma(HandlerContext& applet, int port, void* out);
+void setProcessingInvert(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getProcessingInvert(HandlerContext& applet, int port, void* out);
 // Entry records {uint32 value, uint32 index} (FieldEntryRecord).
-void setLutValueRed(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getLutValueRed(FgQeWrapperImpl& applet, int port, void* out);
-void setLutValueGreen(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getLutValueGreen(FgQeWrapperImpl& applet, int port, void* out);
-void setLutValueBlue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getLutValueBlue(FgQeWrapperImpl& applet, int port, void* out);
+void setLutValueRed(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getLutValueRed(HandlerContext& applet, int port, void* out);
+void setLutValueGreen(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getLutValueGreen(HandlerContext& applet, int port, void* out);
+void setLutValueBlue(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getLutValueBlue(HandlerContext& applet, int port, void* out);
 // The single table of a gray applet, or one knee base point (FG_LUT_VALUE).
-void setLutValue(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getLutValue(FgQeWrapperImpl& applet, int port, void* out);
-void setLutCustomFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getLutCustomFile(FgQeWrapperImpl& applet, int port, void* out);
-void setLutSaveFile(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getLutSaveFile(FgQeWrapperImpl& applet, int port, void* out);
-void getLutImplementationType(FgQeWrapperImpl& applet, int port, void* out);
-void getLutInBits(FgQeWrapperImpl& applet, int port, void* out);
+void setLutValue(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getLutValue(HandlerContext& applet, int port, void* out);
+void setLutCustomFile(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getLutCustomFile(HandlerContext& applet, int port, void* out);
+void setLutSaveFile(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getLutSaveFile(HandlerContext& applet, int port, void* out);
+void getLutImplementationType(HandlerContext& applet, int port, void* out);
+void getLutInBits(HandlerContext& applet, int port, void* out);
 // Base-point bits of a knee LUT (FG_LUT_BASEPOINTS).
-void getLutBasePoints(FgQeWrapperImpl& applet, int port, void* out);
-void getLutOutBits(FgQeWrapperImpl& applet, int port, void* out);
+void getLutBasePoints(HandlerContext& applet, int port, void* out);
+void getLutOutBits(HandlerContext& applet, int port, void* out);
 
 // Input bits of the applet's tables (log2 of the entries per channel).
-int lutInBits(const FgQeWrapperImpl& applet);
+int lutInBits(const HandlerContext& applet);
 
 }  // namespace qx
 

@@ -3,8 +3,9 @@
 // the applet fills them with the applet's defaults; afterwards only setters,
 // the configuration load and the operations that say so change them.
 //
-// The block is the union of what the applets of the family need; an applet
-// that lacks a feature simply never touches its fields.
+// The block holds what the shared handlers keep; an applet that lacks a
+// feature simply never touches its fields.  Values of an applet's own
+// parameters live in its own block (context/AppletValues.h), not here.
 #ifndef QX_PARAMS_PORT_VALUES_H
 #define QX_PARAMS_PORT_VALUES_H
 
@@ -26,47 +27,6 @@ struct PulseFormGenValues {
   int32_t downscalePhase = 0;
   double delay = 0.0;  // microseconds
   double width = 0.0;  // microseconds
-};
-
-// One input of a line-scan design's output-format stage, as the design
-// describes it at start-up.
-struct OutputFormatInput {
-  int32_t format = 0;          // FG_ format code
-  int32_t bitDepth = 0;
-  bool hasConversion = false;  // the input has a conversion path with a discard switch
-  int32_t discardId = 0;       // host identifier of that switch, 0 without one
-};
-struct OutputFormatTable {
-  static constexpr int kMaxInputs = 16;
-  int32_t count = 0;    // inputs read completely
-  int32_t maxBits = 0;  // the stage's largest bit width
-  OutputFormatInput inputs[kMaxInputs];
-};
-
-// The line trigger system, image trigger and output stage of a line-scan
-// camera port.
-struct LineScanValues {
-  int32_t sensorReadout = 0;
-  int32_t customBitShiftRight = 0;
-  int32_t lutEnable = 0;
-  // line trigger and ExSync
-  int32_t lineTriggerMode = 0, exsyncOn = 0, lineTriggerInSrc = 0, lineTriggerInPolarity = 0;
-  double lineTriggerDebouncing = 0.0;  // microseconds
-  int32_t lineDownscale = 0, lineDownscaleInit = 0;
-  int32_t shaftEncoderOn = 0, shaftEncoderMode = 0, shaftEncoderInSrc = 0, shaftEncoderLeading = 0;
-  double linePeriode = 0.0, lineExposure = 0.0;  // microseconds
-  int32_t exsyncPolarity = 0;
-  double lineTriggerDelay = 0.0;  // microseconds
-  // image trigger, flash, camera control, digital I/O
-  int32_t imgTriggerMode = 0, imgTriggerOn = 0, flashOn = 0, imgTriggerAsyncHeight = 0;
-  int32_t imgTriggerInSrc = 0, imgTriggerInPolarity = 0, imgTriggerGateDelay = 0;
-  double imgTriggerDebouncing = 0.0;  // microseconds
-  int32_t flashPolarity = 0, strobePulseDelay = 0;  // delay in lines
-  int32_t sendSoftwareTrigger = 0, setSoftwareTrigger = 0;
-  int32_t ccSel[4] = {};
-  int32_t digIoOutput = 0;
-  // read from the design at start-up
-  OutputFormatTable outputFormats;
 };
 
 struct PortValues {
@@ -149,9 +109,6 @@ struct PortValues {
   double prescaler = 0.0;
   int32_t ccSel[kMaxTriggerOutputs] = {};
   int32_t digIoOutput = 0;
-
-  // line-scan cameras
-  LineScanValues line;
 
   // state kept beside the values
   int32_t appliedBayerPattern = 2;  // the Bayer pattern last written

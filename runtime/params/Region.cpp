@@ -7,11 +7,14 @@
 #include <string>
 
 #include "capcore5.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 
 namespace qx {
 
@@ -76,9 +79,9 @@ uint32_t shadingUnit(const AppletProfile& p) {
 // The shading window's value for a new region value: lengths stay inside the
 // room the offsets leave, offsets keep the smallest region inside the plane;
 // x values count shading units.
-uint32_t shadingWindowValue(const FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value) {
+uint32_t shadingWindowValue(const HandlerContext& applet, int port, Axis axis, uint32_t value) {
   const AppletProfile& p = applet.profile();
-  const PortValues& pv = const_cast<FgQeWrapperImpl&>(applet).portValues(port);
+  const PortValues& pv = const_cast<HandlerContext&>(applet).portValues(port);
   switch (axis) {
     case Axis::Width: {
       int64_t room = int64_t{p.maxWidth} - pv.xOffset;
@@ -108,10 +111,10 @@ uint32_t clampedRoom(int64_t bound, int64_t used) {
 
 }  // namespace
 
-Bounds boundsOf(const FgQeWrapperImpl& applet, int port) {
+Bounds boundsOf(const HandlerContext& applet, int port) {
   const AppletProfile& p = applet.profile();
   if (p.regionBound == RegionBound::CameraSize) {
-    const PortValues& pv = const_cast<FgQeWrapperImpl&>(applet).portValues(port);
+    const PortValues& pv = const_cast<HandlerContext&>(applet).portValues(port);
     return Bounds{int64_t{pv.cameraWidth}, int64_t{pv.cameraHeight}};
   }
   return Bounds{int64_t{p.maxWidth}, int64_t{p.maxHeight}};
@@ -122,12 +125,12 @@ int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step) {
   return rc != kOk ? rc : checkStep(value, step);
 }
 
-void writeBanks(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value) {
+void writeBanks(HandlerContext& applet, int port, Axis axis, uint32_t value) {
   for (int bank = 0; bank < regionBanks(applet); ++bank)
     designWriteU32(applet, keys::buffer(bank, bankField(axis)), port, value, port);
 }
 
-void writeShadingWindows(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value) {
+void writeShadingWindows(HandlerContext& applet, int port, Axis axis, uint32_t value) {
   const AppletProfile& p = applet.profile();
   if (!p.hasShading) return;
   const uint32_t window = shadingWindowValue(applet, port, axis, value);
@@ -150,12 +153,12 @@ void writeShadingWindows(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t 
   }
 }
 
-void reapplyBayer(FgQeWrapperImpl& applet, int port) {
+void reapplyBayer(HandlerContext& applet, int port) {
   if (applet.profile().hasBayer)
     applyBayerPattern(applet, port, applet.portValues(port).appliedBayerPattern);
 }
 
-void updateLimitsAfter(FgQeWrapperImpl& applet, int port, Axis axis) {
+void updateLimitsAfter(HandlerContext& applet, int port, Axis axis) {
   switch (axis) {
     case Axis::Width: updateXoffsetLimit(applet, port); break;
     case Axis::Height: updateYoffsetLimit(applet, port); break;
@@ -166,24 +169,24 @@ void updateLimitsAfter(FgQeWrapperImpl& applet, int port, Axis axis) {
 
 }  // namespace region
 
-int regionBanks(const FgQeWrapperImpl& applet) {
+int regionBanks(const HandlerContext& applet) {
   return applet.profile().frameBufferBanks;  // 1 .. keys::kMaxBanks (the profile is validated)
 }
 
-void getWidth(FgQeWrapperImpl& applet, int port, void* out) {
+void getWidth(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).width, out);
 }
-void getHeight(FgQeWrapperImpl& applet, int port, void* out) {
+void getHeight(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).height, out);
 }
-void getXOffset(FgQeWrapperImpl& applet, int port, void* out) {
+void getXOffset(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).xOffset, out);
 }
-void getYOffset(FgQeWrapperImpl& applet, int port, void* out) {
+void getYOffset(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).yOffset, out);
 }
 
-void setImgSelectPeriod(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setImgSelectPeriod(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   int32_t period = value.i;
   setField(pv.imgSelectPeriod, period, checkRange(int64_t{value.u}, 1, 256), throwOnError, [&] {
@@ -192,11 +195,11 @@ void setImgSelectPeriod(FgQeWrapperImpl& applet, int port, ParamValue value, boo
     designWriteU32(applet, keys::imgSelectPeriod(), port, value.u, port);
   });
 }
-void getImgSelectPeriod(FgQeWrapperImpl& applet, int port, void* out) {
+void getImgSelectPeriod(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).imgSelectPeriod, out);
 }
 
-void setImgSelect(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setImgSelect(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   int32_t select = value.i;
   setField(pv.imgSelect, select, checkRange(int64_t{value.u}, 0, 255), throwOnError, [&] {
@@ -204,32 +207,32 @@ void setImgSelect(FgQeWrapperImpl& applet, int port, ParamValue value, bool thro
     designWriteU32(applet, keys::imgSelectPhase(), port, value.u, port);
   });
 }
-void getImgSelect(FgQeWrapperImpl& applet, int port, void* out) {
+void getImgSelect(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).imgSelect, out);
 }
 
-void updateWidthLimit(FgQeWrapperImpl& applet, int port) {
+void updateWidthLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_WIDTH,
                   region::clampedRoom(region::boundsOf(applet, port).width,
                                       applet.portValues(port).xOffset));
   });
 }
-void updateHeightLimit(FgQeWrapperImpl& applet, int port) {
+void updateHeightLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_HEIGHT,
                   region::clampedRoom(region::boundsOf(applet, port).height,
                                       applet.portValues(port).yOffset));
   });
 }
-void updateXoffsetLimit(FgQeWrapperImpl& applet, int port) {
+void updateXoffsetLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_XOFFSET,
                   region::clampedRoom(region::boundsOf(applet, port).width,
                                       applet.portValues(port).width));
   });
 }
-void updateYoffsetLimit(FgQeWrapperImpl& applet, int port) {
+void updateYoffsetLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_YOFFSET,
                   region::clampedRoom(region::boundsOf(applet, port).height,

@@ -31,52 +31,52 @@ namespace qx {
 class DesignKey;
 
 // ---- banks form (today's area applets)
-void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setYOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setXOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setYOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 
 // ---- ROI-operator form
-void setWidthRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setHeightRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setXOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setYOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setWidthRoiOperator(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setHeightRoiOperator(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setXOffsetRoiOperator(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setYOffsetRoiOperator(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 // Frame-buffer line length of a region s pixels wide (width + x offset)
 // delivered by a triple-tap camera: 4 of every 6 pixels, rounded up to 4.
 uint32_t tripleTapLineLength(uint32_t s);
 
 // ---- div-16 form: height and y offset are the banks form's
-void setWidthDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setXOffsetDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setWidthDiv16(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setXOffsetDiv16(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 // Bank line length of a line ending at s pixels: s rounded up to 12.
 uint32_t div16BankLineLength(uint32_t s);
 
 // ---- camera-bounded form
-void setWidthCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setHeightCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setXOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void setYOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
+void setWidthCameraBounded(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setHeightCameraBounded(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setXOffsetCameraBounded(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void setYOffsetCameraBounded(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 
 // ---- getters, the same for every form
-void getWidth(FgQeWrapperImpl& applet, int port, void* out);
-void getHeight(FgQeWrapperImpl& applet, int port, void* out);
-void getXOffset(FgQeWrapperImpl& applet, int port, void* out);
-void getYOffset(FgQeWrapperImpl& applet, int port, void* out);
+void getWidth(HandlerContext& applet, int port, void* out);
+void getHeight(HandlerContext& applet, int port, void* out);
+void getXOffset(HandlerContext& applet, int port, void* out);
+void getYOffset(HandlerContext& applet, int port, void* out);
 
-void setImgSelectPeriod(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getImgSelectPeriod(FgQeWrapperImpl& applet, int port, void* out);
-void setImgSelect(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getImgSelect(FgQeWrapperImpl& applet, int port, void* out);
+void setImgSelectPeriod(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getImgSelectPeriod(HandlerContext& applet, int port, void* out);
+void setImgSelect(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getImgSelect(HandlerContext& applet, int port, void* out);
 
 // Coupled limits in the port's description nodes; never raise.  A maximum
 // that would fall below 0 (a camera smaller than the region) is stored as 0.
-void updateWidthLimit(FgQeWrapperImpl& applet, int port);    // FG_WIDTH max = width bound - xOffset
-void updateHeightLimit(FgQeWrapperImpl& applet, int port);   // FG_HEIGHT max = height bound - yOffset
-void updateXoffsetLimit(FgQeWrapperImpl& applet, int port);  // FG_XOFFSET max = width bound - width
-void updateYoffsetLimit(FgQeWrapperImpl& applet, int port);  // FG_YOFFSET max = height bound - height
+void updateWidthLimit(HandlerContext& applet, int port);    // FG_WIDTH max = width bound - xOffset
+void updateHeightLimit(HandlerContext& applet, int port);   // FG_HEIGHT max = height bound - yOffset
+void updateXoffsetLimit(HandlerContext& applet, int port);  // FG_XOFFSET max = width bound - width
+void updateYoffsetLimit(HandlerContext& applet, int port);  // FG_YOFFSET max = height bound - height
 
 // Number of frame-buffer banks the region setters write (1 to 4).
-int regionBanks(const FgQeWrapperImpl& applet);
+int regionBanks(const HandlerContext& applet);
 
 // ---- steps shared by the forms (Region.cpp)
 namespace region {
@@ -87,7 +87,7 @@ struct Bounds {
   int64_t width;
   int64_t height;
 };
-Bounds boundsOf(const FgQeWrapperImpl& applet, int port);
+Bounds boundsOf(const HandlerContext& applet, int port);
 
 // Range first (-6000), then the step (-7080); all in wide signed arithmetic.
 int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step);
@@ -95,16 +95,16 @@ int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step);
 enum class Axis { Width, Height, XOffset, YOffset };
 
 // The value of one window field written to every bank of the profile.
-void writeBanks(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value);
+void writeBanks(HandlerContext& applet, int port, Axis axis, uint32_t value);
 // The shading window of every shading buffer of the profile follows the
 // region, each buffer confirmed with its UpdateROI; nothing without shading.
-void writeShadingWindows(FgQeWrapperImpl& applet, int port, Axis axis, uint32_t value);
+void writeShadingWindows(HandlerContext& applet, int port, Axis axis, uint32_t value);
 // The port's Bayer pattern written again for the new offset parity; nothing
 // without a Bayer stage.
-void reapplyBayer(FgQeWrapperImpl& applet, int port);
+void reapplyBayer(HandlerContext& applet, int port);
 
 // The limit updaters that follow a change of one field of the region.
-void updateLimitsAfter(FgQeWrapperImpl& applet, int port, Axis axis);
+void updateLimitsAfter(HandlerContext& applet, int port, Axis axis);
 
 }  // namespace region
 

@@ -2,15 +2,17 @@
 // the window; shading windows and the Bayer phase follow it.
 #include <cstdint>
 
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
+#include "params/PortValues.h"
 #include "params/Region.h"
 
 namespace qx {
 
 using region::Axis;
 
-void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   uint32_t w = value.u;
@@ -23,7 +25,7 @@ void setWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnE
     region::updateLimitsAfter(applet, port, Axis::Width);
 }
 
-void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   uint32_t h = value.u;
@@ -36,7 +38,7 @@ void setHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOn
     region::updateLimitsAfter(applet, port, Axis::Height);
 }
 
-void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setXOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   uint32_t x = value.u;
@@ -49,7 +51,7 @@ void setXOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwO
     region::updateLimitsAfter(applet, port, Axis::XOffset);
 }
 
-void setYOffset(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setYOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   uint32_t y = value.u;

@@ -6,8 +6,11 @@
 // windows of every buffer follow the region (kept inside the plane).
 #include <cstdint>
 
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
+#include "params/PortValues.h"
 #include "params/Region.h"
 
 namespace qx {
@@ -33,7 +36,7 @@ const DesignKey& roiKey(Axis axis) {
 // Validates one region value against the camera size, stores it, writes the
 // region stage, the shading windows and (after an offset) the Bayer phase,
 // then moves the limits.
-void setRegionValue(FgQeWrapperImpl& applet, int port, uint32_t& field, Axis axis, uint32_t v,
+void setRegionValue(HandlerContext& applet, int port, uint32_t& field, Axis axis, uint32_t v,
                     int64_t lo, int64_t hi, uint32_t step, bool throwOnError) {
   int rc = region::checkSize(v, lo, hi, step);
   if (setField(field, v, rc, throwOnError, [&] {
@@ -46,7 +49,7 @@ void setRegionValue(FgQeWrapperImpl& applet, int port, uint32_t& field, Axis axi
 
 }  // namespace
 
-void setWidthCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setWidthCameraBounded(HandlerContext& applet, int port, ParamValue value,
                            bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
@@ -54,7 +57,7 @@ void setWidthCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
                  region::boundsOf(applet, port).width - pv.xOffset, p.widthStep, throwOnError);
 }
 
-void setHeightCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setHeightCameraBounded(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
@@ -62,7 +65,7 @@ void setHeightCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
                  region::boundsOf(applet, port).height - pv.yOffset, p.heightStep, throwOnError);
 }
 
-void setXOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setXOffsetCameraBounded(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
@@ -70,7 +73,7 @@ void setXOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value
                  region::boundsOf(applet, port).width - pv.width, p.xOffsetStep, throwOnError);
 }
 
-void setYOffsetCameraBounded(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setYOffsetCameraBounded(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);

@@ -6,9 +6,12 @@
 // the region.
 #include <cstdint>
 
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
+#include "params/PortValues.h"
 #include "params/Region.h"
 
 namespace qx {
@@ -36,7 +39,7 @@ uint32_t div16BankLineLength(uint32_t s) {
   return static_cast<uint32_t>(rounded);
 }
 
-void setWidthDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setWidthDiv16(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   const uint32_t w = value.u;
@@ -51,7 +54,7 @@ void setWidthDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool thr
     region::updateLimitsAfter(applet, port, Axis::Width);
 }
 
-void setXOffsetDiv16(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setXOffsetDiv16(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   const uint32_t x = value.u;

@@ -6,8 +6,11 @@
 // has no operator: height and y offset go to the buffer.
 #include <cstdint>
 
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
+#include "params/PortValues.h"
 #include "params/Region.h"
 
 namespace qx {
@@ -25,7 +28,7 @@ const DesignKey& roiXOffset() {
   return key;
 }
 
-bool tripleTapMode(const FgQeWrapperImpl& applet, const PortValues& pv) {
+bool tripleTapMode(const HandlerContext& applet, const PortValues& pv) {
   const int32_t tripleTap = applet.profile().camTypes.tripleTapType;
   return tripleTap != 0 && pv.cameraLinkCamType == tripleTap;
 }
@@ -38,7 +41,7 @@ uint32_t tripleTapLineLength(uint32_t s) {
   return static_cast<uint32_t>(4 * (uint64_t{s} / 6) + 4);
 }
 
-void setWidthRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setWidthRoiOperator(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   uint32_t w = value.u;
@@ -53,7 +56,7 @@ void setWidthRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bo
     region::updateLimitsAfter(applet, port, Axis::Width);
 }
 
-void setHeightRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setHeightRoiOperator(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   uint32_t h = value.u;
@@ -64,7 +67,7 @@ void setHeightRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value, b
     region::updateLimitsAfter(applet, port, Axis::Height);
 }
 
-void setXOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setXOffsetRoiOperator(HandlerContext& applet, int port, ParamValue value,
                            bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
@@ -81,7 +84,7 @@ void setXOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value,
     region::updateLimitsAfter(applet, port, Axis::XOffset);
 }
 
-void setYOffsetRoiOperator(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setYOffsetRoiOperator(HandlerContext& applet, int port, ParamValue value,
                            bool throwOnError) {
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);

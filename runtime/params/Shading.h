@@ -17,44 +17,44 @@ namespace qx {
 // Longest reference path accepted (the path and its terminator fit 1024 bytes).
 constexpr size_t kMaxShadingPathLength = 1023;
 
-void setShadingOffsetEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getShadingOffsetEnable(FgQeWrapperImpl& applet, int port, void* out);
-void setShadingGainEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getShadingGainEnable(FgQeWrapperImpl& applet, int port, void* out);
-void setShadingBlackFilename(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShadingOffsetEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getShadingOffsetEnable(HandlerContext& applet, int port, void* out);
+void setShadingGainEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getShadingGainEnable(HandlerContext& applet, int port, void* out);
+void setShadingBlackFilename(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError);
-void getShadingBlackFilename(FgQeWrapperImpl& applet, int port, void* out);
-void setShadingGrayFilename(FgQeWrapperImpl& applet, int port, ParamValue value,
+void getShadingBlackFilename(HandlerContext& applet, int port, void* out);
+void setShadingGrayFilename(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError);
-void getShadingGrayFilename(FgQeWrapperImpl& applet, int port, void* out);
-void setShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, ParamValue value,
+void getShadingGrayFilename(HandlerContext& applet, int port, void* out);
+void setShadingGainCorrectionMode(HandlerContext& applet, int port, ParamValue value,
                                   bool throwOnError);
-void getShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, void* out);
-void setShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, ParamValue value,
+void getShadingGainCorrectionMode(HandlerContext& applet, int port, void* out);
+void setShadingGainNormalizationValue(HandlerContext& applet, int port, ParamValue value,
                                       bool throwOnError);
-void getShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, void* out);
+void getShadingGainNormalizationValue(HandlerContext& applet, int port, void* out);
 // Writes the design's start-up default gain, 1.0 in the applet's gain
 // format (2^gainFractionBits), to "Shading_EnableGain_Default_Value";
 // throws the design's code.  A parameter-state step.
-void writeShadingGainDefault(FgQeWrapperImpl& applet, int port);
-void setShadingApplySettings(FgQeWrapperImpl& applet, int port, ParamValue value,
+void writeShadingGainDefault(HandlerContext& applet, int port);
+void setShadingApplySettings(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError);
-void getShadingApplySettings(FgQeWrapperImpl& applet, int port, void* out);
+void getShadingApplySettings(HandlerContext& applet, int port, void* out);
 
 // Loads the reference images, computes both planes and uploads them.  Both
 // paths empty: nothing happens.  -2076 unreadable or empty reference (nothing
 // changed), -2020 no memory for a plane, -6000 computed normalisation out of
 // range, and the upload's codes.
-void applyShadingSettings(FgQeWrapperImpl& applet, int port);
+void applyShadingSettings(HandlerContext& applet, int port);
 // Writes both planes to temporary coefficient images and hands them to the
 // design in the order of the applet's upload layout; the files are removed
 // afterwards on every path.  -2070 no temporary name, -1 image not written,
 // design codes.
-void uploadShadingCoefficients(FgQeWrapperImpl& applet, int port);
+void uploadShadingCoefficients(HandlerContext& applet, int port);
 // Create the plane on first use (-2020 when it cannot be allocated) and fill
 // it: offsets with 0, gains with 1.0 (2^gainFractionBits).
-void resetShadingOffsetPlane(FgQeWrapperImpl& applet, int port);
-void resetShadingGainPlane(FgQeWrapperImpl& applet, int port);
+void resetShadingOffsetPlane(HandlerContext& applet, int port);
+void resetShadingGainPlane(HandlerContext& applet, int port);
 
 // Geometry and coefficient format of a port's planes, from the profile.
 struct ShadingPlaneFormat {
@@ -67,9 +67,9 @@ struct ShadingPlaneFormat {
   size_t rowElements() const { return static_cast<size_t>(width) * static_cast<size_t>(channels); }
   size_t elements() const { return rowElements() * height; }
 };
-ShadingPlaneFormat shadingPlaneFormat(const FgQeWrapperImpl& applet);
+ShadingPlaneFormat shadingPlaneFormat(const HandlerContext& applet);
 // Elements of one plane (width x height x channels of the profile).
-size_t shadingPlaneElements(const FgQeWrapperImpl& applet);
+size_t shadingPlaneElements(const HandlerContext& applet);
 
 // Sample (0 blue, 1 green, 2 red) of a three-channel reference pixel that
 // belongs to the Bayer colour site (x, y) of a pattern; 0 for other patterns.

@@ -5,9 +5,11 @@
 #include <mutex>
 #include <new>
 
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
 #include "frame/Locks.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
+#include "params/PortValues.h"
 #include "params/Shading.h"
 
 namespace qx {
@@ -17,8 +19,8 @@ namespace {
 using kova::templates::platform::CriticalSectionGuard;
 
 // Called with the shading-access lock held.
-bool isLive(FgQeWrapperImpl& applet, ShadingAccess* access) {
-  return access != nullptr && applet.liveShadingAccess.count(access) != 0;
+bool isLive(HandlerContext& applet, ShadingAccess* access) {
+  return access != nullptr && applet.shadingAccesses().live.count(access) != 0;
 }
 
 bool inLine(const ShadingAccess* access, int x, int channel) {
@@ -26,9 +28,9 @@ bool inLine(const ShadingAccess* access, int x, int channel) {
          channel < access->channels;
 }
 
-int setLineValue(FgQeWrapperImpl& applet, ShadingAccess* access, int x, int channel,
+int setLineValue(HandlerContext& applet, ShadingAccess* access, int x, int channel,
                  float value, bool gain) {
-  std::lock_guard<std::mutex> lock(applet.shadingAccessLock);
+  std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
   if (!isLive(applet, access) || !inLine(access, x, channel)) return kErrInvalidParameter;
   // A value that is not a number or infinite has no coefficient.
   if (!std::isfinite(value)) return kErrRange;
@@ -95,10 +97,10 @@ uint32_t shadingLineCoefficient(float value, int fractionBits, int bits) {
   return static_cast<uint32_t>(v);
 }
 
-ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port) {
+ShadingAccess* createShadingAccess(HandlerContext& applet, int port) {
   const AppletProfile& p = applet.profile();
   if (!p.hasShading || port < 0 || port >= applet.portCount()) return nullptr;
-  CriticalSectionGuard planes(applet.appletLock);
+  CriticalSectionGuard planes(applet.lock());
   try {
     resetShadingOffsetPlane(applet, port);
     resetShadingGainPlane(applet, port);
@@ -125,88 +127,79 @@ ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port) {
                                             static_cast<size_t>(access->channels)]());
   if (!access->lines) return nullptr;
   try {
-    std::lock_guard<std::mutex> lock(applet.shadingAccessLock);
-    applet.liveShadingAccess.insert(access.get());
+    std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
+    applet.shadingAccesses().live.insert(access.get());
   } catch (...) {
     return nullptr;
   }
   return access.release();
 }
 
-void freeAllShadingAccess(FgQeWrapperImpl& applet) {
-  std::lock_guard<std::mutex> lock(applet.shadingAccessLock);
-  for (ShadingAccess* access : applet.liveShadingAccess) delete access;
-  applet.liveShadingAccess.clear();
+void freeAllShadingAccess(HandlerContext& applet) {
+  std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
+  for (ShadingAccess* access : applet.shadingAccesses().live) delete access;
+  applet.shadingAccesses().live.clear();
 }
 
-ShadingAccess* FgQeWrapperImpl::allocShading(int arg, int port) {
-  if (!profile().hasShading) return FgQeWrapper::allocShading(arg, port);
-  return createShadingAccess(*this, port);
-}
-
-int FgQeWrapperImpl::freeShading(ShadingAccess* access) {
-  if (!profile().hasShading) return FgQeWrapper::freeShading(access);
+int freeShadingAccess(HandlerContext& applet, ShadingAccess* access) {
   {
-    std::lock_guard<std::mutex> lock(shadingAccessLock);
-    if (!isLive(*this, access)) return kErrInvalidParameter;
-    liveShadingAccess.erase(access);
+    std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
+    if (!isLive(applet, access)) return kErrInvalidParameter;
+    applet.shadingAccesses().live.erase(access);
   }
   delete access;  // no other call can reach it any more
   return kOk;
 }
 
-int FgQeWrapperImpl::setSubValueLine(ShadingAccess* access, int x, int channel, float value) {
-  if (!profile().hasShading) return FgQeWrapper::setSubValueLine(access, x, channel, value);
-  return setLineValue(*this, access, x, channel, value, false);
+int setShadingSubValue(HandlerContext& applet, ShadingAccess* access, int x, int channel,
+                       float value) {
+  return setLineValue(applet, access, x, channel, value, false);
 }
 
-int FgQeWrapperImpl::setMultValueLine(ShadingAccess* access, int x, int channel, float value) {
-  if (!profile().hasShading) return FgQeWrapper::setMultValueLine(access, x, channel, value);
-  return setLineValue(*this, access, x, channel, value, true);
+int setShadingMultValue(HandlerContext& applet, ShadingAccess* access, int x, int channel,
+                        float value) {
+  return setLineValue(applet, access, x, channel, value, true);
 }
 
-int FgQeWrapperImpl::setFixedPatternNoiseLine(ShadingAccess* access, int x, int channel, int on) {
-  if (!profile().hasShading) return FgQeWrapper::setFixedPatternNoiseLine(access, x, channel, on);
-  std::lock_guard<std::mutex> lock(shadingAccessLock);
-  if (!isLive(*this, access) || !inLine(access, x, channel)) return kErrInvalidParameter;
+int setShadingFixedPatternNoise(HandlerContext& applet, ShadingAccess* access, int x,
+                                int channel, int on) {
+  std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
+  if (!isLive(applet, access) || !inLine(access, x, channel)) return kErrInvalidParameter;
   ShadingLineRecord& r = access->record(x, channel);
   r.fixedPatternNoise = on != 0 ? 1 : 0;
   r.fpnDirty = 1;
   return kOk;
 }
 
-int FgQeWrapperImpl::getMaxLine(ShadingAccess* access) {
-  if (!profile().hasShading) return FgQeWrapper::getMaxLine(access);
-  std::lock_guard<std::mutex> lock(shadingAccessLock);
-  if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
+int shadingMaxLine(HandlerContext& applet, ShadingAccess* access) {
+  std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
+  if (!isLive(applet, access) || !access->active) return kErrInvalidParameter;
   return access->height;
 }
 
-int FgQeWrapperImpl::getAccess(ShadingAccess* access) {
-  if (!profile().hasShading) return FgQeWrapper::getAccess(access);
-  std::lock_guard<std::mutex> lock(shadingAccessLock);
-  if (!isLive(*this, access) || access->active) return kErrInvalidParameter;
+int takeShadingAccess(HandlerContext& applet, ShadingAccess* access) {
+  std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
+  if (!isLive(applet, access) || access->active) return kErrInvalidParameter;
   access->active = true;
   return kOk;
 }
 
-int FgQeWrapperImpl::freeAccess(ShadingAccess* access) {
-  if (!profile().hasShading) return FgQeWrapper::freeAccess(access);
+int giveBackShadingAccess(HandlerContext& applet, ShadingAccess* access) {
   // The upload reads the port's planes, which parameter sets change under
   // the applet lock.
-  CriticalSectionGuard planes(appletLock);
-  void (*completion)(FgQeWrapperImpl&, int) = nullptr;
+  CriticalSectionGuard planes(applet.lock());
+  void (*completion)(HandlerContext&, int) = nullptr;
   int port = 0;
   {
-    std::lock_guard<std::mutex> lock(shadingAccessLock);
-    if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
+    std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
+    if (!isLive(applet, access) || !access->active) return kErrInvalidParameter;
     access->active = false;
     completion = access->completion;
     port = access->port;
   }
   if (completion == nullptr) return kOk;
   try {
-    completion(*this, port);
+    completion(applet, port);
   } catch (int code) {
     return code;
   } catch (const std::bad_alloc&) {
@@ -215,20 +208,19 @@ int FgQeWrapperImpl::freeAccess(ShadingAccess* access) {
   return kOk;
 }
 
-int FgQeWrapperImpl::writeActLine(ShadingAccess* access, int line) {
-  if (!profile().hasShading) return FgQeWrapper::writeActLine(access, line);
+int commitShadingLine(HandlerContext& applet, ShadingAccess* access, int line) {
   // The planes and the port's Bayer pattern belong to the parameter sets,
   // which run under the applet lock.
-  CriticalSectionGuard planes(appletLock);
-  std::lock_guard<std::mutex> lock(shadingAccessLock);
-  if (!isLive(*this, access) || !access->active) return kErrInvalidParameter;
-  const AppletProfile& p = profile();
+  CriticalSectionGuard planes(applet.lock());
+  std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
+  if (!isLive(applet, access) || !access->active) return kErrInvalidParameter;
+  const AppletProfile& p = applet.profile();
   if (line < 0 || static_cast<uint32_t>(line) >= p.shadingPlaneHeight || line >= access->height ||
       access->width < 0 || static_cast<uint32_t>(access->width) > p.shadingPlaneWidth ||
       (access->channels != 1 && access->channels != 3))
     return kErrRange;
   // The planes of the port may have been created after this object; use the current ones.
-  PortValues& pv = portValues(access->port);
+  PortValues& pv = applet.portValues(access->port);
   if (!pv.shadingOffsetPlane || !pv.shadingGainPlane) return kErrRange;
   if (pv.shadingOffsetPlane.elementBytes() == 1)
     commitLine(p, *access, line, pv.bayerInit, pv.shadingOffsetPlane.as<uint8_t>(),

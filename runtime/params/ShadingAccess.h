@@ -9,7 +9,7 @@
 
 namespace qx {
 
-class FgQeWrapperImpl;
+class HandlerContext;
 
 // Values of one pixel and channel of the line being edited.
 struct ShadingLineRecord {
@@ -33,7 +33,7 @@ class ShadingAccess {
   void* subPlane = nullptr;      // the port's offset plane (elements of subBits)
   void* multPlane = nullptr;     // the port's gain plane (elements of multBits)
   std::unique_ptr<ShadingLineRecord[]> lines;  // width x channels records
-  void (*completion)(FgQeWrapperImpl&, int port) = nullptr;  // the port's upload
+  void (*completion)(HandlerContext&, int port) = nullptr;  // the port's upload
   bool active = false;
   int port = 0;
 
@@ -47,7 +47,7 @@ class ShadingAccess {
 // Resets the port's planes (offset 0, gain 1.0) and makes an inactive access
 // object registered with the applet; null when the applet has no shading, the
 // port does not exist or memory is short.
-ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port);
+ShadingAccess* createShadingAccess(HandlerContext& applet, int port);
 
 // Frees every access object the applet still holds (run by the applet's
 // destructor, when no other thread can reach the applet).
@@ -57,7 +57,23 @@ ShadingAccess* createShadingAccess(FgQeWrapperImpl& applet, int port);
 // port's planes (allocation, line commit, upload) also hold the applet lock,
 // as the parameter sets that compute the planes do (lock order: applet lock,
 // then shading-access lock).
-void freeAllShadingAccess(FgQeWrapperImpl& applet);
+void freeAllShadingAccess(HandlerContext& applet);
+
+// The Shad_* operations of an applet with shading (the applet object's own
+// operations forward to them).  Each checks the access object against the
+// live list first: one the applet did not hand out, or already freed, is
+// refused with -2070.
+int freeShadingAccess(HandlerContext& applet, ShadingAccess* access);
+int takeShadingAccess(HandlerContext& applet, ShadingAccess* access);
+int setShadingSubValue(HandlerContext& applet, ShadingAccess* access, int x, int channel,
+                       float value);
+int setShadingMultValue(HandlerContext& applet, ShadingAccess* access, int x, int channel,
+                        float value);
+int setShadingFixedPatternNoise(HandlerContext& applet, ShadingAccess* access, int x,
+                                int channel, int on);
+int shadingMaxLine(HandlerContext& applet, ShadingAccess* access);
+int commitShadingLine(HandlerContext& applet, ShadingAccess* access, int line);
+int giveBackShadingAccess(HandlerContext& applet, ShadingAccess* access);
 
 // Coefficient of a line value: value * 2^fractionBits in single precision,
 // then + 0.5 in double; at or above 2^bits gives 2^bits - 1, below 0 gives 0,

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <new>
 
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/DeadPixel.h"
 #include "params/EnumTables.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 #include "params/Shading.h"
 #include "pictio.h"
 
@@ -336,7 +338,7 @@ class GainPlane {
 // Offsets of the elements the black image covers, and dead-pixel marks where
 // the gray image covers them too (T: the plane's element type).
 template <typename T>
-void fillOffsets(FgQeWrapperImpl& applet, PortValues& pv, const PlaneFormat& f,
+void fillOffsets(HandlerContext& applet, PortValues& pv, const PlaneFormat& f,
                  const ImageFileHandle& black, const ImageFileHandle& gray, bool haveGray,
                  PlaneRows& blackRows, PlaneRows& grayRows, T* plane) {
   const AppletProfile& p = applet.profile();
@@ -392,7 +394,7 @@ void fillOffsets(FgQeWrapperImpl& applet, PortValues& pv, const PlaneFormat& f,
 
 }  // namespace
 
-ShadingPlaneFormat shadingPlaneFormat(const FgQeWrapperImpl& applet) {
+ShadingPlaneFormat shadingPlaneFormat(const HandlerContext& applet) {
   const AppletProfile& p = applet.profile();
   ShadingPlaneFormat f;
   f.width = p.shadingPlaneWidth;
@@ -404,11 +406,11 @@ ShadingPlaneFormat shadingPlaneFormat(const FgQeWrapperImpl& applet) {
   return f;
 }
 
-size_t shadingPlaneElements(const FgQeWrapperImpl& applet) {
+size_t shadingPlaneElements(const HandlerContext& applet) {
   return shadingPlaneFormat(applet).elements();
 }
 
-void resetShadingOffsetPlane(FgQeWrapperImpl& applet, int port) {
+void resetShadingOffsetPlane(HandlerContext& applet, int port) {
   const PlaneFormat f = shadingPlaneFormat(applet);
   CoefficientPlane& plane = applet.portValues(port).shadingOffsetPlane;
   ensurePlane(plane, f);
@@ -423,7 +425,7 @@ namespace {
 
 // Sets the gain plane to unity gain outside the first `rows` rows' first
 // `rowCovered` elements (the part a gray reference's gains overwrite).
-void unityGainsOutside(FgQeWrapperImpl& applet, int port, size_t rows, size_t rowCovered) {
+void unityGainsOutside(HandlerContext& applet, int port, size_t rows, size_t rowCovered) {
   const PlaneFormat f = shadingPlaneFormat(applet);
   CoefficientPlane& plane = applet.portValues(port).shadingGainPlane;
   ensurePlane(plane, f);
@@ -444,11 +446,11 @@ void unityGainsOutside(FgQeWrapperImpl& applet, int port, size_t rows, size_t ro
 
 }  // namespace
 
-void resetShadingGainPlane(FgQeWrapperImpl& applet, int port) {
+void resetShadingGainPlane(HandlerContext& applet, int port) {
   unityGainsOutside(applet, port, 0, 0);
 }
 
-void applyShadingSettings(FgQeWrapperImpl& applet, int port) {
+void applyShadingSettings(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   const std::string blackPath = pv.shadingBlackFilename;
   const std::string grayPath = pv.shadingGrayFilename;

@@ -2,13 +2,15 @@
 // correction mode and normalisation value, and the apply step.
 #include <cstring>
 
+#include "context/HandlerContext.h"
 #include "design/Design.h"
 #include "describe/AccessMode.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
+#include "params/PortValues.h"
 #include "params/Shading.h"
 
 namespace qx {
@@ -18,7 +20,7 @@ namespace {
 constexpr int32_t kMaxRangeMode = 2;
 constexpr int32_t kCustomValueMode = 3;
 
-void setFilename(FgQeWrapperImpl&, std::string& field, ParamValue value, bool throwOnError) {
+void setFilename(HandlerContext&, std::string& field, ParamValue value, bool throwOnError) {
   const char* path = static_cast<const char*>(value.p);
   // Paths longer than the reference buffers hold, or that a configuration
   // file could not carry back, are refused, not cut.
@@ -28,43 +30,43 @@ void setFilename(FgQeWrapperImpl&, std::string& field, ParamValue value, bool th
 
 }  // namespace
 
-void setShadingOffsetEnable(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShadingOffsetEnable(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError) {
   setField(applet.portValues(port).shadingOffsetEnable, value.i, checkEnum(onOffTable, value.i),
            throwOnError, [&] {
              designWriteU32(applet, keys::shadingEnableOffset(), port, value.u, port);
            });
 }
-void getShadingOffsetEnable(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingOffsetEnable(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).shadingOffsetEnable, out);
 }
 
-void setShadingGainEnable(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setShadingGainEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   setField(applet.portValues(port).shadingGainEnable, value.i, checkEnum(onOffTable, value.i),
            throwOnError, [&] {
              designWriteU32(applet, keys::shadingEnableGain(), port, value.u, port);
            });
 }
-void getShadingGainEnable(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingGainEnable(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).shadingGainEnable, out);
 }
 
-void setShadingBlackFilename(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShadingBlackFilename(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError) {
   setFilename(applet, applet.portValues(port).shadingBlackFilename, value, throwOnError);
 }
-void getShadingBlackFilename(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingBlackFilename(HandlerContext& applet, int port, void* out) {
   getText(applet.portValues(port).shadingBlackFilename, out);
 }
-void setShadingGrayFilename(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShadingGrayFilename(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError) {
   setFilename(applet, applet.portValues(port).shadingGrayFilename, value, throwOnError);
 }
-void getShadingGrayFilename(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingGrayFilename(HandlerContext& applet, int port, void* out) {
   getText(applet.portValues(port).shadingGrayFilename, out);
 }
 
-void setShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShadingGainCorrectionMode(HandlerContext& applet, int port, ParamValue value,
                                   bool throwOnError) {
   int32_t mode = value.i;
   setField(applet.portValues(port).shadingGainCorrectionMode, mode,
@@ -79,30 +81,30 @@ void setShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, ParamValue 
              setShadingGainNormalizationValue(applet, port, ParamValue::ofDouble(fixed), true);
            });
 }
-void getShadingGainCorrectionMode(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingGainCorrectionMode(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).shadingGainCorrectionMode, out);
 }
 
-void setShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShadingGainNormalizationValue(HandlerContext& applet, int port, ParamValue value,
                                       bool throwOnError) {
   storeField(applet.portValues(port).shadingGainNormalizationValue, value.d,
              checkRange(value.d, 0.0, applet.profile().shadingNormalizationMax), throwOnError);
 }
-void getShadingGainNormalizationValue(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingGainNormalizationValue(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).shadingGainNormalizationValue, out);
 }
 
-void writeShadingGainDefault(FgQeWrapperImpl& applet, int port) {
+void writeShadingGainDefault(HandlerContext& applet, int port) {
   const uint32_t one = 1u << applet.profile().shadingGainFractionBits;
   designWriteU32(applet, DesignKey("Shading_EnableGain_Default_Value"), port, one, port);
 }
 
-void setShadingApplySettings(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setShadingApplySettings(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError) {
   setField(applet.portValues(port).shadingApplySettings, value.i, checkEnum(applyTable, value.i),
            throwOnError, [&] { applyShadingSettings(applet, port); });
 }
-void getShadingApplySettings(FgQeWrapperImpl& applet, int port, void* out) {
+void getShadingApplySettings(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).shadingApplySettings, out);
 }
 

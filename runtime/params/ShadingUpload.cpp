@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "capcore5.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/CoefficientFiles.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
+#include "params/PortValues.h"
 #include "params/Shading.h"
 #include "pictio.h"
 
@@ -75,12 +78,12 @@ const ShadingUploadLayout kOneBufferUpload = {CoefficientImageForm::Bytes, kOneB
 const ShadingUploadLayout kBufferPerPlaneUpload = {CoefficientImageForm::Bytes,
                                                    kBufferPerPlaneSteps, 2};
 
-const ShadingUploadLayout& shadingUploadLayout(const FgQeWrapperImpl& applet) {
+const ShadingUploadLayout& shadingUploadLayout(const HandlerContext& applet) {
   const ShadingUploadLayout* layout = applet.profile().shadingUpload;
   return layout != nullptr ? *layout : kOneBufferUpload;
 }
 
-void uploadShadingCoefficients(FgQeWrapperImpl& applet, int port) {
+void uploadShadingCoefficients(HandlerContext& applet, int port) {
   const ShadingPlaneFormat f = shadingPlaneFormat(applet);
   PortValues& pv = applet.portValues(port);
   if (!pv.shadingOffsetPlane) resetShadingOffsetPlane(applet, port);

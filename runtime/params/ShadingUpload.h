@@ -10,7 +10,7 @@
 
 namespace qx {
 
-class FgQeWrapperImpl;
+class HandlerContext;
 
 enum class ShadingPlaneKind { Offset, Gain };
 
@@ -44,7 +44,7 @@ extern const ShadingUploadLayout kOneBufferUpload;
 extern const ShadingUploadLayout kBufferPerPlaneUpload;
 
 // The layout of the applet (its profile's, or the one-buffer layout).
-const ShadingUploadLayout& shadingUploadLayout(const FgQeWrapperImpl& applet);
+const ShadingUploadLayout& shadingUploadLayout(const HandlerContext& applet);
 
 }  // namespace qx
 

@@ -19,7 +19,7 @@ constexpr int kErrNotSoftwareTriggerMode = -2140;
 constexpr int kErrTriggerNotActive = -2141;
 
 // Busy while the generator has not finished or pulses wait in the queue.
-bool softwareTriggerBusy(FgQeWrapperImpl& applet, int port) {
+bool softwareTriggerBusy(HandlerContext& applet, int port) {
   const uint32_t reached = read32(applet, maximumReached(), port);
   const uint32_t waiting = read32(applet, queueValue(), port);
   return !(reached != 0 && waiting == 0);
@@ -27,7 +27,7 @@ bool softwareTriggerBusy(FgQeWrapperImpl& applet, int port) {
 
 }  // namespace
 
-void setSendSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setSendSoftwareTrigger(HandlerContext& applet, int port, ParamValue value,
                             bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t n = asUnsigned(value);
@@ -49,11 +49,11 @@ void setSendSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value,
            });
 }
 
-void getSendSoftwareTrigger(FgQeWrapperImpl& applet, int port, void* out) {
+void getSendSoftwareTrigger(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).sendSoftwareTrigger, out);
 }
 
-void getSoftwareTriggerIsBusy(FgQeWrapperImpl& applet, int port, void* out) {
+void getSoftwareTriggerIsBusy(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   if (applet.portValues(port).areaTriggerMode != ATM_SOFTWARE) {
     putInt(out, 0);
@@ -62,7 +62,7 @@ void getSoftwareTriggerIsBusy(FgQeWrapperImpl& applet, int port, void* out) {
   putInt(out, softwareTriggerBusy(applet, port) ? 1 : 0);
 }
 
-void getSoftwareTriggerQueueFillLevel(FgQeWrapperImpl& applet, int port, void* out) {
+void getSoftwareTriggerQueueFillLevel(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   const PortValues& pv = applet.portValues(port);
   if (pv.areaTriggerMode != ATM_SOFTWARE) {

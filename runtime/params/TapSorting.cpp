@@ -2,8 +2,11 @@
 
 #include <iterator>
 
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
+#include "design/Design.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
+#include "params/PortValues.h"
 #include "params/Region.h"
 
 namespace qx {
@@ -88,7 +91,7 @@ const DesignKey& selectKey(int tap) {
   return keys[tap < 0 ? 0 : tap >= kMaxTaps ? kMaxTaps - 1 : tap];
 }
 
-void writeSizes(FgQeWrapperImpl& applet, int port, const TapSizeWrite* writes, int count,
+void writeSizes(HandlerContext& applet, int port, const TapSizeWrite* writes, int count,
                 uint32_t size) {
   for (int i = 0; i < count; ++i)
     designWriteU32(applet, DesignKey(writes[i].key), port, tapSizeValue(writes[i], size), port);
@@ -162,7 +165,7 @@ uint32_t tapSizeValue(const TapSizeWrite& write, uint32_t size) {
   return static_cast<uint32_t>(scaled + write.add);
 }
 
-void setDeviceTapGeometry(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setDeviceTapGeometry(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const TapSortingForm* form = applet.profile().tapSorting;
   int rc = form == nullptr ? kErrNotSupported : checkEnum(form->geometries, value.i);
   setField(applet.portValues(port).deviceTapGeometry, value.i, rc, throwOnError, [&] {
@@ -178,11 +181,11 @@ void setDeviceTapGeometry(FgQeWrapperImpl& applet, int port, ParamValue value, b
       designWriteU32(applet, selectKey(t), port, tapSetting(*form, value.i, t).select, port);
   });
 }
-void getDeviceTapGeometry(FgQeWrapperImpl& applet, int port, void* out) {
+void getDeviceTapGeometry(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).deviceTapGeometry, out);
 }
 
-void setCameraWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setCameraWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const TapSortingForm* form = applet.profile().tapSorting;
   const uint32_t w = value.u;
   int rc = form == nullptr ? kErrNotSupported
@@ -196,11 +199,11 @@ void setCameraWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool th
     updateXoffsetLimit(applet, port);
   }
 }
-void getCameraWidth(FgQeWrapperImpl& applet, int port, void* out) {
+void getCameraWidth(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).cameraWidth, out);
 }
 
-void setCameraHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setCameraHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const TapSortingForm* form = applet.profile().tapSorting;
   const uint32_t h = value.u;
   int rc = form == nullptr ? kErrNotSupported
@@ -212,7 +215,7 @@ void setCameraHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool t
     updateYoffsetLimit(applet, port);
   }
 }
-void getCameraHeight(FgQeWrapperImpl& applet, int port, void* out) {
+void getCameraHeight(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).cameraHeight, out);
 }
 

@@ -80,12 +80,12 @@ uint32_t tapSizeValue(const TapSizeWrite& write, uint32_t size);
 
 // Setters and getters of the tap-sorting parameters; the form is the
 // profile's tapSorting (an applet without one refuses every value, -2075).
-void setDeviceTapGeometry(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getDeviceTapGeometry(FgQeWrapperImpl& applet, int port, void* out);
-void setCameraWidth(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getCameraWidth(FgQeWrapperImpl& applet, int port, void* out);
-void setCameraHeight(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getCameraHeight(FgQeWrapperImpl& applet, int port, void* out);
+void setDeviceTapGeometry(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getDeviceTapGeometry(HandlerContext& applet, int port, void* out);
+void setCameraWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getCameraWidth(HandlerContext& applet, int port, void* out);
+void setCameraHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getCameraHeight(HandlerContext& applet, int port, void* out);
 
 }  // namespace qx
 

@@ -61,218 +61,167 @@ int32_t selectSourceCode(int32_t select);
 int32_t selectIsInverted(int32_t select);
 
 // ---- timing checks of one port; true when the timing fits the trigger period
-bool checkTriggerPeriod(FgQeWrapperImpl& applet, int port, double newRate);
-bool checkPulseFormGenDownscale(FgQeWrapperImpl& applet, int port, int generator,
+bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate);
+bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
                                 uint32_t newDownscale);
-bool checkPulseFormGenDelay(FgQeWrapperImpl& applet, int port, int generator, double newDelay);
-bool checkPulseFormGenWidth(FgQeWrapperImpl& applet, int port, int generator, double newWidth);
+bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay);
+bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth);
 
 // ---- trigger actions of one port (every failing design write is thrown)
-void applyTriggerModeTransition(FgQeWrapperImpl& applet, int port, int32_t oldMode,
+void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
                                 int32_t oldState, int32_t newMode, int32_t newState);
-void enableTriggerOutputs(FgQeWrapperImpl& applet, int port, bool on);
-void enableTriggerGenerator(FgQeWrapperImpl& applet, int port, bool on);
+void enableTriggerOutputs(HandlerContext& applet, int port, bool on);
+void enableTriggerGenerator(HandlerContext& applet, int port, bool on);
 // The start-up state of a port's trigger outputs, in three steps that the
 // parameter states run each on its own (a failing write ends only its own
 // step): park the outputs at a constant level, stop the trigger generator,
 // then write the outputs again from the selects stored in the value block.
-void parkTriggerOutputs(FgQeWrapperImpl& applet, int port);
-void stopTriggerGenerator(FgQeWrapperImpl& applet, int port);
-void reapplyTriggerOutputs(FgQeWrapperImpl& applet, int port);
-void restartTriggerGenerator(FgQeWrapperImpl& applet, int port);
-void resetTriggerPulseCounters(FgQeWrapperImpl& applet, int port);
-void clearTriggerInDownscale(FgQeWrapperImpl& applet, int port);
-void clearGeneratorDownscale(FgQeWrapperImpl& applet, int port);
-void writeTriggerSelectExternal(FgQeWrapperImpl& applet, int port, bool on);
-void writeSynchronizeSlaveMode(FgQeWrapperImpl& applet, int port, bool on);
-void writePulseFormGeneratorsEnable(FgQeWrapperImpl& applet, int port, bool on);
-void enableTriggerParameterAccess(FgQeWrapperImpl& applet, int port);
-void enableExternalTriggerParameterAccess(FgQeWrapperImpl& applet, int port);
+void parkTriggerOutputs(HandlerContext& applet, int port);
+void stopTriggerGenerator(HandlerContext& applet, int port);
+void reapplyTriggerOutputs(HandlerContext& applet, int port);
+void restartTriggerGenerator(HandlerContext& applet, int port);
+void resetTriggerPulseCounters(HandlerContext& applet, int port);
+void clearTriggerInDownscale(HandlerContext& applet, int port);
+void clearGeneratorDownscale(HandlerContext& applet, int port);
+void writeTriggerSelectExternal(HandlerContext& applet, int port, bool on);
+void writeSynchronizeSlaveMode(HandlerContext& applet, int port, bool on);
+void writePulseFormGeneratorsEnable(HandlerContext& applet, int port, bool on);
+void enableTriggerParameterAccess(HandlerContext& applet, int port);
+void enableExternalTriggerParameterAccess(HandlerContext& applet, int port);
 
 // Start-up state of a port's trigger system, run once after the description
 // tree exists: outputs parked, generator held, outputs applied from the stored
 // selects, legacy parameters read-only.  Throws the first failing write's
 // code; the caller decides whether to go on.
-void initTriggerStates(FgQeWrapperImpl& applet, int port);
+void initTriggerStates(HandlerContext& applet, int port);
 
-// ---- indexed forms behind the named handlers
-void setTriggerPulseFormGenDownscale(FgQeWrapperImpl& applet, int port, int generator,
+// ---- indexed families: one handler pair serves every row of a family, told
+// the row's index (a generator or line the applet does not have is -2070)
+// Pulse-form generator g (0..3): downscale, downscale phase, delay, width.
+void setTriggerPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
                                      ParamValue value, bool throwOnError);
-void setTriggerPulseFormGenDownscalePhase(FgQeWrapperImpl& applet, int port, int generator,
+void getTriggerPulseFormGenDownscale(HandlerContext& applet, int port, int generator, void* out);
+void setTriggerPulseFormGenDownscalePhase(HandlerContext& applet, int port, int generator,
                                           ParamValue value, bool throwOnError);
-void setTriggerPulseFormGenDelay(FgQeWrapperImpl& applet, int port, int generator,
+void getTriggerPulseFormGenDownscalePhase(HandlerContext& applet, int port, int generator,
+                                          void* out);
+void setTriggerPulseFormGenDelay(HandlerContext& applet, int port, int generator,
                                  ParamValue value, bool throwOnError);
-void setTriggerPulseFormGenWidth(FgQeWrapperImpl& applet, int port, int generator,
+void getTriggerPulseFormGenDelay(HandlerContext& applet, int port, int generator, void* out);
+void setTriggerPulseFormGenWidth(HandlerContext& applet, int port, int generator,
                                  ParamValue value, bool throwOnError);
-void updatePulseFormGenDownscaleLimit(FgQeWrapperImpl& applet, int port, int generator);
-void updatePulseFormGenDownscalePhaseLimit(FgQeWrapperImpl& applet, int port, int generator);
-void setTriggerCcSelect(FgQeWrapperImpl& applet, int port, int line, ParamValue value,
+void getTriggerPulseFormGenWidth(HandlerContext& applet, int port, int generator, void* out);
+void updatePulseFormGenDownscaleLimit(HandlerContext& applet, int port, int generator);
+void updatePulseFormGenDownscalePhaseLimit(HandlerContext& applet, int port, int generator);
+// Camera-control line (0..3) and trigger output (0..3 or 0..7) selects.
+void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue value,
                         bool throwOnError);
-void setTriggerOutSelect(FgQeWrapperImpl& applet, int port, int line, ParamValue value,
+void getTriggerCcSelect(HandlerContext& applet, int port, int line, void* out);
+void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue value,
                          bool throwOnError);
-void setCcSel(FgQeWrapperImpl& applet, int port, int line, ParamValue value, bool throwOnError);
+void getTriggerOutSelect(HandlerContext& applet, int port, int line, void* out);
+// Legacy camera-control line select (0..3).
+void setCcSel(HandlerContext& applet, int port, int line, ParamValue value, bool throwOnError);
+void getCcSel(HandlerContext& applet, int port, int line, void* out);
+
+// Identifiers of the families' rows.
+int pulseFormGenDownscaleId(int generator);       // FG_TRIGGER_PULSEFORMGEN<g>_DOWNSCALE
+int pulseFormGenDownscalePhaseId(int generator);  // FG_TRIGGER_PULSEFORMGEN<g>_DOWNSCALE_PHASE
+int pulseFormGenDelayId(int generator);           // FG_TRIGGER_PULSEFORMGEN<g>_DELAY
+int pulseFormGenWidthId(int generator);           // FG_TRIGGER_PULSEFORMGEN<g>_WIDTH
+int triggerCcSelectId(int line);                  // FG_TRIGGERCC_SELECT<n>
+int triggerOutSelectId(int line);                 // FG_TRIGGEROUT_SELECT<n>
+int ccSelId(int line);                            // FG_CCSEL<n>
 
 // Trigger input and statistics.
-void setTriggerInDebounce(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerInDebounce(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerInSrc(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerInPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerInPolarity(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerInBypassSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerInBypassSrc(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerInDownscale(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerInDownscale(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerInDownscalePhase(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerInDownscalePhase(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerMultiplyPulses(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerMultiplyPulses(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerInStatsPulseCountClear(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerInStatsPulseCountClear(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerInStatsMinMaxFrequencyClear(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerInStatsMinMaxFrequencyClear(FgQeWrapperImpl& applet, int port, void* out);
-void setMissingCameraFrameResponseClear(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getMissingCameraFrameResponseClear(FgQeWrapperImpl& applet, int port, void* out);
-void getTriggerInStatsPulseCount(FgQeWrapperImpl& applet, int port, void* out);
-void getTriggerInStatsFrequency(FgQeWrapperImpl& applet, int port, void* out);
-void getTriggerInStatsMinFrequency(FgQeWrapperImpl& applet, int port, void* out);
-void getTriggerInStatsMaxFrequency(FgQeWrapperImpl& applet, int port, void* out);
-void getDigIoInput(FgQeWrapperImpl& applet, int port, void* out);
-void getMissingCameraFrameResponse(FgQeWrapperImpl& applet, int port, void* out);
-void updateTriggerinDownscaleLimit(FgQeWrapperImpl& applet, int port);
-void updateTriggerinDownscalePhaseLimit(FgQeWrapperImpl& applet, int port);
+void setTriggerInDebounce(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerInDebounce(HandlerContext& applet, int port, void* out);
+void setTriggerInSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerInSrc(HandlerContext& applet, int port, void* out);
+void setTriggerInPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerInPolarity(HandlerContext& applet, int port, void* out);
+void setTriggerInBypassSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerInBypassSrc(HandlerContext& applet, int port, void* out);
+void setTriggerInDownscale(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerInDownscale(HandlerContext& applet, int port, void* out);
+void setTriggerInDownscalePhase(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerInDownscalePhase(HandlerContext& applet, int port, void* out);
+void setTriggerMultiplyPulses(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerMultiplyPulses(HandlerContext& applet, int port, void* out);
+void setTriggerInStatsPulseCountClear(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerInStatsPulseCountClear(HandlerContext& applet, int port, void* out);
+void setTriggerInStatsMinMaxFrequencyClear(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerInStatsMinMaxFrequencyClear(HandlerContext& applet, int port, void* out);
+void setMissingCameraFrameResponseClear(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getMissingCameraFrameResponseClear(HandlerContext& applet, int port, void* out);
+void getTriggerInStatsPulseCount(HandlerContext& applet, int port, void* out);
+void getTriggerInStatsFrequency(HandlerContext& applet, int port, void* out);
+void getTriggerInStatsMinFrequency(HandlerContext& applet, int port, void* out);
+void getTriggerInStatsMaxFrequency(HandlerContext& applet, int port, void* out);
+void getDigIoInput(HandlerContext& applet, int port, void* out);
+void getMissingCameraFrameResponse(HandlerContext& applet, int port, void* out);
+void updateTriggerinDownscaleLimit(HandlerContext& applet, int port);
+void updateTriggerinDownscalePhaseLimit(HandlerContext& applet, int port);
 
-// Trigger generator, queue and pulse-form generators.
-void setTriggerFramesPerSecond(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerFramesPerSecond(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerQueueMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerQueueMode(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerQueueFillLevelEventOnThreshold(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerQueueFillLevelEventOnThreshold(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerQueueFillLevelEventOffThreshold(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerQueueFillLevelEventOffThreshold(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerExceededPeriodLimitsClear(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerExceededPeriodLimitsClear(FgQeWrapperImpl& applet, int port, void* out);
-void getTriggerQueueFillLevel(FgQeWrapperImpl& applet, int port, void* out);
-void getTriggerExceededPeriodLimits(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen0Downscale(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen0Downscale(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen0DownscalePhase(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen0DownscalePhase(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen0Delay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen0Delay(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen0Width(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen0Width(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen1Downscale(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen1Downscale(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen1DownscalePhase(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen1DownscalePhase(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen1Delay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen1Delay(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen1Width(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen1Width(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen2Downscale(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen2Downscale(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen2DownscalePhase(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen2DownscalePhase(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen2Delay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen2Delay(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen2Width(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen2Width(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen3Downscale(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen3Downscale(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen3DownscalePhase(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen3DownscalePhase(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen3Delay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen3Delay(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerPulseFormGen3Width(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerPulseFormGen3Width(FgQeWrapperImpl& applet, int port, void* out);
-void updateSendsoftwaretriggerLimit(FgQeWrapperImpl& applet, int port);
-void updatePulseFormGen0DownscaleLimit(FgQeWrapperImpl& applet, int port);
-void updatePulseFormGen0DownscalePhaseLimit(FgQeWrapperImpl& applet, int port);
-void updatePulseFormGen1DownscaleLimit(FgQeWrapperImpl& applet, int port);
-void updatePulseFormGen1DownscalePhaseLimit(FgQeWrapperImpl& applet, int port);
-void updatePulseFormGen2DownscaleLimit(FgQeWrapperImpl& applet, int port);
-void updatePulseFormGen2DownscalePhaseLimit(FgQeWrapperImpl& applet, int port);
-void updatePulseFormGen3DownscaleLimit(FgQeWrapperImpl& applet, int port);
-void updatePulseFormGen3DownscalePhaseLimit(FgQeWrapperImpl& applet, int port);
+// Trigger generator and queue.
+void setTriggerFramesPerSecond(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerFramesPerSecond(HandlerContext& applet, int port, void* out);
+void setTriggerQueueMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerQueueMode(HandlerContext& applet, int port, void* out);
+void setTriggerQueueFillLevelEventOnThreshold(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerQueueFillLevelEventOnThreshold(HandlerContext& applet, int port, void* out);
+void setTriggerQueueFillLevelEventOffThreshold(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerQueueFillLevelEventOffThreshold(HandlerContext& applet, int port, void* out);
+void setTriggerExceededPeriodLimitsClear(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerExceededPeriodLimitsClear(HandlerContext& applet, int port, void* out);
+void getTriggerQueueFillLevel(HandlerContext& applet, int port, void* out);
+void getTriggerExceededPeriodLimits(HandlerContext& applet, int port, void* out);
+void updateSendsoftwaretriggerLimit(HandlerContext& applet, int port);
 
-// Trigger outputs and camera-control selects (outputs 4 to 7 exist on applets with eight trigger outputs).
-void setTriggerCcSelect0(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerCcSelect0(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerCcSelect1(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerCcSelect1(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerCcSelect2(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerCcSelect2(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerCcSelect3(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerCcSelect3(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutSelect0(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutSelect0(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutSelect1(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutSelect1(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutSelect2(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutSelect2(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutSelect3(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutSelect3(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutSelect4(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutSelect4(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutSelect5(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutSelect5(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutSelect6(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutSelect6(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutSelect7(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutSelect7(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutStatsSource(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutStatsSource(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutStatsPulseCountClear(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutStatsPulseCountClear(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerOutputEventSelect(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerOutputEventSelect(FgQeWrapperImpl& applet, int port, void* out);
-void getTriggerOutStatsPulseCount(FgQeWrapperImpl& applet, int port, void* out);
+// Trigger output statistics and the output event.
+void setTriggerOutStatsSource(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerOutStatsSource(HandlerContext& applet, int port, void* out);
+void setTriggerOutStatsPulseCountClear(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerOutStatsPulseCountClear(HandlerContext& applet, int port, void* out);
+void setTriggerOutputEventSelect(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerOutputEventSelect(HandlerContext& applet, int port, void* out);
+void getTriggerOutStatsPulseCount(HandlerContext& applet, int port, void* out);
 
 // Area trigger mode and trigger state.
-void setAreaTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getAreaTriggerMode(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerState(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerState(FgQeWrapperImpl& applet, int port, void* out);
+void setAreaTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getAreaTriggerMode(HandlerContext& applet, int port, void* out);
+void setTriggerState(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerState(HandlerContext& applet, int port, void* out);
 
 // Software trigger.
-void setSendSoftwareTrigger(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getSendSoftwareTrigger(FgQeWrapperImpl& applet, int port, void* out);
-void getSoftwareTriggerIsBusy(FgQeWrapperImpl& applet, int port, void* out);
-void getSoftwareTriggerQueueFillLevel(FgQeWrapperImpl& applet, int port, void* out);
+void setSendSoftwareTrigger(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getSendSoftwareTrigger(HandlerContext& applet, int port, void* out);
+void getSoftwareTriggerIsBusy(HandlerContext& applet, int port, void* out);
+void getSoftwareTriggerQueueFillLevel(HandlerContext& applet, int port, void* out);
 
 // Legacy trigger parameters.
-void setTriggerLegacyMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerLegacyMode(FgQeWrapperImpl& applet, int port, void* out);
-void setTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getTriggerMode(FgQeWrapperImpl& applet, int port, void* out);
-void setExsyncOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getExsyncOn(FgQeWrapperImpl& applet, int port, void* out);
-void setFlashOn(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getFlashOn(FgQeWrapperImpl& applet, int port, void* out);
-void setExposure(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getExposure(FgQeWrapperImpl& applet, int port, void* out);
-void setExsyncDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getExsyncDelay(FgQeWrapperImpl& applet, int port, void* out);
-void setExsyncPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getExsyncPolarity(FgQeWrapperImpl& applet, int port, void* out);
-void setStrobePulseDelay(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getStrobePulseDelay(FgQeWrapperImpl& applet, int port, void* out);
-void setFlashPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getFlashPolarity(FgQeWrapperImpl& applet, int port, void* out);
-void setPrescaler(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getPrescaler(FgQeWrapperImpl& applet, int port, void* out);
-void setCcSel0(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getCcSel0(FgQeWrapperImpl& applet, int port, void* out);
-void setCcSel1(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getCcSel1(FgQeWrapperImpl& applet, int port, void* out);
-void setCcSel2(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getCcSel2(FgQeWrapperImpl& applet, int port, void* out);
-void setCcSel3(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getCcSel3(FgQeWrapperImpl& applet, int port, void* out);
-void setDigIoOutput(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError);
-void getDigIoOutput(FgQeWrapperImpl& applet, int port, void* out);
+void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerLegacyMode(HandlerContext& applet, int port, void* out);
+void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getTriggerMode(HandlerContext& applet, int port, void* out);
+void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getExsyncOn(HandlerContext& applet, int port, void* out);
+void setFlashOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getFlashOn(HandlerContext& applet, int port, void* out);
+void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getExposure(HandlerContext& applet, int port, void* out);
+void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getExsyncDelay(HandlerContext& applet, int port, void* out);
+void setExsyncPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getExsyncPolarity(HandlerContext& applet, int port, void* out);
+void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getStrobePulseDelay(HandlerContext& applet, int port, void* out);
+void setFlashPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getFlashPolarity(HandlerContext& applet, int port, void* out);
+void setPrescaler(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getPrescaler(HandlerContext& applet, int port, void* out);
+void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+void getDigIoOutput(HandlerContext& applet, int port, void* out);
 
 }  // namespace qx
 

@@ -113,7 +113,7 @@ const DesignKey& outPolarityKey(int line) {
 
 // ---------------------------------------------------------------- identifiers
 
-int triggerOutputCount(const FgQeWrapperImpl& applet) {
+int triggerOutputCount(const HandlerContext& applet) {
   const int n = applet.profile().triggerOutputs;
   return std::min(std::max(n, 0), kMaxTriggerOutputs);
 }
@@ -141,4 +141,20 @@ double reportedRate(const PortValues& pv) {
 }
 
 }  // namespace trigger
+
+int pulseFormGenDownscaleId(int generator) {
+  return trigger::pulseFormId(generator, trigger::PulseFormField::Downscale);
+}
+int pulseFormGenDownscalePhaseId(int generator) {
+  return trigger::pulseFormId(generator, trigger::PulseFormField::SelectedPulse);
+}
+int pulseFormGenDelayId(int generator) {
+  return trigger::pulseFormId(generator, trigger::PulseFormField::Delay);
+}
+int pulseFormGenWidthId(int generator) {
+  return trigger::pulseFormId(generator, trigger::PulseFormField::Width);
+}
+int triggerCcSelectId(int line) { return trigger::ccSelectId(line); }
+int triggerOutSelectId(int line) { return trigger::outSelectId(line); }
+int ccSelId(int line) { return FG_CCSEL0 + line; }
 }  // namespace qx

@@ -43,11 +43,11 @@ double periodMicros(double rate) {
   return 1e6 / rate;
 }
 
-double readDelay(FgQeWrapperImpl& applet, int port, int generator) {
+double readDelay(HandlerContext& applet, int port, int generator) {
   return triggerMicrosOfTicks(read64(applet, pulseFormKey(generator, PulseFormField::Delay), port));
 }
 
-double readWidth(FgQeWrapperImpl& applet, int port, int generator) {
+double readWidth(HandlerContext& applet, int port, int generator) {
   return triggerMicrosOfTicks(read64(applet, pulseFormKey(generator, PulseFormField::Width), port));
 }
 
@@ -55,7 +55,7 @@ double readWidth(FgQeWrapperImpl& applet, int port, int generator) {
 
 // ---------------------------------------------------------------- timing checks
 
-bool checkTriggerPeriod(FgQeWrapperImpl& applet, int port, double newRate) {
+bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate) {
   const PortValues& pv = applet.portValues(port);
   double m = 0.0;
   for (int k = 0; k < kPulseFormGenerators; ++k) {
@@ -66,7 +66,7 @@ bool checkTriggerPeriod(FgQeWrapperImpl& applet, int port, double newRate) {
   return periodMicros(newRate) > m;
 }
 
-bool checkPulseFormGenDownscale(FgQeWrapperImpl& applet, int port, int generator,
+bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
                                 uint32_t newDownscale) {
   const PortValues& pv = applet.portValues(port);
   const double d = newDownscale == 0 ? 1.0 : static_cast<double>(newDownscale);
@@ -76,7 +76,7 @@ bool checkPulseFormGenDownscale(FgQeWrapperImpl& applet, int port, int generator
   return periodMicros(reportedRate(pv)) > m;
 }
 
-bool checkPulseFormGenDelay(FgQeWrapperImpl& applet, int port, int generator, double newDelay) {
+bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay) {
   const PortValues& pv = applet.portValues(port);
   const double d = divisor(pv.pulseFormGen[generator].downscale);
   double m = 0.0;
@@ -85,7 +85,7 @@ bool checkPulseFormGenDelay(FgQeWrapperImpl& applet, int port, int generator, do
   return m < periodMicros(reportedRate(pv));
 }
 
-bool checkPulseFormGenWidth(FgQeWrapperImpl& applet, int port, int generator, double newWidth) {
+bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth) {
   const PortValues& pv = applet.portValues(port);
   const double d = divisor(pv.pulseFormGen[generator].downscale);
   double m = 0.0;
@@ -96,7 +96,7 @@ bool checkPulseFormGenWidth(FgQeWrapperImpl& applet, int port, int generator, do
 
 // ---------------------------------------------------------------- rate and queue
 
-void setTriggerFramesPerSecond(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerFramesPerSecond(HandlerContext& applet, int port, ParamValue value,
                                bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double f = value.d;
@@ -111,11 +111,11 @@ void setTriggerFramesPerSecond(FgQeWrapperImpl& applet, int port, ParamValue val
            });
 }
 
-void getTriggerFramesPerSecond(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerFramesPerSecond(HandlerContext& applet, int port, void* out) {
   putDouble(out, reportedRate(applet.portValues(port)));
 }
 
-void setTriggerQueueMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerQueueMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   if (setField(pv.triggerQueueMode, v, checkEnum(onOffTable, v), throwOnError, [&] {
@@ -135,11 +135,11 @@ void setTriggerQueueMode(FgQeWrapperImpl& applet, int port, ParamValue value, bo
   }
 }
 
-void getTriggerQueueMode(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerQueueMode(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerQueueMode, out);
 }
 
-void getTriggerQueueFillLevel(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerQueueFillLevel(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   const PortValues& pv = applet.portValues(port);
   if (pv.areaTriggerMode == ATM_GENERATOR || pv.areaTriggerMode == ATM_SYNCHRONIZED ||
@@ -160,7 +160,7 @@ void getTriggerQueueFillLevel(FgQeWrapperImpl& applet, int port, void* out) {
   putInt(out, read32(applet, maximumReached(), port) == 0 ? 1 : 0);
 }
 
-void setTriggerQueueFillLevelEventOnThreshold(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerQueueFillLevelEventOnThreshold(HandlerContext& applet, int port, ParamValue value,
                                               bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -171,11 +171,11 @@ void setTriggerQueueFillLevelEventOnThreshold(FgQeWrapperImpl& applet, int port,
            });
 }
 
-void getTriggerQueueFillLevelEventOnThreshold(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerQueueFillLevelEventOnThreshold(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerQueueFillLevelEventOnThreshold, out);
 }
 
-void setTriggerQueueFillLevelEventOffThreshold(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerQueueFillLevelEventOffThreshold(HandlerContext& applet, int port, ParamValue value,
                                                bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -186,11 +186,11 @@ void setTriggerQueueFillLevelEventOffThreshold(FgQeWrapperImpl& applet, int port
            });
 }
 
-void getTriggerQueueFillLevelEventOffThreshold(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerQueueFillLevelEventOffThreshold(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerQueueFillLevelEventOffThreshold, out);
 }
 
-void getTriggerExceededPeriodLimits(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerExceededPeriodLimits(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   const PortValues& pv = applet.portValues(port);
   if (pv.areaTriggerMode == ATM_GENERATOR || pv.areaTriggerMode == ATM_SYNCHRONIZED) {
@@ -201,7 +201,7 @@ void getTriggerExceededPeriodLimits(FgQeWrapperImpl& applet, int port, void* out
   putInt(out, static_cast<int32_t>((word >> statusBit(port, 0)) & 1u));
 }
 
-void setTriggerExceededPeriodLimitsClear(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerExceededPeriodLimitsClear(HandlerContext& applet, int port, ParamValue value,
                                          bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -211,21 +211,35 @@ void setTriggerExceededPeriodLimitsClear(FgQeWrapperImpl& applet, int port, Para
   });
 }
 
-void getTriggerExceededPeriodLimitsClear(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerExceededPeriodLimitsClear(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerExceededPeriodLimitsClear, out);
 }
 
-void updateSendsoftwaretriggerLimit(FgQeWrapperImpl& applet, int port) {
+void updateSendsoftwaretriggerLimit(HandlerContext& applet, int port) {
   const PortValues& pv = applet.portValues(port);
   setNodeMaxU32(applet, port, FG_SENDSOFTWARETRIGGER, pv.triggerQueueMode == 1 ? kTriggerQueueDepth : 1);
 }
 
 // ---------------------------------------------------------------- pulse-form generators
 
-void setTriggerPulseFormGenDownscale(FgQeWrapperImpl& applet, int port, int generator,
+namespace {
+
+// A generator the applet does not have is an invalid parameter.
+void checkGenerator(int generator) {
+  if (generator < 0 || generator >= kPulseFormGenerators) raise(kErrInvalidParameter);
+}
+
+PulseFormGenValues& generatorValues(HandlerContext& applet, int port, int generator) {
+  checkGenerator(generator);
+  return applet.portValues(port).pulseFormGen[generator];
+}
+
+}  // namespace
+
+void setTriggerPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
                                      ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
-  PulseFormGenValues& g = pv.pulseFormGen[generator];
+  PulseFormGenValues& g = generatorValues(applet, port, generator);
   const uint32_t d = asUnsigned(value);
   const int64_t lowest = int64_t{static_cast<uint32_t>(g.downscalePhase)} + 1;
   if (setField(g.downscale, static_cast<int32_t>(d),
@@ -240,10 +254,10 @@ void setTriggerPulseFormGenDownscale(FgQeWrapperImpl& applet, int port, int gene
   }
 }
 
-void setTriggerPulseFormGenDownscalePhase(FgQeWrapperImpl& applet, int port, int generator,
+void setTriggerPulseFormGenDownscalePhase(HandlerContext& applet, int port, int generator,
                                           ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
-  PulseFormGenValues& g = pv.pulseFormGen[generator];
+  PulseFormGenValues& g = generatorValues(applet, port, generator);
   const uint32_t p = asUnsigned(value);
   const int64_t highest = int64_t{static_cast<uint32_t>(g.downscale)} - 1;
   if (setField(g.downscalePhase, static_cast<int32_t>(p), checkRange(int64_t{p}, 0, highest),
@@ -256,22 +270,22 @@ void setTriggerPulseFormGenDownscalePhase(FgQeWrapperImpl& applet, int port, int
   }
 }
 
-void setTriggerPulseFormGenDelay(FgQeWrapperImpl& applet, int port, int generator,
+void setTriggerPulseFormGenDelay(HandlerContext& applet, int port, int generator,
                                  ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double t = value.d;
-  setField(pv.pulseFormGen[generator].delay, t, checkRange(t, 0.0, kDelayMax), throwOnError, [&] {
+  setField(generatorValues(applet, port, generator).delay, t, checkRange(t, 0.0, kDelayMax), throwOnError, [&] {
     newTriggerGate(pv);
     if (!checkPulseFormGenDelay(applet, port, generator, t)) raise(kErrTriggerTiming);
     write64(applet, pulseFormKey(generator, PulseFormField::Delay), port, triggerTicksOfMicros(t));
   });
 }
 
-void setTriggerPulseFormGenWidth(FgQeWrapperImpl& applet, int port, int generator,
+void setTriggerPulseFormGenWidth(HandlerContext& applet, int port, int generator,
                                  ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double t = value.d;
-  setField(pv.pulseFormGen[generator].width, t, checkRange(t, kWidthMin, kWidthMax), throwOnError,
+  setField(generatorValues(applet, port, generator).width, t, checkRange(t, kWidthMin, kWidthMax), throwOnError,
            [&] {
              newTriggerGate(pv);
              if (!checkPulseFormGenWidth(applet, port, generator, t)) raise(kErrTriggerTiming);
@@ -280,59 +294,34 @@ void setTriggerPulseFormGenWidth(FgQeWrapperImpl& applet, int port, int generato
            });
 }
 
-void updatePulseFormGenDownscaleLimit(FgQeWrapperImpl& applet, int port, int generator) {
-  const PulseFormGenValues& g = applet.portValues(port).pulseFormGen[generator];
+void updatePulseFormGenDownscaleLimit(HandlerContext& applet, int port, int generator) {
+  const PulseFormGenValues& g = generatorValues(applet, port, generator);
   setNodeMinU32(applet, port, pulseFormId(generator, PulseFormField::Downscale),
                 clampLimit(int64_t{static_cast<uint32_t>(g.downscalePhase)} + 1));
 }
 
-void updatePulseFormGenDownscalePhaseLimit(FgQeWrapperImpl& applet, int port, int generator) {
-  const PulseFormGenValues& g = applet.portValues(port).pulseFormGen[generator];
+void updatePulseFormGenDownscalePhaseLimit(HandlerContext& applet, int port, int generator) {
+  const PulseFormGenValues& g = generatorValues(applet, port, generator);
   setNodeMaxU32(applet, port, pulseFormId(generator, PulseFormField::SelectedPulse),
                 clampLimit(int64_t{static_cast<uint32_t>(g.downscale)} - 1));
 }
 
-// Named forms of the four generators.
-#define QX_PULSE_FORM_GENERATOR(n)                                                               \
-  void setTriggerPulseFormGen##n##Downscale(FgQeWrapperImpl& a, int port, ParamValue v, bool t) { \
-    setTriggerPulseFormGenDownscale(a, port, n, v, t);                                            \
-  }                                                                                               \
-  void setTriggerPulseFormGen##n##DownscalePhase(FgQeWrapperImpl& a, int port, ParamValue v,     \
-                                                 bool t) {                                        \
-    setTriggerPulseFormGenDownscalePhase(a, port, n, v, t);                                       \
-  }                                                                                               \
-  void setTriggerPulseFormGen##n##Delay(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {     \
-    setTriggerPulseFormGenDelay(a, port, n, v, t);                                                \
-  }                                                                                               \
-  void setTriggerPulseFormGen##n##Width(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {     \
-    setTriggerPulseFormGenWidth(a, port, n, v, t);                                                \
-  }                                                                                               \
-  void getTriggerPulseFormGen##n##Downscale(FgQeWrapperImpl& a, int port, void* out) {            \
-    getField(a.portValues(port).pulseFormGen[n].downscale, out);                                  \
-  }                                                                                               \
-  void getTriggerPulseFormGen##n##DownscalePhase(FgQeWrapperImpl& a, int port, void* out) {       \
-    getField(a.portValues(port).pulseFormGen[n].downscalePhase, out);                             \
-  }                                                                                               \
-  void getTriggerPulseFormGen##n##Delay(FgQeWrapperImpl& a, int port, void* out) {                \
-    if (out == nullptr) raise(kErrInvalidParameter);                                              \
-    putDouble(out, readDelay(a, port, n));                                                        \
-  }                                                                                               \
-  void getTriggerPulseFormGen##n##Width(FgQeWrapperImpl& a, int port, void* out) {                \
-    if (out == nullptr) raise(kErrInvalidParameter);                                              \
-    putDouble(out, readWidth(a, port, n));                                                        \
-  }                                                                                               \
-  void updatePulseFormGen##n##DownscaleLimit(FgQeWrapperImpl& a, int port) {                      \
-    updatePulseFormGenDownscaleLimit(a, port, n);                                                 \
-  }                                                                                               \
-  void updatePulseFormGen##n##DownscalePhaseLimit(FgQeWrapperImpl& a, int port) {                 \
-    updatePulseFormGenDownscalePhaseLimit(a, port, n);                                            \
-  }
-
-QX_PULSE_FORM_GENERATOR(0)
-QX_PULSE_FORM_GENERATOR(1)
-QX_PULSE_FORM_GENERATOR(2)
-QX_PULSE_FORM_GENERATOR(3)
-
-#undef QX_PULSE_FORM_GENERATOR
+void getTriggerPulseFormGenDownscale(HandlerContext& applet, int port, int generator, void* out) {
+  getField(generatorValues(applet, port, generator).downscale, out);
+}
+void getTriggerPulseFormGenDownscalePhase(HandlerContext& applet, int port, int generator,
+                                          void* out) {
+  getField(generatorValues(applet, port, generator).downscalePhase, out);
+}
+void getTriggerPulseFormGenDelay(HandlerContext& applet, int port, int generator, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  checkGenerator(generator);
+  putDouble(out, readDelay(applet, port, generator));
+}
+void getTriggerPulseFormGenWidth(HandlerContext& applet, int port, int generator, void* out) {
+  if (out == nullptr) raise(kErrInvalidParameter);
+  checkGenerator(generator);
+  putDouble(out, readWidth(applet, port, generator));
+}
 
 }  // namespace qx

@@ -30,7 +30,7 @@ uint32_t clampLimit(int64_t v) {
 
 // ---------------------------------------------------------------- setters
 
-void setTriggerInDebounce(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerInDebounce(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double t = value.d;
   setField(pv.triggerInDebounce, t, checkRange(t, kDebounceMin, kDebounceMax), throwOnError, [&] {
@@ -40,21 +40,21 @@ void setTriggerInDebounce(FgQeWrapperImpl& applet, int port, ParamValue value, b
   });
 }
 
-void setTriggerInSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerInSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   setField(pv.triggerInSrc, v, checkEnum(triggerInSrcTable, v), throwOnError,
            [&] { write(applet, inputSelect(), port, static_cast<uint32_t>(v)); });
 }
 
-void setTriggerInPolarity(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerInPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   setField(pv.triggerInPolarity, v, checkEnum(activeLevelTable, v), throwOnError,
            [&] { write(applet, inputPolarity(), port, static_cast<uint32_t>(v)); });
 }
 
-void setTriggerInBypassSrc(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerInBypassSrc(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   setField(pv.triggerInBypassSrc, v, checkEnum(triggerInSrcTable, v), throwOnError, [&] {
@@ -63,7 +63,7 @@ void setTriggerInBypassSrc(FgQeWrapperImpl& applet, int port, ParamValue value, 
   });
 }
 
-void setTriggerInDownscale(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerInDownscale(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t d = asUnsigned(value);
   // Wide arithmetic: a stored phase of 4294967295 must not wrap to 0.
@@ -77,7 +77,7 @@ void setTriggerInDownscale(FgQeWrapperImpl& applet, int port, ParamValue value, 
   }
 }
 
-void setTriggerInDownscalePhase(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerInDownscalePhase(HandlerContext& applet, int port, ParamValue value,
                                 bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t p = asUnsigned(value);
@@ -92,7 +92,7 @@ void setTriggerInDownscalePhase(FgQeWrapperImpl& applet, int port, ParamValue va
   }
 }
 
-void setTriggerMultiplyPulses(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerMultiplyPulses(HandlerContext& applet, int port, ParamValue value,
                               bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t n = value.i;
@@ -112,7 +112,7 @@ void setTriggerMultiplyPulses(FgQeWrapperImpl& applet, int port, ParamValue valu
   });
 }
 
-void setTriggerInStatsPulseCountClear(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerInStatsPulseCountClear(HandlerContext& applet, int port, ParamValue value,
                                       bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -122,7 +122,7 @@ void setTriggerInStatsPulseCountClear(FgQeWrapperImpl& applet, int port, ParamVa
   });
 }
 
-void setTriggerInStatsMinMaxFrequencyClear(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerInStatsMinMaxFrequencyClear(HandlerContext& applet, int port, ParamValue value,
                                            bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -134,7 +134,7 @@ void setTriggerInStatsMinMaxFrequencyClear(FgQeWrapperImpl& applet, int port, Pa
   });
 }
 
-void setMissingCameraFrameResponseClear(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setMissingCameraFrameResponseClear(HandlerContext& applet, int port, ParamValue value,
                                         bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -146,13 +146,13 @@ void setMissingCameraFrameResponseClear(FgQeWrapperImpl& applet, int port, Param
 
 // ---------------------------------------------------------------- limit updaters
 
-void updateTriggerinDownscaleLimit(FgQeWrapperImpl& applet, int port) {
+void updateTriggerinDownscaleLimit(HandlerContext& applet, int port) {
   const PortValues& pv = applet.portValues(port);
   setNodeMinU32(applet, port, FG_TRIGGERIN_DOWNSCALE,
                 clampLimit(int64_t{static_cast<uint32_t>(pv.triggerInDownscalePhase)} + 1));
 }
 
-void updateTriggerinDownscalePhaseLimit(FgQeWrapperImpl& applet, int port) {
+void updateTriggerinDownscalePhaseLimit(HandlerContext& applet, int port) {
   const PortValues& pv = applet.portValues(port);
   setNodeMaxU32(applet, port, FG_TRIGGERIN_DOWNSCALE_PHASE,
                 clampLimit(int64_t{static_cast<uint32_t>(pv.triggerInDownscale)} - 1));
@@ -160,66 +160,66 @@ void updateTriggerinDownscalePhaseLimit(FgQeWrapperImpl& applet, int port) {
 
 // ---------------------------------------------------------------- getters
 
-void getTriggerInDebounce(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInDebounce(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   putDouble(out, debounceMicrosOfSteps(read32(applet, debounce(), port)));
 }
 
-void getTriggerInSrc(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInSrc(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerInSrc, out);
 }
-void getTriggerInPolarity(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInPolarity(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerInPolarity, out);
 }
-void getTriggerInBypassSrc(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInBypassSrc(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerInBypassSrc, out);
 }
-void getTriggerInDownscale(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInDownscale(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerInDownscale, out);
 }
-void getTriggerInDownscalePhase(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInDownscalePhase(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerInDownscalePhase, out);
 }
-void getTriggerMultiplyPulses(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerMultiplyPulses(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerMultiplyPulses, out);
 }
-void getTriggerInStatsPulseCountClear(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInStatsPulseCountClear(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerInStatsPulseCountClear, out);
 }
-void getTriggerInStatsMinMaxFrequencyClear(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInStatsMinMaxFrequencyClear(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerInStatsMinMaxFrequencyClear, out);
 }
-void getMissingCameraFrameResponseClear(FgQeWrapperImpl& applet, int port, void* out) {
+void getMissingCameraFrameResponseClear(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).missingCameraFrameResponseClear, out);
 }
 
-void getTriggerInStatsPulseCount(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInStatsPulseCount(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   designRead(applet, inStatsPulses(), port, out, port, kDesignInt, true);
 }
 
-void getTriggerInStatsFrequency(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInStatsFrequency(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   putDouble(out, frequencyOfPeriodTicks(read64(applet, inStatsPeriod(), port)));
 }
 
-void getTriggerInStatsMinFrequency(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInStatsMinFrequency(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   // The lowest frequency is the longest period.
   putDouble(out, frequencyOfPeriodTicks(read64(applet, inStatsMaxPeriod(), port)));
 }
 
-void getTriggerInStatsMaxFrequency(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerInStatsMaxFrequency(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   putDouble(out, frequencyOfPeriodTicks(read64(applet, inStatsMinPeriod(), port)));
 }
 
-void getDigIoInput(FgQeWrapperImpl& applet, int port, void* out) {
+void getDigIoInput(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   designRead(applet, inputStatus(), port, out, port, kDesignInt, true);
 }
 
-void getMissingCameraFrameResponse(FgQeWrapperImpl& applet, int port, void* out) {
+void getMissingCameraFrameResponse(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   const uint64_t word = read64(applet, queueStatus(), port);
   putInt(out, static_cast<int32_t>((word >> statusBit(port, 2)) & 1u));

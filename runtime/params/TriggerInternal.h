@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"
 
@@ -81,21 +82,21 @@ const DesignKey& outSelectKey(int line);
 const DesignKey& outPolarityKey(int line);
 
 // ---- design access of one port (its own camera port as DMA index)
-inline void write(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint32_t value) {
+inline void write(HandlerContext& applet, const DesignKey& key, int port, uint32_t value) {
   designWrite(applet, key, port, &value, port, kDesignInt, true);
 }
 // A value computed as 64 bits, handed over from a 64-bit cell.
-inline void write64(FgQeWrapperImpl& applet, const DesignKey& key, int port, uint64_t value) {
+inline void write64(HandlerContext& applet, const DesignKey& key, int port, uint64_t value) {
   designWrite(applet, key, port, &value, port, kDesignInt, true);
 }
 // A read into a zeroed 64-bit cell.
-inline uint64_t read64(FgQeWrapperImpl& applet, const DesignKey& key, int port) {
+inline uint64_t read64(HandlerContext& applet, const DesignKey& key, int port) {
   uint64_t cell = 0;
   designRead(applet, key, port, &cell, port, kDesignInt, true);
   return cell;
 }
 // A read into a zeroed 32-bit cell.
-inline uint32_t read32(FgQeWrapperImpl& applet, const DesignKey& key, int port) {
+inline uint32_t read32(HandlerContext& applet, const DesignKey& key, int port) {
   uint32_t cell = 0;
   designRead(applet, key, port, &cell, port, kDesignInt, true);
   return cell;
@@ -122,7 +123,7 @@ inline void putDouble(void* out, double value) {
 inline uint32_t asUnsigned(ParamValue value) { return static_cast<uint32_t>(value.i); }
 
 // Number of trigger outputs of a camera, from the applet profile (4 or 8).
-int triggerOutputCount(const FgQeWrapperImpl& applet);
+int triggerOutputCount(const HandlerContext& applet);
 
 // The parameter identifier of camera-control select line (0..3) and of
 // trigger output select line (0..7).

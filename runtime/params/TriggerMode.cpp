@@ -135,7 +135,7 @@ const Action* findActions(int32_t oldMode, int32_t oldState, int32_t newMode, in
   return nullptr;
 }
 
-void runAction(FgQeWrapperImpl& applet, int port, Action action) {
+void runAction(HandlerContext& applet, int port, Action action) {
   switch (action) {
     case Action::None: break;
     case Action::OutputsOff: enableTriggerOutputs(applet, port, false); break;
@@ -159,7 +159,7 @@ void runAction(FgQeWrapperImpl& applet, int port, Action action) {
 }
 
 // Starts the generator free-running (queue off) or from the queue.
-void startGenerator(FgQeWrapperImpl& applet, int port, bool fromQueue) {
+void startGenerator(HandlerContext& applet, int port, bool fromQueue) {
   PortValues& pv = applet.portValues(port);
   write(applet, clearQueuePulse(), port, 1);
   write(applet, enableQueue(), port, fromQueue ? 1u : 0u);
@@ -168,7 +168,7 @@ void startGenerator(FgQeWrapperImpl& applet, int port, bool fromQueue) {
   write(applet, clearQueuePulse(), port, 0);
 }
 
-const EnumTable& modeTable(const FgQeWrapperImpl& applet, int port) {
+const EnumTable& modeTable(const HandlerContext& applet, int port) {
   // Camera 1 of a two-camera applet can follow camera 0.
   if (port == 1 && applet.profile().cameraCount >= 2) return port1AreaTriggerModeTable;
   return areaTriggerModeTable;
@@ -178,7 +178,7 @@ const EnumTable& modeTable(const FgQeWrapperImpl& applet, int port) {
 
 // ---------------------------------------------------------------- actions
 
-void enableTriggerOutputs(FgQeWrapperImpl& applet, int port, bool on) {
+void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   PortValues& pv = applet.portValues(port);
   const int outputs = triggerOutputCount(applet);
   if (on) {
@@ -198,7 +198,7 @@ void enableTriggerOutputs(FgQeWrapperImpl& applet, int port, bool on) {
   for (int line = 0; line < outputs; ++line) write(applet, outSelectKey(line), port, 5);
 }
 
-void enableTriggerGenerator(FgQeWrapperImpl& applet, int port, bool on) {
+void enableTriggerGenerator(HandlerContext& applet, int port, bool on) {
   if (on) {
     startGenerator(applet, port, false);
   } else {
@@ -206,50 +206,50 @@ void enableTriggerGenerator(FgQeWrapperImpl& applet, int port, bool on) {
   }
 }
 
-void parkTriggerOutputs(FgQeWrapperImpl& applet, int port) {
+void parkTriggerOutputs(HandlerContext& applet, int port) {
   enableTriggerOutputs(applet, port, false);
 }
 
-void stopTriggerGenerator(FgQeWrapperImpl& applet, int port) {
+void stopTriggerGenerator(HandlerContext& applet, int port) {
   enableTriggerGenerator(applet, port, false);
 }
 
-void reapplyTriggerOutputs(FgQeWrapperImpl& applet, int port) {
+void reapplyTriggerOutputs(HandlerContext& applet, int port) {
   enableTriggerOutputs(applet, port, true);
 }
 
-void restartTriggerGenerator(FgQeWrapperImpl& applet, int port) { startGenerator(applet, port, true); }
+void restartTriggerGenerator(HandlerContext& applet, int port) { startGenerator(applet, port, true); }
 
-void resetTriggerPulseCounters(FgQeWrapperImpl& applet, int port) {
+void resetTriggerPulseCounters(HandlerContext& applet, int port) {
   write(applet, resetMissing(), port, 2);
   for (int k = 0; k < kPulseFormGenerators; ++k) {
     write(applet, pulseFormKey(k, PulseFormField::ClearDownscale), port, 2);
   }
 }
 
-void clearTriggerInDownscale(FgQeWrapperImpl& applet, int port) {
+void clearTriggerInDownscale(HandlerContext& applet, int port) {
   write(applet, inDownscaleClear(), port, 2);
 }
 
-void clearGeneratorDownscale(FgQeWrapperImpl& applet, int port) {
+void clearGeneratorDownscale(HandlerContext& applet, int port) {
   write(applet, generatorClearDownscale(), port, 2);
 }
 
-void writeTriggerSelectExternal(FgQeWrapperImpl& applet, int port, bool on) {
+void writeTriggerSelectExternal(HandlerContext& applet, int port, bool on) {
   write(applet, selectExternal(), port, on ? 1u : 0u);
 }
 
-void writeSynchronizeSlaveMode(FgQeWrapperImpl& applet, int port, bool on) {
+void writeSynchronizeSlaveMode(HandlerContext& applet, int port, bool on) {
   write(applet, slaveMode(), port, on ? 1u : 0u);
 }
 
-void writePulseFormGeneratorsEnable(FgQeWrapperImpl& applet, int port, bool on) {
+void writePulseFormGeneratorsEnable(HandlerContext& applet, int port, bool on) {
   write(applet, pulseFormEnable(), port, on ? 1u : 0u);
 }
 
 // ---------------------------------------------------------------- access groups
 
-void enableTriggerParameterAccess(FgQeWrapperImpl& applet, int port) {
+void enableTriggerParameterAccess(HandlerContext& applet, int port) {
   static const int kHead[] = {
       FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGER_FRAMESPERSECOND,
       FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD,
@@ -271,7 +271,7 @@ void enableTriggerParameterAccess(FgQeWrapperImpl& applet, int port) {
   setNodeAccess(applet, port, FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, kAccessReadWrite);
 }
 
-void enableExternalTriggerParameterAccess(FgQeWrapperImpl& applet, int port) {
+void enableExternalTriggerParameterAccess(HandlerContext& applet, int port) {
   enableTriggerParameterAccess(applet, port);
   // External events only: no software pulses.
   setNodeAccess(applet, port, FG_SENDSOFTWARETRIGGER, kAccessReadOnly);
@@ -279,7 +279,7 @@ void enableExternalTriggerParameterAccess(FgQeWrapperImpl& applet, int port) {
 
 // ---------------------------------------------------------------- transition
 
-void applyTriggerModeTransition(FgQeWrapperImpl& applet, int port, int32_t oldMode,
+void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
                                 int32_t oldState, int32_t newMode, int32_t newState) {
   if (const Action* actions = findActions(oldMode, oldState, newMode, newState)) {
     for (int i = 0; i < kMaxActions && actions[i] != Action::None; ++i) {
@@ -298,7 +298,7 @@ void applyTriggerModeTransition(FgQeWrapperImpl& applet, int port, int32_t oldMo
 
 // ---------------------------------------------------------------- mode and state
 
-void setAreaTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setAreaTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   const int32_t old = pv.areaTriggerMode;
@@ -308,11 +308,11 @@ void setAreaTriggerMode(FgQeWrapperImpl& applet, int port, ParamValue value, boo
   });
 }
 
-void getAreaTriggerMode(FgQeWrapperImpl& applet, int port, void* out) {
+void getAreaTriggerMode(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).areaTriggerMode, out);
 }
 
-void setTriggerState(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setTriggerState(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   const int32_t old = pv.triggerState;
@@ -322,13 +322,13 @@ void setTriggerState(FgQeWrapperImpl& applet, int port, ParamValue value, bool t
   });
 }
 
-void getTriggerState(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerState(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerState, out);
 }
 
 // ---------------------------------------------------------------- start-up
 
-void initTriggerStates(FgQeWrapperImpl& applet, int port) {
+void initTriggerStates(HandlerContext& applet, int port) {
   enableTriggerOutputs(applet, port, false);
   enableTriggerGenerator(applet, port, false);
   enableTriggerOutputs(applet, port, true);

@@ -13,7 +13,7 @@ using namespace trigger;
 
 namespace {
 
-void writeSelect(FgQeWrapperImpl& applet, int port, const DesignKey& source,
+void writeSelect(HandlerContext& applet, int port, const DesignKey& source,
                  const DesignKey& polarity, int32_t select) {
   write(applet, source, port, static_cast<uint32_t>(selectSourceCode(select)));
   write(applet, polarity, port, static_cast<uint32_t>(selectIsInverted(select)));
@@ -26,7 +26,7 @@ void checkLine(int line, int lines) {
 
 }  // namespace
 
-void setTriggerCcSelect(FgQeWrapperImpl& applet, int port, int line, ParamValue value,
+void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue value,
                         bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -39,7 +39,7 @@ void setTriggerCcSelect(FgQeWrapperImpl& applet, int port, int line, ParamValue 
            });
 }
 
-void setTriggerOutSelect(FgQeWrapperImpl& applet, int port, int line, ParamValue value,
+void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue value,
                          bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -56,7 +56,7 @@ void setTriggerOutSelect(FgQeWrapperImpl& applet, int port, int line, ParamValue
   });
 }
 
-void setTriggerOutStatsSource(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerOutStatsSource(HandlerContext& applet, int port, ParamValue value,
                               bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -66,7 +66,7 @@ void setTriggerOutStatsSource(FgQeWrapperImpl& applet, int port, ParamValue valu
   });
 }
 
-void setTriggerOutStatsPulseCountClear(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerOutStatsPulseCountClear(HandlerContext& applet, int port, ParamValue value,
                                        bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -76,7 +76,7 @@ void setTriggerOutStatsPulseCountClear(FgQeWrapperImpl& applet, int port, ParamV
   });
 }
 
-void setTriggerOutputEventSelect(FgQeWrapperImpl& applet, int port, ParamValue value,
+void setTriggerOutputEventSelect(HandlerContext& applet, int port, ParamValue value,
                                  bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
@@ -86,51 +86,29 @@ void setTriggerOutputEventSelect(FgQeWrapperImpl& applet, int port, ParamValue v
   });
 }
 
-void getTriggerOutStatsSource(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerOutStatsSource(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerOutStatsSource, out);
 }
-void getTriggerOutStatsPulseCountClear(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerOutStatsPulseCountClear(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerOutStatsPulseCountClear, out);
 }
-void getTriggerOutputEventSelect(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerOutputEventSelect(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerOutputEventSelect, out);
 }
 
-void getTriggerOutStatsPulseCount(FgQeWrapperImpl& applet, int port, void* out) {
+void getTriggerOutStatsPulseCount(HandlerContext& applet, int port, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   designRead(applet, outStatsPulses(), port, out, port, kDesignInt, true);
 }
 
-// Named forms of the lines.
-#define QX_CC_SELECT(n)                                                                  \
-  void setTriggerCcSelect##n(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {       \
-    setTriggerCcSelect(a, port, n, v, t);                                                \
-  }                                                                                      \
-  void getTriggerCcSelect##n(FgQeWrapperImpl& a, int port, void* out) {                  \
-    getField(a.portValues(port).triggerCcSelect[n], out);                                \
-  }
-#define QX_OUT_SELECT(n)                                                                 \
-  void setTriggerOutSelect##n(FgQeWrapperImpl& a, int port, ParamValue v, bool t) {      \
-    setTriggerOutSelect(a, port, n, v, t);                                               \
-  }                                                                                      \
-  void getTriggerOutSelect##n(FgQeWrapperImpl& a, int port, void* out) {                 \
-    getField(a.portValues(port).triggerOutSelect[n], out);                               \
-  }
+void getTriggerCcSelect(HandlerContext& applet, int port, int line, void* out) {
+  checkLine(line, kCameraControlLines);
+  getField(applet.portValues(port).triggerCcSelect[line], out);
+}
 
-QX_CC_SELECT(0)
-QX_CC_SELECT(1)
-QX_CC_SELECT(2)
-QX_CC_SELECT(3)
-QX_OUT_SELECT(0)
-QX_OUT_SELECT(1)
-QX_OUT_SELECT(2)
-QX_OUT_SELECT(3)
-QX_OUT_SELECT(4)
-QX_OUT_SELECT(5)
-QX_OUT_SELECT(6)
-QX_OUT_SELECT(7)
-
-#undef QX_CC_SELECT
-#undef QX_OUT_SELECT
+void getTriggerOutSelect(HandlerContext& applet, int port, int line, void* out) {
+  checkLine(line, triggerOutputCount(applet));
+  getField(applet.portValues(port).triggerOutSelect[line], out);
+}
 
 }  // namespace qx

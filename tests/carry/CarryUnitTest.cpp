@@ -19,16 +19,16 @@ using qx::HandlerOverride;
 using qx::ParameterDef;
 using qx::ValueForm;
 
-void setA(qx::FgQeWrapperImpl&, int, qx::ParamValue, bool) {}
-void setB(qx::FgQeWrapperImpl&, int, qx::ParamValue, bool) {}
-void setOwn(qx::FgQeWrapperImpl&, int, qx::ParamValue, bool) {}
-void getA(qx::FgQeWrapperImpl&, int, void*) {}
-void getOwn(qx::FgQeWrapperImpl&, int, void*) {}
-void stateCallA(qx::FgQeWrapperImpl&, int) {}
+void setA(qx::HandlerContext&, int, qx::ParamValue, bool) {}
+void setB(qx::HandlerContext&, int, qx::ParamValue, bool) {}
+void setOwn(qx::HandlerContext&, int, qx::ParamValue, bool) {}
+void getA(qx::HandlerContext&, int, void*) {}
+void getOwn(qx::HandlerContext&, int, void*) {}
+void stateCallA(qx::HandlerContext&, int) {}
 // Value fields the rows name (never reached here).
 int32_t gWidth = 0, gFormat = 0;
-void* widthField(qx::FgQeWrapperImpl&, int) { return &gWidth; }
-void* formatField(qx::FgQeWrapperImpl&, int) { return &gFormat; }
+void* widthField(qx::HandlerContext&, int, int) { return &gWidth; }
+void* formatField(qx::HandlerContext&, int, int) { return &gFormat; }
 const qx::FieldRef kWidthField{qx::FieldKind::I32, widthField};
 const qx::FieldRef kFormatField{qx::FieldKind::I32, formatField};
 

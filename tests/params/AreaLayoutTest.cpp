@@ -3,12 +3,16 @@
 // hand for alder, birch and cedar, and the single-camera lists of poplar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "frame/engine/ConfigList.h"
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/AppletProfile.h"
+#include "params/ParameterIds.h"
+#include "params/Trigger.h"
 
 namespace {
 
@@ -382,6 +386,8 @@ AppletProfile profileOf(const area::AreaLayout& layout) {
   p.cameraCount = layout.cameras;
   p.triggerProcess = layout.triggerProcess;
   p.triggerOutputs = layout.outputs;
+  p.pulseFormGenerators = layout.pulseFormGenerators;
+  p.cameraControlLines = layout.cameraControlLines;
   return p;
 }
 
@@ -436,6 +442,71 @@ TEST(AreaLayout, OutputRowsFollowTheOutputCount) {
   }
 }
 
+// The indexed families are one handler pair each; the layout decides how many
+// rows they have, and every row is bound to its index (handlers and field).
+TEST(AreaLayout, FamilyRowsFollowTheLayoutsCounts) {
+  struct Case {
+    area::AreaLayout layout;
+    size_t outputs, generators, lines;  // rows expected of each family
+  };
+  const Case cases[] = {
+      {area::kDualAreaLayout, 4, 4, 4},
+      {area::kSingleAreaLayout, 8, 4, 4},
+      {{1, 1, 6, 2, 3}, 6, 2, 3},
+      {{3, 2, 1, 1, 0}, 1, 1, 0},
+      // more than the value blocks hold is cut to what they hold
+      {{1, 1, 12, 9, 7}, 8, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.layout.outputs) + " outputs");
+    const std::vector<ParameterDef> outputs = area::triggerOutputParameters(c.layout);
+    ASSERT_EQ(c.outputs, outputs.size());
+    for (size_t i = 0; i < outputs.size(); ++i) {
+      const int n = static_cast<int>(i);
+      EXPECT_EQ(triggerOutSelectId(n), outputs[i].id);
+      EXPECT_EQ("FG_TRIGGEROUT_SELECT" + std::to_string(i), outputs[i].name);
+      EXPECT_TRUE(outputs[i].set == RowSetter(setTriggerOutSelect, n));
+      EXPECT_TRUE(outputs[i].get == RowGetter(getTriggerOutSelect, n));
+      EXPECT_EQ(n, outputs[i].field.index);
+    }
+    const std::vector<ParameterDef> pulses = area::pulseFormParameters(c.layout);
+    ASSERT_EQ(4 * c.generators, pulses.size());
+    const char* const suffixes[] = {"_DOWNSCALE", "_DOWNSCALE_PHASE", "_DELAY", "_WIDTH"};
+    for (size_t i = 0; i < pulses.size(); ++i) {
+      const int g = static_cast<int>(i / 4);
+      EXPECT_EQ(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + static_cast<int>(i), pulses[i].id);
+      EXPECT_EQ("FG_TRIGGER_PULSEFORMGEN" + std::to_string(g) + suffixes[i % 4], pulses[i].name);
+      EXPECT_EQ(g, pulses[i].field.index);
+      EXPECT_EQ(i % 4 >= 2 ? ValueForm::Double : ValueForm::Int32, pulses[i].form);
+    }
+    const std::vector<ParameterDef> lines = area::cameraControlParameters(c.layout);
+    ASSERT_EQ(c.lines, lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(FG_TRIGGERCC_SELECT0 + static_cast<int>(i), lines[i].id);
+      EXPECT_EQ("FG_TRIGGERCC_SELECT" + std::to_string(i), lines[i].name);
+      EXPECT_TRUE(lines[i].set == RowSetter(setTriggerCcSelect, static_cast<int>(i)));
+    }
+    // The configuration keys of the trigger system follow the same rows.
+    std::vector<std::string> keys;
+    for (const ConfigKey& k : area::areaTriggerConfigKeys(profileOf(c.layout))) keys.push_back(k.key);
+    std::vector<std::string> expected;
+    for (const std::vector<ParameterDef>* block : {&pulses, &lines, &outputs})
+      for (const ParameterDef& row : *block) expected.push_back(row.name);
+    const auto first = std::find(keys.begin(), keys.end(), expected.empty() ? "" : expected[0]);
+    ASSERT_EQ(expected.empty(), first == keys.end());
+    ASSERT_GE(static_cast<size_t>(keys.end() - first), expected.size());
+    EXPECT_EQ(expected, std::vector<std::string>(first, first + static_cast<long>(expected.size())));
+  }
+}
+
+// A row's index reaches only the elements its array has.
+TEST(AreaLayout, FamilyFieldIndexStaysInItsArray) {
+  int32_t values[3] = {1, 2, 3};
+  EXPECT_EQ(3, fieldElement(values, 2));
+  EXPECT_THROW(fieldElement(values, 3), int);
+  EXPECT_THROW(fieldElement(values, -1), int);
+}
+
 TEST(AreaLayout, InfoAnswersTakeTheCameraCount) {
   const area::AreaInfoTexts texts{"d", "c", "p", "n", "v", "b", "id", "", 0, 2628, 1};
   for (const area::AreaLayout& layout : {area::kDualAreaLayout, area::kSingleAreaLayout}) {
@@ -459,6 +530,12 @@ TEST(AreaLayout, ProfileGivesTheLayout) {
   EXPECT_EQ(layout.cameras, 1);
   EXPECT_EQ(layout.triggerProcess, 1);
   EXPECT_EQ(layout.outputs, 8);
+  EXPECT_EQ(layout.pulseFormGenerators, 4);
+  EXPECT_EQ(layout.cameraControlLines, 4);
+  p.pulseFormGenerators = 2;
+  p.cameraControlLines = 3;
+  EXPECT_EQ(area::areaLayoutOf(p).pulseFormGenerators, 2);
+  EXPECT_EQ(area::areaLayoutOf(p).cameraControlLines, 3);
 }
 
 }  // namespace

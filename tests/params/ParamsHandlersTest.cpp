@@ -164,7 +164,7 @@ TEST_F(Generator, SizesTapsAndSharedValues) {
   EXPECT_EQ(reg("AAGenMask"), 13u);
   EXPECT_EQ(setInt(FG_GEN_ROLL, 256), -6000);
   EXPECT_EQ(setInt(FG_GEN_WIDTH, 65536), -6000);
-  boardsim::failRegister(applet().genRegisters().address(GenReg::Roll), -55, 1);
+  boardsim::failRegister(applet().handlerContext().genRegisters().address(GenReg::Roll), -55, 1);
   EXPECT_EQ(setInt(FG_GEN_ROLL, 5), -55);
   EXPECT_EQ(getInt(FG_GEN_ROLL), 0);
   EXPECT_EQ(setInt(FG_GEN_ROLL, 5), 0);

@@ -277,6 +277,16 @@ TEST(AppletProfile, UnsetFieldsAndValuesTheHandlersCannotServeAreFaults) {
       {"minimum above the maximum", [](AppletProfile& p) { p.minWidth = 8192; }, "minimum size exceeds"},
       {"a step of 0", [](AppletProfile& p) { p.xOffsetStep = 0; }, "region step is 0"},
       {"nine trigger outputs", [](AppletProfile& p) { p.triggerOutputs = 9; }, "triggerOutputs"},
+      {"five pulse-form generators", [](AppletProfile& p) { p.pulseFormGenerators = 5; },
+       "pulseFormGenerators"},
+      {"a negative count of camera-control lines", [](AppletProfile& p) { p.cameraControlLines = -1; },
+       "cameraControlLines"},
+      {"no pulse-form generators nor camera-control lines",
+       [](AppletProfile& p) {
+         p.pulseFormGenerators = 0;
+         p.cameraControlLines = 0;
+       },
+       nullptr},
       {"a gain maximum that is not a number",
        [](AppletProfile& p) { p.processingGainMax = std::nan(""); }, "processingGainMax"},
       {"a camera-size bound without tap sorting",

@@ -148,7 +148,7 @@ const PathTable& pathTable() {
 }
 
 void initValues(FgQeWrapperImpl& applet) {
-  GenValues& g = applet.gen();
+  GenValues& g = applet.handlerContext().gen();
   g.genEnable = 0;
   g.genStart = 1;
   g.genWidth = 1024;
@@ -159,7 +159,7 @@ void initValues(FgQeWrapperImpl& applet) {
   for (int32_t& t : g.genTap) t = 1;
   g.genRoll = 0;
   for (int port = 0; port < applet.portCount(); ++port) {
-    PortValues& pv = applet.portValues(port);
+    PortValues& pv = applet.handlerContext().portValues(port);
     pv.timeout = 1000000;
     pv.cameraLinkCamType = 108;
     pv.useDval = 1;
@@ -180,14 +180,14 @@ void initValues(FgQeWrapperImpl& applet) {
 }
 
 void initParameterTables(FgQeWrapperImpl& applet) {
-  applet.dmaToPort.clear();
-  for (int port = 0; port < applet.portCount(); ++port) applet.dmaToPort[port] = port;
+  applet.lookups().dmaToPort.clear();
+  for (int port = 0; port < applet.portCount(); ++port) applet.lookups().dmaToPort[port] = port;
 }
 
 void resolveDesignNodes(FgQeWrapperImpl& applet) {
   const PathTable& t = pathTable();
-  applet.designNodes().resolve(applet, t.rows.data(), t.rows.size());
-  applet.genRegisters().resolve();
+  applet.handlerContext().designNodes().resolve(applet.handlerContext(), t.rows.data(), t.rows.size());
+  applet.handlerContext().genRegisters().resolve();
 }
 
 void buildParameterInfo(FgQeWrapperImpl& applet) {
@@ -240,14 +240,14 @@ void setParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dm
       v = ParamValue::ofPointer(value);
       break;
   }
-  r->set(applet, port, v, true);
+  r->set(applet.handlerContext(), port, v, true);
 }
 
 void getParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex) {
   const int port = applet.getPortOfDma(dmaIndex);
   const Route* r = findRoute(id);
   if (r == nullptr) raise(kErrInvalidParameter);
-  r->get(applet, port, value);
+  r->get(applet.handlerContext(), port, value);
 }
 
 AppletProfile makeProfile() {

@@ -66,7 +66,7 @@ class AppletTest : public ::testing::Test {
   }
   void TearDown() override {
     if (cell_ != nullptr) {
-      qx::freeAllShadingAccess(applet());
+      qx::freeAllShadingAccess(applet().handlerContext());
       Fg_FreeGrabber(&cell_);
     }
     for (const std::string& f : filesIn(tempDir_)) unlink((tempDir_ + "/" + f).c_str());
@@ -75,7 +75,7 @@ class AppletTest : public ::testing::Test {
   }
 
   qx::FgQeWrapperImpl& applet() { return *static_cast<qx::FgQeWrapperImpl*>(cell_); }
-  qx::PortValues& values(int port) { return applet().portValues(port); }
+  qx::PortValues& values(int port) { return applet().handlerContext().portValues(port); }
 
   int setInt(int id, int32_t v, int port = 0) { return Fg_setParameterWithType(&cell_, id, &v, port, 2); }
   int setDouble(int id, double v, int port = 0) {
@@ -110,13 +110,13 @@ class AppletTest : public ::testing::Test {
     return v ? v->integer : ~uint64_t{0};
   }
   uint64_t reg(const char* name) {
-    uint32_t address = applet().genRegisters().address(qx::GenReg::Enable);
+    uint32_t address = applet().handlerContext().genRegisters().address(qx::GenReg::Enable);
     static const char* names[] = {"AAGenEnable", "AAGenStart",   "AAGenWidth",
                                   "AAGenLineWidth", "AAGenHeight", "AAGenActive",
                                   "AAGenPassive", "AAGenMask",   "AAGenRoll"};
     for (int i = 0; i < 9; ++i)
       if (std::string(names[i]) == name)
-        address = applet().genRegisters().address(static_cast<qx::GenReg>(i));
+        address = applet().handlerContext().genRegisters().address(static_cast<qx::GenReg>(i));
     return boardsim::registerValue(&board_, address).value_or(~uint64_t{0});
   }
 

@@ -232,7 +232,7 @@ class UploadLayouts : public Shading {
   }
   // Restarts the object with the profile changed by `change`.
   void restart(const std::function<void(AppletProfile&)>& change) {
-    qx::freeAllShadingAccess(applet());
+    qx::freeAllShadingAccess(applet().handlerContext());
     Fg_FreeGrabber(&cell_);
     cell_ = nullptr;
     qx::paramstest::testProfile() = qx::paramstest::standardProfile();

@@ -68,8 +68,8 @@ std::string carriedPairFaults(const qx::AppletTables& relative, const qx::Applet
       f.add("parameters", i, "value field differs");
     auto o = own.find(r.id);
     const qx::HandlerOverride* ov = o != own.end() ? o->second : nullptr;
-    const qx::Setter wantSet = ov != nullptr && ov->set != nullptr ? ov->set : r.set;
-    const qx::Getter wantGet = ov != nullptr && ov->get != nullptr ? ov->get : r.get;
+    const qx::RowSetter wantSet = ov != nullptr && ov->set != nullptr ? ov->set : r.set;
+    const qx::RowGetter wantGet = ov != nullptr && ov->get != nullptr ? ov->get : r.get;
     if (c.set != wantSet) f.add("parameters", i, "setter is not the relative's or the override's");
     if (c.get != wantGet) f.add("parameters", i, "getter is not the relative's or the override's");
     if (ov != nullptr) own.erase(o);

@@ -24,7 +24,7 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       area::acquisitionParameters(profile, kPointer),
-      {{FG_NOISEFILTER, "FG_NOISEFILTER", kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter)}},
+      {QX_ROW(FG_NOISEFILTER, kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter))},
       area::lutParameters(profile),
       area::shadingParameters(profile),
       area::areaTriggerParameters(profile, kDouble),

@@ -4,17 +4,18 @@
 // read-only (they become writable with the legacy mode).
 #include <vector>
 
-#include "spruce/tables/SpruceCarried.h"
-#include "frame/FgQeWrapperImpl.h"
+#include "context/HandlerContext.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
+#include "params/PortValues.h"
+#include "spruce/tables/SpruceCarried.h"
 
 namespace qx {
 namespace spruce {
 
 namespace {
 
-void resetAppliedBayerPattern(FgQeWrapperImpl& applet, int port) {
+void resetAppliedBayerPattern(HandlerContext& applet, int port) {
   applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
 }
 

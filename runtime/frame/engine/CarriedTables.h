@@ -39,8 +39,8 @@ namespace qx {
 // the relative's handler.
 struct HandlerOverride {
   int id;
-  Setter set;
-  Getter get;
+  RowSetter set;
+  RowGetter get;
 };
 
 // The relative's rows, in their order, with the overrides' handlers.  Throws

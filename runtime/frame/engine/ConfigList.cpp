@@ -59,7 +59,7 @@ struct FieldSnapshot {
   std::string text;
 };
 
-FieldSnapshot takeSnapshot(const FieldRef& f, FgQeWrapperImpl& applet, int port) {
+FieldSnapshot takeSnapshot(const FieldRef& f, HandlerContext& applet, int port) {
   FieldSnapshot s;
   if (!f.present()) return s;
   s.type = f.kind;
@@ -73,7 +73,7 @@ FieldSnapshot takeSnapshot(const FieldRef& f, FgQeWrapperImpl& applet, int port)
   return s;
 }
 
-void restoreSnapshot(const FieldRef& f, const FieldSnapshot& s, FgQeWrapperImpl& applet,
+void restoreSnapshot(const FieldRef& f, const FieldSnapshot& s, HandlerContext& applet,
                      int port) {
   if (!f.present()) return;
   switch (f.kind) {
@@ -87,7 +87,7 @@ void restoreSnapshot(const FieldRef& f, const FieldSnapshot& s, FgQeWrapperImpl&
 
 // Stores a file value in the field without a setter.
 void storeValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
-                FgQeWrapperImpl& applet, int port) {
+                HandlerContext& applet, int port) {
   if (!f.present()) return;
   switch (f.kind) {
     case FieldKind::I32: *f.i32(applet, port) = v.i; break;
@@ -101,7 +101,7 @@ void storeValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
 }
 
 // The field's value as a whole number (for the unlock rule).
-int64_t fieldNumber(const FieldRef& f, FgQeWrapperImpl& applet, int port) {
+int64_t fieldNumber(const FieldRef& f, HandlerContext& applet, int port) {
   if (!f.present()) return 0;
   switch (f.kind) {
     case FieldKind::I32: return *f.i32(applet, port);
@@ -136,11 +136,9 @@ bool textCarried(const std::string& text) {
 // value is taken.
 bool withinDescription(FgQeWrapperImpl& applet, int port, int id, const ConfigKey& k,
                        const FileValue& v) {
-  auto portIt = applet.parameterNodes.find(port);
-  if (portIt == applet.parameterNodes.end()) return true;
-  auto nodeIt = portIt->second.find(id);
-  if (nodeIt == portIt->second.end() || nodeIt->second == nullptr) return true;
-  const ParameterInfoNode& node = *nodeIt->second;
+  const ParameterInfoNode* found = applet.parameterNode(port, id);
+  if (found == nullptr) return true;
+  const ParameterInfoNode& node = *found;
   const bool isDouble = k.format == ConfigFormat::Double;
   const double d = isDouble ? v.d : static_cast<double>(v.i);
   const int64_t i = v.i;
@@ -193,7 +191,7 @@ ParamValue toParam(const ConfigKey& k, const FileValue& v) {
 
 // Runs a getter; false when it fails.
 template <typename T>
-bool fromGetter(Getter getter, FgQeWrapperImpl& applet, int port, T* value) {
+bool fromGetter(const RowGetter& getter, HandlerContext& applet, int port, T* value) {
   if (getter == nullptr) return false;
   try {
     getter(applet, port, value);
@@ -206,10 +204,10 @@ bool fromGetter(Getter getter, FgQeWrapperImpl& applet, int port, T* value) {
 // Writes one key line; false when the value could not be written.  A value
 // saved from its getter falls back to the field when the getter fails, so
 // the line is never left out.
-bool saveKey(const ConfigKey& k, const ParameterDef* def, FgQeWrapperImpl& applet, int port,
+bool saveKey(const ConfigKey& k, const ParameterDef* def, HandlerContext& applet, int port,
              Fg_ConfigFileParser& parser) {
   const FieldRef& f = fieldOf(def);
-  const Getter getter = def != nullptr ? def->get : nullptr;
+  const RowGetter getter = def != nullptr ? def->get : RowGetter();
   switch (k.format) {
     case ConfigFormat::Integer: {
       int32_t value = 0;
@@ -252,7 +250,8 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, FgQeWrapperImpl& apple
 class PortLoad {
  public:
   PortLoad(FgQeWrapperImpl& applet, int port, const std::vector<FileValue>& values)
-      : applet_(applet), port_(port), keys_(keysOf(applet)), values_(values),
+      : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
+        values_(values),
         before_(keys_.count), pending_(keys_.count, false), refused_(keys_.count, false),
         consumer_(keys_.count, false) {
     for (size_t i = 0; i < keys_.count; ++i) consumer_[i] = findConsumer(keys_.rows[i]);
@@ -267,14 +266,15 @@ class PortLoad {
 
     // Values now held, to put back what the hardware does not take.
     for (size_t i = 0; i < keys_.count; ++i) {
-      if (inSection(keys_.rows[i], port_) && stores(i)) before_[i] = takeSnapshot(field(i), applet_, port_);
+      if (inSection(keys_.rows[i], port_) && stores(i))
+        before_[i] = takeSnapshot(field(i), context_, port_);
     }
 
     // Read pass.
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (!inSection(k, port_) || !stores(i) || !acceptable(i)) continue;
-      storeValue(k, field(i), values_[i], applet_, port_);
+      storeValue(k, field(i), values_[i], context_, port_);
       pending_[i] = true;
     }
 
@@ -296,8 +296,8 @@ class PortLoad {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (!inSection(k, port_) || k.unlocks == 0) continue;
-      const bool open = fieldNumber(field(i), applet_, port_) == k.unlockValue;
-      setNodeAccess(applet_, port_, k.unlocks, open ? kAccessReadWrite : kAccessReadOnly);
+      const bool open = fieldNumber(field(i), context_, port_) == k.unlockValue;
+      setNodeAccess(context_, port_, k.unlocks, open ? kAccessReadWrite : kAccessReadOnly);
     }
   }
 
@@ -337,11 +337,11 @@ class PortLoad {
     const ParameterDef* def = parameterOf(applet_, i);
     if (def == nullptr || def->set == nullptr) return false;
     if (!needVerdict) {
-      def->set(applet_, port_, value, false);
+      def->set(context_, port_, value, false);
       return true;
     }
     try {
-      def->set(applet_, port_, value, true);
+      def->set(context_, port_, value, true);
       return true;
     } catch (int) {
       return false;
@@ -354,7 +354,7 @@ class PortLoad {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (!pending_[i] || k.load != ConfigLoad::Read || k.appliedBy != consumerId) continue;
-      if (!taken) restoreSnapshot(field(i), before_[i], applet_, port_);
+      if (!taken) restoreSnapshot(field(i), before_[i], context_, port_);
       pending_[i] = false;
     }
   }
@@ -378,7 +378,7 @@ class PortLoad {
     for (size_t j = 0; j < keys_.count; ++j) anyRefused = anyRefused || (inGroup(j, group) && refused_[j]);
     if (!anyRefused) return;
     for (size_t j = 0; j < keys_.count; ++j) {
-      if (inGroup(j, group) && stores(j)) restoreSnapshot(field(j), before_[j], applet_, port_);
+      if (inGroup(j, group) && stores(j)) restoreSnapshot(field(j), before_[j], context_, port_);
     }
     for (size_t j = 0; j < keys_.count; ++j) {
       if (inGroup(j, group) && stores(j)) callSetter(j, snapshotParam(before_[j]), false);
@@ -391,7 +391,7 @@ class PortLoad {
     if (pending_[i]) {
       // The setter sees the value held before as its old value, so a
       // refusal leaves that value in the field.
-      restoreSnapshot(field(i), before_[i], applet_, port_);
+      restoreSnapshot(field(i), before_[i], context_, port_);
       pending_[i] = false;
     }
     const bool consumer = consumer_[i];
@@ -402,6 +402,7 @@ class PortLoad {
   }
 
   FgQeWrapperImpl& applet_;
+  HandlerContext& context_;
   int port_;
   TableRef<ConfigKey> keys_;
   const std::vector<FileValue>& values_;
@@ -430,7 +431,7 @@ void engineSaveParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
       if (!inSection(k, port)) continue;
       // A line that cannot be written fails the whole save (the parser keeps
       // the failure), so no incomplete file replaces the previous one.
-      (void)saveKey(k, parameterOf(applet, i), applet, port, parser);
+      (void)saveKey(k, parameterOf(applet, i), applet.handlerContext(), port, parser);
     }
   }
 }

@@ -33,7 +33,7 @@ const ParameterDef* parameterOfRow(const AppletTables& tables, size_t row) {
   return row < tables.defaultParameters.size() ? tables.defaultParameters[row] : nullptr;
 }
 
-void storeInitial(FgQeWrapperImpl& applet, const DefaultStep& step, const FieldRef& field,
+void storeInitial(HandlerContext& applet, const DefaultStep& step, const FieldRef& field,
                   int port) {
   if (!field.present()) return;
   switch (field.kind) {
@@ -57,9 +57,6 @@ ParamValue writtenValue(const DefaultStep& step, FieldKind kind) {
 }
 
 }  // namespace
-
-PortValues& enginePortValues(FgQeWrapperImpl& applet, int port) { return applet.portValues(port); }
-GenValues& engineGenValues(FgQeWrapperImpl& applet) { return applet.gen(); }
 
 DefaultStep portDefault(int id, double value) { return makeStep(id, value, true, false); }
 DefaultStep genDefault(int id, double value) { return makeStep(id, value, true, true); }
@@ -87,9 +84,9 @@ void engineInitValues(FgQeWrapperImpl& applet) {
     const ParameterDef* def = parameterOfRow(*tables, row);
     if (step.op != DefaultOp::Value || def == nullptr) continue;
     if (step.generator) {
-      storeInitial(applet, step, def->field, 0);
+      storeInitial(applet.handlerContext(), step, def->field, 0);
     } else {
-      for (int p = 0; p < ports; ++p) storeInitial(applet, step, def->field, p);
+      for (int p = 0; p < ports; ++p) storeInitial(applet.handlerContext(), step, def->field, p);
     }
   }
 }
@@ -104,13 +101,13 @@ void engineWriteDefaultValues(FgQeWrapperImpl& applet) {
       if (step.generator && port != 0) continue;
       if (!step.write) continue;
       if (step.op == DefaultOp::ZeroGenRegisters) {
-        applet.genRegisters().zeroAll();
+        applet.handlerContext().genRegisters().zeroAll();
         continue;
       }
       const ParameterDef* def = parameterOfRow(*tables, row);
       if (def == nullptr || def->set == nullptr || !parameterOnPort(*def, port)) continue;
       try {
-        def->set(applet, port, writtenValue(step, def->field.kind), false);
+        def->set(applet.handlerContext(), port, writtenValue(step, def->field.kind), false);
       } catch (int) {
         // a refused default keeps the value the constructor stored
       }

@@ -184,7 +184,7 @@ void engineAddDirectRegisterBranch(FgQeWrapperImpl& applet, int port) {
 }
 
 void engineAddDirectDesignBranch(FgQeWrapperImpl& applet, int port) {
-  if (applet.dqeaIdByName.empty()) return;
+  if (applet.lookups().dqeaIdByName.empty()) return;
   ParameterInfoRegistry& registry = applet.getParameterInfoRegistry();
   ParameterInfoNode* top = registry.addCategory(port, nullptr, "Direct QE Access");
   const ParameterInfoNode* hostRoot = applet.sdkGetParameterInfo();
@@ -192,7 +192,7 @@ void engineAddDirectDesignBranch(FgQeWrapperImpl& applet, int port) {
   if (top == nullptr || hostRoot == nullptr) return;
 
   // std::map iterates in byte-wise ascending order of the names.
-  for (const auto& [entryName, wanted] : applet.dqeaIdByName) {
+  for (const auto& [entryName, wanted] : applet.lookups().dqeaIdByName) {
     (void)entryName;
     const HostSearch search = findHostNode(hostRoot, wanted);
     if (search.match == nullptr || !isMirroredKind(search.match->kind)) continue;

@@ -8,7 +8,7 @@ namespace qx {
 
 namespace {
 
-void runStep(FgQeWrapperImpl& applet, const ParameterStateStep& step, int port) {
+void runStep(HandlerContext& applet, const ParameterStateStep& step, int port) {
   switch (step.op) {
     case StateOp::Call:
       if (step.call != nullptr) step.call(applet, port);
@@ -43,7 +43,7 @@ void engineInitParameterStates(FgQeWrapperImpl& applet) {
       // gain, an output select) must not leave the later access modes unset,
       // or parameters whose setters refuse would be described as writable.
       try {
-        runStep(applet, step, port);
+        runStep(applet.handlerContext(), step, port);
       } catch (...) {
       }
     }

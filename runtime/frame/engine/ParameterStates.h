@@ -11,6 +11,7 @@
 namespace qx {
 
 class FgQeWrapperImpl;
+class HandlerContext;
 
 enum class StateOp : uint8_t {
   Call,           // call(applet, port)
@@ -24,16 +25,16 @@ struct ParameterStateStep {
   int id;
   int64_t value;  // an access mode, or a design value (the whole 64 bits for WriteDesignU64)
   const char* designKey;
-  void (*call)(FgQeWrapperImpl& applet, int port);
+  void (*call)(HandlerContext& applet, int port);
   bool hardware;  // writes the hardware: skipped for an object started as a slave
 };
 
 // A call that only changes the applet object.
-constexpr ParameterStateStep stateCall(void (*fn)(FgQeWrapperImpl&, int)) {
+constexpr ParameterStateStep stateCall(void (*fn)(HandlerContext&, int)) {
   return {StateOp::Call, 0, 0, nullptr, fn, false};
 }
 // A call that writes the hardware.
-constexpr ParameterStateStep stateHardwareCall(void (*fn)(FgQeWrapperImpl&, int)) {
+constexpr ParameterStateStep stateHardwareCall(void (*fn)(HandlerContext&, int)) {
   return {StateOp::Call, 0, 0, nullptr, fn, true};
 }
 constexpr ParameterStateStep stateAccess(int id, int32_t accessMode) {

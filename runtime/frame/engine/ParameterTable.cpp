@@ -18,6 +18,7 @@
 #include "fabload.h"
 #include "frame/AsciiCase.h"
 #include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/area/AreaLayout.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
 #include "platform/Platform.h"
@@ -182,8 +183,8 @@ void initEventTables(FgQeWrapperImpl& applet, const AppletTables& tables) {
       const FabEventInfo* info = events[e];
       if (info->kind != 1 || info->name == nullptr) continue;
       const uint64_t mask = uint64_t(1) << e;
-      applet.eventMaskByName[info->name] = mask;
-      applet.eventNameByMask[mask] = info->name;
+      applet.lookups().eventMaskByName[info->name] = mask;
+      applet.lookups().eventNameByMask[mask] = info->name;
     }
   };
   designNamePass();
@@ -197,8 +198,8 @@ void initEventTables(FgQeWrapperImpl& applet, const AppletTables& tables) {
     for (int e = 0; e < count; ++e) {
       if (events[e]->name == nullptr || std::strcmp(events[e]->name, row.designName) != 0) continue;
       const uint64_t mask = uint64_t(1) << e;
-      applet.eventMaskByName[row.fgName] = mask;
-      applet.eventNameByMask[mask] = row.fgName;
+      applet.lookups().eventMaskByName[row.fgName] = mask;
+      applet.lookups().eventNameByMask[mask] = row.fgName;
       break;
     }
   }
@@ -221,9 +222,9 @@ ParamValue readValue(ValueForm form, const void* value) {
 // and receives its help text.
 void getHelpText(FgQeWrapperImpl& applet, int port, void* buffer) {
   if (buffer == nullptr) raise(kErrInvalidParameter);
-  if (port < 0 || static_cast<size_t>(port) >= applet.helpTextByName.size())
+  if (port < 0 || static_cast<size_t>(port) >= applet.lookups().helpTextByName.size())
     raise(kErrInvalidParameter);
-  const auto& texts = applet.helpTextByName[static_cast<size_t>(port)];
+  const auto& texts = applet.lookups().helpTextByName[static_cast<size_t>(port)];
   auto it = texts.find(std::string(static_cast<const char*>(buffer)));
   if (it == texts.end()) raise(kErrInvalidParameter);
   std::memcpy(buffer, it->second.c_str(), it->second.size() + 1);
@@ -234,6 +235,22 @@ void getHelpText(FgQeWrapperImpl& applet, int port, void* buffer) {
 bool isSwitchOnText(const char* text) {
   if (text == nullptr) return false;
   return isAsciiSwitchOn(text);
+}
+
+std::vector<ParameterDef> familyRows(std::initializer_list<ParameterFamily> block, int count) {
+  std::vector<ParameterDef> rows;
+  for (int index = 0; index < count; ++index) {
+    for (const ParameterFamily& family : block) {
+      std::string name = family.namePattern;
+      const size_t at = name.find("{n}");
+      if (at != std::string::npos) name.replace(at, 3, std::to_string(index));
+      rows.push_back({family.idOf(index), area::internName(name), family.form,
+                      family.set != nullptr ? RowSetter(family.set, index) : RowSetter(),
+                      family.get != nullptr ? RowGetter(family.get, index) : RowGetter(),
+                      family.flags, family.field.ofIndex(index)});
+    }
+  }
+  return rows;
 }
 
 bool parameterOnPort(const ParameterDef& def, int port) {
@@ -267,14 +284,14 @@ void engineInitParameterTables(FgQeWrapperImpl& applet) {
 
   // 2. DMA index to camera port.
   const int ports = portCountOf(applet);
-  for (int p = 0; p < ports; ++p) applet.dmaToPort[p] = p;
+  for (int p = 0; p < ports; ++p) applet.lookups().dmaToPort[p] = p;
 
   // 3. Standard names.
   int standardCount = 0;
   for (const ParameterDef& def : tables.parameters) {
     if (def.name == nullptr) continue;
-    applet.parameterIdByName[def.name] = def.id;
-    applet.parameterNameByIndex[standardCount++] = def.name;
+    applet.lookups().parameterIdByName[def.name] = def.id;
+    applet.lookups().parameterNameByIndex[standardCount++] = def.name;
   }
 
   // 4. Direct register entries: "DRA_" + name at the index after the standard
@@ -290,8 +307,8 @@ void engineInitParameterTables(FgQeWrapperImpl& applet) {
       const int id = registerId(getRegisterAddress(hap, name));
       if (id == 0) continue;
       const std::string full = std::string("DRA_") + name;
-      applet.parameterIdByName[full] = id;
-      applet.parameterNameByIndex[standardCount - 1 + i] = full;
+      applet.lookups().parameterIdByName[full] = id;
+      applet.lookups().parameterNameByIndex[standardCount - 1 + i] = full;
     }
   }
 
@@ -299,19 +316,20 @@ void engineInitParameterTables(FgQeWrapperImpl& applet) {
   const std::set<std::string> candidates = applet.configStore.keysUnder(applet.prefix);
   for (const std::string& key : candidates) {
     const int id = directDesignId(applet, key);
-    if (id != 0) applet.dqeaIdByName["DQEA_" + key] = id;
+    if (id != 0) applet.lookups().dqeaIdByName["DQEA_" + key] = id;
   }
   // 6. Their indexes follow the register entries, in the same order.
   int next = standardCount + registerCount;
   for (const std::string& key : candidates) {
-    if (directDesignId(applet, key) != 0) applet.parameterNameByIndex[next++] = "DQEA_" + key;
+    if (directDesignId(applet, key) != 0)
+      applet.lookups().parameterNameByIndex[next++] = "DQEA_" + key;
   }
 
   // 7. Help texts, the same for every port.
-  if (applet.helpTextByName.size() < static_cast<size_t>(ports))
-    applet.helpTextByName.resize(static_cast<size_t>(ports));
+  if (applet.lookups().helpTextByName.size() < static_cast<size_t>(ports))
+    applet.lookups().helpTextByName.resize(static_cast<size_t>(ports));
   for (int p = 0; p < ports; ++p) {
-    auto& texts = applet.helpTextByName[static_cast<size_t>(p)];
+    auto& texts = applet.lookups().helpTextByName[static_cast<size_t>(p)];
     for (const HelpTextDef& row : tables.helpTexts)
       if (row.name != nullptr) texts[row.name] = row.text != nullptr ? row.text : "";
   }
@@ -322,9 +340,10 @@ void engineInitParameterTables(FgQeWrapperImpl& applet) {
 
 void engineResolveDesignNodes(FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
+  HandlerContext& context = applet.handlerContext();
   if (tables != nullptr)
-    applet.designNodes().resolve(applet, tables->designPaths.rows, tables->designPaths.count);
-  if (applet.profile().hasGenerator) applet.genRegisters().resolve();
+    context.designNodes().resolve(context, tables->designPaths.rows, tables->designPaths.count);
+  if (applet.profile().hasGenerator) context.genRegisters().resolve();
 }
 
 void engineSetParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex) {
@@ -336,7 +355,7 @@ void engineSetParameterById(FgQeWrapperImpl& applet, int id, const void* value, 
     raise(kErrInvalidParameter);
   }
   if (def->set == nullptr) raise(kErrNotAvailable);
-  def->set(applet, port, readValue(def->form, value), true);
+  def->set(applet.handlerContext(), port, readValue(def->form, value), true);
 }
 
 void engineGetParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex) {
@@ -347,7 +366,7 @@ void engineGetParameterById(FgQeWrapperImpl& applet, int id, void* value, int dm
     if (id == FG_PARAMETER_HELP_TEXT) return getHelpText(applet, port, value);
     raise(kErrInvalidParameter);
   }
-  if (def->get != nullptr) return def->get(applet, port, value);
+  if (def->get != nullptr) return def->get(applet.handlerContext(), port, value);
   if ((def->flags & kParamHostGet) != 0) {
     const int rc = applet.sdkGetParameter(id, value, dmaIndex);
     if (rc != 0) raise(rc);

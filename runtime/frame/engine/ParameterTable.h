@@ -13,6 +13,8 @@
 #define QX_FRAME_ENGINE_PARAMETER_TABLE_H
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/FieldRef.h"
@@ -37,13 +39,39 @@ struct ParameterDef {
   int id;
   const char* name;
   ValueForm form;  // how the set dispatch reads the caller's value
-  Setter set;      // null: read-only, a set answers -12 before reading the value
-  Getter get;      // null: answered by the host (kParamHostGet) or -2070
+  RowSetter set;   // null: read-only, a set answers -12 before reading the value
+  RowGetter get;   // null: answered by the host (kParamHostGet) or -2070
   uint32_t flags;
   // The value the setter keeps and the getter answers, where the engine
   // stores defaults and configuration values (absent: no stored value).
   FieldRef field = {};
 };
+
+// A row whose name is its identifier's, so the two cannot disagree:
+//   QX_ROW(FG_WIDTH, kInt, setWidth, getWidth, 0, QX_PORT_FIELD(width))
+//   QX_ROW(FG_FILLLEVEL, kInt, nullptr, getFillLevel, 0)
+#define QX_ROW(id, form, set, get, flags, ...) \
+  ::qx::ParameterDef { id, #id, form, set, get, flags, __VA_ARGS__ }
+
+// An indexed family of parameters (trigger output n, pulse-form generator g,
+// camera-control line n): one handler pair and one element field serve every
+// row, and the rows are made for as many indexes as the applet's layout has.
+// Row n is named by the pattern with "{n}" replaced by n and gets the
+// identifier idOf(n); its handlers and field are bound to n.
+struct ParameterFamily {
+  const char* namePattern;  // "FG_TRIGGEROUT_SELECT{n}"
+  int (*idOf)(int index);
+  ValueForm form;
+  IndexedSetter set;  // null: read-only
+  IndexedGetter get;
+  uint32_t flags;
+  FieldRef field;  // the element, e.g. QX_PORT_INDEXED_FIELD(triggerOutSelect)
+};
+
+// The rows of indexes 0 .. count - 1, index-major: for each index, one row of
+// every family of the block in block order (generator 0's four values, then
+// generator 1's, ...).
+std::vector<ParameterDef> familyRows(std::initializer_list<ParameterFamily> block, int count);
 
 // Help text of a standard parameter; the same for every camera port.
 struct HelpTextDef {

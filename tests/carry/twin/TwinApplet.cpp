@@ -25,7 +25,7 @@ namespace twin {
 
 // The format only stored and written as it stands (larch writes selector
 // and trash codes), like a carrier whose design has its own format stage.
-void setFormatAsItStands(FgQeWrapperImpl& applet, int port, ParamValue value, bool throwOnError) {
+void setFormatAsItStands(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   static const DesignKey kSelect("OutputFormat_FG_FORMAT_SelectSource");
   const int32_t f = value.i;
   setField(applet.portValues(port).format, f, f == 2 || f == 6 ? kOk : kErrRange, throwOnError,
@@ -35,7 +35,7 @@ void setFormatAsItStands(FgQeWrapperImpl& applet, int port, ParamValue value, bo
 }
 
 // A constant of the carrier's own, as carriers answer their pixel depth.
-void getPixelDepthEight(FgQeWrapperImpl&, int, void* out) {
+void getPixelDepthEight(HandlerContext&, int, void* out) {
   if (out == nullptr) raise(kErrInvalidParameter);
   const int32_t v = 8;
   std::memcpy(out, &v, sizeof v);

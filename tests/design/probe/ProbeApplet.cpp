@@ -40,11 +40,11 @@ uint32_t u32Of(const void* value) {
   return v;
 }
 
-void checkPort(FgQeWrapperImpl& applet, int port) {
+void checkPort(HandlerContext& applet, int port) {
   if (port < 0 || port >= applet.portCount()) raise(kErrInvalidParameter);
 }
 
-void setStored(FgQeWrapperImpl& applet, int port, const void* value, bool throwOnError) {
+void setStored(HandlerContext& applet, int port, const void* value, bool throwOnError) {
   const int32_t v = static_cast<int32_t>(u32Of(value));
   setField(applet.portValues(port).useDval, v, checkRange(int64_t{v}, 0, 1000), throwOnError, [&] {
     designWriteU32(applet, kUseDval, port, static_cast<uint32_t>(v), port);
@@ -52,7 +52,8 @@ void setStored(FgQeWrapperImpl& applet, int port, const void* value, bool throwO
   });
 }
 
-void setById(FgQeWrapperImpl& applet, int id, const void* value, int port) {
+void setById(FgQeWrapperImpl& object, int id, const void* value, int port) {
+  HandlerContext& applet = object.handlerContext();
   checkPort(applet, port);
   if (id >= probe::kGenRegister && id < probe::kGenRegister + kGenRegisterCount) {
     uint64_t v = 0;
@@ -139,7 +140,8 @@ void setById(FgQeWrapperImpl& applet, int id, const void* value, int port) {
   }
 }
 
-void getById(FgQeWrapperImpl& applet, int id, void* value, int port) {
+void getById(FgQeWrapperImpl& object, int id, void* value, int port) {
+  HandlerContext& applet = object.handlerContext();
   checkPort(applet, port);
   if (id >= probe::kGenRegister && id < probe::kGenRegister + kGenRegisterCount) {
     applet.genRegisters().readCached(static_cast<GenReg>(id - probe::kGenRegister), value, true);
@@ -182,13 +184,15 @@ void getById(FgQeWrapperImpl& applet, int id, void* value, int port) {
   }
 }
 
-void resolve(FgQeWrapperImpl& applet) {
+void resolve(FgQeWrapperImpl& object) {
+  HandlerContext& applet = object.handlerContext();
   resolveDesign(applet, probe::kPaths, probe::kPathCount);
 }
 
 // Start-up writes the way an applet's default writer does: the generator
 // registers are zeroed first (never raising), then given their defaults.
-void writeDefaults(FgQeWrapperImpl& applet) {
+void writeDefaults(FgQeWrapperImpl& object) {
+  HandlerContext& applet = object.handlerContext();
   GenRegisters& gen = applet.genRegisters();
   gen.zeroAll();
   for (int r = 0; r < kGenRegisterCount; ++r) {

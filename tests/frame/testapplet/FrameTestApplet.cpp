@@ -57,14 +57,14 @@ bool isOn(std::string text) {
 
 void initValues(FgQeWrapperImpl& applet) {
   for (int port = 0; port < applet.portCount(); ++port) {
-    applet.portValues(port).width = 640;
-    applet.portValues(port).height = 480;
+    applet.handlerContext().portValues(port).width = 640;
+    applet.handlerContext().portValues(port).height = 480;
   }
 }
 
 void initParameterTables(FgQeWrapperImpl& applet) {
-  applet.dmaToPort.clear();
-  for (int port = 0; port < applet.portCount(); ++port) applet.dmaToPort[port] = port;
+  applet.lookups().dmaToPort.clear();
+  for (int port = 0; port < applet.portCount(); ++port) applet.lookups().dmaToPort[port] = port;
   const struct {
     const char* name;
     int id;
@@ -74,13 +74,13 @@ void initParameterTables(FgQeWrapperImpl& applet) {
               {"TEST_PREFIX", kPrefix}};
   int index = 0;
   for (const auto& row : rows) {
-    applet.parameterIdByName[row.name] = row.id;
-    applet.parameterNameByIndex[index++] = row.name;
+    applet.lookups().parameterIdByName[row.name] = row.id;
+    applet.lookups().parameterNameByIndex[index++] = row.name;
   }
-  applet.parameterNameByIndex[index++] = "TEST_ONLY_INDEXED";
+  applet.lookups().parameterNameByIndex[index++] = "TEST_ONLY_INDEXED";
   for (const std::string& key : applet.configStore.keysUnder(applet.prefix)) {
     if (isOn(applet.configStore.get(applet.prefix + "::" + key)))
-      applet.parameterNameByIndex[index++] = "CONF_" + key;
+      applet.lookups().parameterNameByIndex[index++] = "CONF_" + key;
   }
   if (applet.draEnabled) {
     const int count = getRegisterCount(applet.getHapHandle());
@@ -88,9 +88,9 @@ void initParameterTables(FgQeWrapperImpl& applet) {
       const char* name = getRegisterName(applet.getHapHandle(), n);
       if (name == nullptr) continue;
       const std::string draName = std::string("DRA_") + name;
-      applet.parameterIdByName[draName] =
+      applet.lookups().parameterIdByName[draName] =
           static_cast<int>(getRegisterAddress(applet.getHapHandle(), name)) + 1000000;
-      applet.parameterNameByIndex[index++] = draName;
+      applet.lookups().parameterNameByIndex[index++] = draName;
     }
   }
 }
@@ -124,7 +124,7 @@ void setParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dm
       const int port = applet.getPortOfDma(dmaIndex);
       std::memcpy(&v, value, sizeof v);
       if (v > 4096) throw -6000;
-      (id == kWidth ? applet.portValues(port).width : applet.portValues(port).height) = v;
+      (id == kWidth ? applet.handlerContext().portValues(port).width : applet.handlerContext().portValues(port).height) = v;
       return;
     }
     case kThrowInt:
@@ -148,7 +148,7 @@ void getParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex
     case kWidth:
     case kHeight: {
       const int port = applet.getPortOfDma(dmaIndex);
-      const uint32_t v = id == kWidth ? applet.portValues(port).width : applet.portValues(port).height;
+      const uint32_t v = id == kWidth ? applet.handlerContext().portValues(port).width : applet.handlerContext().portValues(port).height;
       std::memcpy(value, &v, sizeof v);
       return;
     }
@@ -163,7 +163,7 @@ void getParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex
 void saveParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser) {
   for (int port = 0; port < applet.portCount(); ++port) {
     parser.writePortSection(port);
-    parser.writeConfigFileIntKey("FG_WIDTH", static_cast<int32_t>(applet.portValues(port).width));
+    parser.writeConfigFileIntKey("FG_WIDTH", static_cast<int32_t>(applet.handlerContext().portValues(port).width));
   }
 }
 
@@ -171,7 +171,7 @@ bool loadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser) {
   for (int port = 0; port < applet.portCount(); ++port) {
     int32_t width = 0;
     if (parser.parsePortIntKey(port, "FG_WIDTH", &width) != 0) return false;
-    applet.portValues(port).width = static_cast<uint32_t>(width);
+    applet.handlerContext().portValues(port).width = static_cast<uint32_t>(width);
   }
   return true;
 }

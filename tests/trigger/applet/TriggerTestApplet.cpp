@@ -49,13 +49,16 @@ enum class Form { Int, Double, ReadOnlyInt, ReadOnlyDouble };
 struct Row {
   int id;
   const char* name;
-  Setter set;
-  Getter get;
+  RowSetter set;
+  RowGetter get;
   Form form;
 };
 
 #define RW(id, fn) {id, #id, set##fn, get##fn, Form::Int}
 #define RWD(id, fn) {id, #id, set##fn, get##fn, Form::Double}
+// A row of an indexed family: the family's handlers bound to index n.
+#define RWI(id, fn, n) {id, #id, RowSetter(set##fn, n), RowGetter(get##fn, n), Form::Int}
+#define RWDI(id, fn, n) {id, #id, RowSetter(set##fn, n), RowGetter(get##fn, n), Form::Double}
 #define RO(id, fn) {id, #id, nullptr, get##fn, Form::ReadOnlyInt}
 #define ROD(id, fn) {id, #id, nullptr, get##fn, Form::ReadOnlyDouble}
 
@@ -73,10 +76,10 @@ const Row kRows[] = {
     RO(FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, SoftwareTriggerQueueFillLevel),
     RW(FG_EXPOSURE, Exposure),
     RWD(FG_PRESCALER, Prescaler),
-    RW(FG_CCSEL0, CcSel0),
-    RW(FG_CCSEL1, CcSel1),
-    RW(FG_CCSEL2, CcSel2),
-    RW(FG_CCSEL3, CcSel3),
+    RWI(FG_CCSEL0, CcSel, 0),
+    RWI(FG_CCSEL1, CcSel, 1),
+    RWI(FG_CCSEL2, CcSel, 2),
+    RWI(FG_CCSEL3, CcSel, 3),
     RO(FG_DIGIO_INPUT, DigIoInput),
     RW(FG_DIGIO_OUTPUT, DigIoOutput),
     RW(FG_FLASH_POLARITY, FlashPolarity),
@@ -97,31 +100,31 @@ const Row kRows[] = {
     RW(FG_TRIGGER_MULTIPLY_PULSES, TriggerMultiplyPulses),
     RW(FG_TRIGGERQUEUE_MODE, TriggerQueueMode),
     RO(FG_TRIGGERQUEUE_FILLLEVEL, TriggerQueueFillLevel),
-    RW(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, TriggerPulseFormGen0Downscale),
-    RW(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, TriggerPulseFormGen0DownscalePhase),
-    RWD(FG_TRIGGER_PULSEFORMGEN0_DELAY, TriggerPulseFormGen0Delay),
-    RWD(FG_TRIGGER_PULSEFORMGEN0_WIDTH, TriggerPulseFormGen0Width),
-    RW(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, TriggerPulseFormGen1Downscale),
-    RW(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, TriggerPulseFormGen1DownscalePhase),
-    RWD(FG_TRIGGER_PULSEFORMGEN1_DELAY, TriggerPulseFormGen1Delay),
-    RWD(FG_TRIGGER_PULSEFORMGEN1_WIDTH, TriggerPulseFormGen1Width),
-    RW(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, TriggerPulseFormGen2Downscale),
-    RW(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, TriggerPulseFormGen2DownscalePhase),
-    RWD(FG_TRIGGER_PULSEFORMGEN2_DELAY, TriggerPulseFormGen2Delay),
-    RWD(FG_TRIGGER_PULSEFORMGEN2_WIDTH, TriggerPulseFormGen2Width),
-    RW(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, TriggerPulseFormGen3Downscale),
-    RW(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, TriggerPulseFormGen3DownscalePhase),
-    RWD(FG_TRIGGER_PULSEFORMGEN3_DELAY, TriggerPulseFormGen3Delay),
-    RWD(FG_TRIGGER_PULSEFORMGEN3_WIDTH, TriggerPulseFormGen3Width),
-    RW(FG_TRIGGEROUT_SELECT0, TriggerOutSelect0),
-    RW(FG_TRIGGEROUT_SELECT1, TriggerOutSelect1),
-    RW(FG_TRIGGEROUT_SELECT2, TriggerOutSelect2),
-    RW(FG_TRIGGEROUT_SELECT3, TriggerOutSelect3),
+    RWI(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, TriggerPulseFormGenDownscale, 0),
+    RWI(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, TriggerPulseFormGenDownscalePhase, 0),
+    RWDI(FG_TRIGGER_PULSEFORMGEN0_DELAY, TriggerPulseFormGenDelay, 0),
+    RWDI(FG_TRIGGER_PULSEFORMGEN0_WIDTH, TriggerPulseFormGenWidth, 0),
+    RWI(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, TriggerPulseFormGenDownscale, 1),
+    RWI(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, TriggerPulseFormGenDownscalePhase, 1),
+    RWDI(FG_TRIGGER_PULSEFORMGEN1_DELAY, TriggerPulseFormGenDelay, 1),
+    RWDI(FG_TRIGGER_PULSEFORMGEN1_WIDTH, TriggerPulseFormGenWidth, 1),
+    RWI(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, TriggerPulseFormGenDownscale, 2),
+    RWI(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, TriggerPulseFormGenDownscalePhase, 2),
+    RWDI(FG_TRIGGER_PULSEFORMGEN2_DELAY, TriggerPulseFormGenDelay, 2),
+    RWDI(FG_TRIGGER_PULSEFORMGEN2_WIDTH, TriggerPulseFormGenWidth, 2),
+    RWI(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, TriggerPulseFormGenDownscale, 3),
+    RWI(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, TriggerPulseFormGenDownscalePhase, 3),
+    RWDI(FG_TRIGGER_PULSEFORMGEN3_DELAY, TriggerPulseFormGenDelay, 3),
+    RWDI(FG_TRIGGER_PULSEFORMGEN3_WIDTH, TriggerPulseFormGenWidth, 3),
+    RWI(FG_TRIGGEROUT_SELECT0, TriggerOutSelect, 0),
+    RWI(FG_TRIGGEROUT_SELECT1, TriggerOutSelect, 1),
+    RWI(FG_TRIGGEROUT_SELECT2, TriggerOutSelect, 2),
+    RWI(FG_TRIGGEROUT_SELECT3, TriggerOutSelect, 3),
 #ifdef QX_TRIGGERTEST_SINGLE
-    RW(FG_TRIGGEROUT_SELECT4, TriggerOutSelect4),
-    RW(FG_TRIGGEROUT_SELECT5, TriggerOutSelect5),
-    RW(FG_TRIGGEROUT_SELECT6, TriggerOutSelect6),
-    RW(FG_TRIGGEROUT_SELECT7, TriggerOutSelect7),
+    RWI(FG_TRIGGEROUT_SELECT4, TriggerOutSelect, 4),
+    RWI(FG_TRIGGEROUT_SELECT5, TriggerOutSelect, 5),
+    RWI(FG_TRIGGEROUT_SELECT6, TriggerOutSelect, 6),
+    RWI(FG_TRIGGEROUT_SELECT7, TriggerOutSelect, 7),
 #endif
     RW(FG_TRIGGEROUT_STATS_SOURCE, TriggerOutStatsSource),
     RO(FG_TRIGGEROUT_STATS_PULSECOUNT, TriggerOutStatsPulseCount),
@@ -132,15 +135,17 @@ const Row kRows[] = {
     RW(FG_TRIGGERIN_BYPASS_SRC, TriggerInBypassSrc),
     RO(FG_MISSING_CAMERA_FRAME_RESPONSE, MissingCameraFrameResponse),
     RW(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, MissingCameraFrameResponseClear),
-    RW(FG_TRIGGERCC_SELECT0, TriggerCcSelect0),
-    RW(FG_TRIGGERCC_SELECT1, TriggerCcSelect1),
-    RW(FG_TRIGGERCC_SELECT2, TriggerCcSelect2),
-    RW(FG_TRIGGERCC_SELECT3, TriggerCcSelect3),
+    RWI(FG_TRIGGERCC_SELECT0, TriggerCcSelect, 0),
+    RWI(FG_TRIGGERCC_SELECT1, TriggerCcSelect, 1),
+    RWI(FG_TRIGGERCC_SELECT2, TriggerCcSelect, 2),
+    RWI(FG_TRIGGERCC_SELECT3, TriggerCcSelect, 3),
     RW(FG_TRIGGER_LEGACY_MODE, TriggerLegacyMode),
 };
 
 #undef RW
 #undef RWD
+#undef RWI
+#undef RWDI
 #undef RO
 #undef ROD
 
@@ -153,7 +158,7 @@ const Row* findRow(int id) {
 
 // Defaults written at start-up, in order, per port.
 struct Default {
-  Setter set;
+  RowSetter set;
   bool isDouble;
   double value;
 };
@@ -172,35 +177,35 @@ const Default kDefaults[] = {
     {setTriggerQueueMode, false, 0},
     {setTriggerQueueFillLevelEventOnThreshold, false, 2047},
     {setTriggerQueueFillLevelEventOffThreshold, false, 2},
-    {setTriggerPulseFormGen0Downscale, false, 1},
-    {setTriggerPulseFormGen0DownscalePhase, false, 0},
-    {setTriggerPulseFormGen0Delay, true, 0.0},
-    {setTriggerPulseFormGen0Width, true, 4000.0},
-    {setTriggerPulseFormGen1Downscale, false, 1},
-    {setTriggerPulseFormGen1DownscalePhase, false, 0},
-    {setTriggerPulseFormGen1Delay, true, 0.0},
-    {setTriggerPulseFormGen1Width, true, 4.0},
-    {setTriggerPulseFormGen2Downscale, false, 1},
-    {setTriggerPulseFormGen2DownscalePhase, false, 0},
-    {setTriggerPulseFormGen2Delay, true, 0.0},
-    {setTriggerPulseFormGen2Width, true, 4.0},
-    {setTriggerPulseFormGen3Downscale, false, 1},
-    {setTriggerPulseFormGen3DownscalePhase, false, 0},
-    {setTriggerPulseFormGen3Delay, true, 0.0},
-    {setTriggerPulseFormGen3Width, true, 4.0},
-    {setTriggerCcSelect0, false, 6},
-    {setTriggerCcSelect1, false, 5},
-    {setTriggerCcSelect2, false, 5},
-    {setTriggerCcSelect3, false, 5},
-    {setTriggerOutSelect0, false, 6},
-    {setTriggerOutSelect1, false, 7},
-    {setTriggerOutSelect2, false, 5},
-    {setTriggerOutSelect3, false, 5},
+    {{setTriggerPulseFormGenDownscale, 0}, false, 1},
+    {{setTriggerPulseFormGenDownscalePhase, 0}, false, 0},
+    {{setTriggerPulseFormGenDelay, 0}, true, 0.0},
+    {{setTriggerPulseFormGenWidth, 0}, true, 4000.0},
+    {{setTriggerPulseFormGenDownscale, 1}, false, 1},
+    {{setTriggerPulseFormGenDownscalePhase, 1}, false, 0},
+    {{setTriggerPulseFormGenDelay, 1}, true, 0.0},
+    {{setTriggerPulseFormGenWidth, 1}, true, 4.0},
+    {{setTriggerPulseFormGenDownscale, 2}, false, 1},
+    {{setTriggerPulseFormGenDownscalePhase, 2}, false, 0},
+    {{setTriggerPulseFormGenDelay, 2}, true, 0.0},
+    {{setTriggerPulseFormGenWidth, 2}, true, 4.0},
+    {{setTriggerPulseFormGenDownscale, 3}, false, 1},
+    {{setTriggerPulseFormGenDownscalePhase, 3}, false, 0},
+    {{setTriggerPulseFormGenDelay, 3}, true, 0.0},
+    {{setTriggerPulseFormGenWidth, 3}, true, 4.0},
+    {{setTriggerCcSelect, 0}, false, 6},
+    {{setTriggerCcSelect, 1}, false, 5},
+    {{setTriggerCcSelect, 2}, false, 5},
+    {{setTriggerCcSelect, 3}, false, 5},
+    {{setTriggerOutSelect, 0}, false, 6},
+    {{setTriggerOutSelect, 1}, false, 7},
+    {{setTriggerOutSelect, 2}, false, 5},
+    {{setTriggerOutSelect, 3}, false, 5},
 #ifdef QX_TRIGGERTEST_SINGLE
-    {setTriggerOutSelect4, false, 5},
-    {setTriggerOutSelect5, false, 5},
-    {setTriggerOutSelect6, false, 5},
-    {setTriggerOutSelect7, false, 5},
+    {{setTriggerOutSelect, 4}, false, 5},
+    {{setTriggerOutSelect, 5}, false, 5},
+    {{setTriggerOutSelect, 6}, false, 5},
+    {{setTriggerOutSelect, 7}, false, 5},
 #endif
     {setTriggerOutStatsSource, false, 0},
     {setTriggerOutputEventSelect, false, 0},
@@ -208,7 +213,7 @@ const Default kDefaults[] = {
 
 void initValues(FgQeWrapperImpl& applet) {
   for (int port = 0; port < applet.portCount(); ++port) {
-    PortValues& pv = applet.portValues(port);
+    PortValues& pv = applet.handlerContext().portValues(port);
     pv.areaTriggerMode = 1;
     pv.triggerState = 2;
     pv.triggerFramesPerSecond = 8.0;
@@ -240,12 +245,12 @@ void initValues(FgQeWrapperImpl& applet) {
 }
 
 void initParameterTables(FgQeWrapperImpl& applet) {
-  applet.dmaToPort.clear();
-  for (int port = 0; port < applet.portCount(); ++port) applet.dmaToPort[port] = port;
+  applet.lookups().dmaToPort.clear();
+  for (int port = 0; port < applet.portCount(); ++port) applet.lookups().dmaToPort[port] = port;
   int index = 0;
   for (const Row& r : kRows) {
-    applet.parameterIdByName[r.name] = r.id;
-    applet.parameterNameByIndex[index++] = r.name;
+    applet.lookups().parameterIdByName[r.name] = r.id;
+    applet.lookups().parameterNameByIndex[index++] = r.name;
   }
 }
 
@@ -267,7 +272,7 @@ void resolveDesignNodes(FgQeWrapperImpl& applet) {
              : s.find("Cam0") != std::string::npos ? 0
                                                    : -1;
   }
-  applet.designNodes().resolve(applet, paths.data(), paths.size());
+  applet.handlerContext().designNodes().resolve(applet.handlerContext(), paths.data(), paths.size());
 }
 
 void buildParameterInfo(FgQeWrapperImpl& applet) {
@@ -291,7 +296,7 @@ void buildParameterInfo(FgQeWrapperImpl& applet) {
 
 void initParameterStates(FgQeWrapperImpl& applet) {
   try {
-    for (int port = 0; port < applet.portCount(); ++port) initTriggerStates(applet, port);
+    for (int port = 0; port < applet.portCount(); ++port) initTriggerStates(applet.handlerContext(), port);
   } catch (int) {
   }
 }
@@ -299,7 +304,7 @@ void initParameterStates(FgQeWrapperImpl& applet) {
 void writeDefaultValues(FgQeWrapperImpl& applet) {
   for (int port = 0; port < applet.portCount(); ++port) {
     for (const Default& d : kDefaults) {
-      d.set(applet, port,
+      d.set(applet.handlerContext(), port,
             d.isDouble ? ParamValue::ofDouble(d.value)
                        : ParamValue::ofInt(static_cast<int32_t>(d.value)),
             false);
@@ -312,7 +317,7 @@ enum : int { kRawInDownscalePhase = 999001, kRawPulseFormDownscale0, kRawFramesP
 
 void setParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex) {
   const int port = applet.getPortOfDma(dmaIndex);
-  PortValues& pv = applet.portValues(port);
+  PortValues& pv = applet.handlerContext().portValues(port);
   switch (id) {
     case kRawInDownscalePhase: std::memcpy(&pv.triggerInDownscalePhase, value, 4); return;
     case kRawPulseFormDownscale0: std::memcpy(&pv.pulseFormGen[0].downscale, value, 4); return;
@@ -332,14 +337,14 @@ void setParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dm
     std::memcpy(&i, value, sizeof i);
     v = ParamValue::ofInt(i);
   }
-  r->set(applet, port, v, true);
+  r->set(applet.handlerContext(), port, v, true);
 }
 
 void getParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex) {
   const int port = applet.getPortOfDma(dmaIndex);
   const Row* r = findRow(id);
   if (r == nullptr) throw -2070;
-  r->get(applet, port, value);
+  r->get(applet.handlerContext(), port, value);
 }
 
 void saveParameterValues(FgQeWrapperImpl&, Fg_ConfigFileParser&) {}

@@ -109,29 +109,18 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
       configKey("FG_TRIGGERQUEUE_MODE", FG_TRIGGERQUEUE_MODE, kInt),
       configKey("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, kInt),
       configKey("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, kInt),
-      configKey("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, kInt),
-      configKey("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, kInt),
-      savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN0_DELAY", FG_TRIGGER_PULSEFORMGEN0_DELAY, kDouble)),
-      savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN0_WIDTH", FG_TRIGGER_PULSEFORMGEN0_WIDTH, kDouble)),
-      configKey("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, kInt),
-      configKey("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, kInt),
-      savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN1_DELAY", FG_TRIGGER_PULSEFORMGEN1_DELAY, kDouble)),
-      savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN1_WIDTH", FG_TRIGGER_PULSEFORMGEN1_WIDTH, kDouble)),
-      configKey("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, kInt),
-      configKey("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, kInt),
-      savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN2_DELAY", FG_TRIGGER_PULSEFORMGEN2_DELAY, kDouble)),
-      savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN2_WIDTH", FG_TRIGGER_PULSEFORMGEN2_WIDTH, kDouble)),
-      configKey("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, kInt),
-      configKey("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, kInt),
-      savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN3_DELAY", FG_TRIGGER_PULSEFORMGEN3_DELAY, kDouble)),
-      savedFromGetter(configKey("FG_TRIGGER_PULSEFORMGEN3_WIDTH", FG_TRIGGER_PULSEFORMGEN3_WIDTH, kDouble)),
-      configKey("FG_TRIGGERCC_SELECT0", FG_TRIGGERCC_SELECT0, kInt),
-      configKey("FG_TRIGGERCC_SELECT1", FG_TRIGGERCC_SELECT1, kInt),
-      configKey("FG_TRIGGERCC_SELECT2", FG_TRIGGERCC_SELECT2, kInt),
-      configKey("FG_TRIGGERCC_SELECT3", FG_TRIGGERCC_SELECT3, kInt),
   };
-  for (const ParameterDef& output : triggerOutputParameters(layout)) {
-    rows.push_back(configKey(output.name, output.id, kInt));
+  // The indexed families, as the parameter table has their rows: the pulse
+  // delays and widths are saved as their getters answer them (the times the
+  // hardware runs).
+  for (const std::vector<ParameterDef>& block :
+       {pulseFormParameters(layout), cameraControlParameters(layout),
+        triggerOutputParameters(layout)}) {
+    for (const ParameterDef& row : block) {
+      rows.push_back(row.form == ValueForm::Double
+                         ? savedFromGetter(configKey(row.name, row.id, kDouble))
+                         : configKey(row.name, row.id, kInt));
+    }
   }
   rows.insert(rows.end(), {
       configKey("FG_TRIGGEROUT_STATS_SOURCE", FG_TRIGGEROUT_STATS_SOURCE, kInt),

@@ -1,5 +1,4 @@
 // The defaults the area applets share, in the default writer's order.
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/AppletProfile.h"
 #include "params/ParameterIds.h"

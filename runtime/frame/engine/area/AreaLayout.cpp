@@ -9,7 +9,8 @@ namespace qx {
 namespace area {
 
 AreaLayout areaLayoutOf(const AppletProfile& profile) {
-  return AreaLayout{profile.cameraCount, profile.triggerProcess, profile.triggerOutputs};
+  return AreaLayout{profile.cameraCount, profile.triggerProcess, profile.triggerOutputs,
+                    profile.pulseFormGenerators, profile.cameraControlLines};
 }
 
 const char* internName(const std::string& text) {

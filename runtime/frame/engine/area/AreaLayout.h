@@ -8,7 +8,9 @@
 // and eight outputs.  The rows that depend on this are written once, as
 // templates, and expanded for a layout: a row of no camera once, a camera row
 // once per camera, an output row once per output and camera (line-major,
-// camera-minor).
+// camera-minor).  The parameter rows of the indexed families (outputs,
+// pulse-form generators, camera-control lines) are expanded the same way,
+// one row per index (ParameterTable.h, ParameterFamily).
 #ifndef QX_FRAME_ENGINE_AREA_AREA_LAYOUT_H
 #define QX_FRAME_ENGINE_AREA_AREA_LAYOUT_H
 
@@ -24,6 +26,8 @@ struct AreaLayout {
   int cameras;         // camera ports, each with its own design process 0, 1, ...
   int triggerProcess;  // design process of the trigger system
   int outputs;         // trigger outputs per camera
+  int pulseFormGenerators = 4;  // pulse-form generators per camera
+  int cameraControlLines = 4;   // camera-control lines per camera
 };
 
 // Two Base area cameras (alder, birch, cedar).

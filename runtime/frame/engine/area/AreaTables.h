@@ -65,8 +65,13 @@ std::vector<ParameterDef> shadingParameters(const AppletProfile& profile);
 // FG_AREATRIGGERMODE .. FG_TRIGGER_OUTPUT_EVENT_SELECT.  `statisticsForm`:
 // the value form of the three read-only input frequency statistics.
 std::vector<ParameterDef> areaTriggerParameters(const AppletProfile& profile, ValueForm statisticsForm);
-// FG_TRIGGEROUT_SELECT0 .. the layout's last output.
+// The indexed families of the trigger system, one row per index the layout
+// has: FG_TRIGGEROUT_SELECT0 .. the layout's last output;
+// FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE .. the last generator's _WIDTH
+// (generator-major); FG_TRIGGERCC_SELECT0 .. the last camera-control line.
 std::vector<ParameterDef> triggerOutputParameters(const AreaLayout& layout);
+std::vector<ParameterDef> pulseFormParameters(const AreaLayout& layout);
+std::vector<ParameterDef> cameraControlParameters(const AreaLayout& layout);
 // FG_TRIGGER_LEGACY_MODE and the legacy trigger parameters.
 std::vector<ParameterDef> legacyTriggerParameters();
 

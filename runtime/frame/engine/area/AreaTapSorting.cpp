@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
@@ -23,9 +22,9 @@ constexpr ConfigFormat kIntKey = ConfigFormat::Integer;
 
 std::vector<ParameterDef> tapSortingParameters() {
   return {
-      {FG_CAMERA_WIDTH, "FG_CAMERA_WIDTH", kInt, setCameraWidth, getCameraWidth, 0, QX_PORT_FIELD(cameraWidth)},
-      {FG_CAMERA_HEIGHT, "FG_CAMERA_HEIGHT", kInt, setCameraHeight, getCameraHeight, 0, QX_PORT_FIELD(cameraHeight)},
-      {FG_DEVICETAPGEOMETRY, "FG_DEVICETAPGEOMETRY", kInt, setDeviceTapGeometry, getDeviceTapGeometry, 0, QX_PORT_FIELD(deviceTapGeometry)},
+      QX_ROW(FG_CAMERA_WIDTH, kInt, setCameraWidth, getCameraWidth, 0, QX_PORT_FIELD(cameraWidth)),
+      QX_ROW(FG_CAMERA_HEIGHT, kInt, setCameraHeight, getCameraHeight, 0, QX_PORT_FIELD(cameraHeight)),
+      QX_ROW(FG_DEVICETAPGEOMETRY, kInt, setDeviceTapGeometry, getDeviceTapGeometry, 0, QX_PORT_FIELD(deviceTapGeometry)),
   };
 }
 

@@ -1,0 +1,105 @@
+// What a parameter handler reaches of its applet: the value blocks, the
+// applet profile, the design (resolved paths, generator registers and the
+// host's parameter calls), the description nodes whose limits and access
+// modes it changes, and the applet lock.
+//
+// The applet object owns the one object of each applet that implements this
+// interface and hands it to every handler, default and configuration step;
+// the handlers (params/), the design access (design/) and the applets' own
+// handlers see nothing else of the applet object.  The interface names the
+// types it hands out without including them, so it sits below both floors.
+#ifndef QX_CONTEXT_HANDLER_CONTEXT_H
+#define QX_CONTEXT_HANDLER_CONTEXT_H
+
+#include <cstdint>
+#include <mutex>
+#include <set>
+
+namespace kova {
+namespace templates {
+namespace platform {
+class CriticalSection;
+}  // namespace platform
+}  // namespace templates
+}  // namespace kova
+
+struct ParameterInfoNode;
+
+namespace qx {
+
+struct AppletProfile;
+struct PortValues;
+struct GenValues;
+struct AppletValues;
+union ParamValue;
+class DesignNodes;
+class GenRegisters;
+class ShadingAccess;
+
+// The shading access objects handed out and not yet freed (a caller's
+// pointer is never trusted): the set and the objects change only under
+// `lock` (see params/ShadingAccess.h).
+struct ShadingAccessList {
+  std::set<ShadingAccess*> live;
+  std::mutex lock;
+};
+
+class HandlerContext {
+ public:
+  // ---- values
+  virtual int portCount() const = 0;
+  // Value block of a camera port; the caller has checked the port.
+  virtual PortValues& portValues(int port) = 0;
+  // The image generator's values, one set for every port.
+  virtual GenValues& gen() = 0;
+  // The applet's own block of a camera port (see AppletValues.h); null for an
+  // applet without one or a port it does not have.
+  virtual AppletValues* appletValues(int port) = 0;
+
+  // ---- profile and identity
+  virtual const AppletProfile& profile() const = 0;
+  // The hardware applet's file name the host was given ("alder.hap").
+  virtual const char* hapFileName() const = 0;
+
+  // ---- design and host
+  virtual DesignNodes& designNodes() = 0;
+  virtual GenRegisters& genRegisters() = 0;
+  virtual void* getHapHandle() const = 0;
+  virtual void* getBoardHandle() const = 0;
+  // The host's calls: an unbound function or a missing grabber handle is
+  // never called (-12, 0 or null instead).
+  virtual int sdkGetParameterIdByName(const char* name) = 0;
+  virtual int sdkGetParameter(int id, void* value, int dmaIndex) = 0;
+  virtual int sdkSetParameter(int id, const void* value, int dmaIndex) = 0;
+  virtual int sdkSetParameterWithType(int id, const void* value, int dmaIndex, int valueType) = 0;
+  virtual int sdkGetParameterWithType(int id, void* value, int dmaIndex, int valueType) = 0;
+  virtual int sdkGetLastErrorNumber() = 0;
+  // True when a design-path lookup reaches the host (its function is bound
+  // and the grabber handle exists).
+  virtual bool hostLookupBound() const = 0;
+
+  // ---- the applet's parameters
+  // The port's description node of a parameter, or null.
+  virtual ParameterInfoNode* parameterNode(int port, int id) = 0;
+  // Runs the setter of the applet's own table row of a parameter; false when
+  // the applet has no such row or the row no setter.
+  virtual bool runSetter(int id, int port, ParamValue value, bool throwOnError) = 0;
+
+  // ---- lock and state
+  // The applet lock every set, get, load, save and description holds.
+  virtual kova::templates::platform::CriticalSection& lock() = 0;
+  // A configuration load is running (setters leave work that its last steps
+  // do anyway, such as the shading apply, to those steps).
+  virtual bool loadingConfiguration() const = 0;
+  virtual ShadingAccessList& shadingAccesses() = 0;
+
+ protected:
+  HandlerContext() = default;
+  ~HandlerContext() = default;
+  HandlerContext(const HandlerContext&) = delete;
+  HandlerContext& operator=(const HandlerContext&) = delete;
+};
+
+}  // namespace qx
+
+#endif
