@@ -161,6 +161,7 @@ AppletRecord makeRecord() {
   s.withoutNode = {};
 
   s.features = {"FG_LUT_TYPE", "FG_FORMAT", "FG_YOFFSET", "FG_TRIGGEROUT_SELECT7"};
+  s.frameBufferBanks = 2;
   s.widthMin = 32;
   s.widthInc = 16;
   s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}};

@@ -120,6 +120,7 @@ AppletRecord makeRecord() {
   s.withoutNode = {FG_BAYERINIT};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_TRIGGER_FRAMESPERSECOND"};
+  s.frameBufferBanks = 1;
   s.widthMin = 4;
   s.widthInc = 4;
   s.featureMaxima = {};

@@ -157,6 +157,9 @@ AppletRecord makeRecord() {
                    FG_DMA_PORT, FG_CAM_PORT, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_CAMERA_WIDTH", "FG_DEVICETAPGEOMETRY", "FG_BAYERINIT"};
+  // The region stage before the frame buffer cuts the region; the bank takes
+  // the whole camera image.
+  s.frameBufferBanks = 0;
   s.widthMin = 8;
   s.widthInc = 8;
   // After the 1024 x 1024 defaults on a 1024 x 1024 camera.

@@ -137,6 +137,7 @@ AppletRecord makeRecord() {
   s.withoutNode = {FG_APC_STOP_TIMEOUT, FG_NR_OF_DMAS, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_TRIGGER_FRAMESPERSECOND", "FG_BAYERINIT"};
+  s.frameBufferBanks = 1;
   s.widthMin = 8;
   s.widthInc = 4;
   s.featureMaxima = {{"FG_WIDTH", 8192}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 7168},

@@ -134,6 +134,9 @@ AppletRecord makeRecord() {
   s.withoutNode = {FG_APC_STOP_TIMEOUT, FG_NR_OF_DMAS, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_CAMERA_WIDTH", "FG_DEVICETAPGEOMETRY"};
+  // The region stage before the frame buffer cuts the region; the bank takes
+  // the whole camera image.
+  s.frameBufferBanks = 0;
   s.widthMin = 8;
   s.widthInc = 8;
   // After the 1024 x 1024 defaults on a 1024 x 1024 camera.

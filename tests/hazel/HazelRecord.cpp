@@ -151,6 +151,7 @@ AppletRecord makeRecord() {
                    FG_DMA_PORT, FG_CAM_PORT, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_TRIGGER_FRAMESPERSECOND", "FG_PROCESSING_GAIN"};
+  s.frameBufferBanks = 1;
   s.widthMin = 16;
   s.widthInc = 8;
   s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 15360},

@@ -183,6 +183,9 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_CAMERA_WIDTH", "FG_DEVICETAPGEOMETRY", "FG_NOISEFILTER",
                 "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", "FG_TRIGGEROUT_SELECT7"};
+  // The region stage before the frame buffer cuts the region; the bank takes
+  // the whole camera image.
+  s.frameBufferBanks = 0;
   s.widthMin = 16;
   s.widthInc = 16;
   s.featureMaxima = {{"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 4095},

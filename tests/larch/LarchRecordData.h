@@ -171,6 +171,7 @@ inline AppletRecord larchRecordData() {
 
   s.features = {"FG_BAYERINIT", "FG_SCALINGFACTOR_RED", "FG_LUT_TYPE", "FG_FORMAT",
                 "FG_TRIGGEROUT_SELECT7", "FG_SHADING_GAIN_NORMALIZATION_VALUE"};
+  s.frameBufferBanks = 2;
   s.widthMin = 16;
   s.widthInc = 8;
   s.featureMaxima = {{"FG_WIDTH", 4096}, {"FG_XOFFSET", 3072}, {"FG_YOFFSET", 3072},

@@ -76,6 +76,8 @@ AppletRecord makeRecord() {
                     {p0("Bayer_White_BlueCoefficient"), 0, -1, 1.5, true},
                     {p0("LookupTable_G_LUTcontent"), 0, 1, 2, false}};
 
+  s.frameBufferBanks = 2;
+
   s.widthMin = 32;
   s.widthInc = 16;
   return s;

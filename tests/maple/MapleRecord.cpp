@@ -68,6 +68,8 @@ AppletRecord makeRecord() {
                     {p0("Bayer_White_BlueCoefficient"), 0, -1, 1.5, true},
                     {p0("LookupTable_G_LUTcontent"), 0, 1, 2, false}};
 
+  s.frameBufferBanks = 1;
+
   s.widthMin = 8;
   s.widthInc = 4;
   return s;

@@ -80,6 +80,8 @@ AppletRecord makeRecord() {
                     {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false},
                     {p0("LookupTable_LookupTable_LUTcontent"), 0, 1, 2000, false}};
 
+  s.frameBufferBanks = 2;
+
   s.widthMin = 16;
   s.featureMaxima = {{"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 4095}, {"FG_WIDTH", 4096}};
   return s;

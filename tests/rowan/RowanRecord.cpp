@@ -215,6 +215,9 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_CAMERA_LINK_CAMTYPE", "FG_DEVICETAPGEOMETRY", "FG_BAYERINIT", "FG_FORMAT",
                 "FG_TRIGGEROUT_SELECT7"};
+  // The region stage before the frame buffer cuts the region; the bank takes
+  // the whole camera image.
+  s.frameBufferBanks = 0;
   s.widthMin = 16;
   s.widthInc = 16;
   // after the defaults: a 1024 x 1024 region filling the 1024 x 1024 camera

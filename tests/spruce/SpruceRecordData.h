@@ -188,6 +188,7 @@ inline AppletRecord spruceRecordData(qx::TableRef<qx::ParameterDef> parameters) 
                    FG_DMA_PORT,     FG_CAM_PORT,        FG_APC_STOP_TIMEOUT};
 
   s.features = {"FG_CAMERA_LINK_CAMTYPE", "FG_BAYERINIT", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  s.frameBufferBanks = 2;
   s.widthMin = 16;
   s.widthInc = 8;
   s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 15360},

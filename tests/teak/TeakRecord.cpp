@@ -72,6 +72,8 @@ AppletRecord makeRecord() {
       {p0("Camera_FullMode"), 0, -1, 1, false},
       {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false}};
 
+  s.frameBufferBanks = 2;
+
   s.widthMin = 32;
   s.widthInc = 16;
   return s;

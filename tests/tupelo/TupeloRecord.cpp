@@ -190,6 +190,7 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_GREEN", "FG_CAMERA_LINK_CAMTYPE",
                 "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  s.frameBufferBanks = 2;
   s.widthMin = 4;
   s.widthInc = 4;
   // The offsets' maxima follow the 1024 x 1024 region of the start-up.

@@ -179,6 +179,7 @@ inline AppletRecord walnutRecordData(qx::TableRef<qx::ParameterDef> parameters) 
                    FG_DMA_PORT,     FG_CAM_PORT,        FG_APC_STOP_TIMEOUT};
 
   s.features = {"FG_GEN_WIDTH", "FG_CAMERA_LINK_CAMTYPE", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  s.frameBufferBanks = 4;
   s.widthMin = 32;
   s.widthInc = 16;
   // The offsets' maxima follow the 1024 x 1024 region of the start-up.

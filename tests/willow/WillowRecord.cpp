@@ -175,6 +175,7 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_NOISEFILTER", "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
                 "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  s.frameBufferBanks = 2;
   s.widthMin = 32;
   s.widthInc = 16;
   s.featureMaxima = {{"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 1023}, {"FG_WIDTH", 4096}};

@@ -74,6 +74,8 @@ AppletRecord makeRecord() {
                     {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false},
                     {p0("LookupTable_LookupTable_LUTcontent"), 0, 1, 2, false}};
 
+  s.frameBufferBanks = 2;
+
   s.widthMin = 16;
   s.widthInc = 8;
   return s;
