@@ -155,17 +155,18 @@ struct DesignWrite {
   uint64_t value;
 };
 // A set on a fresh applet object after `pre`, on each camera port: the code
-// it answers and every design write it makes, in order, each a 32-bit value
-// through the port's DMA index (none when refused).  Each write of a set that
-// is taken then fails in turn: the set answers the board's code, the value
-// and the description stay, and no later write is made but the Bayer
-// pattern's own restore.
+// it answers, every design write it makes, in order, each a 32-bit value
+// through the port's DMA index (none when refused), and the description
+// maxima afterwards.  Each write of a set that is taken then fails in turn:
+// the set answers the board's code, the value and the description stay, and
+// no later write is made but the Bayer pattern's own restore.
 struct WriteCase {
   std::vector<Pre> pre;
   int id;
   int32_t value;
   int code;
   std::vector<DesignWrite> writes;
+  std::vector<NodeMaximum> maxima = {};
 };
 // A design write (path below the port's process) that fails during a set of
 // `value`, on each camera port: the set answers the board's code, the value,

@@ -122,13 +122,16 @@ TEST_P(RegionSuite, SetsMakeTheirDesignWrites) {
       EXPECT_EQ(texts(c.writes), portWrites(port));
       ASSERT_EQ(0, getInt(cell, c.id, &now, port));
       EXPECT_EQ(c.code == 0 ? c.value : before, now);
+      for (const NodeMaximum& m : c.maxima)
+        EXPECT_EQ(m.max, nodeMax(cell, m.id, port)) << (row(m.id) != nullptr ? row(m.id)->name : "?");
     }
   }
 }
 
-// Each write of a set the record's cases take fails in turn: the set answers
-// the board's code and stops there (only the Bayer pattern is put back after
-// it); the value and the description stay.  Then the record's failing writes.
+// Each write of a set the record's cases take fails in turn, then each of the
+// record's failing writes: the set answers the board's code and stops there
+// (only the Bayer pattern is put back after it); the value and the
+// description stay.
 TEST_P(RegionSuite, AFailingWriteKeepsTheValueAndTheDescription) {
   if (applet().failingWrites.empty() && applet().writeCases.empty())
     GTEST_SKIP() << "no write case in the record";
@@ -169,15 +172,18 @@ TEST_P(RegionSuite, AFailingWriteKeepsTheValueAndTheDescription) {
       ASSERT_EQ(0, getInt(cell, f.id, &now, port));
       EXPECT_EQ(before, now);
       EXPECT_EQ(described, treeStates(x(), cell, applet().ports)) << "the description moved";
-      if (f.writes == nullptr) continue;
-      // The writes before the failing one were made, the failing one was
-      // tried, none after it but the Bayer pattern's restore.
+      // The failing write was tried, none after it but the Bayer pattern's
+      // restore; where the set's writes are known, those before it were made.
       std::vector<std::string> made;
       for (const boardsim::LogEntry& e : boardsim::log(boardsim::Op::DesignSet)) made.push_back(e.path);
-      ASSERT_GE(made.size(), f.index + 1);
-      for (size_t j = 0; j <= f.index; ++j) EXPECT_EQ(fullPath(port, (*f.writes)[j].path), made[j]);
-      for (size_t j = f.index + 1; j < made.size(); ++j)
+      size_t failed = 0;
+      while (failed < made.size() && made[failed] != fullPath(port, f.path)) ++failed;
+      ASSERT_LT(failed, made.size()) << "the failing write was not tried";
+      for (size_t j = failed + 1; j < made.size(); ++j)
         EXPECT_NE(std::string::npos, made[j].find("BayerInit")) << made[j] << " after the failure";
+      if (f.writes == nullptr) continue;
+      ASSERT_EQ(f.index, failed);
+      for (size_t j = 0; j < f.index; ++j) EXPECT_EQ(fullPath(port, (*f.writes)[j].path), made[j]);
     }
   }
 }
