@@ -26,6 +26,21 @@ std::vector<DesignWrite> bankWrites(int banks, const std::string& field, uint64_
   return out;
 }
 
+std::vector<DesignWrite> shadingWindowWrites(int buffers, const std::string& field, uint64_t value) {
+  std::vector<DesignWrite> out;
+  for (int buffer = 0; buffer < buffers; ++buffer) {
+    const std::string head =
+        "Shading_ShadingBuffer_" + (buffers > 1 ? std::to_string(buffer) + "_" : std::string());
+    out.push_back({head + field, value});
+    out.push_back({head + "UpdateROI", 1});
+  }
+  return out;
+}
+
+std::vector<DesignWrite> bayerWrites(uint64_t code) {
+  return {{"Bayer_White_BayerInit", code}, {"Bayer_Bayer_BayerInit", code}};
+}
+
 std::vector<DesignWrite> joinWrites(std::initializer_list<std::vector<DesignWrite>> parts) {
   std::vector<DesignWrite> out;
   for (const std::vector<DesignWrite>& p : parts) out.insert(out.end(), p.begin(), p.end());

@@ -179,6 +179,12 @@ struct FailingWrite {
 // The writes of one window field ("XLength", "YOffset", ...) to frame-buffer
 // banks 0 to banks - 1, in that order.
 std::vector<DesignWrite> bankWrites(int banks, const std::string& field, uint64_t value);
+// The shading window field of every shading buffer, each confirmed with its
+// UpdateROI ("Shading_ShadingBuffer_<n>_<field>"; "Shading_ShadingBuffer_<field>"
+// for a single buffer).
+std::vector<DesignWrite> shadingWindowWrites(int buffers, const std::string& field, uint64_t value);
+// The Bayer pattern code written to both Bayer stages.
+std::vector<DesignWrite> bayerWrites(uint64_t code);
 // The writes of several steps, one after the other.
 std::vector<DesignWrite> joinWrites(std::initializer_list<std::vector<DesignWrite>> parts);
 

@@ -207,15 +207,13 @@ inline AppletRecord spruceRecordData(qx::TableRef<qx::ParameterDef> parameters) 
       {"1000 lines", {{FG_HEIGHT, 1000, 0}}, {{FG_YOFFSET, 64535}}},
       {"the whole height", {{FG_HEIGHT, 65535, 0}}, {{FG_YOFFSET, 0}}},
   };
-  const std::vector<DesignWrite> bayerEven = {{"Bayer_White_BayerInit", 2}, {"Bayer_Bayer_BayerInit", 2}};
-  const std::vector<DesignWrite> bayerOdd = {{"Bayer_White_BayerInit", 0}, {"Bayer_Bayer_BayerInit", 0}};
   s.writeCases = {
       {{}, FG_WIDTH, 16384, 0, bankWrites(2, "XLength", 16384)},
       {{}, FG_WIDTH, 16, 0, bankWrites(2, "XLength", 16)},
       {{}, FG_HEIGHT, 65535, 0, bankWrites(2, "YLength", 65535)},
       {{}, FG_HEIGHT, 1, 0, bankWrites(2, "YLength", 1)},
-      {{}, FG_XOFFSET, 8, 0, joinWrites({bankWrites(2, "XOffset", 8), bayerEven})},
-      {{}, FG_YOFFSET, 64511, 0, joinWrites({bankWrites(2, "YOffset", 64511), bayerOdd})},
+      {{}, FG_XOFFSET, 8, 0, joinWrites({bankWrites(2, "XOffset", 8), bayerWrites(2)})},
+      {{}, FG_YOFFSET, 64511, 0, joinWrites({bankWrites(2, "YOffset", 64511), bayerWrites(0)})},
   };
   // Every design write of spruce's own forms (the region's come with its
   // write cases).

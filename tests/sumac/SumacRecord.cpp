@@ -71,8 +71,6 @@ AppletRecord makeRecord() {
   // frame-buffer banks; the offsets turn the Bayer phase.  After each accepted
   // value the partner's described maximum is what the region leaves.
   s.regionSequences = {};
-  const std::vector<DesignWrite> bayerEven = {{"Bayer_White_BayerInit", 2}, {"Bayer_Bayer_BayerInit", 2}};
-  const std::vector<DesignWrite> bayerOdd = {{"Bayer_White_BayerInit", 0}, {"Bayer_Bayer_BayerInit", 0}};
   s.writeCases = {
       {{{FG_XOFFSET, 0}}, FG_WIDTH, 16, 0, bankWrites(2, "XLength", 16), {{FG_XOFFSET, 16368}}},
       {{}, FG_WIDTH, 8, -6000, {}},
@@ -85,10 +83,10 @@ AppletRecord makeRecord() {
       {{}, FG_HEIGHT, 4, 0, bankWrites(2, "YLength", 4), {{FG_YOFFSET, 65531}}},
       {{}, FG_HEIGHT, 5, 0, bankWrites(2, "YLength", 5), {{FG_YOFFSET, 65530}}},
       {{}, FG_HEIGHT, 65535, 0, bankWrites(2, "YLength", 65535), {{FG_YOFFSET, 0}}},
-      {{}, FG_XOFFSET, 16, 0, joinWrites({bankWrites(2, "XOffset", 16), bayerEven}), {{FG_WIDTH, 16368}}},
+      {{}, FG_XOFFSET, 16, 0, joinWrites({bankWrites(2, "XOffset", 16), bayerWrites(2)}), {{FG_WIDTH, 16368}}},
       {{}, FG_XOFFSET, 8, -7080, {}},
       {{}, FG_XOFFSET, -16, -6000, {}},
-      {{{FG_HEIGHT, 4}}, FG_YOFFSET, 65531, 0, joinWrites({bankWrites(2, "YOffset", 65531), bayerOdd}),
+      {{{FG_HEIGHT, 4}}, FG_YOFFSET, 65531, 0, joinWrites({bankWrites(2, "YOffset", 65531), bayerWrites(0)}),
        {{FG_HEIGHT, 4}}},
       {{{FG_HEIGHT, 4}}, FG_YOFFSET, 65532, -6000, {}},
   };
