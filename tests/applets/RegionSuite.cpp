@@ -173,14 +173,18 @@ TEST_P(RegionSuite, AFailingWriteKeepsTheValueAndTheDescription) {
       EXPECT_EQ(before, now);
       EXPECT_EQ(described, treeStates(x(), cell, applet().ports)) << "the description moved";
       // The failing write was tried, none after it but the Bayer pattern's
-      // restore; where the set's writes are known, those before it were made.
+      // restore (where the set writes the pattern at all, when its writes
+      // are known); those before it were made.
       std::vector<std::string> made;
       for (const boardsim::LogEntry& e : boardsim::log(boardsim::Op::DesignSet)) made.push_back(e.path);
       size_t failed = 0;
       while (failed < made.size() && made[failed] != fullPath(port, f.path)) ++failed;
       ASSERT_LT(failed, made.size()) << "the failing write was not tried";
+      bool bayer = f.writes == nullptr;
+      if (f.writes != nullptr)
+        for (const DesignWrite& w : *f.writes) bayer = bayer || w.path.find("BayerInit") != std::string::npos;
       for (size_t j = failed + 1; j < made.size(); ++j)
-        EXPECT_NE(std::string::npos, made[j].find("BayerInit")) << made[j] << " after the failure";
+        EXPECT_TRUE(bayer && made[j].find("BayerInit") != std::string::npos) << made[j] << " after the failure";
       if (f.writes == nullptr) continue;
       ASSERT_EQ(f.index, failed);
       for (size_t j = 0; j < f.index; ++j) EXPECT_EQ(fullPath(port, (*f.writes)[j].path), made[j]);
