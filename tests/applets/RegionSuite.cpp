@@ -168,6 +168,7 @@ TEST_P(RegionSuite, AFailingWriteKeepsTheValueAndTheDescription) {
       boardsim::clearLog();
       boardsim::failPath(fullPath(port, f.path), kBoardCode, 1, boardsim::Access::Write);
       EXPECT_EQ(kBoardCode, setInt(cell, f.id, f.value, port));
+      EXPECT_EQ(kBoardCode, x().Fg_getLastErrorNumber(cell));
       boardsim::clearFailures();
       ASSERT_EQ(0, getInt(cell, f.id, &now, port));
       EXPECT_EQ(before, now);
