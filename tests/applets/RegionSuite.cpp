@@ -117,9 +117,16 @@ TEST_P(RegionSuite, SetsMakeTheirDesignWrites) {
       for (const Pre& p : c.pre) ASSERT_EQ(0, setNumber(cell, p.id, p.value, port)) << p.id;
       int32_t before = 0, now = 0;
       ASSERT_EQ(0, getInt(cell, c.id, &before, port));
+      const auto others = treeStates(x(), cell, applet().ports);
       boardsim::clearLog();
       EXPECT_EQ(c.code, setInt(cell, c.id, c.value, port));
       EXPECT_EQ(texts(c.writes), portWrites(port));
+      const auto after = treeStates(x(), cell, applet().ports);
+      for (int other = 0; other < applet().ports; ++other) {
+        if (other != port) {
+          EXPECT_EQ(others[other], after[other]) << "port " << other << " moved";
+        }
+      }
       ASSERT_EQ(0, getInt(cell, c.id, &now, port));
       EXPECT_EQ(c.code == 0 ? c.value : before, now);
       for (const NodeMaximum& m : c.maxima)
