@@ -116,6 +116,9 @@ enum class Unlike {
   OfferedValues,
   // A set of it writes none of the frame-buffer banks.
   Banks,
+  // The values it answers may lie outside its limits (computed, not set), so
+  // they cannot always be set back.
+  AnsweredValues,
 };
 struct ConformanceException {
   int id;

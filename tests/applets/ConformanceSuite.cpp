@@ -8,8 +8,11 @@
 // the maximum plus the increment and a value off the increment are refused
 // with the range (-6000) and step (-7080) codes and change nothing.  Doubles
 // refuse values beyond their limits, NaN and the infinities.  Every entry of
-// a writable enumeration is taken and the value after the largest entry is
-// refused.  Limits that move while a value is taken (a partner's maximum)
+// a writable enumeration is taken; the value after the largest entry and the
+// first value missing between the entries are refused.  An array takes its
+// limits at its first and last element and refuses values beyond them and
+// the element after the last ({value, index} records; doubles as knee-LUT
+// points).  Limits that move while a value is taken (a partner's maximum)
 // are kept by the setters: the value beyond a moved limit is refused.
 //
 // The walk is one applet object per port, every value put back before the
@@ -43,6 +46,7 @@
 #include <vector>
 
 #include "AppletSuite.h"
+#include "capcore5.h"
 #include "params/ParameterIds.h"
 
 namespace applettest {
@@ -172,8 +176,10 @@ class Walk {
     collectTreeNodes(x_.Fg_getParameterInfo(cell_, port_), nullptr, &nodes_);
     for (const ParameterInfoNode* n : nodes_)
       if (isWritable(*n)) writableAtStart_.insert(n->id);
-    for (const ConformanceException& e : record_.conformanceExceptions)
+    for (const ConformanceException& e : record_.conformanceExceptions) {
       if (e.unlike == Unlike::OfferedValues) exceptions_.insert(e.id);
+      if (e.unlike == Unlike::AnsweredValues) computed_.insert(e.id);
+    }
   }
 
   void run() {
@@ -208,7 +214,9 @@ class Walk {
     if (n.kind == PI_ENUM || n.kind == PI_DOUBLE || isInteger(n.kind)) {
       ASSERT_EQ(0, rc) << "the get";
     }
-    if (n.kind == PI_ENUM) {
+    if (n.kind == PI_INT_ARRAY || n.kind == PI_SIGNED_INT_ARRAY || n.kind == PI_DOUBLE_ARRAY) {
+      probeArray(n);
+    } else if (n.kind == PI_ENUM) {
       probeEnum(n, before, topLevel);
     } else if (n.kind == PI_DOUBLE) {
       probeDouble(n, before);
@@ -364,6 +372,99 @@ class Walk {
     }
     const int32_t last = *entries.rbegin();
     if (last < INT32_MAX) refused(n, rawInt(last + 1), kRange, before, "after the entries " + std::to_string(last + 1));
+    for (int32_t v = *entries.begin(); v < last; ++v) {
+      if (entries.count(v) != 0) continue;
+      refused(n, rawInt(v), kRange, before, "missing between the entries " + std::to_string(v));
+      break;
+    }
+  }
+
+  // One element of an array: {uint32 value, uint32 index} (signed for kind
+  // 13), or a knee-LUT point {double value, uint32 index}.
+  struct Element {
+    unsigned char bytes[16] = {};
+  };
+  Element element(const ParameterInfoNode& n, double value, uint32_t index) const {
+    Element e;
+    if (n.kind == PI_DOUBLE_ARRAY) {
+      KneeLutPoint p{value, index, 0};
+      std::memcpy(e.bytes, &p, sizeof p);
+    } else {
+      FieldEntryRecord r{static_cast<uint32_t>(static_cast<int64_t>(value)), index};
+      std::memcpy(e.bytes, &r, sizeof r);
+    }
+    return e;
+  }
+  static double valueOf(const ParameterInfoNode& n, const Element& e) {
+    if (n.kind == PI_DOUBLE_ARRAY) {
+      KneeLutPoint p{};
+      std::memcpy(&p, e.bytes, sizeof p);
+      return p.value;
+    }
+    FieldEntryRecord r{};
+    std::memcpy(&r, e.bytes, sizeof r);
+    return n.kind == PI_SIGNED_INT_ARRAY ? static_cast<double>(static_cast<int32_t>(r.value)) : r.value;
+  }
+  int setElement(const ParameterInfoNode& n, const Element& e) {
+    return x_.Fg_setParameterWithType(cell_, n.id, e.bytes, port_, n.kind == PI_DOUBLE_ARRAY ? 0x1005 : 0x1002);
+  }
+  Element getElement(const ParameterInfoNode& n, uint32_t index, int* rc) {
+    Element e = element(n, 0, index);
+    *rc = x_.Fg_getParameterWithType(cell_, n.id, e.bytes, port_, n.kind == PI_DOUBLE_ARRAY ? 0x1005 : 0x1002);
+    return e;
+  }
+
+  void probeArray(const ParameterInfoNode& n) {
+    int32_t size = 0;
+    double min = 0, max = 0;
+    if (n.kind == PI_DOUBLE_ARRAY) {
+      size = n.data.doubleArray.size;
+      min = n.data.doubleArray.min;
+      max = n.data.doubleArray.max;
+    } else {
+      size = n.data.intArray.size;
+      min = n.data.intArray.min;
+      max = n.data.intArray.max;
+      if (n.kind == PI_INT_ARRAY) {  // unsigned limits
+        min = static_cast<uint32_t>(n.data.intArray.min);
+        max = static_cast<uint32_t>(n.data.intArray.max);
+      }
+    }
+    ASSERT_GT(size, 0) << "an array without elements";
+    const double step = n.kind == PI_DOUBLE_ARRAY ? std::max(1e-9, (max - min) * 1e-9) : 1.0;
+    const double lo = n.kind == PI_INT_ARRAY ? 0.0 : n.kind == PI_SIGNED_INT_ARRAY ? INT32_MIN : -HUGE_VAL;
+    const double hi = n.kind == PI_INT_ARRAY ? UINT32_MAX : n.kind == PI_SIGNED_INT_ARRAY ? INT32_MAX : HUGE_VAL;
+    const uint32_t last = static_cast<uint32_t>(size - 1);
+    const bool computed = computed_.count(n.id) != 0;
+    for (const uint32_t index : {0u, last}) {
+      const std::string at = " at element " + std::to_string(index);
+      int rc = 0;
+      const Element before = getElement(n, index, &rc);
+      ASSERT_EQ(0, rc) << "the get" << at;
+      double current = valueOf(n, before);
+      const bool inside = min <= current && current <= max;
+      EXPECT_TRUE(inside || computed)
+          << "answers " << text(current) << at << " outside " << text(min) << " .. " << text(max);
+      for (const double v : {min, max}) {
+        const std::string what = "the value " + text(v) + at;
+        EXPECT_EQ(0, setElement(n, element(n, v, index))) << what;
+        EXPECT_EQ(v, valueOf(n, getElement(n, index, &rc))) << what << " does not read back";
+      }
+      EXPECT_EQ(inside ? 0 : kRange, setElement(n, before)) << "putting the element back" << at;
+      current = valueOf(n, getElement(n, index, &rc));
+      auto refusedElement = [&](double v, uint32_t i, const std::string& what) {
+        EXPECT_EQ(kRange, setElement(n, element(n, v, i))) << what;
+        EXPECT_EQ(current, valueOf(n, getElement(n, index, &rc))) << what << ": changed the element";
+      };
+      if (min - step >= lo) refusedElement(min - step, index, "below the minimum " + text(min - step) + at);
+      if (max + step <= hi) refusedElement(max + step, index, "above the maximum " + text(max + step) + at);
+      if (n.kind == PI_DOUBLE_ARRAY) refusedElement(std::nan(""), index, "NaN" + at);
+    }
+    int rc = 0;
+    const Element first = getElement(n, 0, &rc);
+    EXPECT_EQ(kRange, setElement(n, element(n, min, static_cast<uint32_t>(size))))
+        << "the element after the last, " << size;
+    EXPECT_EQ(valueOf(n, first), valueOf(n, getElement(n, 0, &rc)));
   }
 
   // Probes the nodes that the state just entered made writable.
@@ -398,7 +499,7 @@ class Walk {
   const AppletRecord& record_;
   int port_;
   std::vector<const ParameterInfoNode*> nodes_;
-  std::set<int> writableAtStart_, probed_, everWritable_, exceptions_;
+  std::set<int> writableAtStart_, probed_, everWritable_, exceptions_, computed_;
 };
 
 TEST_P(ConformanceSuite, EveryValueTheTreeOffersIsTakenAndEveryOtherRefused) {

@@ -155,6 +155,10 @@ AppletRecord makeRecord() {
   // operator, frames up to 65535 lines; each setter checks its range, then
   // the step, against the partner's value.
   s.frameBufferBanks = 1;
+  s.conformanceExceptions.push_back(
+      {FG_LUT_VALUE, Unlike::AnsweredValues,
+       "the knee curve's last base point lies at x = 65536/65535 (1.0000152590218967 with the "
+       "start values), beyond the 0 .. 1 that the description and a single point's setter allow"});
   s.regionSequences = {
       {"width",
        {{FG_WIDTH, 16, 0}, {FG_WIDTH, 16384, 0}, {FG_WIDTH, 8, -6000}, {FG_WIDTH, 1028, -7080},
