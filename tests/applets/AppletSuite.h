@@ -116,9 +116,10 @@ enum class Unlike {
   OfferedValues,
   // A set of it writes none of the frame-buffer banks.
   Banks,
-  // The values it answers may lie outside its limits (computed, not set), so
-  // they cannot always be set back.
-  AnsweredValues,
+  // Its setter's range differs a little from its limits: the values it
+  // answers may lie outside them and values just beyond them may be taken;
+  // values a whole range beyond them must still be refused.
+  Limits,
 };
 struct ConformanceException {
   int id;

@@ -178,7 +178,7 @@ class Walk {
       if (isWritable(*n)) writableAtStart_.insert(n->id);
     for (const ConformanceException& e : record_.conformanceExceptions) {
       if (e.unlike == Unlike::OfferedValues) exceptions_.insert(e.id);
-      if (e.unlike == Unlike::AnsweredValues) computed_.insert(e.id);
+      if (e.unlike == Unlike::Limits) loose_.insert(e.id);
     }
   }
 
@@ -431,11 +431,12 @@ class Walk {
       }
     }
     ASSERT_GT(size, 0) << "an array without elements";
-    const double step = n.kind == PI_DOUBLE_ARRAY ? std::max(1e-9, (max - min) * 1e-9) : 1.0;
+    const bool loose = loose_.count(n.id) != 0;
+    const double step = loose ? std::max(1.0, max - min)
+                              : n.kind == PI_DOUBLE_ARRAY ? std::max(1e-9, (max - min) * 1e-9) : 1.0;
     const double lo = n.kind == PI_INT_ARRAY ? 0.0 : n.kind == PI_SIGNED_INT_ARRAY ? INT32_MIN : -HUGE_VAL;
     const double hi = n.kind == PI_INT_ARRAY ? UINT32_MAX : n.kind == PI_SIGNED_INT_ARRAY ? INT32_MAX : HUGE_VAL;
     const uint32_t last = static_cast<uint32_t>(size - 1);
-    const bool computed = computed_.count(n.id) != 0;
     for (const uint32_t index : {0u, last}) {
       const std::string at = " at element " + std::to_string(index);
       int rc = 0;
@@ -443,14 +444,15 @@ class Walk {
       ASSERT_EQ(0, rc) << "the get" << at;
       double current = valueOf(n, before);
       const bool inside = min <= current && current <= max;
-      EXPECT_TRUE(inside || computed)
+      EXPECT_TRUE(inside || loose)
           << "answers " << text(current) << at << " outside " << text(min) << " .. " << text(max);
       for (const double v : {min, max}) {
         const std::string what = "the value " + text(v) + at;
         EXPECT_EQ(0, setElement(n, element(n, v, index))) << what;
         EXPECT_EQ(v, valueOf(n, getElement(n, index, &rc))) << what << " does not read back";
       }
-      EXPECT_EQ(inside ? 0 : kRange, setElement(n, before)) << "putting the element back" << at;
+      const int back = setElement(n, before);
+      EXPECT_TRUE(back == 0 || (!inside && back == kRange)) << "putting the element back" << at << " answers " << back;
       current = valueOf(n, getElement(n, index, &rc));
       auto refusedElement = [&](double v, uint32_t i, const std::string& what) {
         EXPECT_EQ(kRange, setElement(n, element(n, v, i))) << what;
@@ -499,7 +501,7 @@ class Walk {
   const AppletRecord& record_;
   int port_;
   std::vector<const ParameterInfoNode*> nodes_;
-  std::set<int> writableAtStart_, probed_, everWritable_, exceptions_, computed_;
+  std::set<int> writableAtStart_, probed_, everWritable_, exceptions_, loose_;
 };
 
 TEST_P(ConformanceSuite, EveryValueTheTreeOffersIsTakenAndEveryOtherRefused) {

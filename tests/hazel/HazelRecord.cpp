@@ -155,10 +155,12 @@ AppletRecord makeRecord() {
   // operator, frames up to 65535 lines; each setter checks its range, then
   // the step, against the partner's value.
   s.frameBufferBanks = 1;
+  // Differs from the description: to be settled (the description or the
+  // setter's range).
   s.conformanceExceptions.push_back(
-      {FG_LUT_VALUE, Unlike::AnsweredValues,
-       "the knee curve's last base point lies at x = 65536/65535 (1.0000152590218967 with the "
-       "start values), beyond the 0 .. 1 that the description and a single point's setter allow"});
+      {FG_LUT_VALUE, Unlike::Limits,
+       "a knee point's setter takes the curve's band -1/65535 .. 65536/65535 (the last base "
+       "point of the start-up curve is 65536/65535), while the description offers 0 .. 1"});
   s.regionSequences = {
       {"width",
        {{FG_WIDTH, 16, 0}, {FG_WIDTH, 16384, 0}, {FG_WIDTH, 8, -6000}, {FG_WIDTH, 1028, -7080},
