@@ -106,6 +106,7 @@ AppletRecord makeRecord() {
   s.withoutNode = {};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_TRIGGER_FRAMESPERSECOND"};
+  s.frameBufferBanks = 1;
   s.widthMin = 8;
   s.widthInc = 4;
   s.featureMaxima = {};

@@ -7,8 +7,45 @@
 
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "params/ParameterIds.h"
 
 namespace applettest {
+
+std::vector<ConformanceException> sharedConformanceExceptions() {
+  return {
+      {qx::FG_IMG_SELECT, Unlike::OfferedValues,
+       "the selected image must lie below FG_IMG_SELECT_PERIOD, which the description's fixed "
+       "maximum of 255 does not follow: values from the period up are refused with -6000"},
+  };
+}
+
+std::vector<DesignWrite> bankWrites(int banks, const std::string& field, uint64_t value) {
+  std::vector<DesignWrite> out;
+  for (int bank = 0; bank < banks; ++bank)
+    out.push_back({"Buffer_0_DRAM_A_" + std::to_string(bank) + "_" + field, value});
+  return out;
+}
+
+std::vector<DesignWrite> shadingWindowWrites(int buffers, const std::string& field, uint64_t value) {
+  std::vector<DesignWrite> out;
+  for (int buffer = 0; buffer < buffers; ++buffer) {
+    const std::string head =
+        "Shading_ShadingBuffer_" + (buffers > 1 ? std::to_string(buffer) + "_" : std::string());
+    out.push_back({head + field, value});
+    out.push_back({head + "UpdateROI", 1});
+  }
+  return out;
+}
+
+std::vector<DesignWrite> bayerWrites(uint64_t code) {
+  return {{"Bayer_White_BayerInit", code}, {"Bayer_Bayer_BayerInit", code}};
+}
+
+std::vector<DesignWrite> joinWrites(std::initializer_list<std::vector<DesignWrite>> parts) {
+  std::vector<DesignWrite> out;
+  for (const std::vector<DesignWrite>& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
 
 void PrintTo(const AppletRecord* record, std::ostream* os) { *os << record->name; }
 

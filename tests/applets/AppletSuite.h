@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,90 @@ struct BytePlaneShading {
   uint32_t thresholdMax = 255;  // largest dead-pixel threshold
 };
 
+// A node the conformance checks take as it is, for a reason its description
+// cannot carry.
+enum class Unlike {
+  // Values inside its limits may be refused with the range code (values
+  // beyond them must still be refused).
+  OfferedValues,
+  // A set of it writes none of the frame-buffer banks.
+  Banks,
+  // Its setter's range differs a little from its limits: the values it
+  // answers may lie outside them and values just beyond them may be taken;
+  // values a whole range beyond them must still be refused.
+  Limits,
+};
+struct ConformanceException {
+  int id;
+  Unlike unlike;
+  const char* why;
+};
+// The exceptions every applet with the node shares.
+std::vector<ConformanceException> sharedConformanceExceptions();
+
+// One set of a region sequence and the code it answers (0: taken).
+struct RegionStep {
+  int id;
+  int32_t value;
+  int code;
+};
+// A parameter's description maximum on the port the sequence ran on.
+struct NodeMaximum {
+  int id;
+  int64_t max;
+};
+// Sets on a fresh applet object, on each camera port in turn (or on `port`
+// only): a value taken reads back, a refused one leaves the old value;
+// afterwards the port's description shows `maxima`, and the other ports keep
+// their limits.
+struct RegionSequence {
+  std::string what;
+  std::vector<RegionStep> steps;
+  std::vector<NodeMaximum> maxima = {};
+  int port = -1;
+};
+
+// A design write: the path below the port's process
+// ("Buffer_0_DRAM_A_0_XLength" for "Device1_Process<port>_Buffer_0_...") and
+// the integer value.
+struct DesignWrite {
+  std::string path;
+  uint64_t value;
+};
+// A set on a fresh applet object after `pre`, on each camera port: the code
+// it answers, every design write it makes, in order, each a 32-bit value
+// through the port's DMA index (none when refused), and the description
+// maxima afterwards.  Each write of a set that is taken then fails in turn:
+// the set answers the board's code, the value and the description stay, and
+// no later write is made but the Bayer pattern's own restore.
+struct WriteCase {
+  std::vector<Pre> pre;
+  int id;
+  int32_t value;
+  int code;
+  std::vector<DesignWrite> writes;
+  std::vector<NodeMaximum> maxima = {};
+};
+// A design write (path below the port's process) that fails during a set of
+// `value`, on each camera port: the set answers the board's code, the value,
+// the description's limits and access flags stay.
+struct FailingWrite {
+  std::string path;
+  int id;
+  int32_t value;
+};
+// The writes of one window field ("XLength", "YOffset", ...) to frame-buffer
+// banks 0 to banks - 1, in that order.
+std::vector<DesignWrite> bankWrites(int banks, const std::string& field, uint64_t value);
+// The shading window field of every shading buffer, each confirmed with its
+// UpdateROI ("Shading_ShadingBuffer_<n>_<field>"; "Shading_ShadingBuffer_<field>"
+// for a single buffer).
+std::vector<DesignWrite> shadingWindowWrites(int buffers, const std::string& field, uint64_t value);
+// The Bayer pattern code written to both Bayer stages.
+std::vector<DesignWrite> bayerWrites(uint64_t code);
+// The writes of several steps, one after the other.
+std::vector<DesignWrite> joinWrites(std::initializer_list<std::vector<DesignWrite>> parts);
+
 struct AppletRecord {
   std::string name;        // "alder": names the plug-in, its image and its files
   std::string pluginPath;  // the plug-in file
@@ -182,6 +267,17 @@ struct AppletRecord {
   size_t nodeCount;
   std::vector<int> withoutNode;  // registry parameters that the tree leaves out
 
+  // The description trees against the setters (ConformanceSuite) and the
+  // region's golden values (RegionSuite).
+  // Frame-buffer banks every region value is written to: the profile's
+  // frameBufferBanks, or 0 where a region stage before the frame buffer cuts
+  // the region (-1: not stated, a fault of the record).
+  int frameBufferBanks = -1;
+  std::vector<ConformanceException> conformanceExceptions = sharedConformanceExceptions();
+  std::vector<RegionSequence> regionSequences;
+  std::vector<WriteCase> writeCases;
+  std::vector<FailingWrite> failingWrites;
+
   // GenICam documents.
   std::vector<std::string> features;
   int64_t widthMin, widthInc;
@@ -232,6 +328,8 @@ class ConfigSuite : public AppletSuite {};
 class DescriptionSuite : public AppletSuite {};
 class GenICamSuite : public AppletSuite {};
 class ShadingSuite : public AppletSuite {};
+class ConformanceSuite : public AppletSuite {};
+class RegionSuite : public AppletSuite {};
 // Byte-plane shading (the record's bytePlanes); skipped for other forms.
 class BytePlaneShadingSuite : public AppletSuite {
  protected:
@@ -323,6 +421,8 @@ std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info
   QX_INSTANTIATE_APPLET_SUITE_(DescriptionSuite, record);   \
   QX_INSTANTIATE_APPLET_SUITE_(GenICamSuite, record);      \
   QX_INSTANTIATE_APPLET_SUITE_(ShadingSuite, record);       \
+  QX_INSTANTIATE_APPLET_SUITE_(ConformanceSuite, record);   \
+  QX_INSTANTIATE_APPLET_SUITE_(RegionSuite, record);        \
   QX_INSTANTIATE_APPLET_SUITE_(BytePlaneShadingSuite, record)
 
 #endif

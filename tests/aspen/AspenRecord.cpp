@@ -161,6 +161,34 @@ AppletRecord makeRecord() {
   s.withoutNode = {};
 
   s.features = {"FG_LUT_TYPE", "FG_FORMAT", "FG_YOFFSET", "FG_TRIGGEROUT_SELECT7"};
+  // The div-16 frame-buffer region of a high-resolution sensor (16384 x
+  // 65535, no shading windows): the line end and the x offset in 16-pixel
+  // units, each bank's line length rounded up to 12; the partner's maximum
+  // afterwards.
+  s.frameBufferBanks = 2;
+  const auto width = [](uint64_t end, uint64_t bank) {
+    return joinWrites({{{"Buffer_0_XLengthPlusOffsetDiv16_Number", end}}, bankWrites(2, "XLength", bank)});
+  };
+  s.writeCases = {
+      {{}, FG_WIDTH, 16384, 0, width(1024, 16392), {{FG_XOFFSET, 0}}},
+      {{{FG_WIDTH, 32}, {FG_XOFFSET, 16}}, FG_WIDTH, 16368, 0, width(1024, 16392), {{FG_XOFFSET, 16}}},
+      {{{FG_XOFFSET, 12288}}, FG_WIDTH, 4096, 0, width(1024, 16392), {{FG_XOFFSET, 12288}}},
+      {{}, FG_WIDTH, 16, -6000, {}, {{FG_XOFFSET, 15360}}},
+      {{}, FG_WIDTH, 40, -7080, {}, {{FG_XOFFSET, 15360}}},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 16384, -6000, {}, {{FG_XOFFSET, 15360}}},
+      {{}, FG_WIDTH, -16, -6000, {}, {{FG_XOFFSET, 15360}}},
+      // the x offset rewrites the width
+      {{}, FG_XOFFSET, 48, 0,
+       joinWrites({{{"Buffer_0_XOffsetDiv16_Number", 3}}, width(67, 1080)}), {{FG_WIDTH, 16336}}},
+      {{}, FG_XOFFSET, 8, -7080, {}, {{FG_WIDTH, 16384}}},
+      {{}, FG_XOFFSET, 16384 - 1024 + 16, -6000, {}, {{FG_WIDTH, 16384}}},
+      {{}, FG_HEIGHT, 1, 0, bankWrites(2, "YLength", 1), {{FG_YOFFSET, 65534}}},
+      {{}, FG_HEIGHT, 65535, 0, bankWrites(2, "YLength", 65535), {{FG_YOFFSET, 0}}},
+      {{}, FG_HEIGHT, 0, -6000, {}, {{FG_YOFFSET, 64511}}},
+      {{{FG_YOFFSET, 1}}, FG_HEIGHT, 65535, -6000, {}, {{FG_YOFFSET, 64511}}},
+      {{}, FG_YOFFSET, 60000, 0, bankWrites(2, "YOffset", 60000), {{FG_HEIGHT, 5535}}},
+      {{}, FG_YOFFSET, -1, -6000, {}, {{FG_HEIGHT, 65535}}},
+  };
   s.widthMin = 32;
   s.widthInc = 16;
   s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}};

@@ -120,6 +120,35 @@ AppletRecord makeRecord() {
   s.withoutNode = {FG_BAYERINIT};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_TRIGGER_FRAMESPERSECOND"};
+  // The region on the four-pixel grid of a 4096 x 4096 sensor, each case on
+  // a fresh object.
+  s.frameBufferBanks = 1;
+  const struct {
+    RegionStep first;  // taken first (id 0: none)
+    RegionStep step;
+  } region[] = {
+      {{0, 0, 0}, {FG_WIDTH, 4, 0}},
+      {{0, 0, 0}, {FG_WIDTH, 4096, 0}},
+      {{0, 0, 0}, {FG_WIDTH, 4100, -6000}},
+      {{0, 0, 0}, {FG_WIDTH, 1026, -7080}},
+      {{0, 0, 0}, {FG_WIDTH, -4, -6000}},
+      {{0, 0, 0}, {FG_WIDTH, 0, -6000}},
+      {{FG_XOFFSET, 1024, 0}, {FG_WIDTH, 3072, 0}},
+      {{FG_XOFFSET, 1024, 0}, {FG_WIDTH, 3076, -6000}},
+      {{0, 0, 0}, {FG_XOFFSET, 2, -7080}},
+      {{0, 0, 0}, {FG_XOFFSET, 3072, 0}},
+      {{0, 0, 0}, {FG_XOFFSET, 3076, -6000}},
+      {{0, 0, 0}, {FG_YOFFSET, 3072, 0}},
+      {{0, 0, 0}, {FG_YOFFSET, 3073, -6000}},
+      {{0, 0, 0}, {FG_YOFFSET, 3, 0}},
+      {{0, 0, 0}, {FG_HEIGHT, 1, -6000}},
+  };
+  for (const auto& r : region) {
+    std::vector<RegionStep> steps;
+    if (r.first.id != 0) steps.push_back(r.first);
+    steps.push_back(r.step);
+    s.regionSequences.push_back({"the four-pixel grid", steps});
+  }
   s.widthMin = 4;
   s.widthInc = 4;
   s.featureMaxima = {};

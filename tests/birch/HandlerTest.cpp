@@ -1,5 +1,6 @@
 // birch's camera, format, region, generator and white-balance handlers: the
 // values they take, the design values they write and the limits they update.
+// The region's values on the four-pixel grid are rows of its record.
 #include <string>
 #include <vector>
 
@@ -10,52 +11,6 @@ namespace birchtest {
 namespace {
 
 using namespace qx;
-
-struct RegionCase {
-  int first;          // set first (0: nothing)
-  int32_t firstValue;
-  int id;
-  int32_t value;
-  int code;
-};
-
-TEST_F(BirchTest, RegionValuesFollowTheFourPixelGrid) {
-  const RegionCase cases[] = {
-      {0, 0, FG_WIDTH, 4, 0},
-      {0, 0, FG_WIDTH, 4096, 0},
-      {0, 0, FG_WIDTH, 4100, -6000},
-      {0, 0, FG_WIDTH, 1026, -7080},
-      {0, 0, FG_WIDTH, -4, -6000},
-      {0, 0, FG_WIDTH, 0, -6000},
-      {FG_XOFFSET, 1024, FG_WIDTH, 3072, 0},
-      {FG_XOFFSET, 1024, FG_WIDTH, 3076, -6000},
-      {0, 0, FG_XOFFSET, 2, -7080},
-      {0, 0, FG_XOFFSET, 3072, 0},
-      {0, 0, FG_XOFFSET, 3076, -6000},
-      {0, 0, FG_YOFFSET, 3072, 0},
-      {0, 0, FG_YOFFSET, 3073, -6000},
-      {0, 0, FG_YOFFSET, 3, 0},
-      {0, 0, FG_HEIGHT, 1, -6000},
-  };
-  for (const RegionCase& c : cases) {
-    for (int port = 0; port < 2; ++port) {
-      SCOPED_TRACE(std::to_string(c.id) + "=" + std::to_string(c.value) + " port " +
-                   std::to_string(port));
-      void** cell = open();
-      ASSERT_NE(nullptr, *cell);
-      if (c.first != 0) {
-        ASSERT_EQ(0, setInt(cell, c.first, c.firstValue, port));
-      }
-      int32_t before = 0;
-      ASSERT_EQ(0, getInt(cell, c.id, &before, port));
-      EXPECT_EQ(c.code, setInt(cell, c.id, c.value, port));
-      int32_t after = 0;
-      ASSERT_EQ(0, getInt(cell, c.id, &after, port));
-      EXPECT_EQ(c.code == 0 ? c.value : before, after);
-      x().Fg_FreeGrabber(cell);
-    }
-  }
-}
 
 TEST_F(BirchTest, RegionSettersWriteBufferAndShadingWindowThenUpdateTheLimits) {
   void** cell = open();

@@ -135,6 +135,7 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_NOISEFILTER", "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
                 "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", "FG_FORMAT"};
+  s.frameBufferBanks = 1;
   s.widthMin = 8;
   s.widthInc = 8;
   s.featureMaxima = {{"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 4095}};

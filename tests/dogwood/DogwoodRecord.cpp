@@ -157,6 +157,40 @@ AppletRecord makeRecord() {
                    FG_DMA_PORT, FG_CAM_PORT, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_CAMERA_WIDTH", "FG_DEVICETAPGEOMETRY", "FG_BAYERINIT"};
+  // The region stage before the frame buffer cuts the region; the bank takes
+  // the whole camera image.
+  s.frameBufferBanks = 0;
+  // The region against the camera size: each value answers the new value when
+  // accepted and keeps its old one when refused; the maxima the description
+  // shows follow.  A camera made smaller than the region is accepted; the
+  // region stays, its maxima show 0 where nothing fits, and every value that
+  // does not fit is refused until the region is reduced.
+  s.regionSequences = {
+      {"width on the 1024 x 1024 camera",
+       {{FG_WIDTH, 1024, 0}, {FG_WIDTH, 1032, -6000}, {FG_WIDTH, 1020, -7080}, {FG_WIDTH, 4, -6000}},
+       {{FG_XOFFSET, 0}, {FG_WIDTH, 1024}}},
+      {"x offset after width 512",
+       {{FG_WIDTH, 512, 0}, {FG_XOFFSET, 512, 0}, {FG_XOFFSET, 520, -6000}, {FG_XOFFSET, 4, -7080}},
+       {{FG_WIDTH, 512}, {FG_XOFFSET, 512}}},
+      {"y offset after height 1000",
+       {{FG_HEIGHT, 1000, 0}, {FG_YOFFSET, 24, 0}, {FG_YOFFSET, 25, -6000}, {FG_YOFFSET, 3, 0}},
+       {{FG_HEIGHT, 1021}, {FG_YOFFSET, 24}}},
+      {"height", {{FG_HEIGHT, 1, -6000}, {FG_HEIGHT, 3, 0}}, {{FG_YOFFSET, 1021}}},
+      {"camera size range",
+       {{FG_CAMERA_WIDTH, 8200, -6000}, {FG_CAMERA_WIDTH, 8192, 0}, {FG_CAMERA_HEIGHT, 8193, -6000},
+        {FG_CAMERA_HEIGHT, 7, 0}},
+       {{FG_WIDTH, 8192}, {FG_XOFFSET, 7168}}},
+      {"camera shrunk below the region",
+       {{FG_XOFFSET, 0, 0}, {FG_CAMERA_WIDTH, 512, 0}, {FG_CAMERA_HEIGHT, 100, 0},
+        {FG_XOFFSET, 0, -6000}, {FG_YOFFSET, 0, -6000}, {FG_WIDTH, 1024, -6000},
+        {FG_HEIGHT, 1024, -6000}, {FG_WIDTH, 512, 0}, {FG_HEIGHT, 100, 0}, {FG_XOFFSET, 0, 0},
+        {FG_CAMERA_WIDTH, 8, 0}, {FG_CAMERA_HEIGHT, 2, 0}},
+       {{FG_WIDTH, 8}, {FG_XOFFSET, 0}, {FG_HEIGHT, 2}, {FG_YOFFSET, 0}}},
+      {"offset beyond a shrunk camera",
+       {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 8, 0}, {FG_XOFFSET, 8000, 0}, {FG_CAMERA_WIDTH, 1024, 0},
+        {FG_WIDTH, 8, -6000}, {FG_WIDTH, -8, -6000}, {FG_XOFFSET, -8, -6000}},
+       {{FG_WIDTH, 0}, {FG_XOFFSET, 1016}}},
+  };
   s.widthMin = 8;
   s.widthInc = 8;
   // After the 1024 x 1024 defaults on a 1024 x 1024 camera.

@@ -1,8 +1,9 @@
 // dogwood's own cases: the tables it takes over from alder (without the
-// shading rows, with the tap-sorting rows), the region bounded by the camera
-// size with the Bayer phase on both ports, a camera made smaller than the
-// region, the fill level of the one bank each port binds and the
-// synchronised trigger mode of port 1.
+// shading rows, with the tap-sorting rows), the Bayer phase of the offsets on
+// both ports, the camera size and tap geometry writes, the fill level of the
+// one bank each port binds and the synchronised trigger mode of port 1.  The
+// region bounded by the camera size, a camera made smaller than the region
+// included, is rows of its record.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,11 +27,6 @@ class Dogwood : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_DOGWOOD_PLUGIN; }
 
-  int64_t nodeMax(void** cell, int id, int port) {
-    const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, port), id);
-    EXPECT_NE(nullptr, node) << id;
-    return node != nullptr ? static_cast<int64_t>(node->data.i32.max) : -999999;
-  }
   int32_t get(void** cell, int id, int port) {
     int32_t v = -1;
     EXPECT_EQ(0, getInt(cell, id, &v, port)) << id;
@@ -120,66 +116,6 @@ TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
 }
 
 // ---- region, camera size and tap geometry
-
-// Steps on one port: each parameter answers the new value when accepted and
-// keeps its old one when refused; the maxima the description shows follow.
-TEST_F(Dogwood, RegionAgainstTheCameraSize) {
-  struct Step {
-    int id;
-    int32_t value;
-    int code;
-  };
-  struct Sequence {
-    const char* what;
-    std::vector<Step> steps;
-    std::vector<std::pair<int, int64_t>> maxima;  // node maxima afterwards
-  };
-  const Sequence sequences[] = {
-      {"width on the 1024 x 1024 camera",
-       {{FG_WIDTH, 1024, 0}, {FG_WIDTH, 1032, -6000}, {FG_WIDTH, 1020, -7080}, {FG_WIDTH, 4, -6000}},
-       {{FG_XOFFSET, 0}, {FG_WIDTH, 1024}}},
-      {"x offset after width 512",
-       {{FG_WIDTH, 512, 0}, {FG_XOFFSET, 512, 0}, {FG_XOFFSET, 520, -6000}, {FG_XOFFSET, 4, -7080}},
-       {{FG_WIDTH, 512}, {FG_XOFFSET, 512}}},
-      {"y offset after height 1000",
-       {{FG_HEIGHT, 1000, 0}, {FG_YOFFSET, 24, 0}, {FG_YOFFSET, 25, -6000}, {FG_YOFFSET, 3, 0}},
-       {{FG_HEIGHT, 1021}, {FG_YOFFSET, 24}}},
-      {"height", {{FG_HEIGHT, 1, -6000}, {FG_HEIGHT, 3, 0}}, {{FG_YOFFSET, 1021}}},
-      {"camera size range", {{FG_CAMERA_WIDTH, 8200, -6000}, {FG_CAMERA_WIDTH, 8192, 0},
-                             {FG_CAMERA_HEIGHT, 8193, -6000}, {FG_CAMERA_HEIGHT, 7, 0}},
-       {{FG_WIDTH, 8192}, {FG_XOFFSET, 7168}}},
-      // A camera made smaller than the region is accepted; the region stays,
-      // its maxima show 0 where nothing fits, and every value that does not
-      // fit is refused until the region is reduced.
-      {"camera shrunk below the region",
-       {{FG_XOFFSET, 0, 0}, {FG_CAMERA_WIDTH, 512, 0}, {FG_CAMERA_HEIGHT, 100, 0},
-        {FG_XOFFSET, 0, -6000}, {FG_YOFFSET, 0, -6000}, {FG_WIDTH, 1024, -6000},
-        {FG_HEIGHT, 1024, -6000}, {FG_WIDTH, 512, 0}, {FG_HEIGHT, 100, 0}, {FG_XOFFSET, 0, 0},
-        {FG_CAMERA_WIDTH, 8, 0}, {FG_CAMERA_HEIGHT, 2, 0}},
-       {{FG_WIDTH, 8}, {FG_XOFFSET, 0}, {FG_HEIGHT, 2}, {FG_YOFFSET, 0}}},
-      {"offset beyond a shrunk camera",
-       {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 8, 0}, {FG_XOFFSET, 8000, 0}, {FG_CAMERA_WIDTH, 1024, 0},
-        {FG_WIDTH, 8, -6000}, {FG_WIDTH, -8, -6000}, {FG_XOFFSET, -8, -6000}},
-       {{FG_WIDTH, 0}, {FG_XOFFSET, 1016}}},
-  };
-  for (const Sequence& seq : sequences) {
-    for (int port = 0; port < 2; ++port) {
-      void** cell = open();
-      ASSERT_NE(nullptr, *cell);
-      for (const Step& step : seq.steps) {
-        SCOPED_TRACE(std::string(seq.what) + ": port " + std::to_string(port) + " id " +
-                     std::to_string(step.id) + " value " + std::to_string(step.value));
-        const int32_t before = get(cell, step.id, port);
-        EXPECT_EQ(step.code, setInt(cell, step.id, step.value, port));
-        EXPECT_EQ(step.code == 0 ? step.value : before, get(cell, step.id, port));
-      }
-      for (const auto& m : seq.maxima) {
-        EXPECT_EQ(m.second, nodeMax(cell, m.first, port)) << seq.what << " port " << port << " id " << m.first;
-        EXPECT_EQ(1024, nodeMax(cell, FG_WIDTH, 1 - port)) << "the other port keeps its limits";
-      }
-    }
-  }
-}
 
 // Every accepted offset re-applies the port's Bayer pattern: an odd Y
 // offset flips bit 1 of the code, written to both Bayer stages of that port

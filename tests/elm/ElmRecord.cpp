@@ -137,6 +137,40 @@ AppletRecord makeRecord() {
   s.withoutNode = {FG_APC_STOP_TIMEOUT, FG_NR_OF_DMAS, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_TRIGGER_FRAMESPERSECOND", "FG_BAYERINIT"};
+  // The high-resolution region: 8192 x 65535 in steps of 4 pixels, each
+  // setter bounded by its partner's value.
+  s.frameBufferBanks = 1;
+  s.regionSequences = {
+      {"width and x offset",
+       {{FG_WIDTH, 8192, 0}, {FG_WIDTH, 8196, -6000}, {FG_WIDTH, 8186, -7080}, {FG_WIDTH, 4, -6000},
+        {FG_WIDTH, 1024, 0}, {FG_XOFFSET, 4, 0}, {FG_WIDTH, 8188, 0}, {FG_WIDTH, 8190, -6000}}},
+      {"height and y offset",
+       {{FG_HEIGHT, 65535, 0}, {FG_YOFFSET, 1, -6000}, {FG_HEIGHT, 1, 0}, {FG_HEIGHT, 0, -6000},
+        {FG_YOFFSET, 65534, 0}, {FG_HEIGHT, 2, -6000}, {FG_YOFFSET, -1, -6000}}},
+      {"the start-up region", {}, {{FG_WIDTH, 8192}, {FG_YOFFSET, 64511}}},
+      {"x offset 100", {{FG_XOFFSET, 100, 0}}, {{FG_WIDTH, 8092}}},
+      {"1000 lines", {{FG_HEIGHT, 1000, 0}}, {{FG_YOFFSET, 64535}}},
+  };
+  // Every design write of the camera type and the region.
+  s.failingWrites = {
+      {"TripleTapExtraction_EnableTripleTap_SelectSource", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"TripleTapExtraction_VirtualTrash_EnableTrash_Value", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"ROI_X_Offset", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"ROI_X_Length", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"Buffer_0_DRAM_A_0_XLength", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"Buffer_0_DRAM_A_0_XOffset", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"Bayer_Bayer_BayerInit", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"Camera_Format", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"ROI_X_Length", FG_WIDTH, 512},
+      {"Buffer_0_DRAM_A_0_XLength", FG_WIDTH, 512},
+      {"Buffer_0_DRAM_A_0_YLength", FG_HEIGHT, 512},
+      {"ROI_X_Offset", FG_XOFFSET, 64},
+      {"ROI_X_Length", FG_XOFFSET, 64},
+      {"Buffer_0_DRAM_A_0_XOffset", FG_XOFFSET, 64},
+      {"Bayer_White_BayerInit", FG_XOFFSET, 64},
+      {"Buffer_0_DRAM_A_0_YOffset", FG_YOFFSET, 3},
+      {"Bayer_Bayer_BayerInit", FG_YOFFSET, 3},
+  };
   s.widthMin = 8;
   s.widthInc = 4;
   s.featureMaxima = {{"FG_WIDTH", 8192}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 7168},

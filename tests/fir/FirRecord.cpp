@@ -134,6 +134,56 @@ AppletRecord makeRecord() {
   s.withoutNode = {FG_APC_STOP_TIMEOUT, FG_NR_OF_DMAS, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_CAMERA_WIDTH", "FG_DEVICETAPGEOMETRY"};
+  // The region stage before the frame buffer cuts the region; the bank takes
+  // the whole camera image.
+  s.frameBufferBanks = 0;
+  // The region against the camera size: accepted, refused, and the limits
+  // that follow (never below 0).
+  s.regionSequences = {
+      {"on the start-up camera of 1024 x 1024",
+       {{FG_WIDTH, 1024, 0}, {FG_WIDTH, 1032, -6000}, {FG_WIDTH, 1020, -7080}, {FG_WIDTH, 0, -6000},
+        {FG_HEIGHT, 1024, 0}, {FG_HEIGHT, 1025, -6000}, {FG_HEIGHT, 1, -6000}, {FG_HEIGHT, 1023, 0},
+        {FG_YOFFSET, 1, 0}, {FG_YOFFSET, 2, -6000}}},
+      {"a smaller camera leaves the region alone but refuses new offsets",
+       {{FG_CAMERA_WIDTH, 512, 0}, {FG_XOFFSET, 0, -6000}, {FG_WIDTH, 1024, -6000},
+        {FG_WIDTH, 256, 0}, {FG_XOFFSET, 256, 0}, {FG_XOFFSET, 264, -6000}, {FG_XOFFSET, 4, -7080}}},
+      {"an offset beyond the camera refuses every width: no wrap-around",
+       {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 8, 0}, {FG_XOFFSET, 8000, 0},
+        {FG_CAMERA_WIDTH, 1024, 0}, {FG_WIDTH, 8, -6000}, {FG_WIDTH, -8, -6000},
+        {FG_XOFFSET, 0, 0}, {FG_WIDTH, 1024, 0}}},
+      {"the start-up region", {}, {{FG_WIDTH, 1024}, {FG_YOFFSET, 0}}},
+      {"a camera below the region gives 0", {{FG_CAMERA_WIDTH, 512, 0}},
+       {{FG_WIDTH, 512}, {FG_XOFFSET, 0}}},
+      {"a camera 4000 lines high", {{FG_CAMERA_WIDTH, 512, 0}, {FG_CAMERA_HEIGHT, 4000, 0}},
+       {{FG_HEIGHT, 4000}, {FG_YOFFSET, 2976}}},
+      {"y offset 100 on it",
+       {{FG_CAMERA_WIDTH, 512, 0}, {FG_CAMERA_HEIGHT, 4000, 0}, {FG_YOFFSET, 100, 0}},
+       {{FG_HEIGHT, 3900}}},
+  };
+  // The region's values reach the region stage.
+  s.writeCases = {
+      {{}, FG_WIDTH, 256, 0, {{"Buffer_0_ROI_X_Length", 256}}},
+      {{{FG_WIDTH, 256}}, FG_XOFFSET, 64, 0, {{"Buffer_0_ROI_X_Offset", 64}}},
+      {{}, FG_HEIGHT, 1000, 0, {{"Buffer_0_ROI_Y_Length", 1000}}},
+      {{{FG_CAMERA_HEIGHT, 4000}}, FG_YOFFSET, 100, 0, {{"Buffer_0_ROI_Y_Offset", 100}}},
+  };
+  // Every design write of the tap sorting and the camera size (the region's
+  // come with its write cases).
+  s.failingWrites = {
+      {"Buffer_0_verticalTS_TopBottomMode_TapSetting_TopDown_LUTcontent", FG_DEVICETAPGEOMETRY, 36},
+      {"Buffer_0_verticalTS_RightLeftMode_TapMirrorMode_LUTcontent", FG_DEVICETAPGEOMETRY, 36},
+      {"Buffer_0_MirrorParCompensation_TapMirrorMode_LUTcontent", FG_DEVICETAPGEOMETRY, 36},
+      {"Buffer_0_SelectTaps_Tap0_SELECT_Value", FG_DEVICETAPGEOMETRY, 36},
+      {"Buffer_0_SelectTaps_Tap1_SELECT_Value", FG_DEVICETAPGEOMETRY, 36},
+      {"Buffer_0_verticalTS_Size_Wdiv8_Hx1_ImageWidth", FG_CAMERA_WIDTH, 2048},
+      {"Buffer_0_Width_LineLength", FG_CAMERA_WIDTH, 2048},
+      {"Buffer_0_verticalTS_RightLeft_WidthDiv8Minus1_Value", FG_CAMERA_WIDTH, 2048},
+      {"Buffer_0_verticalTS_Size_Wdiv8_Hx1_ImageHeight", FG_CAMERA_HEIGHT, 2048},
+      {"Buffer_0_verticalTS_Height_AppendNumber", FG_CAMERA_HEIGHT, 2048},
+      {"Buffer_0_verticalTS_TopBottom_HeightDiv2_TopBottom_Divisor", FG_CAMERA_HEIGHT, 2048},
+      {"Buffer_0_verticalTS_TopBottom_HeightDiv2_TopDownSplit_Number", FG_CAMERA_HEIGHT, 2048},
+      {"Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", FG_CAMERA_HEIGHT, 2048},
+  };
   s.widthMin = 8;
   s.widthInc = 8;
   // After the 1024 x 1024 defaults on a 1024 x 1024 camera.

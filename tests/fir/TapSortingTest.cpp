@@ -1,7 +1,7 @@
 // fir's tap sorting: the tap geometry's per-tap table writes, the camera size
-// and its design values, the region against the camera size, the limits
-// that follow, the fill level of the two frame-buffer banks, and failing
-// design writes.
+// and its design values, and the fill level of the two frame-buffer banks.
+// The region against the camera size with the limits that follow, its writes
+// and failing design writes are rows of its record.
 #include <string>
 #include <vector>
 
@@ -11,7 +11,6 @@
 namespace {
 
 using applettest::designSets;
-using applettest::findTreeNode;
 using applettest::lastWrite;
 using applettest::pn;
 using boardsim::LogEntry;
@@ -21,11 +20,6 @@ class FirTapSorting : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_FIR_PLUGIN; }
 
-  int64_t nodeMax(void** cell, int id, int port) {
-    const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, port), id);
-    EXPECT_NE(nullptr, node) << id;
-    return node != nullptr ? static_cast<int64_t>(node->data.i32.max) : -999999;
-  }
   uint64_t written(const std::string& key, int port) { return lastWrite(pn(port, key), port).integer; }
   int32_t get(void** cell, int id, int port) {
     int32_t v = -1;
@@ -127,60 +121,6 @@ TEST_F(FirTapSorting, CameraSizeWritesTheSortingStage) {
   }
 }
 
-// The region against the camera size: accepted, refused, and the limits
-// that follow (never below 0).
-TEST_F(FirTapSorting, RegionStaysInsideTheCameraSize) {
-  struct Step {
-    int id;
-    int32_t value;
-    int code;
-  };
-  const std::vector<std::vector<Step>> sequences = {
-      // on the constructor's 1024 x 1024 camera
-      {{FG_WIDTH, 1024, 0}, {FG_WIDTH, 1032, -6000}, {FG_WIDTH, 1020, -7080}, {FG_WIDTH, 0, -6000},
-       {FG_HEIGHT, 1024, 0}, {FG_HEIGHT, 1025, -6000}, {FG_HEIGHT, 1, -6000}, {FG_HEIGHT, 1023, 0},
-       {FG_YOFFSET, 1, 0}, {FG_YOFFSET, 2, -6000}},
-      // a smaller camera leaves the region alone but refuses new offsets
-      {{FG_CAMERA_WIDTH, 512, 0}, {FG_XOFFSET, 0, -6000}, {FG_WIDTH, 1024, -6000},
-       {FG_WIDTH, 256, 0}, {FG_XOFFSET, 256, 0}, {FG_XOFFSET, 264, -6000}, {FG_XOFFSET, 4, -7080}},
-      // an offset beyond the camera refuses every width: no wrap-around
-      {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 8, 0}, {FG_XOFFSET, 8000, 0},
-       {FG_CAMERA_WIDTH, 1024, 0}, {FG_WIDTH, 8, -6000}, {FG_WIDTH, -8, -6000},
-       {FG_XOFFSET, 0, 0}, {FG_WIDTH, 1024, 0}},
-  };
-  for (size_t s = 0; s < sequences.size(); ++s) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const Step& step : sequences[s]) {
-      SCOPED_TRACE("sequence " + std::to_string(s) + " id " + std::to_string(step.id) + " value " +
-                   std::to_string(step.value));
-      const int32_t before = get(cell, step.id, 1);
-      EXPECT_EQ(step.code, setInt(cell, step.id, step.value, 1));
-      EXPECT_EQ(step.code == 0 ? step.value : before, get(cell, step.id, 1));
-    }
-  }
-  // Limits relative to the camera size; a camera below the region gives 0.
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  ASSERT_EQ(0, setInt(cell, FG_CAMERA_WIDTH, 512, 0));
-  EXPECT_EQ(512, nodeMax(cell, FG_WIDTH, 0));
-  EXPECT_EQ(0, nodeMax(cell, FG_XOFFSET, 0));
-  EXPECT_EQ(1024, get(cell, FG_WIDTH, 0));
-  ASSERT_EQ(0, setInt(cell, FG_CAMERA_HEIGHT, 4000, 0));
-  EXPECT_EQ(4000, nodeMax(cell, FG_HEIGHT, 0));
-  EXPECT_EQ(2976, nodeMax(cell, FG_YOFFSET, 0));
-  ASSERT_EQ(0, setInt(cell, FG_YOFFSET, 100, 0));
-  EXPECT_EQ(3900, nodeMax(cell, FG_HEIGHT, 0));
-  EXPECT_EQ(1024, nodeMax(cell, FG_WIDTH, 1)) << "port 1 unchanged";
-  EXPECT_EQ(0, nodeMax(cell, FG_YOFFSET, 1));
-  // The region's values reach the region stage.
-  ASSERT_EQ(0, setInt(cell, FG_WIDTH, 256, 0));
-  ASSERT_EQ(0, setInt(cell, FG_XOFFSET, 64, 0));
-  EXPECT_EQ(256u, written("Buffer_0_ROI_X_Length", 0));
-  EXPECT_EQ(64u, written("Buffer_0_ROI_X_Offset", 0));
-  EXPECT_EQ(100u, written("Buffer_0_ROI_Y_Offset", 0));
-}
-
 TEST_F(FirTapSorting, FillLevelIsTheFullerBankOrAHundredOnOverflow) {
   const struct {
     uint32_t overflow, bank0, bank1, level;
@@ -206,50 +146,6 @@ TEST_F(FirTapSorting, FillLevelIsTheFullerBankOrAHundredOnOverflow) {
   int32_t level = 0;
   EXPECT_EQ(-4242, getInt(cell, FG_FILLLEVEL, &level, 0));
   boardsim::clearFailures();
-}
-
-// Every new design write: a failure passes the host's code and keeps the
-// parameter's old value and the limits.
-TEST_F(FirTapSorting, AFailingWriteKeepsTheOldValue) {
-  const struct {
-    const char* key;
-    int id;
-    int32_t value;
-  } cases[] = {
-      {"Buffer_0_verticalTS_TopBottomMode_TapSetting_TopDown_LUTcontent", FG_DEVICETAPGEOMETRY, 36},
-      {"Buffer_0_verticalTS_RightLeftMode_TapMirrorMode_LUTcontent", FG_DEVICETAPGEOMETRY, 36},
-      {"Buffer_0_MirrorParCompensation_TapMirrorMode_LUTcontent", FG_DEVICETAPGEOMETRY, 36},
-      {"Buffer_0_SelectTaps_Tap0_SELECT_Value", FG_DEVICETAPGEOMETRY, 36},
-      {"Buffer_0_SelectTaps_Tap1_SELECT_Value", FG_DEVICETAPGEOMETRY, 36},
-      {"Buffer_0_verticalTS_Size_Wdiv8_Hx1_ImageWidth", FG_CAMERA_WIDTH, 2048},
-      {"Buffer_0_Width_LineLength", FG_CAMERA_WIDTH, 2048},
-      {"Buffer_0_verticalTS_RightLeft_WidthDiv8Minus1_Value", FG_CAMERA_WIDTH, 2048},
-      {"Buffer_0_verticalTS_Size_Wdiv8_Hx1_ImageHeight", FG_CAMERA_HEIGHT, 2048},
-      {"Buffer_0_verticalTS_Height_AppendNumber", FG_CAMERA_HEIGHT, 2048},
-      {"Buffer_0_verticalTS_TopBottom_HeightDiv2_TopBottom_Divisor", FG_CAMERA_HEIGHT, 2048},
-      {"Buffer_0_verticalTS_TopBottom_HeightDiv2_TopDownSplit_Number", FG_CAMERA_HEIGHT, 2048},
-      {"Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", FG_CAMERA_HEIGHT, 2048},
-      {"Buffer_0_ROI_X_Length", FG_WIDTH, 512},
-      {"Buffer_0_ROI_Y_Length", FG_HEIGHT, 512},
-      {"Buffer_0_ROI_X_Offset", FG_XOFFSET, 0},
-      {"Buffer_0_ROI_Y_Offset", FG_YOFFSET, 0},
-  };
-  for (const auto& c : cases) {
-    for (int port = 0; port < 2; ++port) {
-      SCOPED_TRACE(std::string(c.key) + " port " + std::to_string(port));
-      void** cell = open();
-      ASSERT_NE(nullptr, *cell);
-      const int32_t before = get(cell, c.id, port);
-      const int64_t widthMax = nodeMax(cell, FG_WIDTH, port);
-      const int64_t heightMax = nodeMax(cell, FG_HEIGHT, port);
-      boardsim::failPath(pn(port, c.key), -4242, 1, boardsim::Access::Write);
-      EXPECT_EQ(-4242, setInt(cell, c.id, c.value, port));
-      boardsim::clearFailures();
-      EXPECT_EQ(before, get(cell, c.id, port));
-      EXPECT_EQ(widthMax, nodeMax(cell, FG_WIDTH, port));
-      EXPECT_EQ(heightMax, nodeMax(cell, FG_HEIGHT, port));
-    }
-  }
 }
 
 }  // namespace

@@ -133,6 +133,30 @@ AppletRecord makeRecord() {
   s.withoutNode = {FG_APC_STOP_TIMEOUT, FG_NR_OF_DMAS, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_TRIGGER_FRAMESPERSECOND", "FG_SCALINGFACTOR_GREEN"};
+  // The region: lines up to 16384 pixels in steps of 4, frames up to 65535
+  // lines, each setter bounded by its partner's value and moving its
+  // partner's description maximum; the design has no shading window to
+  // follow the region.
+  s.frameBufferBanks = 1;
+  s.regionSequences = {
+      {"width",
+       {{FG_WIDTH, 16384, 0}, {FG_WIDTH, 16388, -6000}, {FG_WIDTH, 16386, -6000},
+        {FG_WIDTH, 6, -7080}, {FG_WIDTH, 2, -6000}, {FG_WIDTH, -4, -6000}, {FG_WIDTH, 4, 0}}},
+      {"x offset",
+       {{FG_WIDTH, 16384, 0}, {FG_XOFFSET, 4, -6000}, {FG_WIDTH, 1024, 0},
+        {FG_XOFFSET, 15360, 0}, {FG_XOFFSET, 15364, -6000}, {FG_XOFFSET, 2, -7080},
+        {FG_WIDTH, 1028, -6000}}},
+      {"height and y offset",
+       {{FG_HEIGHT, 1, -6000}, {FG_HEIGHT, 2, 0}, {FG_HEIGHT, 65535, 0}, {FG_YOFFSET, 1, -6000},
+        {FG_HEIGHT, 1024, 0}, {FG_YOFFSET, 3, 0}, {FG_YOFFSET, 64511, 0},
+        {FG_YOFFSET, 64512, -6000}, {FG_HEIGHT, 1025, -6000}, {FG_YOFFSET, -1, -6000}}},
+  };
+  s.writeCases = {
+      {{}, FG_WIDTH, 1000, 0, bankWrites(1, "XLength", 1000), {{FG_XOFFSET, 15384}}},
+      {{{FG_WIDTH, 1000}}, FG_XOFFSET, 384, 0, bankWrites(1, "XOffset", 384), {{FG_WIDTH, 16000}}},
+      {{}, FG_HEIGHT, 60000, 0, bankWrites(1, "YLength", 60000), {{FG_YOFFSET, 5535}}},
+      {{{FG_HEIGHT, 60000}}, FG_YOFFSET, 35, 0, bankWrites(1, "YOffset", 35), {{FG_HEIGHT, 65500}}},
+  };
   s.widthMin = 4;
   s.widthInc = 4;
   s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 15360},

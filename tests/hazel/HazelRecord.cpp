@@ -151,6 +151,29 @@ AppletRecord makeRecord() {
                    FG_DMA_PORT, FG_CAM_PORT, FG_TRANSFER_LEN};
 
   s.features = {"FG_AREATRIGGERMODE", "FG_TRIGGER_FRAMESPERSECOND", "FG_PROCESSING_GAIN"};
+  // The region: lines up to 16384 pixels in steps of 8 cut by the region
+  // operator, frames up to 65535 lines; each setter checks its range, then
+  // the step, against the partner's value.
+  s.frameBufferBanks = 1;
+  // Differs from the description: to be settled (the description or the
+  // setter's range).
+  s.conformanceExceptions.push_back(
+      {FG_LUT_VALUE, Unlike::Limits,
+       "a knee point's setter takes the curve's band -1/65535 .. 65536/65535 (the last base "
+       "point of the start-up curve is 65536/65535), while the description offers 0 .. 1"});
+  s.regionSequences = {
+      {"width",
+       {{FG_WIDTH, 16, 0}, {FG_WIDTH, 16384, 0}, {FG_WIDTH, 8, -6000}, {FG_WIDTH, 1028, -7080},
+        {FG_WIDTH, 16392, -6000}, {FG_WIDTH, -8, -6000}}},
+      {"x offset",
+       {{FG_XOFFSET, 15360, 0}, {FG_WIDTH, 1032, -6000}, {FG_XOFFSET, 4, -7080},
+        {FG_XOFFSET, 15368, -6000}, {FG_XOFFSET, -8, -6000}},
+       {{FG_WIDTH, 1024}, {FG_XOFFSET, 15360}}},
+      {"height and y offset",
+       {{FG_HEIGHT, 0, -6000}, {FG_HEIGHT, 1, 0}, {FG_HEIGHT, 65535, 0}, {FG_YOFFSET, 1, -6000},
+        {FG_HEIGHT, 1024, 0}, {FG_YOFFSET, 3, 0}, {FG_YOFFSET, 64511, 0},
+        {FG_YOFFSET, 64512, -6000}, {FG_HEIGHT, 1025, -6000}}},
+  };
   s.widthMin = 16;
   s.widthInc = 8;
   s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 15360},

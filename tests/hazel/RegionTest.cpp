@@ -1,7 +1,8 @@
 // hazel's region: lines up to 16384 pixels in steps of 8 cut by the region
 // operator, frames up to 65535 lines.  With a triple-tap camera the operator
 // takes the x offset and the frame buffer's line holds 4 of every 6 pixels
-// of offset plus width; with other cameras the buffer takes the offset.
+// of offset plus width; with other cameras the buffer takes the offset.  The
+// region's range and step checks against the partner are rows of its record.
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-using applettest::findTreeNode;
 using applettest::lastWrite;
 using applettest::pn;
 using namespace qx;
@@ -19,56 +19,11 @@ class HazelRegion : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_HAZEL_PLUGIN; }
 
-  int64_t nodeMax(void** cell, int id, int port) {
-    const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, port), id);
-    EXPECT_NE(nullptr, node) << id;
-    return node != nullptr ? static_cast<int64_t>(node->data.u32.max) : -1;
-  }
   static int64_t written(const std::string& rest, int port) {
     const boardsim::Value v = lastWrite(pn(port, rest), port);
     return v.kind == boardsim::Value::Kind::Integer ? static_cast<int64_t>(v.integer) : -1;
   }
 };
-
-struct Step {
-  int id;
-  int32_t value;
-  int code;
-};
-
-TEST_F(HazelRegion, SettersCheckRangeThenStepAgainstThePartner) {
-  // Sequences on a fresh object (width 1024 x height 1024, offsets 0).
-  const std::vector<std::vector<Step>> sequences = {
-      {{FG_WIDTH, 16, 0}, {FG_WIDTH, 16384, 0}, {FG_WIDTH, 8, -6000}, {FG_WIDTH, 1028, -7080},
-       {FG_WIDTH, 16392, -6000}, {FG_WIDTH, -8, -6000}},
-      {{FG_XOFFSET, 15360, 0}, {FG_WIDTH, 1032, -6000}, {FG_XOFFSET, 4, -7080},
-       {FG_XOFFSET, 15368, -6000}, {FG_XOFFSET, -8, -6000}},
-      {{FG_HEIGHT, 0, -6000}, {FG_HEIGHT, 1, 0}, {FG_HEIGHT, 65535, 0}, {FG_YOFFSET, 1, -6000},
-       {FG_HEIGHT, 1024, 0}, {FG_YOFFSET, 3, 0}, {FG_YOFFSET, 64511, 0},
-       {FG_YOFFSET, 64512, -6000}, {FG_HEIGHT, 1025, -6000}},
-  };
-  for (size_t s = 0; s < sequences.size(); ++s) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (int port = 0; port < 2; ++port) {
-      for (const Step& step : sequences[s]) {
-        SCOPED_TRACE("sequence " + std::to_string(s) + " port " + std::to_string(port) + " id " +
-                     std::to_string(step.id) + " value " + std::to_string(step.value));
-        int32_t before = 0;
-        ASSERT_EQ(0, getInt(cell, step.id, &before, port));
-        EXPECT_EQ(step.code, setInt(cell, step.id, step.value, port));
-        int32_t now = 0;
-        ASSERT_EQ(0, getInt(cell, step.id, &now, port));
-        EXPECT_EQ(step.code == 0 ? step.value : before, now);
-      }
-    }
-  }
-  // After width 1024 at x offset 15360 the width's maximum reads 1024.
-  void** cell = open();
-  ASSERT_EQ(0, setInt(cell, FG_XOFFSET, 15360, 1));
-  EXPECT_EQ(1024, nodeMax(cell, FG_WIDTH, 1));
-  EXPECT_EQ(15360, nodeMax(cell, FG_XOFFSET, 1));
-}
 
 TEST_F(HazelRegion, TripleTapCamerasNarrowTheBufferLine) {
   const struct {

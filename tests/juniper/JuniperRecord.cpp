@@ -183,6 +183,75 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_CAMERA_WIDTH", "FG_DEVICETAPGEOMETRY", "FG_NOISEFILTER",
                 "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", "FG_TRIGGEROUT_SELECT7"};
+  // The region stage before the frame buffer cuts the region; the bank takes
+  // the whole camera image.
+  s.frameBufferBanks = 0;
+  // The four-tap sorting stage (image width in 16-pixel units, line length in
+  // pixel pairs, the right-left count; twice the height, the height three
+  // times, half the height less one), and the region cut from the sorted
+  // image with both shading windows following it (x in units of four pixels).
+  s.writeCases = {
+      {{}, FG_CAMERA_WIDTH, 1024, 0,
+       {{"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageWidth", 64},
+        {"Buffer_0_WidthDIV2_LineLength", 512},
+        {"Buffer_0_verticalTS_RightLeft_WidthDiv16Minus1_Value", 63}}},
+      {{}, FG_CAMERA_WIDTH, 8192, 0,
+       {{"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageWidth", 512},
+        {"Buffer_0_WidthDIV2_LineLength", 4096},
+        {"Buffer_0_verticalTS_RightLeft_WidthDiv16Minus1_Value", 511}}},
+      {{}, FG_CAMERA_HEIGHT, 1000, 0,
+       {{"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageHeight", 2000},
+        {"Buffer_0_verticalTS_TopBottom_Height_TopBottom_Divisor", 1000},
+        {"Buffer_0_verticalTS_TopBottom_Height_TopDownSplit_Number", 1000},
+        {"Buffer_0_verticalTS_Heightx2_AppendNumber", 1000},
+        {"Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", 499}}},
+      {{}, FG_CAMERA_WIDTH, 8, -6000, {}},
+      {{}, FG_CAMERA_WIDTH, 8208, -6000, {}},
+      {{}, FG_CAMERA_WIDTH, 1000, -7080, {}},
+      {{}, FG_CAMERA_HEIGHT, 1, -6000, {}},
+      {{}, FG_CAMERA_HEIGHT, 8193, -6000, {}},
+      {{}, FG_DEVICETAPGEOMETRY, 40, -6000, {}},
+      {{}, FG_WIDTH, 1024, 0,
+       joinWrites({{{"Buffer_0_ROI_X_Length", 1024}}, shadingWindowWrites(2, "XLength", 256)})},
+      {{{FG_WIDTH, 512}}, FG_XOFFSET, 512, 0,
+       joinWrites({{{"Buffer_0_ROI_X_Offset", 512}}, shadingWindowWrites(2, "XOffset", 128)})},
+      {{{FG_CAMERA_WIDTH, 8192}, {FG_WIDTH, 16}}, FG_XOFFSET, 8176, 0,
+       joinWrites({{{"Buffer_0_ROI_X_Offset", 8176}}, shadingWindowWrites(2, "XOffset", 2044)})},
+      {{}, FG_HEIGHT, 3, 0, joinWrites({{{"Buffer_0_ROI_Y_Length", 3}}, shadingWindowWrites(2, "YLength", 3)})},
+      {{{FG_CAMERA_HEIGHT, 8192}, {FG_HEIGHT, 2}}, FG_YOFFSET, 8190, 0,
+       joinWrites({{{"Buffer_0_ROI_Y_Offset", 8190}}, shadingWindowWrites(2, "YOffset", 8190)})},
+      {{}, FG_WIDTH, 1040, -6000, {}},
+      {{}, FG_WIDTH, 1000, -7080, {}},
+      {{}, FG_WIDTH, 8, -6000, {}},  // below 16 before the step
+      {{{FG_WIDTH, 512}}, FG_XOFFSET, 528, -6000, {}},
+      {{{FG_WIDTH, 512}}, FG_XOFFSET, 8, -7080, {}},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{}, FG_YOFFSET, 1, -6000, {}},
+  };
+  // A camera made smaller than the region is taken; the maxima saturate at 0
+  // and every region value that does not fit is refused until the region is
+  // reduced.
+  s.regionSequences = {
+      {"a camera shrunk below the region",
+       {{FG_CAMERA_WIDTH, 512, 0}, {FG_XOFFSET, 0, -6000}, {FG_WIDTH, 1024, -6000},
+        {FG_WIDTH, 256, 0}, {FG_XOFFSET, 256, 0}, {FG_XOFFSET, 272, -6000}, {FG_XOFFSET, 8, -7080},
+        {FG_CAMERA_WIDTH, 256, 0}, {FG_CAMERA_WIDTH, 16, 0}}},
+      {"an offset beyond a shrunk camera",
+       {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 16, 0}, {FG_XOFFSET, 8000, 0},
+        {FG_CAMERA_WIDTH, 1024, 0}, {FG_WIDTH, 16, -6000}, {FG_WIDTH, -16, -6000},
+        {FG_XOFFSET, 0, 0}, {FG_WIDTH, 1024, 0}}},
+      {"a camera 100 lines high",
+       {{FG_CAMERA_HEIGHT, 100, 0}, {FG_HEIGHT, 1024, -6000}, {FG_YOFFSET, 0, -6000},
+        {FG_HEIGHT, 50, 0}, {FG_YOFFSET, 50, 0}, {FG_YOFFSET, 51, -6000}}},
+      {"the start-up region", {}, {{FG_WIDTH, 1024}, {FG_XOFFSET, 0}}},
+      {"a camera half as wide", {{FG_CAMERA_WIDTH, 512, 0}}, {{FG_WIDTH, 512}, {FG_XOFFSET, 0}}},
+      {"x offset 16 on the widest camera", {{FG_CAMERA_WIDTH, 8192, 0}, {FG_XOFFSET, 16, 0}},
+       {{FG_WIDTH, 8176}}},
+      {"64 pixels at 16 on the widest camera",
+       {{FG_CAMERA_WIDTH, 8192, 0}, {FG_XOFFSET, 16, 0}, {FG_WIDTH, 64, 0}}, {{FG_XOFFSET, 8128}}},
+      {"a camera 4000 lines high", {{FG_CAMERA_HEIGHT, 4000, 0}}, {{FG_HEIGHT, 4000}, {FG_YOFFSET, 2976}}},
+      {"y offset 100 on it", {{FG_CAMERA_HEIGHT, 4000, 0}, {FG_YOFFSET, 100, 0}}, {{FG_HEIGHT, 3900}}},
+  };
   s.widthMin = 16;
   s.widthInc = 16;
   s.featureMaxima = {{"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 4095},

@@ -1,13 +1,14 @@
 // What only juniper has, through its exports against the simulated board:
-// the four-tap sorting stage (camera size and tap geometry), the region cut
-// from the sorted image with both shading windows following it (x in units
-// of four pixels), the limits after a camera shrink, the fill level of its
-// two banks, the generator width in units of four pixels, and 16-bit shading
-// on 8192 x 8192 planes: offsets of 12-bit levels with four fraction bits
-// and dead pixels judged in each reference's raw units, gains with twelve,
-// the normalisation over 0 .. 4095, the upload per buffer and the line
-// access.  Reference images are small; each upload still carries two whole
-// planes, so the shading cases share their applies.
+// the four-tap geometries, the fill level of its two banks, the generator
+// width in units of four pixels, and 16-bit shading on 8192 x 8192 planes:
+// offsets of 12-bit levels with four fraction bits and dead pixels judged in
+// each reference's raw units, gains with twelve, the normalisation over
+// 0 .. 4095, the upload per buffer and the line access.  Reference images are
+// small; each upload still carries two whole planes, so the shading cases
+// share their applies.  The sorting stage's camera size, the region cut from
+// the sorted image with both shading windows following it (x in units of four
+// pixels), each of their writes failing, and the limits after a camera shrink
+// are rows of its record.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,11 +52,6 @@ class Juniper : public applettest::AppletTest {
     EXPECT_EQ(0, getInt(cell, id, &v, 0)) << id;
     return v;
   }
-  int64_t nodeMax(void** cell, int id) {
-    const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, 0), id);
-    EXPECT_NE(nullptr, node) << id;
-    return node != nullptr ? static_cast<int64_t>(node->data.i32.max) : -999999;
-  }
   // The {value, index} records written to a tap table, in order.
   std::vector<std::pair<uint64_t, uint32_t>> entries(const std::string& key) {
     std::vector<std::pair<uint64_t, uint32_t>> out;
@@ -73,110 +69,7 @@ class Juniper : public applettest::AppletTest {
   }
 };
 
-// ---- tap sorting and region
-
-Writes join(Writes a, const Writes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Writes shading(const char* field, uint64_t v) {
-  return {{p0(std::string("Shading_ShadingBuffer_0_") + field), v},
-          {p0("Shading_ShadingBuffer_0_UpdateROI"), 1},
-          {p0(std::string("Shading_ShadingBuffer_1_") + field), v},
-          {p0("Shading_ShadingBuffer_1_UpdateROI"), 1}};
-}
-
-struct WriteCase {
-  std::vector<std::pair<int, int32_t>> pre;
-  int id;
-  int32_t value;
-  int rc;
-  Writes expected;
-};
-
-std::vector<WriteCase> sortingAndRegionCases() {
-  return {
-      // the sorting stage: image width in 16-pixel units, line length in
-      // pixel pairs, the right-left count; twice the height, the height
-      // three times, half the height less one
-      {{}, FG_CAMERA_WIDTH, 1024, 0,
-       {{p0("Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageWidth"), 64},
-        {p0("Buffer_0_WidthDIV2_LineLength"), 512},
-        {p0("Buffer_0_verticalTS_RightLeft_WidthDiv16Minus1_Value"), 63}}},
-      {{}, FG_CAMERA_WIDTH, 8192, 0,
-       {{p0("Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageWidth"), 512},
-        {p0("Buffer_0_WidthDIV2_LineLength"), 4096},
-        {p0("Buffer_0_verticalTS_RightLeft_WidthDiv16Minus1_Value"), 511}}},
-      {{}, FG_CAMERA_HEIGHT, 1000, 0,
-       {{p0("Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageHeight"), 2000},
-        {p0("Buffer_0_verticalTS_TopBottom_Height_TopBottom_Divisor"), 1000},
-        {p0("Buffer_0_verticalTS_TopBottom_Height_TopDownSplit_Number"), 1000},
-        {p0("Buffer_0_verticalTS_Heightx2_AppendNumber"), 1000},
-        {p0("Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value"), 499}}},
-      {{}, FG_CAMERA_WIDTH, 8, -6000, {}},
-      {{}, FG_CAMERA_WIDTH, 8208, -6000, {}},
-      {{}, FG_CAMERA_WIDTH, 1000, -7080, {}},
-      {{}, FG_CAMERA_HEIGHT, 1, -6000, {}},
-      {{}, FG_CAMERA_HEIGHT, 8193, -6000, {}},
-      {{}, FG_DEVICETAPGEOMETRY, 40, -6000, {}},
-      // the region: the cut, then each shading buffer's window
-      {{}, FG_WIDTH, 1024, 0, join({{p0("Buffer_0_ROI_X_Length"), 1024}}, shading("XLength", 256))},
-      {{{FG_WIDTH, 512}}, FG_XOFFSET, 512, 0,
-       join({{p0("Buffer_0_ROI_X_Offset"), 512}}, shading("XOffset", 128))},
-      {{{FG_CAMERA_WIDTH, 8192}, {FG_WIDTH, 16}}, FG_XOFFSET, 8176, 0,
-       join({{p0("Buffer_0_ROI_X_Offset"), 8176}}, shading("XOffset", 2044))},
-      {{}, FG_HEIGHT, 3, 0, join({{p0("Buffer_0_ROI_Y_Length"), 3}}, shading("YLength", 3))},
-      {{{FG_CAMERA_HEIGHT, 8192}, {FG_HEIGHT, 2}}, FG_YOFFSET, 8190, 0,
-       join({{p0("Buffer_0_ROI_Y_Offset"), 8190}}, shading("YOffset", 8190))},
-      {{}, FG_WIDTH, 1040, -6000, {}},
-      {{}, FG_WIDTH, 1000, -7080, {}},
-      {{}, FG_WIDTH, 8, -6000, {}},  // below 16 before the step
-      {{{FG_WIDTH, 512}}, FG_XOFFSET, 528, -6000, {}},
-      {{{FG_WIDTH, 512}}, FG_XOFFSET, 8, -7080, {}},
-      {{}, FG_HEIGHT, 1, -6000, {}},
-      {{}, FG_YOFFSET, 1, -6000, {}},
-  };
-}
-
-TEST_F(Juniper, SortingStageAndRegionWrites) {
-  for (const WriteCase& c : sortingAndRegionCases()) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    const int32_t before = get(cell, c.id);
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
-    EXPECT_EQ(c.rc == 0 ? c.value : before, get(cell, c.id));
-  }
-}
-
-TEST_F(Juniper, AFailedSortingOrRegionWriteRestoresTheValueAndStopsThere) {
-  constexpr int kCode = -3121;
-  for (const WriteCase& c : sortingAndRegionCases()) {
-    for (size_t failing = 0; failing < c.expected.size(); ++failing) {
-      void** cell = open();
-      ASSERT_NE(nullptr, *cell);
-      SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value) + ", failing " +
-                   c.expected[failing].first);
-      for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-      const int32_t before = get(cell, c.id);
-      const int64_t widthMax = nodeMax(cell, FG_WIDTH);
-      const int64_t xOffsetMax = nodeMax(cell, FG_XOFFSET);
-      boardsim::clearLog();
-      boardsim::failPath(c.expected[failing].first, kCode, 1);
-      EXPECT_EQ(kCode, setInt(cell, c.id, c.value, 0));
-      boardsim::clearFailures();
-      EXPECT_EQ(before, get(cell, c.id));
-      EXPECT_EQ(widthMax, nodeMax(cell, FG_WIDTH));
-      EXPECT_EQ(xOffsetMax, nodeMax(cell, FG_XOFFSET));
-      const Writes made = writes();
-      ASSERT_EQ(failing + 1, made.size());
-      EXPECT_EQ(c.expected[failing].first, made[failing].first);
-    }
-  }
-}
+// ---- tap sorting
 
 // Bits 8 + 2t and 9 + 2t of a geometry select the tap at position t, bit
 // 4 + t inverted is its TopDown entry, bit t its mirror entry (both mirror
@@ -211,56 +104,6 @@ TEST_F(Juniper, EachGeometryWritesItsTapTablesAndSelects) {
       EXPECT_EQ(t, all[12 + t].second);
     }
   }
-}
-
-// A camera made smaller than the region is taken; the maxima saturate at 0
-// and every region value that does not fit is refused until the region is
-// reduced.
-TEST_F(Juniper, RegionAfterACameraShrink) {
-  struct Step {
-    int id;
-    int32_t value;
-    int code;
-  };
-  const std::vector<std::vector<Step>> sequences = {
-      {{FG_CAMERA_WIDTH, 512, 0}, {FG_XOFFSET, 0, -6000}, {FG_WIDTH, 1024, -6000},
-       {FG_WIDTH, 256, 0}, {FG_XOFFSET, 256, 0}, {FG_XOFFSET, 272, -6000}, {FG_XOFFSET, 8, -7080},
-       {FG_CAMERA_WIDTH, 256, 0}, {FG_CAMERA_WIDTH, 16, 0}},
-      {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 16, 0}, {FG_XOFFSET, 8000, 0},
-       {FG_CAMERA_WIDTH, 1024, 0}, {FG_WIDTH, 16, -6000}, {FG_WIDTH, -16, -6000},
-       {FG_XOFFSET, 0, 0}, {FG_WIDTH, 1024, 0}},
-      {{FG_CAMERA_HEIGHT, 100, 0}, {FG_HEIGHT, 1024, -6000}, {FG_YOFFSET, 0, -6000},
-       {FG_HEIGHT, 50, 0}, {FG_YOFFSET, 50, 0}, {FG_YOFFSET, 51, -6000}},
-  };
-  for (size_t s = 0; s < sequences.size(); ++s) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const Step& step : sequences[s]) {
-      SCOPED_TRACE("sequence " + std::to_string(s) + " id " + std::to_string(step.id) + " value " +
-                   std::to_string(step.value));
-      const int32_t before = get(cell, step.id);
-      EXPECT_EQ(step.code, setInt(cell, step.id, step.value, 0));
-      EXPECT_EQ(step.code == 0 ? step.value : before, get(cell, step.id));
-    }
-  }
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  EXPECT_EQ(1024, nodeMax(cell, FG_WIDTH));
-  EXPECT_EQ(0, nodeMax(cell, FG_XOFFSET));
-  ASSERT_EQ(0, setInt(cell, FG_CAMERA_WIDTH, 512, 0));
-  EXPECT_EQ(512, nodeMax(cell, FG_WIDTH));
-  EXPECT_EQ(0, nodeMax(cell, FG_XOFFSET));
-  EXPECT_EQ(1024, get(cell, FG_WIDTH));
-  ASSERT_EQ(0, setInt(cell, FG_CAMERA_WIDTH, 8192, 0));
-  ASSERT_EQ(0, setInt(cell, FG_XOFFSET, 16, 0));
-  EXPECT_EQ(8176, nodeMax(cell, FG_WIDTH));
-  ASSERT_EQ(0, setInt(cell, FG_WIDTH, 64, 0));
-  EXPECT_EQ(8128, nodeMax(cell, FG_XOFFSET));
-  ASSERT_EQ(0, setInt(cell, FG_CAMERA_HEIGHT, 4000, 0));
-  EXPECT_EQ(4000, nodeMax(cell, FG_HEIGHT));
-  EXPECT_EQ(2976, nodeMax(cell, FG_YOFFSET));
-  ASSERT_EQ(0, setInt(cell, FG_YOFFSET, 100, 0));
-  EXPECT_EQ(3900, nodeMax(cell, FG_HEIGHT));
 }
 
 TEST_F(Juniper, FillLevelIsTheFullerBankOrAHundredOnOverflow) {

@@ -171,6 +171,35 @@ inline AppletRecord larchRecordData() {
 
   s.features = {"FG_BAYERINIT", "FG_SCALINGFACTOR_RED", "FG_LUT_TYPE", "FG_FORMAT",
                 "FG_TRIGGEROUT_SELECT7", "FG_SHADING_GAIN_NORMALIZATION_VALUE"};
+  // The region: both frame-buffer banks, then both shading buffers (x in
+  // units of four pixels, each buffer followed by its UpdateROI, no shading
+  // height from the y offset); the offsets turn the Bayer phase of
+  // RedFollowedByGreen, the start-up pattern, between the two.
+  s.frameBufferBanks = 2;
+  s.writeCases = {
+      {{}, FG_WIDTH, 16, 0, joinWrites({bankWrites(2, "XLength", 16), shadingWindowWrites(2, "XLength", 4)})},
+      {{}, FG_WIDTH, 4096, 0,
+       joinWrites({bankWrites(2, "XLength", 4096), shadingWindowWrites(2, "XLength", 1024)})},
+      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 96, 0,
+       joinWrites({bankWrites(2, "XLength", 96), shadingWindowWrites(2, "XLength", 24)})},
+      {{{FG_WIDTH, 16}}, FG_XOFFSET, 4080, 0,
+       joinWrites({bankWrites(2, "XOffset", 4080), bayerWrites(2), shadingWindowWrites(2, "XOffset", 1020)})},
+      {{}, FG_HEIGHT, 4096, 0,
+       joinWrites({bankWrites(2, "YLength", 4096), shadingWindowWrites(2, "YLength", 4096)})},
+      // An odd y offset turns the Bayer phase; the shading buffers take the
+      // offset, and no height: the region still fits the plane.
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4093, 0,
+       joinWrites({bankWrites(2, "YOffset", 4093), bayerWrites(0), shadingWindowWrites(2, "YOffset", 4093)})},
+      {{}, FG_YOFFSET, 7, 0,
+       joinWrites({bankWrites(2, "YOffset", 7), bayerWrites(0), shadingWindowWrites(2, "YOffset", 7)})},
+      {{}, FG_WIDTH, 8, -6000, {}},
+      {{}, FG_WIDTH, 20, -7080, {}},
+      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 104, -6000, {}},
+      {{}, FG_XOFFSET, 4, -7080, {}},
+      {{}, FG_XOFFSET, 3080, -6000, {}},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{}, FG_YOFFSET, 3073, -6000, {}},
+  };
   s.widthMin = 16;
   s.widthInc = 8;
   s.featureMaxima = {{"FG_WIDTH", 4096}, {"FG_XOFFSET", 3072}, {"FG_YOFFSET", 3072},

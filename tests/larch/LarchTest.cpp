@@ -1,11 +1,11 @@
 // What only larch has, through its exports against the simulated board: the
-// region written to both frame-buffer banks and both shading buffers (x in
-// units of four pixels, each buffer followed by its UpdateROI, no shading
-// height from the y offset), the Medium camera formats, the colour formats
-// with their trash switch, the generator width in units of four pixels, the
-// upload of the two 16-bit planes (one buffer each), the planes computed
-// from Bayer references into one plane, the line access, and a failure of
-// each of these writes.
+// Medium camera formats, the colour formats with their trash switch, the
+// generator width in units of four pixels, the upload of the two 16-bit
+// planes (one buffer each), the planes computed from Bayer references into
+// one plane, the line access, and a failure of each of these writes.  Its
+// region (both frame-buffer banks and both shading buffers, x in units of
+// four pixels, each buffer followed by its UpdateROI, no shading height from
+// the y offset), each write failing in turn, is rows of its record.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -76,100 +76,6 @@ TEST_F(Larch, CameraTypeAndColourFormatWithItsTrashSwitch) {
     boardsim::clearLog();
     EXPECT_EQ(-6000, setInt(cell, bad.first, bad.second, 0));
     EXPECT_TRUE(writes().empty());
-  }
-}
-
-// The region's writes, and a failure of each of them: the setter answers the
-// board's code, the value goes back, no later write is made.
-struct RegionCase {
-  std::vector<std::pair<int, int32_t>> pre;
-  int id;
-  int32_t value;
-  int rc;
-  Writes expected;
-};
-
-Writes join(Writes a, const Writes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Writes banks(const char* field, uint64_t v) {
-  return {{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
-          {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
-}
-Writes shading(const char* field, uint64_t v) {
-  return {{camera(std::string("Shading_ShadingBuffer_0_") + field), v},
-          {camera("Shading_ShadingBuffer_0_UpdateROI"), 1},
-          {camera(std::string("Shading_ShadingBuffer_1_") + field), v},
-          {camera("Shading_ShadingBuffer_1_UpdateROI"), 1}};
-}
-// The Bayer code of RedFollowedByGreen (the start-up pattern) at the offsets.
-Writes bayer(uint64_t code) {
-  return {{camera("Bayer_White_BayerInit"), code}, {camera("Bayer_Bayer_BayerInit"), code}};
-}
-
-std::vector<RegionCase> regionCases() {
-  return {
-      {{}, FG_WIDTH, 16, 0, join(banks("XLength", 16), shading("XLength", 4))},
-      {{}, FG_WIDTH, 4096, 0, join(banks("XLength", 4096), shading("XLength", 1024))},
-      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 96, 0,
-       join(banks("XLength", 96), shading("XLength", 24))},
-      {{{FG_WIDTH, 16}}, FG_XOFFSET, 4080, 0,
-       join(join(banks("XOffset", 4080), bayer(2)), shading("XOffset", 1020))},
-      {{}, FG_HEIGHT, 4096, 0, join(banks("YLength", 4096), shading("YLength", 4096))},
-      // An odd y offset turns the Bayer phase; the shading buffers take the
-      // offset, and no height: the region still fits the plane.
-      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4093, 0,
-       join(join(banks("YOffset", 4093), bayer(0)), shading("YOffset", 4093))},
-      {{}, FG_YOFFSET, 7, 0, join(join(banks("YOffset", 7), bayer(0)), shading("YOffset", 7))},
-      {{}, FG_WIDTH, 8, -6000, {}},
-      {{}, FG_WIDTH, 20, -7080, {}},
-      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 104, -6000, {}},
-      {{}, FG_XOFFSET, 4, -7080, {}},
-      {{}, FG_XOFFSET, 3080, -6000, {}},
-      {{}, FG_HEIGHT, 1, -6000, {}},
-      {{}, FG_YOFFSET, 3073, -6000, {}},
-  };
-}
-
-TEST_F(Larch, RegionWritesBothBanksAndBothShadingBuffers) {
-  for (const RegionCase& c : regionCases()) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
-  }
-}
-
-TEST_F(Larch, AFailedRegionWriteRestoresTheValueAndStopsThere) {
-  constexpr int kCode = -3111;
-  for (const RegionCase& c : regionCases()) {
-    for (size_t failing = 0; failing < c.expected.size(); ++failing) {
-      void** cell = open();
-      ASSERT_NE(nullptr, *cell);
-      SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value) + ", failing " +
-                   c.expected[failing].first);
-      for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-      int32_t before = -1;
-      ASSERT_EQ(0, getInt(cell, c.id, &before, 0));
-      boardsim::clearLog();
-      boardsim::failPath(c.expected[failing].first, kCode, 1);
-      EXPECT_EQ(kCode, setInt(cell, c.id, c.value, 0));
-      boardsim::clearFailures();
-      int32_t now = -1;
-      ASSERT_EQ(0, getInt(cell, c.id, &now, 0));
-      EXPECT_EQ(before, now);
-      // The writes up to the failing one were made (the Bayer stage is put
-      // back after its own failure), none after it.
-      const Writes made = writes();
-      ASSERT_GE(made.size(), failing + 1);
-      EXPECT_EQ(c.expected[failing].first, made[failing].first);
-      for (size_t i = failing + 1; i < made.size(); ++i)
-        EXPECT_NE(std::string::npos, made[i].first.find("BayerInit")) << made[i].first;
-    }
   }
 }
 

@@ -76,6 +76,31 @@ AppletRecord makeRecord() {
                     {p0("Bayer_White_BlueCoefficient"), 0, -1, 1.5, true},
                     {p0("LookupTable_G_LUTcontent"), 0, 1, 2, false}};
 
+  s.frameBufferBanks = 2;
+
+  // The region in steps of 16 pixels: both banks, then each shading
+  // buffer's window (x in units of four pixels) with its UpdateROI; the
+  // offsets turn the Bayer phase between the two.
+  s.writeCases = {
+      {{}, FG_WIDTH, 4096, 0,
+       joinWrites({bankWrites(2, "XLength", 4096), shadingWindowWrites(2, "XLength", 1024)})},
+      {{}, FG_WIDTH, 4100, -6000, {}},
+      {{}, FG_WIDTH, 1000, -7080, {}},
+      {{}, FG_WIDTH, 16, -6000, {}},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 4096, -6000, {}},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 4080, 0,
+       joinWrites({bankWrites(2, "XLength", 4080), shadingWindowWrites(2, "XLength", 1020)})},
+      {{}, FG_XOFFSET, 8, -7080, {}},
+      {{{FG_WIDTH, 32}}, FG_XOFFSET, 4064, 0,
+       joinWrites({bankWrites(2, "XOffset", 4064), bayerWrites(2), shadingWindowWrites(2, "XOffset", 1016)})},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{}, FG_HEIGHT, 4096, 0,
+       joinWrites({bankWrites(2, "YLength", 4096), shadingWindowWrites(2, "YLength", 4096)})},
+      {{}, FG_YOFFSET, 3, 0,
+       joinWrites({bankWrites(2, "YOffset", 3), bayerWrites(0), shadingWindowWrites(2, "YOffset", 3)})},
+      {{}, FG_YOFFSET, 3073, -6000, {}},
+  };
+
   s.widthMin = 32;
   s.widthInc = 16;
   return s;

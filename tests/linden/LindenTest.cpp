@@ -1,11 +1,12 @@
 // What only linden has, through its exports against the simulated board:
 // larch's carried tables as they stand, the Full camera's mode and DVAL
-// switches, the output format and alignment only stored, the region in steps
-// of 16 pixels over both frame-buffer banks and both shading buffers, the
-// fill level of the two banks, the generator width in units of eight pixels,
-// and larch's shading at linden's 8-bit levels: offsets of 8-bit references
-// times 256, the gain normalisation within 0..255 in every gain correction
-// mode from 8- and 16-bit references, the line access at 8 fraction bits.
+// switches, the output format and alignment only stored, the fill level of
+// the two banks, the generator width in units of eight pixels, and larch's
+// shading at linden's 8-bit levels: offsets of 8-bit references times 256,
+// the gain normalisation within 0..255 in every gain correction mode from 8-
+// and 16-bit references, the line access at 8 fraction bits.  Its region in
+// steps of 16 pixels over both frame-buffer banks and both shading buffers is
+// rows of its record.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -156,61 +157,6 @@ TEST_F(Linden, CameraModeAndDvalAreWrittenFormatAndAlignmentOnlyStored) {
   int32_t type = 0;
   ASSERT_EQ(0, getInt(cell, FG_CAMERA_LINK_CAMTYPE, &type, 0));
   EXPECT_EQ(308, type);
-}
-
-Writes join(Writes a, const Writes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Writes banks(const char* field, uint64_t v) {
-  return {{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
-          {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
-}
-Writes shading(const char* field, uint64_t v) {
-  return {{camera(std::string("Shading_ShadingBuffer_0_") + field), v},
-          {camera("Shading_ShadingBuffer_0_UpdateROI"), 1},
-          {camera(std::string("Shading_ShadingBuffer_1_") + field), v},
-          {camera("Shading_ShadingBuffer_1_UpdateROI"), 1}};
-}
-Writes bayer(uint64_t code) {
-  return {{camera("Bayer_White_BayerInit"), code}, {camera("Bayer_Bayer_BayerInit"), code}};
-}
-
-// The region in steps of 16 pixels: both banks, then each shading buffer's
-// window (x in units of four pixels) with its UpdateROI; the offsets turn the
-// Bayer phase between the two.
-TEST_F(Linden, RegionWritesBothBanksAndBothShadingBuffers) {
-  struct Case {
-    std::vector<std::pair<int, int32_t>> pre;
-    int id;
-    int32_t value;
-    int rc;
-    Writes expected;
-  };
-  const Case cases[] = {
-      {{}, FG_WIDTH, 4096, 0, join(banks("XLength", 4096), shading("XLength", 1024))},
-      {{}, FG_WIDTH, 4100, -6000, {}},
-      {{}, FG_WIDTH, 1000, -7080, {}},
-      {{}, FG_WIDTH, 16, -6000, {}},
-      {{{FG_XOFFSET, 16}}, FG_WIDTH, 4096, -6000, {}},
-      {{{FG_XOFFSET, 16}}, FG_WIDTH, 4080, 0, join(banks("XLength", 4080), shading("XLength", 1020))},
-      {{}, FG_XOFFSET, 8, -7080, {}},
-      {{{FG_WIDTH, 32}}, FG_XOFFSET, 4064, 0,
-       join(join(banks("XOffset", 4064), bayer(2)), shading("XOffset", 1016))},
-      {{}, FG_HEIGHT, 1, -6000, {}},
-      {{}, FG_HEIGHT, 4096, 0, join(banks("YLength", 4096), shading("YLength", 4096))},
-      {{}, FG_YOFFSET, 3, 0, join(join(banks("YOffset", 3), bayer(0)), shading("YOffset", 3))},
-      {{}, FG_YOFFSET, 3073, -6000, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
-  }
 }
 
 // FG_FILLLEVEL is the fuller of the two banks linden binds (DRAM_A_0 and

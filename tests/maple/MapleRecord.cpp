@@ -68,6 +68,30 @@ AppletRecord makeRecord() {
                     {p0("Bayer_White_BlueCoefficient"), 0, -1, 1.5, true},
                     {p0("LookupTable_G_LUTcontent"), 0, 1, 2, false}};
 
+  // The region: one frame-buffer bank and one shading buffer (x in units of
+  // four pixels), the offsets turning the Bayer phase between the two.
+  s.frameBufferBanks = 1;
+  s.writeCases = {
+      {{}, FG_WIDTH, 8, 0, joinWrites({bankWrites(1, "XLength", 8), shadingWindowWrites(1, "XLength", 2)})},
+      {{}, FG_WIDTH, 4096, 0,
+       joinWrites({bankWrites(1, "XLength", 4096), shadingWindowWrites(1, "XLength", 1024)})},
+      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 96, 0,
+       joinWrites({bankWrites(1, "XLength", 96), shadingWindowWrites(1, "XLength", 24)})},
+      {{{FG_WIDTH, 8}}, FG_XOFFSET, 4088, 0,
+       joinWrites({bankWrites(1, "XOffset", 4088), bayerWrites(2), shadingWindowWrites(1, "XOffset", 1022)})},
+      {{}, FG_HEIGHT, 2, 0, joinWrites({bankWrites(1, "YLength", 2), shadingWindowWrites(1, "YLength", 2)})},
+      // An odd y offset turns the Bayer phase.
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4093, 0,
+       joinWrites({bankWrites(1, "YOffset", 4093), bayerWrites(0), shadingWindowWrites(1, "YOffset", 4093)})},
+      {{}, FG_WIDTH, 4, -6000, {}},
+      {{}, FG_WIDTH, 10, -7080, {}},
+      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 100, -6000, {}},
+      {{}, FG_XOFFSET, 6, -7080, {}},
+      {{}, FG_XOFFSET, 3076, -6000, {}},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{}, FG_YOFFSET, 3073, -6000, {}},
+  };
+
   s.widthMin = 8;
   s.widthInc = 4;
   return s;

@@ -1,12 +1,13 @@
 // What only maple has, through its exports against the simulated board: its
 // tables are larch's with no handler of its own; the nine Base camera types
-// with the triple-tap extraction switch; the region in one frame-buffer bank
-// and one shading buffer (x in units of four pixels, each value followed by
-// the buffer's UpdateROI); the generator width in units of two pixels, with
-// the width register put back when the line width fails; the upload of both
-// planes through one buffer (two files, one load); and the Bayer pattern
-// that re-runs the shading apply: the old pattern written back when the
-// apply fails, and one apply only, at the end, during a configuration load.
+// with the triple-tap extraction switch; the generator width in units of two
+// pixels, with the width register put back when the line width fails; the
+// upload of both planes through one buffer (two files, one load); and the
+// Bayer pattern that re-runs the shading apply: the old pattern written back
+// when the apply fails, and one apply only, at the end, during a
+// configuration load.  Its region in one frame-buffer bank and one shading
+// buffer (x in units of four pixels, each value followed by the buffer's
+// UpdateROI) is rows of its record.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -78,6 +79,10 @@ long lastOffset(uint32_t x, uint32_t y) {
 Writes bayer(uint64_t code) {
   return {{camera("Bayer_White_BayerInit"), code}, {camera("Bayer_Bayer_BayerInit"), code}};
 }
+Writes join(Writes a, const Writes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 TEST(MapleTables, AreLarchsWithNoHandlerOfItsOwn) {
   // larch's carryable tables beside maple's own design paths, defaults,
@@ -116,60 +121,6 @@ TEST_F(Maple, CameraTypesSwitchTheTripleTapExtraction) {
     boardsim::clearLog();
     EXPECT_EQ(-6000, setInt(cell, FG_CAMERA_LINK_CAMTYPE, bad, 0));
     EXPECT_TRUE(writes().empty());
-  }
-}
-
-struct RegionCase {
-  std::vector<std::pair<int, int32_t>> pre;
-  int id;
-  int32_t value;
-  int rc;
-  Writes expected;
-};
-
-Writes join(Writes a, const Writes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Writes bank(const char* field, uint64_t v) {
-  return {{camera(std::string("Buffer_0_DRAM_A_0_") + field), v}};
-}
-Writes window(const char* field, uint64_t v) {
-  return {{camera(std::string("Shading_ShadingBuffer_") + field), v},
-          {camera("Shading_ShadingBuffer_UpdateROI"), 1}};
-}
-
-std::vector<RegionCase> regionCases() {
-  return {
-      {{}, FG_WIDTH, 8, 0, join(bank("XLength", 8), window("XLength", 2))},
-      {{}, FG_WIDTH, 4096, 0, join(bank("XLength", 4096), window("XLength", 1024))},
-      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 96, 0,
-       join(bank("XLength", 96), window("XLength", 24))},
-      {{{FG_WIDTH, 8}}, FG_XOFFSET, 4088, 0,
-       join(join(bank("XOffset", 4088), bayer(2)), window("XOffset", 1022))},
-      {{}, FG_HEIGHT, 2, 0, join(bank("YLength", 2), window("YLength", 2))},
-      // An odd y offset turns the Bayer phase.
-      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4093, 0,
-       join(join(bank("YOffset", 4093), bayer(0)), window("YOffset", 4093))},
-      {{}, FG_WIDTH, 4, -6000, {}},
-      {{}, FG_WIDTH, 10, -7080, {}},
-      {{{FG_WIDTH, 96}, {FG_XOFFSET, 4000}}, FG_WIDTH, 100, -6000, {}},
-      {{}, FG_XOFFSET, 6, -7080, {}},
-      {{}, FG_XOFFSET, 3076, -6000, {}},
-      {{}, FG_HEIGHT, 1, -6000, {}},
-      {{}, FG_YOFFSET, 3073, -6000, {}},
-  };
-}
-
-TEST_F(Maple, RegionWritesOneBankAndOneShadingBuffer) {
-  for (const RegionCase& c : regionCases()) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
   }
 }
 

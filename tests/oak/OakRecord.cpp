@@ -167,6 +167,31 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_GREEN", "FG_CAMERA_LINK_CAMTYPE",
                 "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  // The region: both frame-buffer banks, then both shading buffers, in
+  // pixels, each followed by its own UpdateROI.
+  s.frameBufferBanks = 2;
+  s.writeCases = {
+      {{}, FG_WIDTH, 1000, 0,
+       joinWrites({bankWrites(2, "XLength", 1000), shadingWindowWrites(2, "XLength", 1000)})},
+      {{}, FG_WIDTH, 4, 0, joinWrites({bankWrites(2, "XLength", 4), shadingWindowWrites(2, "XLength", 4)})},
+      {{}, FG_WIDTH, 4096, 0,
+       joinWrites({bankWrites(2, "XLength", 4096), shadingWindowWrites(2, "XLength", 4096)})},
+      {{{FG_WIDTH, 8}}, FG_XOFFSET, 4088, 0,
+       joinWrites({bankWrites(2, "XOffset", 4088), shadingWindowWrites(2, "XOffset", 4088)})},
+      {{}, FG_XOFFSET, 4, 0, joinWrites({bankWrites(2, "XOffset", 4), shadingWindowWrites(2, "XOffset", 4)})},
+      {{}, FG_HEIGHT, 4096, 0,
+       joinWrites({bankWrites(2, "YLength", 4096), shadingWindowWrites(2, "YLength", 4096)})},
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4094, 0,
+       joinWrites({bankWrites(2, "YOffset", 4094), shadingWindowWrites(2, "YOffset", 4094)})},
+      {{{FG_XOFFSET, 4}}, FG_WIDTH, 4096, -6000, {}},
+      {{}, FG_WIDTH, 6, -7080, {}},
+      {{}, FG_WIDTH, 0, -6000, {}},
+      {{}, FG_XOFFSET, 2, -7080, {}},
+      {{}, FG_XOFFSET, 3076, -6000, {}},  // 4096 - 1024 is the largest
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{{FG_YOFFSET, 1}}, FG_HEIGHT, 4096, -6000, {}},
+      {{}, FG_YOFFSET, 3073, -6000, {}},
+  };
   s.widthMin = 4;
   s.widthInc = 4;
   // The offsets' maxima follow the 1024 x 1024 region of the start-up.

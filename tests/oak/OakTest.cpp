@@ -1,9 +1,9 @@
 // What only oak has, through its exports against the simulated board: the
 // Medium RGB camera's format code, the colour output format without a trash
-// switch, the region written to both frame-buffer banks and both shading
-// buffers in pixels, the generator's width in pixels, the three 4096-entry
-// 12-bit LUTs with a processing gain up to 4096, and the packed default gain
-// of the three colours.
+// switch, the generator's width in pixels, the three 4096-entry 12-bit LUTs
+// with a processing gain up to 4096, and the packed default gain of the three
+// colours.  Its region, written to both frame-buffer banks and both shading
+// buffers in pixels, is rows of its record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,56 +56,6 @@ TEST_F(OakTest, CameraTypeWritesItsFormatCodeAndFormatOnlyItsSelector) {
   EXPECT_EQ(216, v);
   EXPECT_EQ(-2070, setInt(cell, FG_BAYERINIT, 2, 0));
   EXPECT_EQ(-2070, getInt(cell, FG_BAYERINIT, &v, 0));
-}
-
-TEST_F(OakTest, RegionWritesBothBanksAndBothShadingBuffersInPixels) {
-  struct Case {
-    std::vector<std::pair<int, int32_t>> pre;
-    int id;
-    int32_t value;
-    int rc;
-    Writes expected;
-  };
-  auto banks = [](const char* field, uint64_t v) {
-    return Writes{{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
-                  {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
-  };
-  auto shading = [](const char* field, uint64_t v) {
-    return Writes{{camera(std::string("Shading_ShadingBuffer_0_") + field), v},
-                  {camera("Shading_ShadingBuffer_0_UpdateROI"), 1},
-                  {camera(std::string("Shading_ShadingBuffer_1_") + field), v},
-                  {camera("Shading_ShadingBuffer_1_UpdateROI"), 1}};
-  };
-  auto join = [](Writes a, const Writes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  const Case cases[] = {
-      {{}, FG_WIDTH, 1000, 0, join(banks("XLength", 1000), shading("XLength", 1000))},
-      {{}, FG_WIDTH, 4, 0, join(banks("XLength", 4), shading("XLength", 4))},
-      {{}, FG_WIDTH, 4096, 0, join(banks("XLength", 4096), shading("XLength", 4096))},
-      {{{FG_WIDTH, 8}}, FG_XOFFSET, 4088, 0, join(banks("XOffset", 4088), shading("XOffset", 4088))},
-      {{}, FG_XOFFSET, 4, 0, join(banks("XOffset", 4), shading("XOffset", 4))},
-      {{}, FG_HEIGHT, 4096, 0, join(banks("YLength", 4096), shading("YLength", 4096))},
-      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4094, 0, join(banks("YOffset", 4094), shading("YOffset", 4094))},
-      {{{FG_XOFFSET, 4}}, FG_WIDTH, 4096, -6000, {}},
-      {{}, FG_WIDTH, 6, -7080, {}},
-      {{}, FG_WIDTH, 0, -6000, {}},
-      {{}, FG_XOFFSET, 2, -7080, {}},
-      {{}, FG_XOFFSET, 3076, -6000, {}},  // 4096 - 1024 is the largest
-      {{}, FG_HEIGHT, 1, -6000, {}},
-      {{{FG_YOFFSET, 1}}, FG_HEIGHT, 4096, -6000, {}},
-      {{}, FG_YOFFSET, 3073, -6000, {}},
-  };
-  for (const Case& c : cases) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
-  }
 }
 
 TEST_F(OakTest, GeneratorWidthCountsPixels) {

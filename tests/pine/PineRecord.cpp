@@ -80,6 +80,28 @@ AppletRecord makeRecord() {
                     {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false},
                     {p0("LookupTable_LookupTable_LUTcontent"), 0, 1, 2000, false}};
 
+  // The region: both banks, then each shading buffer's window (x values in
+  // units of four pixels) followed by its UpdateROI; refusals write nothing.
+  s.frameBufferBanks = 2;
+  s.writeCases = {
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 1024, 0,
+       joinWrites({bankWrites(2, "XLength", 1024), shadingWindowWrites(2, "XLength", 256)})},
+      {{}, FG_WIDTH, 16, 0, joinWrites({bankWrites(2, "XLength", 16), shadingWindowWrites(2, "XLength", 4)})},
+      {{{FG_WIDTH, 16}}, FG_XOFFSET, 4080, 0,
+       joinWrites({bankWrites(2, "XOffset", 4080), shadingWindowWrites(2, "XOffset", 1020)})},
+      {{}, FG_HEIGHT, 3, 0, joinWrites({bankWrites(2, "YLength", 3), shadingWindowWrites(2, "YLength", 3)})},
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4094, 0,
+       joinWrites({bankWrites(2, "YOffset", 4094), shadingWindowWrites(2, "YOffset", 4094)})},
+      {{}, FG_WIDTH, 8, -6000, {}},
+      {{}, FG_WIDTH, 24, -7080, {}},
+      {{}, FG_WIDTH, -16, -6000, {}},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 4096, -6000, {}},
+      {{}, FG_XOFFSET, 8, -7080, {}},
+      {{}, FG_XOFFSET, -16, -6000, {}},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{}, FG_YOFFSET, 3073, -6000, {}},  // height 1024
+  };
+
   s.widthMin = 16;
   s.featureMaxima = {{"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 4095}, {"FG_WIDTH", 4096}};
   return s;

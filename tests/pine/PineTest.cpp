@@ -1,10 +1,11 @@
 // What only pine has, through its exports against the simulated board: its
 // tables are poplar's with one handler of its own (FG_PIXELDEPTH answers
-// poplar's 8); the Medium camera types; the region in two frame-buffer banks
-// and two shading buffers (x in units of four pixels, each value followed by
-// its buffer's UpdateROI); the generator width in units of four pixels; the
-// 16-bit planes computed from 8- and 16-bit references with dead-pixel
-// marking and uploaded one buffer per plane; and the line access.
+// poplar's 8); the Medium camera types; the generator width in units of four
+// pixels; the 16-bit planes computed from 8- and 16-bit references with
+// dead-pixel marking and uploaded one buffer per plane; and the line access.
+// Its region in two frame-buffer banks and two shading buffers (x in units of
+// four pixels, each value followed by its buffer's UpdateROI) is rows of its
+// record.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -101,60 +102,6 @@ TEST_F(Pine, MediumCameraTypesAndGrayFormats) {
     boardsim::clearLog();
     EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
     EXPECT_EQ(c.expected, writes());
-  }
-}
-
-// The region: both banks, then each shading buffer's window (x values in
-// units of four pixels) followed by its UpdateROI; refusals write nothing.
-TEST_F(Pine, RegionWritesBothBanksAndBothShadingBuffers) {
-  struct Case {
-    std::vector<std::pair<int, int32_t>> pre;
-    int id;
-    int32_t value;
-    int rc;
-    Writes expected;
-  };
-  auto banks = [](const std::string& what, uint64_t v) {
-    return Writes{{camera("Buffer_0_DRAM_A_0_" + what), v}, {camera("Buffer_0_DRAM_A_1_" + what), v}};
-  };
-  auto buffers = [](const std::string& what, uint64_t v) {
-    return Writes{{camera("Shading_ShadingBuffer_0_" + what), v},
-                  {camera("Shading_ShadingBuffer_0_UpdateROI"), 1},
-                  {camera("Shading_ShadingBuffer_1_" + what), v},
-                  {camera("Shading_ShadingBuffer_1_UpdateROI"), 1}};
-  };
-  auto join = [](Writes a, const Writes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  const Case cases[] = {
-      {{{FG_XOFFSET, 16}}, FG_WIDTH, 1024, 0, join(banks("XLength", 1024), buffers("XLength", 256))},
-      {{}, FG_WIDTH, 16, 0, join(banks("XLength", 16), buffers("XLength", 4))},
-      {{{FG_WIDTH, 16}}, FG_XOFFSET, 4080, 0, join(banks("XOffset", 4080), buffers("XOffset", 1020))},
-      {{}, FG_HEIGHT, 3, 0, join(banks("YLength", 3), buffers("YLength", 3))},
-      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4094, 0, join(banks("YOffset", 4094), buffers("YOffset", 4094))},
-      {{}, FG_WIDTH, 8, -6000, {}},
-      {{}, FG_WIDTH, 24, -7080, {}},
-      {{}, FG_WIDTH, -16, -6000, {}},
-      {{{FG_XOFFSET, 16}}, FG_WIDTH, 4096, -6000, {}},
-      {{}, FG_XOFFSET, 8, -7080, {}},
-      {{}, FG_XOFFSET, -16, -6000, {}},
-      {{}, FG_HEIGHT, 1, -6000, {}},
-      {{}, FG_YOFFSET, 3073, -6000, {}},  // height 1024
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    int32_t before = 0;
-    ASSERT_EQ(0, getInt(cell, c.id, &before, 0));
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
-    int32_t now = 0;
-    ASSERT_EQ(0, getInt(cell, c.id, &now, 0));
-    EXPECT_EQ(c.rc == 0 ? c.value : before, now);
   }
 }
 

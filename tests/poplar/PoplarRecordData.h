@@ -160,6 +160,26 @@ inline AppletRecord poplarRecordData() {
 
   s.features = {"FG_NOISEFILTER", "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
                 "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  // The region: both frame-buffer banks, then both shading buffers (x in
+  // units of eight pixels), each followed by its own UpdateROI.
+  s.frameBufferBanks = 2;
+  s.writeCases = {
+      {{}, FG_WIDTH, 8192, 0,
+       joinWrites({bankWrites(2, "XLength", 8192), shadingWindowWrites(2, "XLength", 1024)})},
+      {{}, FG_WIDTH, 48, 0, joinWrites({bankWrites(2, "XLength", 48), shadingWindowWrites(2, "XLength", 6)})},
+      {{{FG_WIDTH, 32}}, FG_XOFFSET, 8160, 0,
+       joinWrites({bankWrites(2, "XOffset", 8160), shadingWindowWrites(2, "XOffset", 1020)})},
+      {{}, FG_HEIGHT, 8192, 0,
+       joinWrites({bankWrites(2, "YLength", 8192), shadingWindowWrites(2, "YLength", 8192)})},
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 8190, 0,
+       joinWrites({bankWrites(2, "YOffset", 8190), shadingWindowWrites(2, "YOffset", 8190)})},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 8192, -6000, {}},
+      {{}, FG_WIDTH, 24, -6000, {}},
+      {{}, FG_WIDTH, 40, -7080, {}},
+      {{}, FG_XOFFSET, 8, -7080, {}},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{}, FG_YOFFSET, -1, -6000, {}},
+  };
   s.widthMin = 32;
   s.widthInc = 16;
   s.featureMaxima = {{"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 255}, {"FG_WIDTH", 8192}};

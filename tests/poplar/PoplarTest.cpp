@@ -1,8 +1,9 @@
 // What only poplar has, through its exports against the simulated board: the
-// Full camera's mode, the output format with its trash switch, the region
-// written to both frame-buffer banks and both shading buffers (each followed
-// by its own UpdateROI), the generator's width in units of 8 pixels and the
-// one camera port.
+// Full camera's mode, the output format with its trash switch, the
+// generator's width in units of 8 pixels, the one camera port and a refused
+// region value in a configuration file.  Its region, written to both
+// frame-buffer banks and both shading buffers (each followed by its own
+// UpdateROI), is rows of its record.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -64,52 +65,6 @@ TEST_F(Poplar, CameraTypeSetsTheFullModeAndFormatItsTrashSwitch) {
     boardsim::clearLog();
     EXPECT_EQ(-6000, setInt(cell, bad.first, bad.second, 0));
     EXPECT_TRUE(writes().empty());
-  }
-}
-
-TEST_F(Poplar, RegionWritesBothBanksAndBothShadingBuffers) {
-  struct Case {
-    std::vector<std::pair<int, int32_t>> pre;
-    int id;
-    int32_t value;
-    int rc;
-    Writes expected;
-  };
-  auto banks = [](const char* field, uint64_t v) {
-    return Writes{{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
-                  {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
-  };
-  auto shading = [](const char* field, uint64_t v) {
-    return Writes{{camera(std::string("Shading_ShadingBuffer_0_") + field), v},
-                  {camera("Shading_ShadingBuffer_0_UpdateROI"), 1},
-                  {camera(std::string("Shading_ShadingBuffer_1_") + field), v},
-                  {camera("Shading_ShadingBuffer_1_UpdateROI"), 1}};
-  };
-  auto join = [](Writes a, const Writes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  const Case cases[] = {
-      {{}, FG_WIDTH, 8192, 0, join(banks("XLength", 8192), shading("XLength", 1024))},
-      {{}, FG_WIDTH, 48, 0, join(banks("XLength", 48), shading("XLength", 6))},
-      {{{FG_WIDTH, 32}}, FG_XOFFSET, 8160, 0, join(banks("XOffset", 8160), shading("XOffset", 1020))},
-      {{}, FG_HEIGHT, 8192, 0, join(banks("YLength", 8192), shading("YLength", 8192))},
-      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 8190, 0, join(banks("YOffset", 8190), shading("YOffset", 8190))},
-      {{{FG_XOFFSET, 16}}, FG_WIDTH, 8192, -6000, {}},
-      {{}, FG_WIDTH, 24, -6000, {}},
-      {{}, FG_WIDTH, 40, -7080, {}},
-      {{}, FG_XOFFSET, 8, -7080, {}},
-      {{}, FG_HEIGHT, 1, -6000, {}},
-      {{}, FG_YOFFSET, -1, -6000, {}},
-  };
-  for (const Case& c : cases) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
   }
 }
 

@@ -215,6 +215,84 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_CAMERA_LINK_CAMTYPE", "FG_DEVICETAPGEOMETRY", "FG_BAYERINIT", "FG_FORMAT",
                 "FG_TRIGGEROUT_SELECT7"};
+  // The region stage before the frame buffer cuts the region; the bank takes
+  // the whole camera image.
+  s.frameBufferBanks = 0;
+  // The region against the camera size: accepted, refused, and no
+  // wrap-around once the camera is smaller than the region.
+  s.regionSequences = {
+      {"on the start-up camera of 1024 x 1024",
+       {{FG_WIDTH, 1024, 0}, {FG_WIDTH, 1040, -6000}, {FG_WIDTH, 1000, -7080}, {FG_WIDTH, 0, -6000},
+        {FG_XOFFSET, 16, -6000}, {FG_WIDTH, 512, 0}, {FG_XOFFSET, 8, -7080}, {FG_XOFFSET, 16, 0},
+        {FG_XOFFSET, 512, 0}, {FG_XOFFSET, 528, -6000}, {FG_HEIGHT, 1000, 0},
+        {FG_YOFFSET, 1, 0}, {FG_YOFFSET, 24, 0}, {FG_YOFFSET, 25, -6000}, {FG_HEIGHT, 1001, -6000},
+        {FG_HEIGHT, 1, -6000}, {FG_YOFFSET, -1, -6000}}},
+      {"a smaller camera is taken; what no longer fits is refused",
+       {{FG_CAMERA_WIDTH, 512, 0}, {FG_XOFFSET, 0, -6000}, {FG_WIDTH, 1024, -6000},
+        {FG_WIDTH, 256, 0}, {FG_XOFFSET, 256, 0}, {FG_XOFFSET, 272, -6000},
+        {FG_CAMERA_HEIGHT, 2, 0}, {FG_YOFFSET, 0, -6000}, {FG_HEIGHT, 2, 0}, {FG_YOFFSET, 0, 0}}},
+      {"an x offset beyond the camera refuses every width and offset",
+       {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 16, 0}, {FG_XOFFSET, 8000, 0},
+        {FG_CAMERA_WIDTH, 1024, 0}, {FG_WIDTH, 16, -6000}, {FG_WIDTH, -16, -6000},
+        {FG_XOFFSET, 1024, -6000}, {FG_XOFFSET, 0, 0}, {FG_WIDTH, 1024, 0}}},
+      {"a y offset beyond the camera refuses every height and offset",
+       {{FG_CAMERA_HEIGHT, 8192, 0}, {FG_HEIGHT, 2, 0}, {FG_YOFFSET, 8190, 0},
+        {FG_CAMERA_HEIGHT, 100, 0}, {FG_HEIGHT, 2, -6000}, {FG_HEIGHT, -2, -6000},
+        {FG_YOFFSET, 99, -6000}, {FG_YOFFSET, 0, 0}, {FG_HEIGHT, 100, 0}}},
+  };
+  // The description's limits follow the camera size; after a shrink below
+  // the region they show 0, never a negative or wrapped value.
+  const struct {
+    RegionStep step;
+    int64_t widthMax, heightMax, xOffsetMax, yOffsetMax;
+  } limits[] = {
+      {{FG_CAMERA_WIDTH, 1024, 0}, 1024, 1024, 0, 0},
+      {{FG_CAMERA_WIDTH, 4096, 0}, 4096, 1024, 3072, 0},
+      {{FG_WIDTH, 512, 0}, 4096, 1024, 3584, 0},
+      {{FG_XOFFSET, 1024, 0}, 3072, 1024, 3584, 0},
+      {{FG_CAMERA_HEIGHT, 2048, 0}, 3072, 2048, 3584, 1024},
+      {{FG_YOFFSET, 1000, 0}, 3072, 1048, 3584, 1024},
+      {{FG_CAMERA_WIDTH, 512, 0}, 0, 1048, 0, 1024},  // below offset + width
+      {{FG_CAMERA_HEIGHT, 512, 0}, 0, 0, 0, 0},       // below offset + height
+      {{FG_CAMERA_HEIGHT, 8192, 0}, 0, 7192, 0, 7168},
+  };
+  std::vector<RegionStep> steps;
+  for (const auto& l : limits) {
+    steps.push_back(l.step);
+    s.regionSequences.push_back({"limits after " + std::to_string(steps.size()) + " sets", steps,
+                                 {{FG_WIDTH, l.widthMax},
+                                  {FG_HEIGHT, l.heightMax},
+                                  {FG_XOFFSET, l.xOffsetMax},
+                                  {FG_YOFFSET, l.yOffsetMax}}});
+  }
+  // The region's values reach the region stage; the offsets' parity turns
+  // the Bayer pattern both Bayer stages get (RedFollowedByGreen, 2; an odd
+  // line 0; x offsets are multiples of 16).
+  s.writeCases = {
+      {{}, FG_WIDTH, 512, 0, {{"Buffer_0_ROI_X_Length", 512}}},
+      {{}, FG_HEIGHT, 1000, 0, {{"Buffer_0_ROI_Y_Length", 1000}}},
+      {{{FG_WIDTH, 512}}, FG_XOFFSET, 16, 0, joinWrites({{{"Buffer_0_ROI_X_Offset", 16}}, bayerWrites(2)})},
+      {{{FG_HEIGHT, 1000}}, FG_YOFFSET, 1, 0, joinWrites({{{"Buffer_0_ROI_Y_Offset", 1}}, bayerWrites(0)})},
+      {{{FG_HEIGHT, 1000}}, FG_YOFFSET, 2, 0, joinWrites({{{"Buffer_0_ROI_Y_Offset", 2}}, bayerWrites(2)})},
+  };
+  // The tap sorting's, the camera size's and the camera type's writes (the
+  // region's come with its write cases).
+  s.failingWrites = {
+      {"Buffer_0_verticalTS_TopBottomMode_TapSetting_TopDown_LUTcontent", FG_DEVICETAPGEOMETRY, 58565},
+      {"Buffer_0_verticalTS_RightLeftMode_TapMirrorMode_LUTcontent", FG_DEVICETAPGEOMETRY, 58565},
+      {"Buffer_0_MirrorParCompensation_TapMirrorMode_LUTcontent", FG_DEVICETAPGEOMETRY, 58565},
+      {"Buffer_0_SelectTaps_Tap0_SELECT_Value", FG_DEVICETAPGEOMETRY, 58560},
+      {"Buffer_0_SelectTaps_Tap3_SELECT_Value", FG_DEVICETAPGEOMETRY, 58560},
+      {"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageWidth", FG_CAMERA_WIDTH, 512},
+      {"Buffer_0_WidthDIV2_LineLength", FG_CAMERA_WIDTH, 512},
+      {"Buffer_0_verticalTS_RightLeft_WidthDiv16Minus1_Value", FG_CAMERA_WIDTH, 512},
+      {"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageHeight", FG_CAMERA_HEIGHT, 512},
+      {"Buffer_0_verticalTS_TopBottom_Height_TopBottom_Divisor", FG_CAMERA_HEIGHT, 512},
+      {"Buffer_0_verticalTS_TopBottom_Height_TopDownSplit_Number", FG_CAMERA_HEIGHT, 512},
+      {"Buffer_0_verticalTS_Heightx2_AppendNumber", FG_CAMERA_HEIGHT, 512},
+      {"Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", FG_CAMERA_HEIGHT, 512},
+      {"Camera_Format", FG_CAMERA_LINK_CAMTYPE, 212},
+  };
   s.widthMin = 16;
   s.widthInc = 16;
   // after the defaults: a 1024 x 1024 region filling the 1024 x 1024 camera

@@ -1,10 +1,11 @@
 // What only rowan has, through its exports against the simulated board: the
 // four-tap top-bottom sorting (tap tables written per element, the selects,
-// the camera size and its design values), the region inside the camera image
-// with the limits that follow (never below 0 after a smaller camera), the
-// fill level of the two frame buffers, the Medium camera codes, the
-// generator widths in four-pixel units, the 12-bit colour LUT on 4096
-// entries, and failing design writes of each (also part-way through a set).
+// the camera size and its design values, a geometry failing part-way), the
+// fill level of the two frame buffers, the Medium camera codes, the generator
+// widths in four-pixel units and the 12-bit colour LUT on 4096 entries.  The
+// region inside the camera image with the limits that follow (never below 0
+// after a smaller camera), its writes and failing design writes are rows of
+// its record.
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,6 @@
 namespace {
 
 using applettest::designSets;
-using applettest::findTreeNode;
 using applettest::lastWrite;
 using applettest::p0;
 using boardsim::LogEntry;
@@ -35,11 +35,6 @@ class Rowan : public applettest::AppletTest {
     void** cell = open();
     EXPECT_NE(nullptr, *cell);
     return cell;
-  }
-  int64_t nodeMax(void** cell, int id) {
-    const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, 0), id);
-    EXPECT_NE(nullptr, node) << id;
-    return node != nullptr ? static_cast<int64_t>(node->data.i32.max) : -999999;
   }
   uint64_t written(const std::string& key) { return lastWrite(p0(key), 0).integer; }
   int32_t get(void** cell, int id) {
@@ -150,112 +145,6 @@ TEST_F(Rowan, CameraSizeWritesTheSortingStage) {
   }
 }
 
-// The region against the camera size: accepted, refused, and no wrap-around
-// once the camera is smaller than the region.
-TEST_F(Rowan, RegionStaysInsideTheCameraSize) {
-  struct Step {
-    int id;
-    int32_t value;
-    int code;
-  };
-  const std::vector<std::vector<Step>> sequences = {
-      // on the constructor's 1024 x 1024 camera
-      {{FG_WIDTH, 1024, 0}, {FG_WIDTH, 1040, -6000}, {FG_WIDTH, 1000, -7080}, {FG_WIDTH, 0, -6000},
-       {FG_XOFFSET, 16, -6000}, {FG_WIDTH, 512, 0}, {FG_XOFFSET, 8, -7080}, {FG_XOFFSET, 16, 0},
-       {FG_XOFFSET, 512, 0}, {FG_XOFFSET, 528, -6000}, {FG_HEIGHT, 1000, 0},
-       {FG_YOFFSET, 1, 0}, {FG_YOFFSET, 24, 0}, {FG_YOFFSET, 25, -6000}, {FG_HEIGHT, 1001, -6000},
-       {FG_HEIGHT, 1, -6000}, {FG_YOFFSET, -1, -6000}},
-      // a smaller camera is taken; what no longer fits is refused
-      {{FG_CAMERA_WIDTH, 512, 0}, {FG_XOFFSET, 0, -6000}, {FG_WIDTH, 1024, -6000},
-       {FG_WIDTH, 256, 0}, {FG_XOFFSET, 256, 0}, {FG_XOFFSET, 272, -6000},
-       {FG_CAMERA_HEIGHT, 2, 0}, {FG_YOFFSET, 0, -6000}, {FG_HEIGHT, 2, 0}, {FG_YOFFSET, 0, 0}},
-      // an offset beyond the camera refuses every width and offset: no
-      // wrap-around of camera - offset
-      {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 16, 0}, {FG_XOFFSET, 8000, 0},
-       {FG_CAMERA_WIDTH, 1024, 0}, {FG_WIDTH, 16, -6000}, {FG_WIDTH, -16, -6000},
-       {FG_XOFFSET, 1024, -6000}, {FG_XOFFSET, 0, 0}, {FG_WIDTH, 1024, 0}},
-      {{FG_CAMERA_HEIGHT, 8192, 0}, {FG_HEIGHT, 2, 0}, {FG_YOFFSET, 8190, 0},
-       {FG_CAMERA_HEIGHT, 100, 0}, {FG_HEIGHT, 2, -6000}, {FG_HEIGHT, -2, -6000},
-       {FG_YOFFSET, 99, -6000}, {FG_YOFFSET, 0, 0}, {FG_HEIGHT, 100, 0}},
-  };
-  for (size_t s = 0; s < sequences.size(); ++s) {
-    void** cell = fresh();
-    for (const Step& step : sequences[s]) {
-      SCOPED_TRACE("sequence " + std::to_string(s) + " id " + std::to_string(step.id) + " value " +
-                   std::to_string(step.value));
-      const int32_t before = get(cell, step.id);
-      EXPECT_EQ(step.code, setInt(cell, step.id, step.value, 0));
-      EXPECT_EQ(step.code == 0 ? step.value : before, get(cell, step.id));
-    }
-  }
-}
-
-// The description's limits follow the camera size; after a shrink below the
-// region they show 0, never a negative or wrapped value.
-TEST_F(Rowan, LimitsFollowTheCameraSizeAndStopAtZero) {
-  struct Step {
-    int id;
-    int32_t value;
-    int64_t widthMax, heightMax, xOffsetMax, yOffsetMax;
-  };
-  const Step steps[] = {
-      {FG_CAMERA_WIDTH, 1024, 1024, 1024, 0, 0},
-      {FG_CAMERA_WIDTH, 4096, 4096, 1024, 3072, 0},
-      {FG_WIDTH, 512, 4096, 1024, 3584, 0},
-      {FG_XOFFSET, 1024, 3072, 1024, 3584, 0},
-      {FG_CAMERA_HEIGHT, 2048, 3072, 2048, 3584, 1024},
-      {FG_YOFFSET, 1000, 3072, 1048, 3584, 1024},
-      {FG_CAMERA_WIDTH, 512, 0, 1048, 0, 1024},   // below offset + width
-      {FG_CAMERA_HEIGHT, 512, 0, 0, 0, 0},        // below offset + height
-      {FG_CAMERA_HEIGHT, 8192, 0, 7192, 0, 7168},
-  };
-  void** cell = fresh();
-  for (const Step& s : steps) {
-    SCOPED_TRACE("id " + std::to_string(s.id) + " value " + std::to_string(s.value));
-    ASSERT_EQ(0, setInt(cell, s.id, s.value, 0));
-    EXPECT_EQ(s.widthMax, nodeMax(cell, FG_WIDTH));
-    EXPECT_EQ(s.heightMax, nodeMax(cell, FG_HEIGHT));
-    EXPECT_EQ(s.xOffsetMax, nodeMax(cell, FG_XOFFSET));
-    EXPECT_EQ(s.yOffsetMax, nodeMax(cell, FG_YOFFSET));
-  }
-}
-
-// The region's values reach the region stage; the y offset's parity turns the
-// Bayer pattern both Bayer stages get (x offsets are multiples of 16).
-TEST_F(Rowan, RegionWritesAndTheBayerPhaseOfTheYOffset) {
-  const struct {
-    int id;
-    int32_t value;
-    const char* key;
-    int32_t bayer;  // code both Bayer stages get afterwards, -1: not written
-  } cases[] = {
-      {FG_WIDTH, 512, "Buffer_0_ROI_X_Length", -1},
-      {FG_HEIGHT, 1000, "Buffer_0_ROI_Y_Length", -1},
-      {FG_XOFFSET, 16, "Buffer_0_ROI_X_Offset", 2},
-      {FG_YOFFSET, 1, "Buffer_0_ROI_Y_Offset", 0},   // RedFollowedByGreen, odd line: 2 ^ 2
-      {FG_YOFFSET, 2, "Buffer_0_ROI_Y_Offset", 2},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.value));
-    void** cell = fresh();
-    if (c.id == FG_XOFFSET) {
-      ASSERT_EQ(0, setInt(cell, FG_WIDTH, 512, 0));
-    }
-    if (c.id == FG_YOFFSET) {
-      ASSERT_EQ(0, setInt(cell, FG_HEIGHT, 1000, 0));
-    }
-    boardsim::clearLog();
-    ASSERT_EQ(0, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(static_cast<uint64_t>(c.value), written(c.key));
-    const bool bayerWritten = !designSets(p0("Bayer_Bayer_BayerInit")).empty();
-    EXPECT_EQ(c.bayer >= 0, bayerWritten);
-    if (c.bayer >= 0) {
-      EXPECT_EQ(static_cast<uint64_t>(c.bayer), written("Bayer_Bayer_BayerInit"));
-      EXPECT_EQ(static_cast<uint64_t>(c.bayer), written("Bayer_White_BayerInit"));
-    }
-  }
-}
-
 TEST_F(Rowan, FillLevelIsTheFullerFrameBufferOrAHundredOnOverflow) {
   const struct {
     uint32_t overflow, buffer0, buffer1, level;
@@ -316,48 +205,6 @@ TEST_F(Rowan, MediumCameraCodesAndGeneratorWidthsInFourPixelUnits) {
     ASSERT_EQ(2u, regs.size());
     EXPECT_EQ(g.genWidth, regs[0].registerValue);      // AAGenWidth
     EXPECT_EQ(g.genLineWidth, regs[1].registerValue);  // AAGenLineWidth
-  }
-}
-
-// A failing design write: the set answers the board's code, the parameter
-// keeps its old value and the limits stay.
-TEST_F(Rowan, AFailingWriteKeepsTheOldValueAndTheLimits) {
-  const struct {
-    const char* key;
-    int id;
-    int32_t value;
-  } cases[] = {
-      {kTopDown, FG_DEVICETAPGEOMETRY, 58565},
-      {kMirror, FG_DEVICETAPGEOMETRY, 58565},
-      {kCompensation, FG_DEVICETAPGEOMETRY, 58565},
-      {"Buffer_0_SelectTaps_Tap0_SELECT_Value", FG_DEVICETAPGEOMETRY, 58560},
-      {"Buffer_0_SelectTaps_Tap3_SELECT_Value", FG_DEVICETAPGEOMETRY, 58560},
-      {"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageWidth", FG_CAMERA_WIDTH, 512},
-      {"Buffer_0_WidthDIV2_LineLength", FG_CAMERA_WIDTH, 512},
-      {"Buffer_0_verticalTS_RightLeft_WidthDiv16Minus1_Value", FG_CAMERA_WIDTH, 512},
-      {"Buffer_0_verticalTS_Size_Wdiv16_Hx2_ImageHeight", FG_CAMERA_HEIGHT, 512},
-      {"Buffer_0_verticalTS_TopBottom_Height_TopBottom_Divisor", FG_CAMERA_HEIGHT, 512},
-      {"Buffer_0_verticalTS_TopBottom_Height_TopDownSplit_Number", FG_CAMERA_HEIGHT, 512},
-      {"Buffer_0_verticalTS_Heightx2_AppendNumber", FG_CAMERA_HEIGHT, 512},
-      {"Buffer_0_verticalTS_TopBottom_HeightDIV2Minus1_Value", FG_CAMERA_HEIGHT, 512},
-      {"Buffer_0_ROI_X_Length", FG_WIDTH, 512},
-      {"Buffer_0_ROI_Y_Length", FG_HEIGHT, 512},
-      {"Camera_Format", FG_CAMERA_LINK_CAMTYPE, 212},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
-    void** cell = fresh();
-    const int32_t before = get(cell, c.id);
-    const int64_t maxima[] = {nodeMax(cell, FG_WIDTH), nodeMax(cell, FG_HEIGHT),
-                              nodeMax(cell, FG_XOFFSET), nodeMax(cell, FG_YOFFSET)};
-    boardsim::failPath(p0(c.key), -4242, 1, boardsim::Access::Write);
-    EXPECT_EQ(-4242, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(-4242, x().Fg_getLastErrorNumber(cell));
-    boardsim::clearFailures();
-    EXPECT_EQ(before, get(cell, c.id));
-    const int64_t after[] = {nodeMax(cell, FG_WIDTH), nodeMax(cell, FG_HEIGHT),
-                             nodeMax(cell, FG_XOFFSET), nodeMax(cell, FG_YOFFSET)};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(maxima[i], after[i]) << i;
   }
 }
 

@@ -166,6 +166,11 @@ AppletRecord makeRecord() {
   s.withoutNode = {};
 
   s.features = {"FG_LINEPERIODE", "FG_IMGTRIGGERMODE", "FG_CUSTOM_BIT_SHIFT_RIGHT", "FG_FORMAT"};
+  s.frameBufferBanks = 1;
+  s.conformanceExceptions.push_back(
+      {FG_YOFFSET, Unlike::Banks,
+       "the line-scan frame buffer has no y offset: the offset goes to the image trigger's "
+       "y offset and length (ImageTrigger.cpp, writeImageHeight)"});
   s.widthMin = 8;
   s.widthInc = 4;
   s.featureMaxima = {{"FG_IMGTRIGGER_ASYNC_HEIGHT", 16777216}, {"FG_WIDTH", 32768}};

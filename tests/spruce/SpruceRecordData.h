@@ -188,6 +188,44 @@ inline AppletRecord spruceRecordData(qx::TableRef<qx::ParameterDef> parameters) 
                    FG_DMA_PORT,     FG_CAM_PORT,        FG_APC_STOP_TIMEOUT};
 
   s.features = {"FG_CAMERA_LINK_CAMTYPE", "FG_BAYERINIT", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  // The region: 16384 x 65535 in steps of 8 pixels from one line, in two
+  // frame-buffer banks; the offsets turn the Bayer phase (RedFollowedByGreen,
+  // code 2, after an even offset, 0 after an odd y offset).
+  s.frameBufferBanks = 2;
+  s.regionSequences = {
+      {"width and x offset",
+       {{FG_WIDTH, 16384, 0}, {FG_WIDTH, 16392, -6000}, {FG_WIDTH, 16380, -7080},
+        {FG_WIDTH, 8, -6000}, {FG_WIDTH, 1024, 0}, {FG_XOFFSET, 15360, 0}, {FG_XOFFSET, 15368, -6000},
+        {FG_XOFFSET, 4, -7080}, {FG_WIDTH, 1032, -6000}}},
+      {"height and y offset",
+       {{FG_HEIGHT, 1, 0}, {FG_HEIGHT, 0, -6000}, {FG_HEIGHT, 65535, 0}, {FG_YOFFSET, 1, -6000},
+        {FG_HEIGHT, 1000, 0}, {FG_YOFFSET, 64535, 0}, {FG_HEIGHT, 1001, -6000},
+        {FG_YOFFSET, -1, -6000}}},
+      {"the start-up region", {},
+       {{FG_WIDTH, 16384}, {FG_XOFFSET, 15360}, {FG_HEIGHT, 65535}, {FG_YOFFSET, 64511}}},
+      {"x offset 8000", {{FG_XOFFSET, 8000, 0}}, {{FG_WIDTH, 8384}}},
+      {"1000 lines", {{FG_HEIGHT, 1000, 0}}, {{FG_YOFFSET, 64535}}},
+      {"the whole height", {{FG_HEIGHT, 65535, 0}}, {{FG_YOFFSET, 0}}},
+  };
+  s.writeCases = {
+      {{}, FG_WIDTH, 16384, 0, bankWrites(2, "XLength", 16384)},
+      {{}, FG_WIDTH, 16, 0, bankWrites(2, "XLength", 16)},
+      {{}, FG_HEIGHT, 65535, 0, bankWrites(2, "YLength", 65535)},
+      {{}, FG_HEIGHT, 1, 0, bankWrites(2, "YLength", 1)},
+      {{}, FG_XOFFSET, 8, 0, joinWrites({bankWrites(2, "XOffset", 8), bayerWrites(2)})},
+      {{}, FG_YOFFSET, 64511, 0, joinWrites({bankWrites(2, "YOffset", 64511), bayerWrites(0)})},
+  };
+  // Every design write of spruce's own forms (the region's come with its
+  // write cases).
+  s.failingWrites = {
+      {"TripleTapExtraction_EnableTripleTap_SelectSource", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"TripleTapExtraction_VirtualTrash_EnableTrash_Value", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"Camera_Format", FG_CAMERA_LINK_CAMTYPE, 120},
+      {"TripleTapExtraction_EnableTripleTap_SelectSource", FG_GEN_ENABLE, 1},
+      {"TripleTapExtraction_VirtualTrash_EnableTrash_Value", FG_GEN_ENABLE, 1},
+      {"OutputFormat_FG_FORMAT_SelectSource", FG_FORMAT, 6},
+      {"OutputFormat_VirtualTrash_EnableTrash_Value", FG_FORMAT, 6},
+  };
   s.widthMin = 16;
   s.widthInc = 8;
   s.featureMaxima = {{"FG_WIDTH", 16384}, {"FG_HEIGHT", 65535}, {"FG_XOFFSET", 15360},

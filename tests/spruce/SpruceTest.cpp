@@ -1,7 +1,9 @@
 // What only spruce has, through its exports against the simulated board: the
-// high-resolution region in two frame-buffer banks with the triple-tap camera
-// type, the colour output formats with their trash switch, and failing design
-// writes of each.
+// triple-tap camera type and the image source switching the extraction, the
+// Bayer phase of the offsets, the colour output formats with their trash
+// switch, no shading, and pulse-form widths rounded to 32-bit writes.  Its
+// region (two frame-buffer banks) and failing design writes are rows of its
+// record.
 #include <string>
 #include <vector>
 
@@ -10,7 +12,6 @@
 
 namespace {
 
-using applettest::findTreeNode;
 using applettest::lastWrite;
 using applettest::p0;
 using namespace qx;
@@ -19,11 +20,6 @@ class Spruce : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_SPRUCE_PLUGIN; }
 
-  int64_t nodeMax(void** cell, int id) {
-    const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, 0), id);
-    EXPECT_NE(nullptr, node) << id;
-    return node != nullptr ? static_cast<int64_t>(node->data.i32.max) : -1;
-  }
   uint64_t written(const std::string& key) { return lastWrite(p0(key), 0).integer; }
   int32_t get(void** cell, int id) {
     int32_t v = -1;
@@ -31,68 +27,6 @@ class Spruce : public applettest::AppletTest {
     return v;
   }
 };
-
-TEST_F(Spruce, RegionGoesToBothBanks) {
-  const struct {
-    int id;
-    int32_t value;
-    const char* field;
-  } cases[] = {
-      {FG_WIDTH, 16384, "XLength"}, {FG_WIDTH, 16, "XLength"},      {FG_HEIGHT, 65535, "YLength"},
-      {FG_HEIGHT, 1, "YLength"},    {FG_XOFFSET, 8, "XOffset"},     {FG_YOFFSET, 64511, "YOffset"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.value));
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    ASSERT_EQ(0, setInt(cell, c.id, c.value, 0));
-    for (int bank = 0; bank < 2; ++bank) {
-      EXPECT_EQ(static_cast<uint64_t>(c.value),
-                written("Buffer_0_DRAM_A_" + std::to_string(bank) + "_" + c.field));
-    }
-    EXPECT_EQ(c.value, get(cell, c.id));
-  }
-}
-
-TEST_F(Spruce, LimitsOfTheHighResolutionRegion) {
-  struct Step {
-    int id;
-    int32_t value;
-    int code;
-  };
-  const std::vector<std::vector<Step>> sequences = {
-      {{FG_WIDTH, 16384, 0}, {FG_WIDTH, 16392, -6000}, {FG_WIDTH, 16380, -7080},
-       {FG_WIDTH, 8, -6000}, {FG_WIDTH, 1024, 0}, {FG_XOFFSET, 15360, 0}, {FG_XOFFSET, 15368, -6000},
-       {FG_XOFFSET, 4, -7080}, {FG_WIDTH, 1032, -6000}},
-      {{FG_HEIGHT, 1, 0}, {FG_HEIGHT, 0, -6000}, {FG_HEIGHT, 65535, 0}, {FG_YOFFSET, 1, -6000},
-       {FG_HEIGHT, 1000, 0}, {FG_YOFFSET, 64535, 0}, {FG_HEIGHT, 1001, -6000},
-       {FG_YOFFSET, -1, -6000}},
-  };
-  for (size_t s = 0; s < sequences.size(); ++s) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const Step& step : sequences[s]) {
-      SCOPED_TRACE("sequence " + std::to_string(s) + " id " + std::to_string(step.id) + " value " +
-                   std::to_string(step.value));
-      const int32_t before = get(cell, step.id);
-      EXPECT_EQ(step.code, setInt(cell, step.id, step.value, 0));
-      EXPECT_EQ(step.code == 0 ? step.value : before, get(cell, step.id));
-    }
-  }
-  // The described maxima follow the partner's value.
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  EXPECT_EQ(16384, nodeMax(cell, FG_WIDTH));
-  EXPECT_EQ(15360, nodeMax(cell, FG_XOFFSET));
-  EXPECT_EQ(65535, nodeMax(cell, FG_HEIGHT));
-  EXPECT_EQ(64511, nodeMax(cell, FG_YOFFSET));
-  ASSERT_EQ(0, setInt(cell, FG_XOFFSET, 8000, 0));
-  EXPECT_EQ(8384, nodeMax(cell, FG_WIDTH));
-  ASSERT_EQ(0, setInt(cell, FG_HEIGHT, 1000, 0));
-  EXPECT_EQ(64535, nodeMax(cell, FG_YOFFSET));
-  ASSERT_EQ(0, setInt(cell, FG_HEIGHT, 65535, 0));
-  EXPECT_EQ(0, nodeMax(cell, FG_YOFFSET));
-}
 
 TEST_F(Spruce, CameraTypeAndImageSourceSwitchTheExtraction) {
   // (image source, camera type) -> extraction switch and camera format code.
@@ -165,48 +99,6 @@ TEST_F(Spruce, OutputFormatWritesSelectorAndTrash) {
     EXPECT_EQ(c.format, get(cell, FG_FORMAT));
   }
   for (int32_t bad : {0, 1, 3, 7}) EXPECT_EQ(-6000, setInt(cell, FG_FORMAT, bad, 0)) << bad;
-}
-
-// Every design write of spruce's own forms: a failure passes the host's code
-// and keeps the parameter's old value and the described limits.
-TEST_F(Spruce, AFailingWriteKeepsTheOldValue) {
-  const struct {
-    const char* key;
-    int id;
-    int32_t value;
-  } cases[] = {
-      {"TripleTapExtraction_EnableTripleTap_SelectSource", FG_CAMERA_LINK_CAMTYPE, 120},
-      {"TripleTapExtraction_VirtualTrash_EnableTrash_Value", FG_CAMERA_LINK_CAMTYPE, 120},
-      {"Camera_Format", FG_CAMERA_LINK_CAMTYPE, 120},
-      {"TripleTapExtraction_EnableTripleTap_SelectSource", FG_GEN_ENABLE, 1},
-      {"TripleTapExtraction_VirtualTrash_EnableTrash_Value", FG_GEN_ENABLE, 1},
-      {"Buffer_0_DRAM_A_0_XLength", FG_WIDTH, 512},
-      {"Buffer_0_DRAM_A_1_XLength", FG_WIDTH, 512},
-      {"Buffer_0_DRAM_A_0_YLength", FG_HEIGHT, 512},
-      {"Buffer_0_DRAM_A_1_YLength", FG_HEIGHT, 512},
-      {"Buffer_0_DRAM_A_0_XOffset", FG_XOFFSET, 64},
-      {"Buffer_0_DRAM_A_1_XOffset", FG_XOFFSET, 64},
-      {"Bayer_White_BayerInit", FG_XOFFSET, 64},
-      {"Buffer_0_DRAM_A_0_YOffset", FG_YOFFSET, 3},
-      {"Buffer_0_DRAM_A_1_YOffset", FG_YOFFSET, 3},
-      {"Bayer_Bayer_BayerInit", FG_YOFFSET, 3},
-      {"OutputFormat_FG_FORMAT_SelectSource", FG_FORMAT, 6},
-      {"OutputFormat_VirtualTrash_EnableTrash_Value", FG_FORMAT, 6},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " id " + std::to_string(c.id));
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    const int32_t before = get(cell, c.id);
-    const int64_t widthMax = nodeMax(cell, FG_WIDTH);
-    const int64_t yOffsetMax = nodeMax(cell, FG_YOFFSET);
-    boardsim::failPath(p0(c.key), -4242, 1, boardsim::Access::Write);
-    EXPECT_EQ(-4242, setInt(cell, c.id, c.value, 0));
-    boardsim::clearFailures();
-    EXPECT_EQ(before, get(cell, c.id));
-    EXPECT_EQ(widthMax, nodeMax(cell, FG_WIDTH));
-    EXPECT_EQ(yOffsetMax, nodeMax(cell, FG_YOFFSET));
-  }
 }
 
 // Without shading: no access object (last error -1), and every shading call

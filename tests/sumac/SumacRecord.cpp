@@ -67,6 +67,36 @@ AppletRecord makeRecord() {
       {p0("OutputFormat_VirtualTrash_EnableTrash_Value"), 0, -1, 0, false},
       {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false}};
 
+  // The region in steps of 16 pixels with heights from 4 lines, in both
+  // frame-buffer banks; the offsets turn the Bayer phase.  After each accepted
+  // value the partner's described maximum is what the region leaves.
+  s.regionSequences = {};
+  s.writeCases = {
+      {{{FG_XOFFSET, 0}}, FG_WIDTH, 16, 0, bankWrites(2, "XLength", 16), {{FG_XOFFSET, 16368}}},
+      {{}, FG_WIDTH, 8, -6000, {}},
+      {{}, FG_WIDTH, 24, -7080, {}},
+      {{}, FG_WIDTH, -16, -6000, {}},
+      {{{FG_WIDTH, 16}, {FG_XOFFSET, 16}}, FG_WIDTH, 16384, -6000, {}},
+      {{{FG_WIDTH, 16}, {FG_XOFFSET, 16}}, FG_WIDTH, 16368, 0, bankWrites(2, "XLength", 16368),
+       {{FG_XOFFSET, 16}}},
+      {{}, FG_HEIGHT, 3, -6000, {}},
+      {{}, FG_HEIGHT, 4, 0, bankWrites(2, "YLength", 4), {{FG_YOFFSET, 65531}}},
+      {{}, FG_HEIGHT, 5, 0, bankWrites(2, "YLength", 5), {{FG_YOFFSET, 65530}}},
+      {{}, FG_HEIGHT, 65535, 0, bankWrites(2, "YLength", 65535), {{FG_YOFFSET, 0}}},
+      {{}, FG_XOFFSET, 16, 0, joinWrites({bankWrites(2, "XOffset", 16), bayerWrites(2)}), {{FG_WIDTH, 16368}}},
+      {{}, FG_XOFFSET, 8, -7080, {}},
+      {{}, FG_XOFFSET, -16, -6000, {}},
+      {{{FG_HEIGHT, 4}}, FG_YOFFSET, 65531, 0, joinWrites({bankWrites(2, "YOffset", 65531), bayerWrites(0)}),
+       {{FG_HEIGHT, 4}}},
+      {{{FG_HEIGHT, 4}}, FG_YOFFSET, 65532, -6000, {}},
+  };
+  // No triple-tap stage: the camera format and the output format.
+  s.failingWrites = {
+      {"Camera_Format", FG_CAMERA_LINK_CAMTYPE, 212},
+      {"OutputFormat_FG_FORMAT_SelectSource", FG_FORMAT, 6},
+      {"OutputFormat_VirtualTrash_EnableTrash_Value", FG_FORMAT, 6},
+  };
+
   s.widthInc = 16;
   return s;
 }

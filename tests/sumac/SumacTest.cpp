@@ -1,9 +1,9 @@
 // What only sumac has, through its exports against the simulated board: its
 // tables are spruce's with no handler of its own; the three Medium camera
-// types; the high-resolution region in both frame-buffer banks with widths
-// and x offsets in steps of 16 and heights from 4 lines, the Bayer phase
-// re-applied by the x offset; the generator width in units of four pixels,
-// with the width register put back when the line width fails.
+// types; the generator width in units of four pixels, with the width register
+// put back when the line width fails.  Its high-resolution region in both
+// frame-buffer banks (widths and x offsets in steps of 16, heights from 4
+// lines, the Bayer phase re-applied by the offsets) is rows of its record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,12 +37,6 @@ class Sumac : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_SUMAC_PLUGIN; }
   static Writes writes() { return applettest::designWrites(); }
-
-  int32_t maxOf(void** cell, int id) {
-    const ParameterInfoNode* node =
-        applettest::findTreeNode(x().Fg_getParameterInfo(cell, 0), id);
-    return node == nullptr ? -1 : node->data.i32.max;
-  }
 };
 
 TEST(SumacTables, AreSprucesWithNoHandlerOfItsOwn) {
@@ -73,61 +67,6 @@ TEST_F(Sumac, MediumCameraTypesWriteTheirFormatCode) {
     int32_t now = -1;
     ASSERT_EQ(0, getInt(cell, FG_CAMERA_LINK_CAMTYPE, &now, 0));
     EXPECT_EQ(208, now);
-  }
-}
-
-struct RegionCase {
-  std::vector<std::pair<int, int32_t>> pre;
-  int id;
-  int32_t value;
-  int rc;
-  Writes expected;
-  std::pair<int, int32_t> partnerMax;  // partner's described maximum afterwards (id 0: none)
-};
-
-Writes banks(const char* field, uint64_t v) {
-  return {{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
-          {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
-}
-Writes withBayer(Writes w, uint64_t code) {
-  w.push_back({camera("Bayer_White_BayerInit"), code});
-  w.push_back({camera("Bayer_Bayer_BayerInit"), code});
-  return w;
-}
-
-TEST_F(Sumac, RegionInStepsOfSixteenWithHeightsFromFourLines) {
-  const RegionCase cases[] = {
-      {{{FG_XOFFSET, 0}}, FG_WIDTH, 16, 0, banks("XLength", 16), {FG_XOFFSET, 16368}},
-      {{}, FG_WIDTH, 8, -6000, {}, {}},
-      {{}, FG_WIDTH, 24, -7080, {}, {}},
-      {{}, FG_WIDTH, -16, -6000, {}, {}},
-      {{{FG_WIDTH, 16}, {FG_XOFFSET, 16}}, FG_WIDTH, 16384, -6000, {}, {}},
-      {{{FG_WIDTH, 16}, {FG_XOFFSET, 16}}, FG_WIDTH, 16368, 0, banks("XLength", 16368),
-       {FG_XOFFSET, 16}},
-      {{}, FG_HEIGHT, 3, -6000, {}, {}},
-      {{}, FG_HEIGHT, 4, 0, banks("YLength", 4), {FG_YOFFSET, 65531}},
-      {{}, FG_HEIGHT, 5, 0, banks("YLength", 5), {FG_YOFFSET, 65530}},
-      {{}, FG_HEIGHT, 65535, 0, banks("YLength", 65535), {FG_YOFFSET, 0}},
-      // The x offset writes both banks, then the Bayer phase for its parity
-      // (16 is even: RedFollowedByGreen stays 2).
-      {{}, FG_XOFFSET, 16, 0, withBayer(banks("XOffset", 16), 2), {FG_WIDTH, 16368}},
-      {{}, FG_XOFFSET, 8, -7080, {}, {}},
-      {{}, FG_XOFFSET, -16, -6000, {}, {}},
-      {{{FG_HEIGHT, 4}}, FG_YOFFSET, 65531, 0, withBayer(banks("YOffset", 65531), 0),
-       {FG_HEIGHT, 4}},
-      {{{FG_HEIGHT, 4}}, FG_YOFFSET, 65532, -6000, {}, {}},
-  };
-  for (const RegionCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
-    if (c.partnerMax.first != 0) {
-      EXPECT_EQ(c.partnerMax.second, maxOf(cell, c.partnerMax.first));
-    }
   }
 }
 

@@ -81,6 +81,19 @@ std::string AppletTest::getText(void** cell, int id, int dma) {
   return std::string(buffer.data());
 }
 
+int64_t AppletTest::nodeMax(void** cell, int id, int port) {
+  const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, port), id);
+  EXPECT_NE(nullptr, node) << "no node " << id << " on port " << port;
+  if (node == nullptr) return -1;
+  switch (node->kind) {
+    case PI_INT: return node->data.u32.max;
+    case PI_SIGNED_INT: return node->data.i32.max;
+    case PI_INT64: return static_cast<int64_t>(node->data.u64.max);
+    case PI_SIGNED_INT64: return node->data.i64.max;
+    default: ADD_FAILURE() << "node " << id << " has no integer limits"; return -1;
+  }
+}
+
 std::vector<boardsim::LogEntry> designSets(const std::string& path) {
   std::vector<boardsim::LogEntry> out;
   for (const auto& e : boardsim::log(boardsim::Op::DesignSet))

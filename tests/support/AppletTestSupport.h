@@ -57,6 +57,10 @@ class AppletTest : public ::testing::Test {
   // The text a get answers ("<rc>" prefixed on failure).
   std::string getText(void** cell, int id, int dma);
 
+  // The maximum of an integer node of a port's description as it stands (a
+  // failure, and -1, when the port has no such node).
+  int64_t nodeMax(void** cell, int id, int port);
+
   std::unique_ptr<frametest::Plugin> plugin_;
   std::vector<std::unique_ptr<void*>> cells_;
 };

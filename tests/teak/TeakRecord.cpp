@@ -72,6 +72,32 @@ AppletRecord makeRecord() {
       {p0("Camera_FullMode"), 0, -1, 1, false},
       {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false}};
 
+  // The region in steps of 16 pixels goes to both banks only (no shading);
+  // the offsets turn the Bayer phase.  After each accepted value the
+  // partner's described maximum is what the region leaves.
+  s.frameBufferBanks = 2;
+  s.regionSequences = {};
+  s.writeCases = {
+      {{}, FG_WIDTH, 16384, 0, bankWrites(2, "XLength", 16384), {{FG_XOFFSET, 0}}},
+      {{}, FG_WIDTH, 16400, -6000, {}},
+      {{}, FG_WIDTH, 1000, -7080, {}},
+      {{}, FG_WIDTH, 16, -6000, {}},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 16384, -6000, {}},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 16368, 0, bankWrites(2, "XLength", 16368), {{FG_XOFFSET, 16}}},
+      {{}, FG_XOFFSET, 16, 0, joinWrites({bankWrites(2, "XOffset", 16), bayerWrites(2)}), {{FG_WIDTH, 16368}}},
+      {{}, FG_XOFFSET, 8, -7080, {}},
+      {{{FG_WIDTH, 32}}, FG_XOFFSET, 16352, 0, joinWrites({bankWrites(2, "XOffset", 16352), bayerWrites(2)}),
+       {{FG_WIDTH, 32}}},
+      {{}, FG_HEIGHT, 0, -6000, {}},
+      {{}, FG_HEIGHT, 65535, 0, bankWrites(2, "YLength", 65535), {{FG_YOFFSET, 0}}},
+      {{}, FG_HEIGHT, 1024, 0, bankWrites(2, "YLength", 1024), {{FG_YOFFSET, 64511}}},
+      {{{FG_HEIGHT, 65535}}, FG_YOFFSET, 1, -6000, {}},
+      {{{FG_HEIGHT, 1}}, FG_YOFFSET, 65533, 0, joinWrites({bankWrites(2, "YOffset", 65533), bayerWrites(0)}),
+       {{FG_HEIGHT, 2}}},
+      {{}, FG_YOFFSET, 64512, -6000, {}},
+  };
+  s.failingWrites = {};
+
   s.widthMin = 32;
   s.widthInc = 16;
   return s;

@@ -1,9 +1,10 @@
 // What only teak has, through its exports against the simulated board:
-// spruce's carried tables as they stand, the high-resolution region in steps
-// of 16 pixels over both frame-buffer banks with the limits it leaves, the
-// Full camera's mode and DVAL switches, the output format and alignment only
-// stored, the image source without a triple-tap stage, the fill level of the
-// two banks and the generator width in units of eight pixels.
+// spruce's carried tables as they stand, the Full camera's mode and DVAL
+// switches, the output format and alignment only stored, the image source
+// without a triple-tap stage, the fill level of the two banks and the
+// generator width in units of eight pixels.  Its high-resolution region in
+// steps of 16 pixels over both frame-buffer banks, with the limits it leaves,
+// is rows of its record.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,7 +26,6 @@ const AppletDefinition& thisApplet();
 namespace {
 
 using namespace qx;
-using applettest::findTreeNode;
 using boardsim::Op;
 
 using Writes = std::vector<std::pair<std::string, uint64_t>>;
@@ -37,11 +37,6 @@ class Teak : public applettest::AppletTest {
   const char* pluginPath() const override { return QX_TEAK_PLUGIN; }
 
   static Writes writes() { return applettest::designWrites(); }
-  int64_t nodeMax(void** cell, int id) {
-    const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, 0), id);
-    EXPECT_NE(nullptr, node) << id;
-    return node != nullptr ? static_cast<int64_t>(node->data.i32.max) : -1;
-  }
 };
 
 TEST(TeakTables, AreSprucesCarriedTablesAsTheyStand) {
@@ -59,62 +54,6 @@ TEST(TeakTables, AreSprucesCarriedTablesAsTheyStand) {
   spruce.parameterStates = tableOf(parameterStates);
   EXPECT_EQ("", applettest::carriedPairFaults(spruce, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);
-}
-
-Writes join(Writes a, const Writes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Writes banks(const char* field, uint64_t v) {
-  return {{camera(std::string("Buffer_0_DRAM_A_0_") + field), v},
-          {camera(std::string("Buffer_0_DRAM_A_1_") + field), v}};
-}
-Writes bayer(uint64_t code) {
-  return {{camera("Bayer_White_BayerInit"), code}, {camera("Bayer_Bayer_BayerInit"), code}};
-}
-
-// The high-resolution region in steps of 16 pixels goes to both banks only
-// (no shading); the offsets turn the Bayer phase.  After each accepted value
-// the partner's described maximum is what the region leaves.
-TEST_F(Teak, HighResolutionRegionGoesToBothBanks) {
-  struct Case {
-    std::vector<std::pair<int, int32_t>> pre;
-    int id;
-    int32_t value;
-    int rc;
-    Writes expected;
-    int partner;       // whose described maximum follows (0: none)
-    int64_t partnerMax;
-  };
-  const Case cases[] = {
-      {{}, FG_WIDTH, 16384, 0, banks("XLength", 16384), FG_XOFFSET, 0},
-      {{}, FG_WIDTH, 16400, -6000, {}, 0, 0},
-      {{}, FG_WIDTH, 1000, -7080, {}, 0, 0},
-      {{}, FG_WIDTH, 16, -6000, {}, 0, 0},
-      {{{FG_XOFFSET, 16}}, FG_WIDTH, 16384, -6000, {}, 0, 0},
-      {{{FG_XOFFSET, 16}}, FG_WIDTH, 16368, 0, banks("XLength", 16368), FG_XOFFSET, 16},
-      {{}, FG_XOFFSET, 16, 0, join(banks("XOffset", 16), bayer(2)), FG_WIDTH, 16368},
-      {{}, FG_XOFFSET, 8, -7080, {}, 0, 0},
-      {{{FG_WIDTH, 32}}, FG_XOFFSET, 16352, 0, join(banks("XOffset", 16352), bayer(2)), FG_WIDTH, 32},
-      {{}, FG_HEIGHT, 0, -6000, {}, 0, 0},
-      {{}, FG_HEIGHT, 65535, 0, banks("YLength", 65535), FG_YOFFSET, 0},
-      {{}, FG_HEIGHT, 1024, 0, banks("YLength", 1024), FG_YOFFSET, 64511},
-      {{{FG_HEIGHT, 65535}}, FG_YOFFSET, 1, -6000, {}, 0, 0},
-      {{{FG_HEIGHT, 1}}, FG_YOFFSET, 65533, 0, join(banks("YOffset", 65533), bayer(0)), FG_HEIGHT, 2},
-      {{}, FG_YOFFSET, 64512, -6000, {}, 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, 0));
-    boardsim::clearLog();
-    EXPECT_EQ(c.rc, setInt(cell, c.id, c.value, 0));
-    EXPECT_EQ(c.expected, writes());
-    if (c.partner != 0) {
-      EXPECT_EQ(c.partnerMax, nodeMax(cell, c.partner));
-    }
-  }
 }
 
 // The Full camera's mode and DVAL switches; the output format and the

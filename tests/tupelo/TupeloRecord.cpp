@@ -190,6 +190,46 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_GREEN", "FG_CAMERA_LINK_CAMTYPE",
                 "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  // The region: 16384 x 65535 in steps of 4 pixels from two lines, in two
+  // frame-buffer banks; each setter bounded by its partner's value, the maxima
+  // following it.
+  s.frameBufferBanks = 2;
+  s.regionSequences = {
+      {"width and x offset",
+       {{FG_WIDTH, 2, -6000}, {FG_WIDTH, 6, -7080}, {FG_WIDTH, 16384, 0}, {FG_XOFFSET, 4, -6000},
+        {FG_XOFFSET, 0, 0}, {FG_WIDTH, 16388, -6000}, {FG_WIDTH, -4, -6000}, {FG_WIDTH, 1024, 0},
+        {FG_XOFFSET, 15360, 0}, {FG_XOFFSET, 2, -7080}, {FG_XOFFSET, -4, -6000},
+        {FG_WIDTH, 1028, -6000}}},
+      {"height and y offset",
+       {{FG_HEIGHT, 1, -6000}, {FG_HEIGHT, 0, -6000}, {FG_HEIGHT, -1, -6000},
+        {FG_HEIGHT, 65535, 0}, {FG_YOFFSET, 1, -6000}, {FG_HEIGHT, 1000, 0},
+        {FG_YOFFSET, 64535, 0}, {FG_YOFFSET, 64536, -6000}, {FG_HEIGHT, 1001, -6000},
+        {FG_YOFFSET, -1, -6000}}},
+      {"the whole width", {{FG_WIDTH, 16384, 0}}, {{FG_XOFFSET, 0}}},
+      {"4000 pixels at 8000", {{FG_WIDTH, 4000, 0}, {FG_XOFFSET, 8000, 0}},
+       {{FG_WIDTH, 8384}, {FG_XOFFSET, 12384}}},
+      {"the whole height", {{FG_HEIGHT, 65535, 0}}, {{FG_YOFFSET, 0}}},
+      {"35 lines at 65500", {{FG_HEIGHT, 35, 0}, {FG_YOFFSET, 65500, 0}},
+       {{FG_HEIGHT, 35}, {FG_YOFFSET, 65500}}},
+  };
+  // Bank 0, then bank 1, and nothing else.
+  s.writeCases = {
+      {{}, FG_WIDTH, 16384, 0, bankWrites(2, "XLength", 16384)},
+      {{}, FG_WIDTH, 4, 0, bankWrites(2, "XLength", 4)},
+      {{}, FG_HEIGHT, 65535, 0, bankWrites(2, "YLength", 65535)},
+      {{}, FG_HEIGHT, 2, 0, bankWrites(2, "YLength", 2)},
+      {{}, FG_XOFFSET, 4, 0, bankWrites(2, "XOffset", 4)},
+      {{}, FG_YOFFSET, 1, 0, bankWrites(2, "YOffset", 1)},
+      {{}, FG_YOFFSET, 64511, 0, bankWrites(2, "YOffset", 64511)},
+  };
+  // Every design write of tupelo's own forms (the region's come with its
+  // write cases).
+  s.failingWrites = {
+      {"Camera_Format", FG_CAMERA_LINK_CAMTYPE, 218},
+      {"OutputFormat_FG_FORMAT_SelectSource", FG_FORMAT, 6},
+      {"Camera_UseDval", FG_USEDVAL, 0},
+      {"OutputFormat_FG_BITALIGNMENT_Value", FG_BITALIGNMENT, 0},
+  };
   s.widthMin = 4;
   s.widthInc = 4;
   // The offsets' maxima follow the 1024 x 1024 region of the start-up.

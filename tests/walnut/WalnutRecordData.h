@@ -179,6 +179,41 @@ inline AppletRecord walnutRecordData(qx::TableRef<qx::ParameterDef> parameters) 
                    FG_DMA_PORT,     FG_CAM_PORT,        FG_APC_STOP_TIMEOUT};
 
   s.features = {"FG_GEN_WIDTH", "FG_CAMERA_LINK_CAMTYPE", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  // The region: 16384 x 65535 from one line, in steps of 16 pixels, in four
+  // frame-buffer banks; each setter bounded by its partner's value, the maxima
+  // never below 0.
+  s.frameBufferBanks = 4;
+  s.regionSequences = {
+      {"width and x offset",
+       {{FG_WIDTH, 16, -6000}, {FG_WIDTH, 40, -7080}, {FG_WIDTH, 48, 0}, {FG_XOFFSET, 8, -7080},
+        {FG_XOFFSET, 16, 0}, {FG_WIDTH, 16384, -6000}, {FG_WIDTH, 16368, 0}, {FG_XOFFSET, 32, -6000},
+        {FG_WIDTH, -16, -6000}, {FG_XOFFSET, -16, -6000}}},
+      {"height and y offset",
+       {{FG_HEIGHT, 0, -6000}, {FG_HEIGHT, 1, 0}, {FG_HEIGHT, -1, -6000}, {FG_YOFFSET, 65534, 0},
+        {FG_HEIGHT, 2, -6000}, {FG_YOFFSET, 65535, -6000}, {FG_YOFFSET, 0, 0}, {FG_HEIGHT, 65535, 0},
+        {FG_YOFFSET, 1, -6000}, {FG_YOFFSET, -1, -6000}}},
+      {"one line", {{FG_HEIGHT, 1, 0}}, {{FG_YOFFSET, 65534}}},
+      {"one line at the bottom", {{FG_HEIGHT, 1, 0}, {FG_YOFFSET, 65534, 0}}, {{FG_HEIGHT, 1}}},
+      {"the whole width", {{FG_HEIGHT, 1, 0}, {FG_YOFFSET, 65534, 0}, {FG_WIDTH, 16384, 0}},
+       {{FG_XOFFSET, 0}}},
+  };
+  s.writeCases = {
+      {{}, FG_WIDTH, 16384, 0, bankWrites(4, "XLength", 16384)},
+      {{}, FG_WIDTH, 32, 0, bankWrites(4, "XLength", 32)},
+      {{}, FG_HEIGHT, 65535, 0, bankWrites(4, "YLength", 65535)},
+      {{}, FG_HEIGHT, 1, 0, bankWrites(4, "YLength", 1)},
+      {{}, FG_XOFFSET, 16, 0, bankWrites(4, "XOffset", 16)},
+      {{}, FG_YOFFSET, 1, 0, bankWrites(4, "YOffset", 1)},
+      {{}, FG_YOFFSET, 64511, 0, bankWrites(4, "YOffset", 64511)},
+  };
+  // Every design write of walnut's own forms (the region's come with its
+  // write cases).
+  s.failingWrites = {
+      {"Camera_FullMode", FG_CAMERA_LINK_CAMTYPE, 310},
+      {"Camera_DvalMode", FG_USEDVAL, 0},
+      {"OutputFormat_FG_FORMAT_SelectSource", FG_FORMAT, 1},
+      {"OutputFormat_VirtualTrash_EnableTrash_Value", FG_FORMAT, 1},
+  };
   s.widthMin = 32;
   s.widthInc = 16;
   // The offsets' maxima follow the 1024 x 1024 region of the start-up.

@@ -1,8 +1,8 @@
 // What only walnut has, through its exports against the simulated board: the
-// high-resolution region in four frame-buffer banks (from one line, in steps
-// of 16 pixels), the fill level of four banks, the Full camera's mode codes,
-// the gray formats with their trash switch, generator widths in eighths, and
-// failing design writes of each.
+// fill level of four banks, the Full camera's mode codes, the gray formats
+// with their trash switch and generator widths in eighths.  Its region (four
+// frame-buffer banks, from one line, in steps of 16 pixels) and failing design
+// writes are rows of its record.
 #include <string>
 #include <vector>
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-using applettest::findTreeNode;
 using applettest::lastWrite;
 using applettest::p0;
 using namespace qx;
@@ -20,11 +19,6 @@ class Walnut : public applettest::AppletTest {
  protected:
   const char* pluginPath() const override { return QX_WALNUT_PLUGIN; }
 
-  int64_t nodeMax(void** cell, int id) {
-    const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, 0), id);
-    EXPECT_NE(nullptr, node) << id;
-    return node != nullptr ? static_cast<int64_t>(node->data.i32.max) : -1;
-  }
   uint64_t written(const std::string& key) { return lastWrite(p0(key), 0).integer; }
   int32_t get(void** cell, int id) {
     int32_t v = -1;
@@ -35,79 +29,6 @@ class Walnut : public applettest::AppletTest {
     return "Buffer_0_DRAM_A_" + std::to_string(b) + "_" + field;
   }
 };
-
-TEST_F(Walnut, RegionGoesToFourBanks) {
-  const struct {
-    int id;
-    int32_t value;
-    const char* field;
-  } cases[] = {
-      {FG_WIDTH, 16384, "XLength"}, {FG_WIDTH, 32, "XLength"},    {FG_HEIGHT, 65535, "YLength"},
-      {FG_HEIGHT, 1, "YLength"},    {FG_XOFFSET, 16, "XOffset"},  {FG_YOFFSET, 1, "YOffset"},
-      {FG_YOFFSET, 64511, "YOffset"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.value));
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    boardsim::clearLog();
-    ASSERT_EQ(0, setInt(cell, c.id, c.value, 0));
-    // Banks 0 to 3 in order, and nothing else.
-    const std::vector<boardsim::LogEntry> sets = boardsim::log(boardsim::Op::DesignSet);
-    ASSERT_EQ(4u, sets.size());
-    for (int b = 0; b < 4; ++b) {
-      EXPECT_EQ(p0(bank(b, c.field)), sets[b].path);
-      EXPECT_EQ(2, sets[b].valueType);
-      EXPECT_EQ(static_cast<uint64_t>(c.value), sets[b].value.integer);
-    }
-    EXPECT_EQ(c.value, get(cell, c.id));
-  }
-}
-
-TEST_F(Walnut, LimitsOfTheHighResolutionRegion) {
-  struct Step {
-    int id;
-    int32_t value;
-    int code;
-  };
-  const std::vector<std::vector<Step>> sequences = {
-      {{FG_WIDTH, 16, -6000}, {FG_WIDTH, 40, -7080}, {FG_WIDTH, 48, 0}, {FG_XOFFSET, 8, -7080},
-       {FG_XOFFSET, 16, 0}, {FG_WIDTH, 16384, -6000}, {FG_WIDTH, 16368, 0}, {FG_XOFFSET, 32, -6000},
-       {FG_WIDTH, -16, -6000}, {FG_XOFFSET, -16, -6000}},
-      {{FG_HEIGHT, 0, -6000}, {FG_HEIGHT, 1, 0}, {FG_HEIGHT, -1, -6000}, {FG_YOFFSET, 65534, 0},
-       {FG_HEIGHT, 2, -6000}, {FG_YOFFSET, 65535, -6000}, {FG_YOFFSET, 0, 0}, {FG_HEIGHT, 65535, 0},
-       {FG_YOFFSET, 1, -6000}, {FG_YOFFSET, -1, -6000}},
-  };
-  for (size_t s = 0; s < sequences.size(); ++s) {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    for (const Step& step : sequences[s]) {
-      SCOPED_TRACE("sequence " + std::to_string(s) + " id " + std::to_string(step.id) + " value " +
-                   std::to_string(step.value));
-      const int32_t before = get(cell, step.id);
-      EXPECT_EQ(step.code, setInt(cell, step.id, step.value, 0));
-      EXPECT_EQ(step.code == 0 ? step.value : before, get(cell, step.id));
-    }
-  }
-  // The described limits: height from one line, width from 32 in steps of
-  // 16; the maxima follow the partner's value and never go below 0.
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, 0);
-  const ParameterInfoNode* height = findTreeNode(roots, FG_HEIGHT);
-  const ParameterInfoNode* width = findTreeNode(roots, FG_WIDTH);
-  ASSERT_NE(nullptr, height);
-  ASSERT_NE(nullptr, width);
-  EXPECT_EQ(1, height->data.i32.min);
-  EXPECT_EQ(32, width->data.i32.min);
-  EXPECT_EQ(16, width->data.i32.inc);
-  ASSERT_EQ(0, setInt(cell, FG_HEIGHT, 1, 0));
-  EXPECT_EQ(65534, nodeMax(cell, FG_YOFFSET));
-  ASSERT_EQ(0, setInt(cell, FG_YOFFSET, 65534, 0));
-  EXPECT_EQ(1, nodeMax(cell, FG_HEIGHT));
-  ASSERT_EQ(0, setInt(cell, FG_WIDTH, 16384, 0));
-  EXPECT_EQ(0, nodeMax(cell, FG_XOFFSET));
-}
 
 TEST_F(Walnut, FillLevelIsTheFullestOfFourBanksOrAHundredOnOverflow) {
   const struct {
@@ -195,54 +116,6 @@ TEST_F(Walnut, GeneratorWidthsInEighths) {
   }
   EXPECT_EQ(-6000, setInt(cell, FG_GEN_WIDTH, 65536, 0));
   EXPECT_EQ(7, get(cell, FG_GEN_WIDTH));
-}
-
-// Every design write of walnut's own forms: a failure passes the host's code
-// and keeps the parameter's old value and the described limits; the banks
-// written before the failing one keep the new value.
-TEST_F(Walnut, AFailingWriteKeepsTheOldValue) {
-  struct Case {
-    std::string key;
-    int id;
-    int32_t value;
-  };
-  std::vector<Case> cases = {
-      {"Camera_FullMode", FG_CAMERA_LINK_CAMTYPE, 310},
-      {"Camera_DvalMode", FG_USEDVAL, 0},
-      {"OutputFormat_FG_FORMAT_SelectSource", FG_FORMAT, 1},
-      {"OutputFormat_VirtualTrash_EnableTrash_Value", FG_FORMAT, 1},
-  };
-  const struct {
-    int id;
-    int32_t value;
-    const char* field;
-  } region[] = {{FG_WIDTH, 512, "XLength"},
-                {FG_HEIGHT, 512, "YLength"},
-                {FG_XOFFSET, 64, "XOffset"},
-                {FG_YOFFSET, 3, "YOffset"}};
-  for (const auto& r : region)
-    for (int b = 0; b < 4; ++b) cases.push_back({bank(b, r.field), r.id, r.value});
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key + " id " + std::to_string(c.id));
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    const int32_t before = get(cell, c.id);
-    const int64_t maxima[] = {nodeMax(cell, FG_WIDTH), nodeMax(cell, FG_XOFFSET),
-                              nodeMax(cell, FG_HEIGHT), nodeMax(cell, FG_YOFFSET)};
-    boardsim::failPath(p0(c.key), -4242, 1, boardsim::Access::Write);
-    boardsim::clearLog();
-    EXPECT_EQ(-4242, setInt(cell, c.id, c.value, 0));
-    boardsim::clearFailures();
-    EXPECT_EQ(before, get(cell, c.id));
-    const int64_t now[] = {nodeMax(cell, FG_WIDTH), nodeMax(cell, FG_XOFFSET),
-                           nodeMax(cell, FG_HEIGHT), nodeMax(cell, FG_YOFFSET)};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(maxima[i], now[i]) << i;
-    // Nothing is written after the failing path.
-    const std::vector<boardsim::LogEntry> sets = boardsim::log(boardsim::Op::DesignSet);
-    if (!sets.empty()) {
-      EXPECT_EQ(p0(c.key), sets.back().path);
-    }
-  }
 }
 
 }  // namespace

@@ -175,6 +175,48 @@ AppletRecord makeRecord() {
 
   s.features = {"FG_NOISEFILTER", "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
                 "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", "FG_FORMAT", "FG_TRIGGEROUT_SELECT7"};
+  // The div-16 frame-buffer region: the line end and the x offset in
+  // 16-pixel units, each bank's line length rounded up to 12, then both
+  // shading buffers (x in units of eight pixels).
+  s.frameBufferBanks = 2;
+  const auto width = [](uint64_t end, uint64_t bank, uint64_t shading) {
+    return joinWrites({{{"Buffer_0_XLengthPlusOffsetDiv16_Number", end}}, bankWrites(2, "XLength", bank),
+                       shadingWindowWrites(2, "XLength", shading)});
+  };
+  s.writeCases = {
+      {{}, FG_WIDTH, 32, 0, width(2, 36, 4)},            // the smallest width
+      {{}, FG_WIDTH, 96, 0, width(6, 96, 12)},           // a line end a multiple of 12
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 1024, 0, width(65, 1044, 128)},  // rounded up to 12
+      {{}, FG_WIDTH, 16, -6000, {}},
+      {{}, FG_WIDTH, 40, -7080, {}},
+      {{{FG_XOFFSET, 16}}, FG_WIDTH, 4096, -6000, {}},
+      {{}, FG_WIDTH, -16, -6000, {}},
+      // the x offset rewrites the width
+      {{{FG_WIDTH, 1024}}, FG_XOFFSET, 16, 0,
+       joinWrites({{{"Buffer_0_XOffsetDiv16_Number", 1}}, width(65, 1044, 128),
+                   shadingWindowWrites(2, "XOffset", 2)})},
+      {{{FG_WIDTH, 32}}, FG_XOFFSET, 4064, 0,
+       joinWrites({{{"Buffer_0_XOffsetDiv16_Number", 254}}, width(256, 4104, 4),
+                   shadingWindowWrites(2, "XOffset", 508)})},
+      {{}, FG_XOFFSET, 8, -7080, {}},
+      {{}, FG_XOFFSET, 3088, -6000, {}},
+      {{}, FG_XOFFSET, -16, -6000, {}},
+      {{}, FG_HEIGHT, 3, 0, joinWrites({bankWrites(2, "YLength", 3), shadingWindowWrites(2, "YLength", 3)})},
+      {{}, FG_HEIGHT, 1, -6000, {}},
+      {{{FG_YOFFSET, 1}}, FG_HEIGHT, 4096, -6000, {}},
+      {{{FG_HEIGHT, 2}}, FG_YOFFSET, 4094, 0,
+       joinWrites({bankWrites(2, "YOffset", 4094), shadingWindowWrites(2, "YOffset", 4094)})},
+      {{}, FG_YOFFSET, 3073, -6000, {}},
+  };
+  // The partner's limit follows each accepted value, so the next value is
+  // judged against it; a refused one leaves the limit as it was.
+  const RegionStep steps[] = {{FG_XOFFSET, 64, 0}, {FG_WIDTH, 1024, 0}, {FG_WIDTH, 1000, -7080},
+                              {FG_YOFFSET, 100, 0}, {FG_HEIGHT, 2, 0}};
+  const NodeMaximum maxima[] = {{FG_WIDTH, 4032}, {FG_XOFFSET, 3072}, {FG_XOFFSET, 3072},
+                                {FG_HEIGHT, 3996}, {FG_YOFFSET, 4094}};
+  for (size_t i = 0; i < 5; ++i)
+    s.regionSequences.push_back({"limits after " + std::to_string(i + 1) + " sets",
+                                 std::vector<RegionStep>(steps, steps + i + 1), {maxima[i]}});
   s.widthMin = 32;
   s.widthInc = 16;
   s.featureMaxima = {{"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", 1023}, {"FG_WIDTH", 4096}};

@@ -74,6 +74,39 @@ AppletRecord makeRecord() {
                     {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select6_Select_Select", 0, -1, 3, false},
                     {p0("LookupTable_LookupTable_LUTcontent"), 0, 1, 2, false}};
 
+  // The region: 16384 x 65535 from four lines, in steps of 8 pixels, in two
+  // frame-buffer banks; each setter bounded by its partner's value.
+  s.frameBufferBanks = 2;
+  s.regionSequences = {
+      {"width and x offset",
+       {{FG_WIDTH, 8, -6000}, {FG_WIDTH, 16380, -7080}, {FG_WIDTH, 16384, 0}, {FG_XOFFSET, 8, -6000},
+        {FG_WIDTH, 1024, 0}, {FG_XOFFSET, 4, -7080}, {FG_XOFFSET, 8, 0}, {FG_WIDTH, 16384, -6000},
+        {FG_WIDTH, 16376, 0}, {FG_WIDTH, -8, -6000}, {FG_XOFFSET, -8, -6000}}},
+      {"height and y offset",
+       {{FG_HEIGHT, 3, -6000}, {FG_HEIGHT, 4, 0}, {FG_HEIGHT, -1, -6000}, {FG_YOFFSET, 65531, 0},
+        {FG_YOFFSET, 65532, -6000}, {FG_HEIGHT, 5, -6000}, {FG_YOFFSET, 0, 0}, {FG_HEIGHT, 65535, 0},
+        {FG_YOFFSET, 1, -6000}}},
+      {"x offset 8", {{FG_XOFFSET, 8, 0}}, {{FG_WIDTH, 16376}}},
+      {"the whole width", {{FG_XOFFSET, 8, 0}, {FG_XOFFSET, 0, 0}, {FG_WIDTH, 16384, 0}}, {{FG_XOFFSET, 0}}},
+  };
+  s.writeCases = {
+      {{}, FG_WIDTH, 16384, 0, bankWrites(2, "XLength", 16384)},
+      {{}, FG_WIDTH, 16, 0, bankWrites(2, "XLength", 16)},
+      {{}, FG_HEIGHT, 65535, 0, bankWrites(2, "YLength", 65535)},
+      {{}, FG_HEIGHT, 4, 0, bankWrites(2, "YLength", 4)},
+      {{}, FG_XOFFSET, 8, 0, bankWrites(2, "XOffset", 8)},
+      {{}, FG_YOFFSET, 1, 0, bankWrites(2, "YOffset", 1)},
+      {{}, FG_YOFFSET, 64511, 0, bankWrites(2, "YOffset", 64511)},
+  };
+  // Every design write of yew's own forms (the region's come with its write
+  // cases).
+  s.failingWrites = {
+      {"Camera_Format", FG_CAMERA_LINK_CAMTYPE, 212},
+      {"Camera_UseDval", FG_USEDVAL, 0},
+      {"OutputFormat_FG_FORMAT_SelectSource", FG_FORMAT, 1},
+      {"OutputFormat_FG_BITALIGNMENT_Value", FG_BITALIGNMENT, 0},
+  };
+
   s.widthMin = 16;
   s.widthInc = 8;
   return s;
