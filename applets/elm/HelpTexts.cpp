@@ -1,18 +1,17 @@
 // Help texts of elm's standard parameters, in index order, the same on both
-// camera ports: every parameter elm shares with alder has alder's text, taken
-// from alder's table by name.
+// camera ports: elm words every parameter as alder does, with the standard
+// texts.
 #include <vector>
 
 #include "ElmTables.h"
-#include "alder/tables/AlderCarried.h"
 #include "frame/engine/CarriedTables.h"
-#include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace elm {
 
 std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
-  return helpTextsByName(parameters(profile), {alder::helpTexts(profile)});
+  return helpTextsByName(parameters(profile), {area::standardHelpTexts()});
 }
 
 }  // namespace elm

@@ -1,74 +1,24 @@
 // Help texts of sequoia's parameters, in registry order; the same for both
-// camera ports.  The host's own parameters and the image generator's have none.
-#include <iterator>
+// camera ports.  The line-scan parameters (line and image trigger, sensor
+// readout, bit shift, LUT switch, software trigger, camera-control outputs
+// and digital I/O) have sequoia's own texts; every other parameter has the
+// standard text.
+#include <vector>
 
 #include "SequoiaTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace sequoia {
 
 namespace {
 
-const HelpTextDef kHelpTexts[] = {
-    {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
-    {"FG_TURBO_DMA_MODE", "Enables a maximum DMA performance"},
-    {"FG_APPLET_VERSION", "Returns the applet version."},
-    {"FG_APPLET_REVISION", "Returns the applet revision."},
-    {"FG_APPLET_ID", "Returns the applet id."},
-    {"FG_HAP_FILE", "The name of the Hardware-Applet (HAP) file on which this Framewright Advanced is based."},
-    {"FG_DMASTATUS", "Returns the status of the DMA transmission."},
-    {"FG_CAMSTATUS", "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
-    {"FG_CAMSTATUS_EXTENDED", "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
-    {"FG_TRANSFER_LEN", ""},
-    {"FG_NR_OF_PROCESSES", ""},
-    {"FG_NR_OF_DMAS", ""},
-    {"FG_NR_OF_CAMS", ""},
-    {"FG_DMA_PORT", ""},
-    {"FG_CAM_PORT", ""},
-    {"FG_APC_STOP_TIMEOUT", ""},
-    {"FG_CAMERA_LINK_CAMTYPE", "Select the Camera Link Mode."},
-    {"FG_USEDVAL", "Use the Camera Link DVAL signal or ignore it."},
-    {"FG_WIDTH", "Image width of the acquisition ROI."},
-    {"FG_HEIGHT", "Image height of the acquisition ROI."},
-    {"FG_XOFFSET", "X-offset of the acquisition ROI."},
-    {"FG_YOFFSET", "Y-offset of the acquisition ROI."},
-    {"FG_FILLLEVEL", "Fill level of the buffers."},
-    {"FG_OVERFLOW", "Signals if the image buffer is in overflow state."},
+const HelpTextDef kOwnTexts[] = {
     {"FG_SENSORREADOUT", "Preset for Sensor Readout Correction. This will apply the selected tap geometry."},
-    {"FG_IMG_SELECT_PERIOD", "Select the length of an image sequence. Only a single image of the sequence is grabbed."},
-    {"FG_IMG_SELECT", "Defines which image in a sequence is grabbed."},
-    {"FG_FORMAT", "Pixel format of the output image."},
-    {"FG_BITALIGNMENT", "Defines if the output data are right aligned or left aligned."},
-    {"FG_PIXELDEPTH", "Internal processing bit depth of the applet."},
     {"FG_CUSTOM_BIT_SHIFT_RIGHT", "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom."},
-    {"FG_GEN_ENABLE", "Use internal frame generator or CameraLink input."},
-    {"FG_GEN_START", ""},
-    {"FG_GEN_WIDTH", ""},
-    {"FG_GEN_HEIGHT", ""},
-    {"FG_GEN_LINE_GAP", ""},
-    {"FG_GEN_FREQ", ""},
-    {"FG_GEN_ACCURACY", ""},
-    {"FG_GEN_TAP1", ""},
-    {"FG_GEN_TAP2", ""},
-    {"FG_GEN_TAP3", ""},
-    {"FG_GEN_TAP4", ""},
-    {"FG_GEN_ROLL", ""},
-    {"FG_GEN_ACTIVE", ""},
-    {"FG_GEN_PASSIVE", ""},
-    {"FG_GEN_LINE_WIDTH", ""},
     {"FG_LUT_ENABLE", "Switch the LUT and processing functionality on or off."},
-    {"FG_LUT_TYPE", "Enables the LUT to be load with custom values or use the applet's processor."},
-    {"FG_LUT_IMPLEMENTATION_TYPE", "Type of LUT implementation."},
-    {"FG_LUT_IN_BITS", "Pixel bit depth at LUT input."},
-    {"FG_LUT_OUT_BITS", "Pixel bit depth at LUT output."},
-    {"FG_LUT_VALUE", "Field with LUT Values."},
-    {"FG_LUT_CUSTOM_FILE", "Filename with custom lookup table values."},
-    {"FG_LUT_SAVE_FILE", "Save current LUT configuration."},
-    {"FG_PROCESSING_OFFSET", "Offset correction value. Available when LUT functionality is enabled."},
-    {"FG_PROCESSING_GAIN", "Gain correction value. Available when LUT functionality is enabled."},
-    {"FG_PROCESSING_GAMMA", "Gamma correction value. Available when LUT functionality is enabled."},
-    {"FG_PROCESSING_INVERT", "Invert output. Available when LUT functionality is enabled."},
     {"FG_LINETRIGGERMODE", "Trigger mode for the line trigger signal generation."},
     {"FG_EXSYNCON", "Enable or displable the exsync signal output."},
     {"FG_LINETRIGGERINSRC", "Trigger input signal source for the ExSync generation. This signal is also interpreted as source A when using a shaft encoder."},
@@ -107,7 +57,9 @@ const HelpTextDef kHelpTexts[] = {
 
 }  // namespace
 
-std::vector<HelpTextDef> helpTexts(const AppletProfile&) { return rowsOf(kHelpTexts); }
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
+  return helpTextsByName(parameters(profile), {rowsOf(kOwnTexts), area::standardHelpTexts()});
+}
 
 }  // namespace sequoia
 }  // namespace qx

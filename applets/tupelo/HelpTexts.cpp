@@ -1,30 +1,18 @@
-// Help texts of tupelo's standard parameters, in registry order: larch's
-// texts, taken from larch's table by name, with the words of tupelo's RGB
-// white balance.
-#include <iterator>
+// Help texts of tupelo's standard parameters, in registry order: the
+// white-balance gains in the RGB applets' words; every other parameter has
+// larch's text, the standard one.
 #include <vector>
 
 #include "TupeloTables.h"
 #include "frame/engine/CarriedTables.h"
-#include "frame/engine/TableParts.h"
-#include "larch/tables/LarchCarried.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace tupelo {
 
-namespace {
-
-const HelpTextDef kOwnTexts[] = {
-    {"FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."},
-    {"FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."},
-    {"FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."},
-};
-
-}  // namespace
-
 std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
-  return helpTextsByName(
-      parameters(profile), {rowsOf(kOwnTexts), larch::helpTexts(profile)});
+  return helpTextsByName(parameters(profile),
+                         {area::rgbWhiteBalanceHelpTexts(), area::standardHelpTexts()});
 }
 
 }  // namespace tupelo

@@ -75,88 +75,28 @@ std::vector<ParameterDef> cameraControlParameters(const AreaLayout& layout);
 // FG_TRIGGER_LEGACY_MODE and the legacy trigger parameters.
 std::vector<ParameterDef> legacyTriggerParameters();
 
-// ---- help texts (AreaHelpTexts.cpp): the texts every area applet gives alike
+// ---- help texts (AreaHelpTexts.cpp): the texts more than one applet gives
+// in the same words, each written once.  An applet's help table is
+// helpTextsByName (CarriedTables.h) over its parameters: its own rows first,
+// then the fragments below that word the rest as it does, the standard texts
+// last.
 
-// The host's own parameters FG_TRANSFER_LEN .. FG_APC_STOP_TIMEOUT: empty.
-std::vector<HelpTextDef> hostParameterHelpTexts();
-// The image generator's FG_GEN_START .. FG_GEN_LINE_WIDTH: empty.
-std::vector<HelpTextDef> generatorHelpTexts();
-// The legacy trigger parameters: each names itself.
-std::vector<HelpTextDef> legacyTriggerHelpTexts();
-// FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE .. FG_TRIGGER_PULSEFORMGEN3_WIDTH, each
-// text naming its generator.
-std::vector<HelpTextDef> pulseFormGeneratorHelpTexts();
-// The same rows with the four texts every generator shares ("Downscale factor
-// of the pulse form generator input." ...).
-std::vector<HelpTextDef> sharedPulseFormGeneratorHelpTexts();
-
-// The whole help table of a dual area applet, in registry order: the shared
-// rows with the applet's own wording of the rest.
-//
-// FG_TIMEOUT .. FG_CAMSTATUS_EXTENDED: the texts the applets word differently.
-struct BoardHelpTexts {
-  const char* turboDmaMode;
-  const char* appletVersion;
-  const char* appletRevision;
-  const char* appletId;
-  const char* dmaStatus;
-};
-// FG_TRIGGERQUEUE_FILLLEVEL and its two event thresholds.
-struct TriggerQueueHelpTexts {
-  const char* fillLevel;
-  const char* fillLevelEventOn;
-  const char* fillLevelEventOff;
-};
-// FG_TRIGGERCC_SELECT0 .. FG_TRIGGER_LEGACY_MODE but the trigger outputs'
-// selects, which read alike everywhere.
-struct TriggerOutputHelpTexts {
-  const char* ccSelect[4];
-  const char* statsSource;
-  const char* statsPulseCount;
-  const char* statsPulseCountClear;
-  const char* missingFrameResponse;
-  const char* missingFrameResponseClear;
-  const char* outputEventSelect;
-  const char* legacyMode;
-};
-struct AreaHelpTexts {
-  BoardHelpTexts board;
-  std::vector<HelpTextDef> port;        // FG_CAMERA_LINK_CAMTYPE .. FG_GEN_ENABLE
-  // FG_IMG_SELECT_PERIOD .. FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
-  std::vector<HelpTextDef> processingAndTriggerInput;
-  TriggerQueueHelpTexts triggerQueue;
-  // The applet's own pulse form generator texts; empty: pulseFormGeneratorHelpTexts().
-  std::vector<HelpTextDef> pulseFormGenerators;
-  TriggerOutputHelpTexts triggerOutput;
-};
-std::vector<HelpTextDef> areaHelpTexts(const AreaHelpTexts& texts);
-
-// Texts that more than one applet gives in the same words, for rows that
-// stand among the applet's own.
-namespace helptext {
-extern const char kAppletVersionNumber[];
-extern const char kAppletRevisionNumber[];
-extern const char kAppletIdNumber[];
-extern const char kRoiWidth[];
-extern const char kRoiHeightInLines[];
-extern const char kRoiYOffsetInLines[];
-extern const char kBitAlignment[];
-extern const char kPixelDepth[];
-extern const char kImageSource[];
-extern const char kLutInBits[];
-extern const char kLutOutBits[];
-extern const char kShadingOffsetEnable[];
-extern const char kShadingGainEnable[];
-extern const char kShadingGainCorrectionMode[];
-extern const char kTriggerInputDebounce[];
-extern const char kSendSoftwareTrigger[];
-extern const char kSoftwareTriggerQueueFillLevel[];
-extern const char kTriggerInputPulseCount[];
-extern const char kTriggerQueueFillLevel[];
-extern const char kTriggerOutputStatsSource[];
-extern const char kTriggerOutputPulseCountClear[];
-extern const char kTriggerOutputEventSelect[];
-}  // namespace helptext
+// The standard texts: one row for every parameter in the words alder, larch
+// and poplar give it, which their kin and sequoia share (the white-balance
+// gains in the Bayer applets' words, the host's own parameters and the image
+// generator's with an empty text, the legacy trigger parameters with their
+// own name).
+std::vector<HelpTextDef> standardHelpTexts();
+// The white-balance gains FG_SCALINGFACTOR_RED, _BLUE, _GREEN in the words
+// of the RGB applets.
+std::vector<HelpTextDef> rgbWhiteBalanceHelpTexts();
+// FG_OVERFLOW as the tap-sorting applets word it: the text of FG_FILLLEVEL.
+std::vector<HelpTextDef> tapSortingOverflowHelpTexts();
+// The plain sentences birch and cedar give alike where the standard texts
+// do not fit them: the applet identity, the region's height and vertical
+// offset in lines, the alignment, the image source, the trigger counts and
+// the pulse form generators, each text naming its generator.
+std::vector<HelpTextDef> plainHelpTexts();
 
 // ---- description tree (AreaDescription.cpp)
 
@@ -338,8 +278,8 @@ std::vector<DescriptionRow> tapSortingDescription(const AppletProfile& profile);
 // camera height, the three tap tables, the tap selects.
 std::vector<DesignPath> tapSortingDesignPaths(const AppletProfile& profile, int port);
 // The help texts of the camera size and tap geometry, and of the region's
-// width and height bounded by them (for helpTextsByName, before the texts of
-// a relative without tap sorting).
+// width and height bounded by them (for helpTextsByName, ahead of the
+// standard texts).
 std::vector<HelpTextDef> tapSortingHelpTexts();
 // The sorting stage of the two-tap vertical form: camera width, camera height
 // and tap writes, all of port 0 then all of port 1.
