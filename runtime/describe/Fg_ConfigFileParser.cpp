@@ -301,6 +301,7 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     file_ = nullptr;
   }
   index_.reset();
+  sectionPort_ = -1;
   failed_ = false;
 
   file_ = save_.open(path);
@@ -531,13 +532,37 @@ int Fg_ConfigFileParser::portValueInSection(int port, const char* key, std::stri
   char section[16];
   if (!key || !value || !portSection(port, section)) return kReadFailed;
   if (!file_) return kKeyMissing;
-  size_t length = 0, line = 0, header = 0;
-  const char* text = findValueLine(section, key, &length, &line, &header);
-  if (text == nullptr) return kKeyMissing;
-  const std::vector<uint32_t>& headers = index().headerLines;
-  auto next = std::upper_bound(headers.begin(), headers.end(), static_cast<uint32_t>(header));
-  if (next != headers.end() && line >= *next) return kKeyMissing;
-  *value = valueOfKeyLine(text, length, std::strlen(key));
+  const Index& idx = index();
+  // The port's section, found once for all its keys: its header line and the
+  // next header line after it.
+  if (port != sectionPort_) {
+    sectionPort_ = port;
+    const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
+    sectionFound_ = s != NameTable::kNone;
+    if (sectionFound_) {
+      sectionHeader_ = idx.sectionLines[s];
+      auto next = std::upper_bound(idx.headerLines.begin(), idx.headerLines.end(), sectionHeader_);
+      sectionEnd_ = next != idx.headerLines.end() ? *next : UINT32_MAX;
+    }
+  }
+  if (!sectionFound_) return kKeyMissing;
+  const size_t keyLen = std::strlen(key);
+  size_t length = 0;
+  const char* text = nullptr;
+  if (std::memchr(key, '=', keyLen) == nullptr) {
+    const uint32_t k = idx.keys.find(std::string_view(key, keyLen));
+    if (k == NameTable::kNone) return kKeyMissing;
+    const auto first = idx.keyLines.begin() + idx.keyStart[k];
+    const auto last = idx.keyLines.begin() + idx.keyStart[k + 1];
+    const auto at = std::upper_bound(first, last, sectionHeader_);
+    if (at == last || *at >= sectionEnd_) return kKeyMissing;
+    text = idx.line(*at, &length);
+  } else {
+    size_t line = 0, header = 0;
+    text = findValueLine(section, key, &length, &line, &header);
+    if (text == nullptr || line >= sectionEnd_) return kKeyMissing;
+  }
+  *value = valueOfKeyLine(text, length, keyLen);
   return 0;
 }
 

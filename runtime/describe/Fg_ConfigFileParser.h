@@ -143,6 +143,10 @@ class Fg_ConfigFileParser {
   platform::ReplacementFile save_;  // the file of a save, until close() puts it in place
   bool saving_ = false;
   std::shared_ptr<Index> index_;
+  // The section of the port portValueInSection looked at last.
+  int sectionPort_ = -1;
+  bool sectionFound_ = false;
+  uint32_t sectionHeader_ = 0, sectionEnd_ = 0;
 };
 
 }  // namespace qx

@@ -408,10 +408,7 @@ class PortLoad {
   // change back from the value it took.
   void settleGroup(size_t last) {
     const int32_t group = keys_.rows[last].takenWith;
-    bool anyRefused = false;
-    for (size_t j = 0; j <= last && !anyRefused; ++j)
-      anyRefused = inGroup(j, group) && (state_[j] & kRefused) != 0;
-    if (!anyRefused) return;
+    if (!groupRefused(group)) return;
     for (size_t j = 0; j <= last; ++j) {
       if (!inGroup(j, group)) continue;
       if (stores(j)) restoreSnapshot(field(j), before_[j], applet_, port_);
@@ -423,7 +420,14 @@ class PortLoad {
     }
   }
 
-  // Apply step of one key.
+  bool groupRefused(int32_t group) const {
+    for (int32_t g : refusedGroups_)
+      if (g == group) return true;
+    return false;
+  }
+
+  // Apply step of one key.  Once a row of a group is refused, the group goes
+  // back whole: its later rows are not applied.
   void apply(size_t i) {
     const ConfigKey& k = keys_.rows[i];
     if (state_[i] & kPending) {
@@ -432,11 +436,20 @@ class PortLoad {
       restoreSnapshot(field(i), before_[i], applet_, port_);
       state_[i] &= static_cast<uint8_t>(~kPending);
     }
+    const bool grouped = k.takenWith != 0;
+    if (grouped && groupRefused(k.takenWith)) {
+      if (consumer(i)) settleConsumed(k.id, false);
+      state_[i] |= kRefused;
+      return;
+    }
     const bool usedByOthers = consumer(i);
-    const bool taken = acceptable(i) &&
-                       callSetter(i, toParam(k, values_[i]), usedByOthers || k.takenWith != 0);
+    const bool taken =
+        acceptable(i) && callSetter(i, toParam(k, values_[i]), usedByOthers || grouped);
     if (usedByOthers) settleConsumed(k.id, taken);
-    if (!taken) state_[i] |= kRefused;
+    if (!taken) {
+      state_[i] |= kRefused;
+      if (grouped) refusedGroups_.push_back(k.takenWith);
+    }
   }
 
   FgQeWrapperImpl& applet_;
@@ -446,6 +459,7 @@ class PortLoad {
   const FileValue* values_;
   std::vector<FieldSnapshot> before_;
   std::vector<uint8_t> state_;  // kPending, kRefused
+  std::vector<int32_t> refusedGroups_;  // groups with a refused row
 };
 
 }  // namespace
