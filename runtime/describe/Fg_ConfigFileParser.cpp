@@ -154,15 +154,19 @@ std::string readWhole(std::FILE* file, size_t limit) {
 const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
   if (index_) return *index_;
   auto idx = std::make_shared<Index>();
-  // The lines are compacted in place (a byte-order mark, the CR of CR LF and
-  // what follows a NUL dropped): the write position never passes the read
-  // position.
-  std::string raw = readWhole(file_, kMaxFileSize);
-  char* const data = raw.data();
-  const size_t size = raw.size();
+  // One pass over the bytes: each line is found, compacted in place (a
+  // byte-order mark, the CR of CR LF and what follows a NUL dropped; the
+  // write position never passes the read position) and its key or section
+  // header numbered.  The names are views into the text, whose buffer stays
+  // where it is (it only shrinks at the end).
+  idx->text = readWhole(file_, kMaxFileSize);
+  char* const data = idx->text.data();
+  const size_t size = idx->text.size();
+  std::vector<uint32_t> keyOfLine;
+  std::vector<uint32_t> perKey;
   size_t pos = 0;
   size_t out = 0;
-  if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+  if (idx->text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
   while (pos < size && idx->lines.size() < UINT32_MAX) {
     const void* nl = std::memchr(data + pos, '\n', size - pos);
     const bool hasEnd = nl != nullptr;
@@ -173,42 +177,37 @@ const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
     const bool cut = nul != nullptr;
     if (cut) contentEnd = static_cast<size_t>(static_cast<const char*>(nul) - data);
     const size_t start = out;
-    if (out != pos) std::memmove(data + out, data + pos, contentEnd - pos);
-    out += contentEnd - pos;
+    const size_t content = contentEnd - pos;
+    if (out != pos) std::memmove(data + out, data + pos, content);
+    out += content;
     if (hasEnd && !cut) data[out++] = '\n';
+    const uint32_t lineNumber = static_cast<uint32_t>(idx->lines.size());
     idx->lines.emplace_back(start, out - start);
     pos = hasEnd ? end + 1 : size;
-  }
-  raw.resize(out);
-  idx->text = std::move(raw);
 
-  // Each line's key (or none), numbered; then the lines of every key in one
-  // array, in line order.
-  const size_t count = idx->lines.size();
-  std::vector<uint32_t> keyOfLine(count, NameTable::kNone);
-  std::vector<uint32_t> perKey;
-  for (size_t i = 0; i < count; ++i) {
-    size_t length = 0;
-    const char* line = idx->line(i, &length);
-    const void* eq = std::memchr(line, '=', length);
-    if (eq != nullptr) {
-      const uint32_t k = idx->keys.add(
+    const char* line = data + start;
+    uint32_t key = NameTable::kNone;
+    if (const void* eq = std::memchr(line, '=', content)) {
+      key = idx->keys.add(
           std::string_view(line, static_cast<size_t>(static_cast<const char*>(eq) - line)));
-      if (k == perKey.size()) perKey.push_back(0);
-      ++perKey[k];
-      keyOfLine[i] = k;
+      if (key == perKey.size()) perKey.push_back(0);
+      ++perKey[key];
     }
-    if (length > 0 && line[0] == '[') {
-      const uint32_t s = idx->sections.add(trimmedHeader(line, length));
-      if (s == idx->sectionLines.size()) idx->sectionLines.push_back(static_cast<uint32_t>(i));
-      idx->headerLines.push_back(static_cast<uint32_t>(i));
+    keyOfLine.push_back(key);
+    if (content > 0 && line[0] == '[') {
+      const uint32_t s = idx->sections.add(trimmedHeader(line, out - start));
+      if (s == idx->sectionLines.size()) idx->sectionLines.push_back(lineNumber);
+      idx->headerLines.push_back(lineNumber);
     }
   }
+  idx->text.resize(out);
+
+  // The lines of every key in one array, in line order.
   idx->keyStart.assign(perKey.size() + 1, 0);
   for (size_t k = 0; k < perKey.size(); ++k) idx->keyStart[k + 1] = idx->keyStart[k] + perKey[k];
   idx->keyLines.resize(idx->keyStart.back());
   std::vector<uint32_t> fill(idx->keyStart.begin(), idx->keyStart.end() - 1);
-  for (size_t i = 0; i < count; ++i)
+  for (size_t i = 0; i < keyOfLine.size(); ++i)
     if (keyOfLine[i] != NameTable::kNone) idx->keyLines[fill[keyOfLine[i]]++] = static_cast<uint32_t>(i);
   index_ = idx;
   return *index_;
