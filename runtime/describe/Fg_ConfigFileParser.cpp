@@ -43,7 +43,7 @@ std::string_view valueOfKeyLine(const char* line, size_t length, size_t keyLen) 
   const char* p = line + keyLen + 1;
   const char* end = line + length;
   while (p < end && isValueDelimiter(*p)) ++p;
-  if (p < end && (*p == '\r' || *p == '\n')) return std::string_view();
+  if (p < end && (*p == '\r' || *p == '\n')) return std::string_view(p, 0);
   const char* q = p;
   while (q < end && !isValueDelimiter(*q)) ++q;
   return std::string_view(p, static_cast<size_t>(q - p));
@@ -51,7 +51,7 @@ std::string_view valueOfKeyLine(const char* line, size_t length, size_t keyLen) 
 
 void copyOut(std::string_view value, char* out) {
   const size_t n = std::min(value.size(), size_t(Fg_ConfigFileParser::kValueBufferSize - 1));
-  std::memcpy(out, value.data(), n);
+  if (n > 0) std::memcpy(out, value.data(), n);
   out[n] = '\0';
 }
 
