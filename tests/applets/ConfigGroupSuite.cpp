@@ -25,22 +25,6 @@ using namespace qx;
 
 std::string sectionOf(int port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
 
-// The value text of a key in a port's section ("" when missing).
-std::string valueIn(const std::string& text, int port, const std::string& key) {
-  std::istringstream in(text);
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] == '[') inside = line == sectionOf(port);
-    if (inside && line.rfind(key + "=", 0) == 0) {
-      std::string v = line.substr(key.size() + 1);
-      if (!v.empty() && v.back() == ';') v.pop_back();
-      if (v.size() >= 2 && v.front() == '\'' && v.back() == '\'') v = v.substr(1, v.size() - 2);
-      return v;
-    }
-  }
-  return "";
-}
-
 std::string numberText(const ConfigKey& k, double v) {
   char buffer[64];
   if (k.format == ConfigFormat::Double) std::snprintf(buffer, sizeof buffer, "%.12g", v);
@@ -80,9 +64,18 @@ std::string describe(const boardsim::Value& v) {
 // description node.
 struct Held {
   int loadResult = 0;
-  std::string file;
+  std::string file;  // "[Port A] FG_WIDTH=1024" lines: every value of the file's keys
   std::map<std::string, std::string> hardware;
   std::map<std::string, std::string> limits;
+
+  // The value of a key in a port's section ("" when missing).
+  std::string value(int port, const std::string& key) const {
+    const std::string head = sectionOf(port) + " " + key + "=";
+    const size_t at = file.find(head);
+    if (at == std::string::npos) return "";
+    const size_t from = at + head.size();
+    return file.substr(from, file.find('\n', from) - from);
+  }
 };
 
 // Loads files into fresh objects of the applet under test and tells what
@@ -136,9 +129,33 @@ class Probe {
         h.limits[std::to_string(port) + " " + (n->name != nullptr ? n->name : "?")] = o.str();
       }
     }
-    const std::string saved = dir_.file("held.qcf");
-    EXPECT_EQ(0, x_.Fg_saveConfig(cell, saved.c_str()));
-    h.file = frametest::readFile(saved);
+    // Every value of the file's keys as the getters answer it (what a save
+    // writes, without a file).
+    for (const ConfigKey& k : applet_.configKeys()) {
+      if (k.key == nullptr || k.load == ConfigLoad::Finish) continue;
+      const ParameterDef* def = nullptr;
+      for (const ParameterDef& p : applet_.parameters())
+        if (p.id == k.id) def = &p;
+      if (def == nullptr) continue;
+      for (int port = 0; port < (k.port0Only ? 1 : applet_.ports); ++port) {
+        char text[1100] = {};
+        std::string value;
+        int rc = 0;
+        if (def->form == ValueForm::Pointer) {
+          rc = x_.Fg_getParameterWithType(cell, k.id, text, port, 6);
+          value = text;
+        } else if (def->form == ValueForm::Double) {
+          double d = 0;
+          rc = x_.Fg_getParameterWithType(cell, k.id, &d, port, 2);
+          value = numberText(k, d);
+        } else {
+          int32_t i = 0;
+          rc = x_.Fg_getParameterWithType(cell, k.id, &i, port, 1);
+          value = std::to_string(i);
+        }
+        h.file += sectionOf(port) + " " + k.key + "=" + (rc == 0 ? value : "error " + std::to_string(rc)) + "\n";
+      }
+    }
     x_.Fg_FreeGrabber(cell);
     return h;
   }
@@ -231,6 +248,10 @@ TEST_P(ConfigSuite, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive) {
   ASSERT_EQ(0, x().Fg_saveConfig(cell, basePath.c_str()));
   const std::string base = frametest::readFile(basePath);
 
+  // What a fresh object holds, to tell a refused value.
+  const Held fresh = probe.loadFresh(basePath);
+  ASSERT_EQ(0, fresh.loadResult);
+
   // Two files: every value a setter takes with the legacy switch off (the
   // other trigger values), then with it on (the legacy values).
   for (const bool legacy : {false, true}) {
@@ -245,6 +266,7 @@ TEST_P(ConfigSuite, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive) {
     }
 
     int checkedRows = 0;
+    std::map<std::string, Held> references;  // by the file, shared by a group's rows
     for (const NumericCase& c : applet().numericCases) {
       const ConfigKey* k = probe.keyOf(c.id);
       if (k == nullptr || k->format == ConfigFormat::Text || k->load == ConfigLoad::Read ||
@@ -260,15 +282,18 @@ TEST_P(ConfigSuite, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive) {
       frametest::writeFile(badPath, editConfigKey(changed, port, k->key, numberText(*k, c.bad).c_str()));
       const Held bad = probe.loadFresh(badPath);
       // Only a value the load refuses tells something here.
-      if (valueIn(bad.file, port, k->key) != valueIn(base, port, k->key)) continue;
+      if (bad.value(port, k->key) != fresh.value(port, k->key)) continue;
       // The same file with the group refused before any setter sees it.
       std::string earlier = changed;
       for (const ConfigKey* g : probe.groupOf(c.id))
         earlier = editConfigKey(earlier, port, g->key, refusedAtOnce(*g).c_str());
-      const std::string earlierPath = probe.file("earlier.qcf");
-      frametest::writeFile(earlierPath, earlier);
-      const Held expected = probe.loadFresh(earlierPath);
-      EXPECT_EQ("", Probe::differences(bad, expected));
+      auto known = references.find(earlier);
+      if (known == references.end()) {
+        const std::string earlierPath = probe.file("earlier.qcf");
+        frametest::writeFile(earlierPath, earlier);
+        known = references.emplace(earlier, probe.loadFresh(earlierPath)).first;
+      }
+      EXPECT_EQ("", Probe::differences(bad, known->second));
       ++checkedRows;
     }
     EXPECT_GT(checkedRows, 0) << (legacy ? "legacy" : "");

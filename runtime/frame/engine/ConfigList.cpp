@@ -402,10 +402,11 @@ class PortLoad {
   // of them are put back, then their setters run again with the values put
   // back, last row first (undoing the group's setters in the reverse order of
   // their runs), so that the design and the limits hold what those values
-  // give.  The values read for a grouped row's setter go back with it.  The stored values go back first, so each setter checks and
-  // computes with earlier values only; a row whose setter acts on a change
-  // (the trigger mode and state) is put back by its setter, which makes the
-  // change back from the value it took.
+  // give.  The values read for a grouped row's setter go back with it.  The
+  // stored values go back first, so each setter checks and computes with
+  // earlier values only; a row whose setter acts on a change (the trigger
+  // mode and state) is put back by its setter, which makes the change back
+  // from the value it took.
   void settleGroup(size_t last) {
     const int32_t group = keys_.rows[last].takenWith;
     if (!groupRefused(group)) return;
