@@ -85,7 +85,11 @@ void PairedTimer::report(benchmark::State& state) const {
 
 int64_t heavyIterations(int64_t normal) { return gSmoke ? 1 : normal; }
 
-std::string pluginDir() { return QX_BENCH_PLUGIN_DIR; }
+std::string pluginDir() {
+  // Another build's plug-ins (a before-and-after comparison) when named.
+  const char* dir = std::getenv("QX_BENCH_PLUGIN_DIR");
+  return dir != nullptr && *dir != '\0' ? dir : QX_BENCH_PLUGIN_DIR;
+}
 
 std::string pluginPath(const std::string& applet) { return pluginDir() + "/" + applet + ".so"; }
 

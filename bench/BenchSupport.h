@@ -79,7 +79,8 @@ class PairedTimer {
 int64_t heavyIterations(int64_t normal);
 
 // The applet plug-ins of this build (test-only plug-ins excluded) whose file
-// exists, as full paths; alder first.
+// exists, as full paths; alder first.  QX_BENCH_PLUGIN_DIR in the
+// environment names another folder of plug-ins than the build's.
 std::vector<std::string> appletPlugins();
 std::string pluginPath(const std::string& applet);
 std::string pluginDir();

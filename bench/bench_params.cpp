@@ -1,5 +1,6 @@
-// Parameter calls, the XML description and configuration files of a started
-// applet object (master), for every applet plug-in of the build.
+// Parameter calls and the XML description of a started applet object
+// (master), for every applet plug-in of the build (configuration files:
+// bench_config).
 //
 //  - Fg_getParameterWithType / Fg_setParameterWithType of a stored value
 //    (FG_FORMAT), a value with design writes (FG_WIDTH) and a design read
@@ -9,11 +10,8 @@
 //  - Fg_getParameterInfoXML of each port the applet describes (size query
 //    plus render); baseline: writing and reading back a file of the
 //    document's size.
-//  - Fg_saveConfig and Fg_loadConfig; baseline: writing / reading a file of
-//    the configuration file's size.  The load must stay within ten plain
-//    reads (`within_10` is 1 when it does).
-//  These two run their baseline just before each iteration (PairedTimer) and
-//  report the operation's own time.
+//  This one runs its baseline just before each iteration (PairedTimer) and
+//  reports the operation's own time.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -156,41 +154,6 @@ void xmlDescription(benchmark::State& state, const std::string& path, int port) 
   timer.report(state);
 }
 
-enum class ConfigOp { Save, Load, SaveAndLoad };
-
-void configuration(benchmark::State& state, const std::string& path, ConfigOp op) {
-  Started* s = startedFor(path);
-  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
-  frametest::TempDir dir;
-  const std::string qcf = dir.file("bench.qcf");
-  const std::string plain = dir.file("plain.qcf");
-  void** cell = s->cell();
-  const auto save = s->x().Fg_saveConfig;
-  const auto load = s->x().Fg_loadConfig;
-  QX_BENCH_REQUIRE(state, save(cell, qcf.c_str()) == 0, "Fg_saveConfig fails");
-  QX_BENCH_REQUIRE(state, load(cell, qcf.c_str()) == 0, "Fg_loadConfig fails");
-  const std::string bytes = readFileOnce(qcf);
-  writeFileOnce(plain, bytes);
-  int failures = 0;
-  PairedTimer timer;
-  for (auto _ : state)
-    timer.iteration(
-        state,
-        [&] {
-          if (op != ConfigOp::Load) writeFileOnce(plain, bytes);
-          if (op != ConfigOp::Save) benchmark::DoNotOptimize(readFileOnce(plain));
-        },
-        [&] {
-          if (op != ConfigOp::Load && save(cell, qcf.c_str()) != 0) ++failures;
-          if (op != ConfigOp::Save && load(cell, qcf.c_str()) != 0) ++failures;
-        });
-  QX_BENCH_REQUIRE(state, failures == 0, "configuration call fails");
-  state.counters["bytes"] = static_cast<double>(bytes.size());
-  timer.report(state);
-  // A load costs at most ten plain reads of the same bytes.
-  if (op == ConfigOp::Load) state.counters["within_10"] = state.counters["ratio"] <= 10.0 ? 1 : 0;
-}
-
 // The ports an applet describes (one per camera): those whose description
 // size query succeeds on the started object.
 std::vector<int> describedPorts(const std::string& path) {
@@ -229,16 +192,6 @@ int main(int argc, char** argv) {
           [path, port](benchmark::State& s) { xmlDescription(s, path, port); })
           ->Unit(benchmark::kMicrosecond)
           ->UseManualTime();
-    reg("Fg_saveConfig", [path](benchmark::State& s) { configuration(s, path, ConfigOp::Save); })
-        ->Unit(benchmark::kMicrosecond)
-        ->UseManualTime();
-    reg("Fg_loadConfig", [path](benchmark::State& s) { configuration(s, path, ConfigOp::Load); })
-        ->Unit(benchmark::kMicrosecond)
-        ->UseManualTime();
-    reg("Fg_saveConfig+Fg_loadConfig",
-        [path](benchmark::State& s) { configuration(s, path, ConfigOp::SaveAndLoad); })
-        ->Unit(benchmark::kMicrosecond)
-        ->UseManualTime();
   }
   benchmark::RunSpecifiedBenchmarks();
   applets().clear();  // objects freed before the board's state goes away

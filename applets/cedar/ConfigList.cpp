@@ -1,6 +1,8 @@
 // Configuration lists of cedar: 93 keys in port 0's section, 81 in port 1's
 // (the image generator's FG_GEN_ keys exist once and are kept with port 0),
-// then the shading apply step that ends each port's load.
+// then the shading apply step that ends each port's load.  The triple-tap
+// camera type and the image source are taken together
+// (area::withTripleTapGroup).
 #include <vector>
 
 #include "CedarTables.h"
@@ -18,7 +20,7 @@ constexpr ConfigFormat kInt = ConfigFormat::Integer;
 }  // namespace
 
 std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
-  return joinRows<ConfigKey>({
+  return area::withTripleTapGroup(joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -28,7 +30,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
       area::shadingApplyStep(),
-  });
+  }), profile, false);
 }
 
 }  // namespace cedar

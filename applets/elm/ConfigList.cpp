@@ -1,5 +1,7 @@
 // Configuration lists of elm: 88 keys in port 0's section, 76 in port 1's
 // (the image generator's FG_GEN_ keys exist once and are kept with port 0).
+// The triple-tap camera type and the image source are taken with the region
+// (area::withTripleTapGroup).
 #include <vector>
 
 #include "ElmTables.h"
@@ -18,7 +20,7 @@ constexpr ConfigFormat kDouble = ConfigFormat::Double;
 }  // namespace
 
 std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
-  return joinRows<ConfigKey>({
+  return area::withTripleTapGroup(joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -31,7 +33,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       },
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
-  });
+  }), profile, true);
 }
 
 }  // namespace elm

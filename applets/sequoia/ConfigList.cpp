@@ -3,7 +3,8 @@
 // file and processing values take effect through FG_LUT_TYPE; FG_DIGIO_INPUT
 // is saved from the design's input status and never read back.  The format,
 // its alignment and the custom shift are taken from a file together or not at
-// all, so a load never leaves a placement that the file did not ask for.
+// all, so a load never leaves a placement that the file did not ask for; so
+// are the other rows that are checked together (withSequoiaGroups).
 #include <vector>
 
 #include "SequoiaTables.h"
@@ -22,10 +23,29 @@ constexpr ConfigFormat kInt = ConfigFormat::Integer;
 constexpr ConfigFormat kDouble = ConfigFormat::Double;
 constexpr ConfigFormat kText = ConfigFormat::Text;
 
+// Rows whose setters check or compute with each other's values, taken from
+// a file together (ConfigList.h): the region with the camera type that
+// places its x offset, the image source that routes the triple-tap camera,
+// and the image trigger mode and its height, which set the image height with
+// the region; the image selector; the LUT switch with the LUT type, which
+// decide the processing values' access; the line trigger mode with the
+// period and exposure checked against it; the shaft encoder switch with the
+// mode it writes.
+std::vector<ConfigKey> withSequoiaGroups(std::vector<ConfigKey> rows) {
+  rows = takenTogether(std::move(rows), area::kRegionGroup,
+                       {FG_CAMERA_LINK_CAMTYPE, FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET,
+                        FG_GEN_ENABLE, FG_IMGTRIGGERMODE, FG_IMGTRIGGER_ASYNC_HEIGHT});
+  rows = takenTogether(std::move(rows), FG_IMG_SELECT_PERIOD, {FG_IMG_SELECT_PERIOD, FG_IMG_SELECT});
+  rows = takenTogether(std::move(rows), FG_LUT_ENABLE, {FG_LUT_ENABLE, FG_LUT_TYPE});
+  rows = takenTogether(std::move(rows), FG_LINETRIGGERMODE,
+                       {FG_LINETRIGGERMODE, FG_LINEPERIODE, FG_LINEEXPOSURE});
+  return takenTogether(std::move(rows), FG_SHAFTENCODERON, {FG_SHAFTENCODERON, FG_SHAFTENCODERMODE});
+}
+
 }  // namespace
 
 std::vector<ConfigKey> configKeys(const AppletProfile&) {
-  return joinRows<ConfigKey>({
+  return withSequoiaGroups(joinRows<ConfigKey>({
       {
           configKey("FG_TIMEOUT", FG_TIMEOUT, kInt),
           configKey("FG_TURBO_DMA_MODE", FG_TURBO_DMA_MODE, kInt),
@@ -82,7 +102,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile&) {
           configKey("FG_DIGIO_OUTPUT", FG_DIGIO_OUTPUT, kInt),
           saveOnly(configKey("FG_DIGIO_INPUT", FG_DIGIO_INPUT, kInt)),
       },
-  });
+  }));
 }
 
 }  // namespace sequoia

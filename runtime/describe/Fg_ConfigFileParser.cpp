@@ -1,12 +1,14 @@
 #include "describe/Fg_ConfigFileParser.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "describe/TextNumbers.h"
@@ -37,35 +39,89 @@ std::string_view trimmedHeader(const char* text, size_t n) {
 
 // The value of a key line: after '=', leading '=', ';' and apostrophes
 // skipped, up to the next of these characters or the end of the line.
-std::string valueOfKeyLine(const char* line, size_t length, size_t keyLen) {
+std::string_view valueOfKeyLine(const char* line, size_t length, size_t keyLen) {
   const char* p = line + keyLen + 1;
   const char* end = line + length;
   while (p < end && isValueDelimiter(*p)) ++p;
-  if (p < end && (*p == '\r' || *p == '\n')) return std::string();
+  if (p < end && (*p == '\r' || *p == '\n')) return std::string_view(p, 0);
   const char* q = p;
   while (q < end && !isValueDelimiter(*q)) ++q;
-  return std::string(p, q);
+  return std::string_view(p, static_cast<size_t>(q - p));
 }
 
-void copyOut(const std::string& value, char* out) {
+void copyOut(std::string_view value, char* out) {
   const size_t n = std::min(value.size(), size_t(Fg_ConfigFileParser::kValueBufferSize - 1));
-  std::memcpy(out, value.data(), n);
+  if (n > 0) std::memcpy(out, value.data(), n);
   out[n] = '\0';
 }
 
+// Names (keys, section headers) numbered in the order they are first seen:
+// an open-addressing table of views into the index's text, so indexing a
+// file allocates nothing per name.
+class NameTable {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  // The number of `name`, a new one when it is not known yet.
+  uint32_t add(std::string_view name) {
+    if ((names_.size() + 1) * 2 > slots_.size()) grow();
+    uint32_t& slot = slotOf(name);
+    if (slot == 0) {
+      names_.push_back(name);
+      slot = static_cast<uint32_t>(names_.size());
+    }
+    return slot - 1;
+  }
+  uint32_t find(std::string_view name) const {
+    if (slots_.empty()) return kNone;
+    const uint32_t slot = const_cast<NameTable*>(this)->slotOf(name);
+    return slot == 0 ? kNone : slot - 1;
+  }
+  size_t size() const { return names_.size(); }
+
+ private:
+  // The slot holding `name`, or the empty slot where it goes.
+  uint32_t& slotOf(std::string_view name) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = std::hash<std::string_view>()(name) & mask;; at = (at + 1) & mask) {
+      uint32_t& slot = slots_[at];
+      if (slot == 0 || names_[slot - 1] == name) return slot;
+    }
+  }
+  void grow() {
+    std::vector<uint32_t> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, 0);
+    const size_t mask = slots_.size() - 1;
+    for (uint32_t slot : old) {
+      if (slot == 0) continue;
+      size_t at = std::hash<std::string_view>()(names_[slot - 1]) & mask;
+      while (slots_[at] != 0) at = (at + 1) & mask;
+      slots_[at] = slot;
+    }
+  }
+
+  std::vector<std::string_view> names_;
+  std::vector<uint32_t> slots_;  // a name's number + 1; 0 is empty
+};
+
 }  // namespace
 
-// The file's lines, read once.  Each line is kept with its line end ("\n",
-// also for CR LF), or without one at the end of the file; a NUL ends a line's
-// content.
+// The file's lines, read and indexed once, in one pass over its bytes.  Each
+// line is kept with its line end ("\n", also for CR LF), or without one at
+// the end of the file; a NUL ends a line's content (and drops its line end).
 struct Fg_ConfigFileParser::Index {
   std::string text;
   std::vector<std::pair<size_t, size_t>> lines;  // start and length in `text`
   // Keys and section headers are views into `text`, which is complete before
-  // they are made and never changes afterwards.
-  std::unordered_map<std::string_view, std::vector<uint32_t>> keyLines;  // ascending
-  std::unordered_map<std::string_view, uint32_t> sections;              // first header line
-  std::vector<uint32_t> headerLines;                               // every header line
+  // they are made and never changes afterwards.  The lines of key k are
+  // keyLines[keyStart[k] .. keyStart[k + 1]), ascending.
+  NameTable keys;
+  std::vector<uint32_t> keyStart;
+  std::vector<uint32_t> keyLines;
+  NameTable sections;
+  std::vector<uint32_t> sectionLines;  // first header line of each section name
+  std::vector<uint32_t> headerLines;   // every header line
 
   const char* line(size_t i, size_t* length) const {
     *length = lines[i].second;
@@ -73,51 +129,86 @@ struct Fg_ConfigFileParser::Index {
   }
 };
 
+namespace {
+
+// The whole file, or nothing when it is larger than `limit` or unreadable.
+std::string readWhole(std::FILE* file, size_t limit) {
+  std::string raw;
+  if (file == nullptr) return raw;
+  std::rewind(file);
+  struct stat st {};
+  if (::fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+      static_cast<uint64_t>(st.st_size) <= limit)
+    raw.reserve(static_cast<size_t>(st.st_size) + 1);
+  char chunk[65536];
+  size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    raw.append(chunk, n);
+    if (raw.size() > limit) return std::string();
+  }
+  return raw;
+}
+
+}  // namespace
+
 const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
   if (index_) return *index_;
   auto idx = std::make_shared<Index>();
-  std::string raw;
-  if (file_ != nullptr) {
-    std::rewind(file_);
-    char chunk[65536];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file_)) > 0) {
-      raw.append(chunk, n);
-      if (raw.size() > kMaxFileSize) break;
-    }
-    if (raw.size() > kMaxFileSize) raw.clear();
-  }
+  // One pass over the bytes: each line is found, compacted in place (a
+  // byte-order mark, the CR of CR LF and what follows a NUL dropped; the
+  // write position never passes the read position) and its key or section
+  // header numbered.  The names are views into the text, whose buffer stays
+  // where it is (it only shrinks at the end).
+  idx->text = readWhole(file_, kMaxFileSize);
+  char* const data = idx->text.data();
+  const size_t size = idx->text.size();
+  std::vector<uint32_t> keyOfLine;
+  std::vector<uint32_t> perKey;
   size_t pos = 0;
-  if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
-  idx->text.reserve(raw.size());
-  while (pos < raw.size()) {
-    size_t end = raw.find('\n', pos);
-    const bool hasEnd = end != std::string::npos;
-    if (!hasEnd) end = raw.size();
+  size_t out = 0;
+  if (idx->text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+  while (pos < size && idx->lines.size() < UINT32_MAX) {
+    const void* nl = std::memchr(data + pos, '\n', size - pos);
+    const bool hasEnd = nl != nullptr;
+    const size_t end = hasEnd ? static_cast<size_t>(static_cast<const char*>(nl) - data) : size;
     size_t contentEnd = end;
-    if (hasEnd && contentEnd > pos && raw[contentEnd - 1] == '\r') --contentEnd;
-    const size_t nul = raw.find('\0', pos);
-    const bool cut = nul != std::string::npos && nul < contentEnd;
-    if (cut) contentEnd = nul;
-    const size_t start = idx->text.size();
-    idx->text.append(raw, pos, contentEnd - pos);
-    if (hasEnd && !cut) idx->text += '\n';
-    idx->lines.emplace_back(start, idx->text.size() - start);
-    pos = hasEnd ? end + 1 : raw.size();
-  }
-  for (size_t i = 0; i < idx->lines.size() && i < UINT32_MAX; ++i) {
-    size_t length = 0;
-    const char* line = idx->line(i, &length);
-    const void* eq = std::memchr(line, '=', length);
-    if (eq != nullptr) {
-      const std::string_view key(line, static_cast<size_t>(static_cast<const char*>(eq) - line));
-      idx->keyLines[key].push_back(static_cast<uint32_t>(i));
+    if (hasEnd && contentEnd > pos && data[contentEnd - 1] == '\r') --contentEnd;
+    const void* nul = std::memchr(data + pos, '\0', contentEnd - pos);
+    const bool cut = nul != nullptr;
+    if (cut) contentEnd = static_cast<size_t>(static_cast<const char*>(nul) - data);
+    const size_t start = out;
+    const size_t content = contentEnd - pos;
+    if (out != pos) std::memmove(data + out, data + pos, content);
+    out += content;
+    if (hasEnd && !cut) data[out++] = '\n';
+    const uint32_t lineNumber = static_cast<uint32_t>(idx->lines.size());
+    idx->lines.emplace_back(start, out - start);
+    pos = hasEnd ? end + 1 : size;
+
+    const char* line = data + start;
+    uint32_t key = NameTable::kNone;
+    if (const void* eq = std::memchr(line, '=', content)) {
+      key = idx->keys.add(
+          std::string_view(line, static_cast<size_t>(static_cast<const char*>(eq) - line)));
+      if (key == perKey.size()) perKey.push_back(0);
+      ++perKey[key];
     }
-    if (length > 0 && line[0] == '[') {
-      idx->sections.emplace(trimmedHeader(line, length), static_cast<uint32_t>(i));
-      idx->headerLines.push_back(static_cast<uint32_t>(i));
+    keyOfLine.push_back(key);
+    if (content > 0 && line[0] == '[') {
+      const uint32_t s = idx->sections.add(trimmedHeader(line, out - start));
+      if (s == idx->sectionLines.size()) idx->sectionLines.push_back(lineNumber);
+      idx->headerLines.push_back(lineNumber);
     }
   }
+  idx->text.resize(out);
+
+  // The lines of every key in one array, in line order.
+  idx->keyStart.assign(perKey.size() + 1, 0);
+  for (size_t k = 0; k < perKey.size(); ++k) idx->keyStart[k + 1] = idx->keyStart[k] + perKey[k];
+  idx->keyLines.resize(idx->keyStart.back());
+  std::vector<uint32_t> fill(idx->keyStart.begin(), idx->keyStart.end() - 1);
+  for (size_t i = 0; i < keyOfLine.size(); ++i)
+    if (keyOfLine[i] != NameTable::kNone) idx->keyLines[fill[keyOfLine[i]]++] = static_cast<uint32_t>(i);
   index_ = idx;
   return *index_;
 }
@@ -126,20 +217,23 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
                                                size_t* length, size_t* lineNumber,
                                                size_t* sectionLine) {
   const Index& idx = index();
-  auto s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
-  if (s == idx.sections.end()) return nullptr;
-  if (sectionLine != nullptr) *sectionLine = s->second;
+  const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
+  if (s == NameTable::kNone) return nullptr;
+  const uint32_t header = idx.sectionLines[s];
+  if (sectionLine != nullptr) *sectionLine = header;
   const size_t keyLen = std::strlen(key);
   if (std::memchr(key, '=', keyLen) == nullptr) {
-    auto k = idx.keyLines.find(std::string_view(key, keyLen));
-    if (k == idx.keyLines.end()) return nullptr;
-    auto at = std::upper_bound(k->second.begin(), k->second.end(), s->second);
-    if (at == k->second.end()) return nullptr;
+    const uint32_t k = idx.keys.find(std::string_view(key, keyLen));
+    if (k == NameTable::kNone) return nullptr;
+    const auto first = idx.keyLines.begin() + idx.keyStart[k];
+    const auto last = idx.keyLines.begin() + idx.keyStart[k + 1];
+    const auto at = std::upper_bound(first, last, header);
+    if (at == last) return nullptr;
     if (lineNumber != nullptr) *lineNumber = *at;
     return idx.line(*at, length);
   }
   // A key holding '=' itself: the lines are searched one by one.
-  for (size_t i = s->second + 1; i < idx.lines.size(); ++i) {
+  for (size_t i = size_t{header} + 1; i < idx.lines.size(); ++i) {
     const char* line = idx.line(i, length);
     if (*length > keyLen && std::memcmp(line, key, keyLen) == 0 && line[keyLen] == '=') {
       if (lineNumber != nullptr) *lineNumber = i;
@@ -206,6 +300,7 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     file_ = nullptr;
   }
   index_.reset();
+  sectionPort_ = -1;
   failed_ = false;
 
   file_ = save_.open(path);
@@ -333,7 +428,7 @@ int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out) {
     while (p < end && isDelim(*p)) ++p;   // first group of delimiters
     const char* q = p;
     while (q < end && !isDelim(*q)) ++q;
-    copyOut(std::string(p, q), out);
+    copyOut(std::string_view(p, static_cast<size_t>(q - p)), out);
     return 0;
   }
   setError(out);
@@ -423,18 +518,51 @@ int Fg_ConfigFileParser::parsePortText(int port, const char* key, std::string* o
   size_t length = 0;
   const char* line = findValueLine(section, key, &length);
   if (line == nullptr) return kKeyMissing;
-  *out = valueOfKeyLine(line, length, std::strlen(key));
+  out->assign(valueOfKeyLine(line, length, std::strlen(key)));
   return 0;
 }
 
 bool Fg_ConfigFileParser::hasKeyInPortSection(int port, const char* key) {
+  std::string_view value;
+  return portValueInSection(port, key, &value) == 0;
+}
+
+int Fg_ConfigFileParser::portValueInSection(int port, const char* key, std::string_view* value) {
   char section[16];
-  if (!key || !file_ || !portSection(port, section)) return false;
-  size_t length = 0, line = 0, header = 0;
-  if (findValueLine(section, key, &length, &line, &header) == nullptr) return false;
-  const std::vector<uint32_t>& headers = index().headerLines;
-  auto next = std::upper_bound(headers.begin(), headers.end(), static_cast<uint32_t>(header));
-  return next == headers.end() || line < *next;
+  if (!key || !value || !portSection(port, section)) return kReadFailed;
+  if (!file_) return kKeyMissing;
+  const Index& idx = index();
+  // The port's section, found once for all its keys: its header line and the
+  // next header line after it.
+  if (port != sectionPort_) {
+    sectionPort_ = port;
+    const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
+    sectionFound_ = s != NameTable::kNone;
+    if (sectionFound_) {
+      sectionHeader_ = idx.sectionLines[s];
+      auto next = std::upper_bound(idx.headerLines.begin(), idx.headerLines.end(), sectionHeader_);
+      sectionEnd_ = next != idx.headerLines.end() ? *next : UINT32_MAX;
+    }
+  }
+  if (!sectionFound_) return kKeyMissing;
+  const size_t keyLen = std::strlen(key);
+  size_t length = 0;
+  const char* text = nullptr;
+  if (std::memchr(key, '=', keyLen) == nullptr) {
+    const uint32_t k = idx.keys.find(std::string_view(key, keyLen));
+    if (k == NameTable::kNone) return kKeyMissing;
+    const auto first = idx.keyLines.begin() + idx.keyStart[k];
+    const auto last = idx.keyLines.begin() + idx.keyStart[k + 1];
+    const auto at = std::upper_bound(first, last, sectionHeader_);
+    if (at == last || *at >= sectionEnd_) return kKeyMissing;
+    text = idx.line(*at, &length);
+  } else {
+    size_t line = 0, header = 0;
+    text = findValueLine(section, key, &length, &line, &header);
+    if (text == nullptr || line >= sectionEnd_) return kKeyMissing;
+  }
+  *value = valueOfKeyLine(text, length, keyLen);
+  return 0;
 }
 
 int Fg_ConfigFileParser::parsePortKey(int port, const char* key, char* out) {

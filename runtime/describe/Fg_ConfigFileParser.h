@@ -19,7 +19,9 @@
 // leaves the previous file as it was.  Other targets (devices) are written
 // directly.
 //
-// Reading: the file is read once, at the first look-up, and indexed by line.
+// Reading: the file is opened once and read once, at the first look-up, and
+// indexed in one pass over its bytes: its lines, the lines of every key and
+// the first line of every section header, so no look-up walks the file.
 // A line is everything up to its line end (CR LF read as LF), however long.
 // A section starts at the first line that holds its header and nothing else
 // (trailing blanks aside); a key is found at the first line after the header
@@ -33,6 +35,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Platform.h"
 
@@ -105,6 +108,11 @@ class Fg_ConfigFileParser {
   // Whether the line the port readers find for `key` lies in the port's own
   // section (before the next section header).
   bool hasKeyInPortSection(int port, const char* key);
+  // The whole value of a key of a port's own section, found once: 0 and a
+  // view into the parser's copy of the file (valid while the parser lives);
+  // -8000 when the key is missing or its line lies past the next section
+  // header; -1 for a bad port, key or output.
+  int portValueInSection(int port, const char* key, std::string_view* value);
 
   // Text to number.  0 on success; text without a number gives 0 (int) or
   // 0.0 (double) and still answers 0 (the unsigned form leaves the output
@@ -135,6 +143,10 @@ class Fg_ConfigFileParser {
   platform::ReplacementFile save_;  // the file of a save, until close() puts it in place
   bool saving_ = false;
   std::shared_ptr<Index> index_;
+  // The section of the port portValueInSection looked at last.
+  int sectionPort_ = -1;
+  bool sectionFound_ = false;
+  uint32_t sectionHeader_ = 0, sectionEnd_ = 0;
 };
 
 }  // namespace qx

@@ -134,6 +134,77 @@ ParseResult parseDouble(const char* text, double* out) {
   return ParseResult::ok;
 }
 
+ParseResult parseWholeInt32(std::string_view text, int32_t* out) {
+  if (!out) return ParseResult::none;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && isCSpace(*p)) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = (*p == '-');
+    ++p;
+  }
+  if (p == end || !isDigit(*p)) return ParseResult::none;
+  const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
+                                 : static_cast<int64_t>(std::numeric_limits<int32_t>::max());
+  int64_t value = 0;
+  bool overflow = false;
+  for (; p < end && isDigit(*p); ++p) {
+    if (!overflow) {
+      value = value * 10 + (*p - '0');
+      if (value > limit) overflow = true;
+    }
+  }
+  // A number too large for the type is out of range whatever follows it.
+  if (overflow) return ParseResult::outOfRange;
+  while (p < end && isCSpace(*p)) ++p;
+  if (p != end) return ParseResult::none;
+  *out = static_cast<int32_t>(negative ? -value : value);
+  return ParseResult::ok;
+}
+
+ParseResult parseWholeDouble(std::string_view text, double* out) {
+  if (!out) return ParseResult::none;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && isCSpace(*p)) ++p;
+  while (end > p && isCSpace(end[-1])) --end;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = (*p == '-');
+    ++p;
+  }
+  const size_t rest = static_cast<size_t>(end - p);
+  if (rest == 0) return ParseResult::none;
+  if (!(isDigit(*p) || (*p == '.' && rest > 1 && isDigit(p[1])))) {
+    // As parseDouble: a text that starts with "nan" or "inf" is a number
+    // that is not finite.
+    if (rest >= 3) {
+      char lower[4] = {static_cast<char>(p[0] | 0x20), static_cast<char>(p[1] | 0x20),
+                       static_cast<char>(p[2] | 0x20), 0};
+      if (std::strcmp(lower, "nan") == 0 || std::strcmp(lower, "inf") == 0)
+        return ParseResult::outOfRange;
+    }
+    return ParseResult::none;
+  }
+  double value = 0.0;
+  const auto r = std::from_chars(p, end, value, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Underflow to zero is a number (as for strtod); overflow is not finite,
+    // whatever follows it.
+    const char* q = p;
+    while (q < end && (isDigit(*q) || *q == '.')) ++q;
+    if (!(q + 1 < end && (*q == 'e' || *q == 'E') && q[1] == '-')) return ParseResult::outOfRange;
+    value = 0.0;
+  } else if (r.ec != std::errc()) {
+    return ParseResult::none;
+  }
+  if (r.ptr != end) return ParseResult::none;
+  if (!std::isfinite(value)) return ParseResult::outOfRange;
+  *out = negative ? -value : value;
+  return ParseResult::ok;
+}
+
 bool readChunk(std::FILE* file, char* buffer, int bufferSize) {
   if (!file || !buffer || bufferSize < 2) return false;
   if (!std::fgets(buffer, bufferSize, file)) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace qx {
 namespace textnum {
@@ -36,6 +37,13 @@ ParseResult parseUInt64(const char* text, uint64_t* out);  // no sign other than
 // Only finite values are accepted; "nan", "inf" and overflowing exponents
 // answer outOfRange.
 ParseResult parseDouble(const char* text, double* out);
+
+// Whole-text forms: the number must make up all of `text` but for white
+// space around it.  Anything else - a unit ("2048px"), a decimal comma
+// ("2,5"), a second number, or no number at all - gives none.  Out of range
+// and not finite as above.
+ParseResult parseWholeInt32(std::string_view text, int32_t* out);
+ParseResult parseWholeDouble(std::string_view text, double* out);
 
 // Reads one line of at most maxChars characters (fgets semantics: the line
 // feed is kept when it fits).  A carriage return directly before the line

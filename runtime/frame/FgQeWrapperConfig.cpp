@@ -43,8 +43,9 @@ int FgQeWrapper::saveConfig(void*, const char* path) {
 
 int FgQeWrapper::loadConfig(void*, const char* path) {
   platform::ThreadLocale english("English");
+  // The parser opens only a readable ".qcf" file, once: no other open.
   Fg_ConfigFileParser parser(nullptr, path, true);
-  if (!Fg_ConfigFileParser::checkFileExist(path) || !Fg_ConfigFileParser::checkFileType(path)) {
+  if (!parser.isOpen()) {
     setLastError(kConfigInvalid);
     return kFileMissing;
   }

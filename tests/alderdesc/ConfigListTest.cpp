@@ -254,6 +254,7 @@ struct Refusal {
   int port;
   std::vector<std::pair<const char*, std::string>> edits;  // key, value text
   std::vector<const char*> unchanged;                      // keys that keep their value
+  std::vector<const char*> fromFile = {};                  // keys that take the file's value
 };
 
 const Refusal kRefusals[] = {
@@ -265,8 +266,11 @@ const Refusal kRefusals[] = {
     {"user LUT file missing", 0,
      {{"FG_LUT_TYPE", "0"}, {"FG_LUT_CUSTOM_FILE", "'@DIR@/missing.lut'"}},
      {"FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE"}},
+    // The shading apply fails, but the names and values it uses are what the
+    // file asks for: they stay for the next apply.
     {"shading reference missing", 1,
      {{"FG_SHADING_GRAY_FILENAME", "'@DIR@/missing.tif'"}, {"FG_SHADING_GAIN_CORRECTION_MODE", "2"}},
+     {"FG_SHADING_APPLY_SETTINGS"},
      {"FG_SHADING_GRAY_FILENAME", "FG_SHADING_GAIN_CORRECTION_MODE"}},
 };
 
@@ -289,6 +293,16 @@ TEST_F(AlderConfig, RefusedValuesArePutBack) {
     for (const char* key : r.unchanged) before[key] = get(b, key, keyPort(key, r.port));
     ASSERT_EQ(0, x().Fg_loadConfig(b, dir_.file("edited.qcf").c_str()));
     for (const char* key : r.unchanged) EXPECT_EQ(before[key], get(b, key, keyPort(key, r.port))) << key;
+    for (const char* key : r.fromFile) {
+      for (const auto& [edited, raw] : r.edits) {
+        if (std::string(edited) != key) continue;
+        std::string value = raw;
+        const size_t at = value.find("@DIR@");
+        if (at != std::string::npos) value.replace(at, 5, dir_.path());
+        if (value.size() >= 2 && value.front() == '\'') value = value.substr(1, value.size() - 2);
+        EXPECT_EQ(value, get(b, key, keyPort(key, r.port))) << key;
+      }
+    }
     EXPECT_EQ("9", get(b, "FG_IMG_SELECT_PERIOD", r.port));
     x().Fg_FreeGrabber(b);
   }

@@ -15,6 +15,7 @@
 
 #include "TempPath.h"
 #include "describe/Fg_ConfigFileParser.h"
+#include "describe/TextNumbers.h"
 
 namespace {
 
@@ -476,6 +477,99 @@ TEST(ConfigFile, ReadingNeverChangesTheFile) {
     EXPECT_EQ(p.parsePortKey(1, "FG_WIDTH", text), 0);
   }
   EXPECT_EQ(readFile(path), kGolden);
+}
+
+}  // namespace
+
+namespace {
+
+namespace textnum = qx::textnum;
+
+// Whole-value numbers: white space around the number only.
+TEST(ConfigFile, WholeNumbersTakeNothingElse) {
+  using textnum::ParseResult;
+  struct IntCase {
+    const char* text;
+    ParseResult result;
+    int32_t value;
+  } ints[] = {
+      {"2048", ParseResult::ok, 2048},         {" 2048 ", ParseResult::ok, 2048},
+      {"2048\n", ParseResult::ok, 2048},       {"+7", ParseResult::ok, 7},
+      {"-2147483648", ParseResult::ok, INT32_MIN}, {"2048px", ParseResult::none, 0},
+      {"2,5", ParseResult::none, 0},           {"2 5", ParseResult::none, 0},
+      {"0x10", ParseResult::none, 0},          {"1e3", ParseResult::none, 0},
+      {"", ParseResult::none, 0},              {"  ", ParseResult::none, 0},
+      {"-", ParseResult::none, 0},             {"--5", ParseResult::none, 0},
+      {"2147483648", ParseResult::outOfRange, 0}, {"99999999999px", ParseResult::outOfRange, 0},
+  };
+  for (const IntCase& c : ints) {
+    SCOPED_TRACE(c.text);
+    int32_t v = 0;
+    EXPECT_EQ(c.result, textnum::parseWholeInt32(c.text, &v));
+    if (c.result == ParseResult::ok) {
+      EXPECT_EQ(c.value, v);
+    }
+  }
+  struct DoubleCase {
+    const char* text;
+    ParseResult result;
+    double value;
+  } doubles[] = {
+      {"2.5", ParseResult::ok, 2.5},     {" 2.5 ", ParseResult::ok, 2.5},  {"-.5", ParseResult::ok, -0.5},
+      {"1e3", ParseResult::ok, 1000.0},  {"5.", ParseResult::ok, 5.0},     {"1e-999", ParseResult::ok, 0.0},
+      {"2,5", ParseResult::none, 0},     {"2.5x", ParseResult::none, 0},   {"1e", ParseResult::none, 0},
+      {"", ParseResult::none, 0},        {"abc", ParseResult::none, 0},    {"nan", ParseResult::outOfRange, 0},
+      {"-inf", ParseResult::outOfRange, 0}, {"1e999", ParseResult::outOfRange, 0},
+      {"1e999x", ParseResult::outOfRange, 0},
+  };
+  for (const DoubleCase& c : doubles) {
+    SCOPED_TRACE(c.text);
+    double v = 42.0;
+    EXPECT_EQ(c.result, textnum::parseWholeDouble(c.text, &v));
+    if (c.result == ParseResult::ok) {
+      EXPECT_EQ(c.value, v);
+    }
+  }
+  // A view ends where it ends: the text after it is no part of the number.
+  const std::string line = "2048;px";
+  int32_t v = 0;
+  EXPECT_EQ(ParseResult::ok, textnum::parseWholeInt32(std::string_view(line).substr(0, 4), &v));
+  EXPECT_EQ(2048, v);
+}
+
+// The value of a port's own key, found once: keys of a later section are not
+// the port's; NUL bytes end a line's content; keys repeat; many lines index
+// in one pass.
+TEST(ConfigFile, PortValuesComeFromTheirOwnSection) {
+  std::string text = "[Kamerasektion]\nAktivePort=0;\n\n[Port A]\r\n";
+  for (int i = 0; i < 20000; ++i) text += "P" + std::to_string(i % 64) + "=" + std::to_string(i) + ";\n";
+  text += "FG_WIDTH=640;\nFG_CUT=12";
+  text += '\0';
+  text += "34;\nFG_TEXT='a b';\nFG_WIDTH=641;\n\n[Port B]\nFG_ONLY_B=77;\nFG_WIDTH=320;\n";
+  const std::string path = tempPath(".qcf");
+  writeFile(path, text);
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  ASSERT_TRUE(p.isOpen());
+  struct Case {
+    int port;
+    const char* key;
+    int result;
+    const char* value;
+  } cases[] = {
+      {0, "FG_WIDTH", 0, "640"},  {1, "FG_WIDTH", 0, "320"},      {0, "FG_CUT", 0, "12"},
+      {0, "FG_TEXT", 0, "a b"},   {0, "FG_ONLY_B", -8000, ""},    {1, "FG_TEXT", -8000, ""},
+      {0, "P5", 0, "5"},          {1, "P5", -8000, ""},           {2, "FG_WIDTH", -8000, ""},
+      {26, "FG_WIDTH", -1, ""},   {0, "FG_MISSING", -8000, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " port " + std::to_string(c.port));
+    std::string_view value;
+    EXPECT_EQ(c.result, p.portValueInSection(c.port, c.key, &value));
+    if (c.result == 0) {
+      EXPECT_EQ(c.value, value);
+    }
+  }
+  EXPECT_EQ(-1, p.portValueInSection(0, nullptr, nullptr));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Configuration list of larch: 98 keys in the section of its one port, then
-// the shading apply step that ends the load.
+// the shading apply step that ends the load.  For a carrier whose camera
+// types reach triple tap (maple) the camera type and the image source are
+// taken together (area::withTripleTapGroup).
 #include <vector>
 
 #include "frame/engine/TableParts.h"
@@ -18,7 +20,7 @@ constexpr ConfigFormat kDouble = ConfigFormat::Double;
 }  // namespace
 
 std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
-  return joinRows<ConfigKey>({
+  return area::withTripleTapGroup(joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -33,7 +35,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
       area::shadingApplyStep(),
-  });
+  }), profile, false);
 }
 
 }  // namespace larch

@@ -1,5 +1,8 @@
 // Configuration lists of spruce: 92 keys in the section of its one port.
 // There is no shading, so the load ends with the last legacy trigger key.
+// spruce's camera types reach triple tap: the camera type and the image
+// source are taken together (area::withTripleTapGroup; not for sumac and
+// teak, whose types do not).
 #include <vector>
 
 #include "spruce/tables/SpruceCarried.h"
@@ -18,7 +21,7 @@ constexpr ConfigFormat kDouble = ConfigFormat::Double;
 }  // namespace
 
 std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
-  return joinRows<ConfigKey>({
+  return area::withTripleTapGroup(joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
@@ -31,7 +34,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       },
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
-  });
+  }), profile, false);
 }
 
 }  // namespace spruce

@@ -31,6 +31,16 @@ struct TableRef {
   const T* end() const { return rows + count; }
 };
 
+// What the configuration load needs to know of one key, worked out once from
+// the whole list when the tables are collected.
+struct ConfigRowFacts {
+  bool consumer = false;  // Read rows depend on this row's setter
+  // The last row of its `takenWith` group in port 0's section, and in the
+  // other ports' (which lack the port-0-only rows).
+  bool endsGroupPort0 = false;
+  bool endsGroupOtherPorts = false;
+};
+
 struct AppletTables {
   TableRef<ParameterDef> parameters;     // dispatch, names, identifiers
   TableRef<HelpTextDef> helpTexts;
@@ -51,6 +61,7 @@ struct AppletTables {
   // none), and what did not resolve, one line per fault.  An applet whose
   // tables do not resolve refuses to start.
   std::vector<const ParameterDef*> configParameters;
+  std::vector<ConfigRowFacts> configFacts;  // one per configuration key
   std::vector<const ParameterDef*> defaultParameters;
   std::string faults;
 };

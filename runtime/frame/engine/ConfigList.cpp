@@ -7,6 +7,7 @@
 
 #include "describe/Fg_ConfigFileParser.h"
 #include "describe/ParameterInfoNode.h"
+#include "describe/TextNumbers.h"
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/AppletTables.h"
@@ -48,6 +49,9 @@ struct FileValue {
   int32_t i = 0;
   double d = 0.0;
   std::string text;
+  // False for a number with anything but white space around it ("2048px",
+  // "2,5"), or none at all: the load refuses it like a setter would.
+  bool number = true;
 };
 
 // The content of a value-block field, kept to put it back.
@@ -113,16 +117,22 @@ int64_t fieldNumber(const FieldRef& f, HandlerContext& applet, int port) {
   return 0;
 }
 
-// Reads the key from the port's section; false when it is missing or its
-// number cannot be read.
+// Reads the key from the port's own section (a value of another camera's
+// section is never taken for it); false when it is missing there or its
+// number does not fit.  A number is read from the whole value.
 bool readValue(const ConfigKey& k, Fg_ConfigFileParser& parser, int port, FileValue& out) {
+  std::string_view raw;
+  if (parser.portValueInSection(port, k.key, &raw) != 0) return false;
+  textnum::ParseResult r = textnum::ParseResult::ok;
   switch (k.format) {
-    case ConfigFormat::Integer: return parser.parsePortIntKey(port, k.key, &out.i) == 0;
-    case ConfigFormat::Double: return parser.parsePortDoubleKey(port, k.key, &out.d) == 0;
-    case ConfigFormat::Text: return parser.parsePortText(port, k.key, &out.text) == 0;
-    case ConfigFormat::None: break;
+    case ConfigFormat::Integer: r = textnum::parseWholeInt32(raw, &out.i); break;
+    case ConfigFormat::Double: r = textnum::parseWholeDouble(raw, &out.d); break;
+    case ConfigFormat::Text: out.text.assign(raw); return true;
+    case ConfigFormat::None: return false;
   }
-  return false;
+  if (r == textnum::ParseResult::outOfRange) return false;
+  out.number = r == textnum::ParseResult::ok;
+  return true;
 }
 
 // A text the writer can write and the reader gives back unchanged.
@@ -249,13 +259,11 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, HandlerContext& applet
 // of the steps.
 class PortLoad {
  public:
-  PortLoad(FgQeWrapperImpl& applet, int port, const std::vector<FileValue>& values)
+  // `values`: one per key of the list.
+  PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values)
       : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
-        values_(values),
-        before_(keys_.count), pending_(keys_.count, false), refused_(keys_.count, false),
-        consumer_(keys_.count, false) {
-    for (size_t i = 0; i < keys_.count; ++i) consumer_[i] = findConsumer(keys_.rows[i]);
-  }
+        facts_(factsOf(applet)),
+        values_(values), before_(keys_.count), state_(keys_.count, 0) {}
 
   void run() {
     // The keys that decide which other setters are in force come first.
@@ -264,9 +272,10 @@ class PortLoad {
       if (inSection(k, port_) && k.load == ConfigLoad::ApplyFirst) apply(i);
     }
 
-    // Values now held, to put back what the hardware does not take.
+    // Values now held, to put back what the hardware does not take (also
+    // those of the grouped rows whose setters only act on a change).
     for (size_t i = 0; i < keys_.count; ++i) {
-      if (inSection(keys_.rows[i], port_) && stores(i))
+      if (inSection(keys_.rows[i], port_) && (stores(i) || keys_.rows[i].takenWith != 0))
         before_[i] = takeSnapshot(field(i), context_, port_);
     }
 
@@ -275,20 +284,23 @@ class PortLoad {
       const ConfigKey& k = keys_.rows[i];
       if (!inSection(k, port_) || !stores(i) || !acceptable(i)) continue;
       storeValue(k, field(i), values_[i], context_, port_);
-      pending_[i] = true;
+      state_[i] |= kPending;
     }
 
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (!inSection(k, port_)) continue;
       if (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly) apply(i);
-      if (k.takenWith != 0 && lastOfGroup(i)) settleGroup(k.takenWith);
+      if (k.takenWith != 0 && endsGroup(i)) settleGroup(i);
     }
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (k.load == ConfigLoad::Finish) {
-        const bool taken = callSetter(i, ParamValue::ofInt(k.finishValue), consumer_[i]);
-        settleConsumed(k.id, taken);
+        // The values a closing step uses stay as the file gave them even when
+        // the step fails (a missing reference image): they are what the user
+        // asked for, and the next apply takes them.
+        callSetter(i, ParamValue::ofInt(k.finishValue), false);
+        settleConsumed(k.id, true);
       }
     }
 
@@ -302,6 +314,15 @@ class PortLoad {
   }
 
  private:
+  static constexpr uint8_t kPending = 1;  // stored by the read pass, setter not run yet
+  static constexpr uint8_t kRefused = 2;  // its setter refused the file's value
+
+  static TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
+    const AppletTables* tables = applet.definition().tables;
+    if (tables == nullptr || tables->configFacts.size() != tables->configKeys.count) return {};
+    return TableRef<ConfigRowFacts>{tables->configFacts.data(), tables->configFacts.size()};
+  }
+
   const FieldRef& field(size_t i) const { return fieldOf(parameterOf(applet_, i)); }
 
   bool stores(size_t i) const {
@@ -309,30 +330,32 @@ class PortLoad {
     return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) && field(i).present();
   }
 
+  // Whether Read rows depend on this row's setter.
+  bool consumer(size_t i) const { return i < facts_.count && facts_.rows[i].consumer; }
+
+  // Whether this row is the last row of its group in this port's section.
+  bool endsGroup(size_t i) const {
+    if (i >= facts_.count) return false;
+    return port_ == 0 ? facts_.rows[i].endsGroupPort0 : facts_.rows[i].endsGroupOtherPorts;
+  }
+
   // Whether the file's value of a key may be stored or handed to a setter:
-  // texts must be ones the file can carry back; values no setter checks
-  // (Read rows) must lie in their parameter's description.
+  // numbers must be read whole, texts must be ones the file can carry back;
+  // values no setter checks (Read rows) must lie in their parameter's
+  // description.
   bool acceptable(size_t i) const {
     const ConfigKey& k = keys_.rows[i];
     if (k.format == ConfigFormat::Text) return textCarried(values_[i].text);
+    if (!values_[i].number) return false;
     if (k.load != ConfigLoad::Read) return true;
     return withinDescription(applet_, port_, k.id, k, values_[i]);
   }
 
-  // Whether Read rows depend on this row's setter (kept per row in consumer_).
-  bool findConsumer(const ConfigKey& k) const {
-    for (const ConfigKey& other : keys_) {
-      if (other.load == ConfigLoad::Read && other.appliedBy != 0 && other.appliedBy == k.id) {
-        return true;
-      }
-    }
-    return false;
-  }
-
   // Runs a setter without letting a code out.  A setter whose refusal must
-  // be known (it takes other rows' values into effect) reports it through
-  // its code, which is caught here; every other setter is called with
-  // throwOnError false.  Answers whether the value was taken, as far as known.
+  // be known (it takes other rows' values into effect, or its row belongs to
+  // a group) reports it through its code, which is caught here; every other
+  // setter is called with throwOnError false.  Answers whether the value was
+  // taken, as far as known.
   bool callSetter(size_t i, ParamValue value, bool needVerdict) {
     const ParameterDef* def = parameterOf(applet_, i);
     if (def == nullptr || def->set == nullptr) return false;
@@ -353,9 +376,18 @@ class PortLoad {
   void settleConsumed(int32_t consumerId, bool taken) {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
-      if (!pending_[i] || k.load != ConfigLoad::Read || k.appliedBy != consumerId) continue;
+      if (!(state_[i] & kPending) || k.load != ConfigLoad::Read || k.appliedBy != consumerId) continue;
       if (!taken) restoreSnapshot(field(i), before_[i], context_, port_);
-      pending_[i] = false;
+      state_[i] &= static_cast<uint8_t>(~kPending);
+    }
+  }
+
+  // The Read rows of `consumerId`'s setter that the file changed go back.
+  void restoreConsumed(int32_t consumerId) {
+    for (size_t i = 0; i < keys_.count; ++i) {
+      const ConfigKey& k = keys_.rows[i];
+      if (k.load == ConfigLoad::Read && k.appliedBy == consumerId && inSection(k, port_) && stores(i))
+        restoreSnapshot(field(i), before_[i], context_, port_);
     }
   }
 
@@ -365,51 +397,70 @@ class PortLoad {
            (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
   }
 
-  bool lastOfGroup(size_t i) const {
-    for (size_t j = i + 1; j < keys_.count; ++j)
-      if (inGroup(j, keys_.rows[i].takenWith)) return false;
-    return true;
-  }
-
   // After the last row of a group: when one of its values was refused, all
-  // of them are put back and applied again as they were.
-  void settleGroup(int32_t group) {
-    bool anyRefused = false;
-    for (size_t j = 0; j < keys_.count; ++j) anyRefused = anyRefused || (inGroup(j, group) && refused_[j]);
-    if (!anyRefused) return;
-    for (size_t j = 0; j < keys_.count; ++j) {
-      if (inGroup(j, group) && stores(j)) restoreSnapshot(field(j), before_[j], context_, port_);
+  // of them are put back, then their setters run again with the values put
+  // back, last row first (undoing the group's setters in the reverse order of
+  // their runs), so that the design and the limits hold what those values
+  // give.  The values read for a grouped row's setter go back with it.  The
+  // stored values go back first, so each setter checks and computes with
+  // earlier values only; a row whose setter acts on a change (the trigger
+  // mode and state) is put back by its setter, which makes the change back
+  // from the value it took.
+  void settleGroup(size_t last) {
+    const int32_t group = keys_.rows[last].takenWith;
+    if (!groupRefused(group)) return;
+    for (size_t j = 0; j <= last; ++j) {
+      if (!inGroup(j, group)) continue;
+      if (stores(j)) restoreSnapshot(field(j), before_[j], context_, port_);
+      // The values read for this row's setter go back with it.
+      if (consumer(j)) restoreConsumed(keys_.rows[j].id);
     }
-    for (size_t j = 0; j < keys_.count; ++j) {
-      if (inGroup(j, group) && stores(j)) callSetter(j, snapshotParam(before_[j]), false);
+    for (size_t j = last + 1; j-- > 0;) {
+      if (inGroup(j, group) && field(j).present()) callSetter(j, snapshotParam(before_[j]), false);
     }
   }
 
-  // Apply step of one key.
+  bool groupRefused(int32_t group) const {
+    for (int32_t g : refusedGroups_)
+      if (g == group) return true;
+    return false;
+  }
+
+  // Apply step of one key.  Once a row of a group is refused, the group goes
+  // back whole: its later rows are not applied.
   void apply(size_t i) {
     const ConfigKey& k = keys_.rows[i];
-    if (pending_[i]) {
+    if (state_[i] & kPending) {
       // The setter sees the value held before as its old value, so a
       // refusal leaves that value in the field.
       restoreSnapshot(field(i), before_[i], context_, port_);
-      pending_[i] = false;
+      state_[i] &= static_cast<uint8_t>(~kPending);
     }
-    const bool consumer = consumer_[i];
+    const bool grouped = k.takenWith != 0;
+    if (grouped && groupRefused(k.takenWith)) {
+      if (consumer(i)) settleConsumed(k.id, false);
+      state_[i] |= kRefused;
+      return;
+    }
+    const bool usedByOthers = consumer(i);
     const bool taken =
-        acceptable(i) && callSetter(i, toParam(k, values_[i]), consumer || k.takenWith != 0);
-    if (consumer) settleConsumed(k.id, taken);
-    refused_[i] = !taken;
+        acceptable(i) && callSetter(i, toParam(k, values_[i]), usedByOthers || grouped);
+    if (usedByOthers) settleConsumed(k.id, taken);
+    if (!taken) {
+      state_[i] |= kRefused;
+      if (grouped) refusedGroups_.push_back(k.takenWith);
+    }
   }
 
   FgQeWrapperImpl& applet_;
   HandlerContext& context_;
   int port_;
   TableRef<ConfigKey> keys_;
-  const std::vector<FileValue>& values_;
+  TableRef<ConfigRowFacts> facts_;
+  const FileValue* values_;
   std::vector<FieldSnapshot> before_;
-  std::vector<bool> pending_;  // stored by the read pass, setter not run yet
-  std::vector<bool> refused_;  // its setter refused the file's value
-  std::vector<bool> consumer_;  // Read rows depend on its setter
+  std::vector<uint8_t> state_;  // kPending, kRefused
+  std::vector<int32_t> refusedGroups_;  // groups with a refused row
 };
 
 }  // namespace
@@ -440,21 +491,17 @@ bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
   const TableRef<ConfigKey> keys = keysOf(applet);
   const int ports = applet.portCount();
   // The whole file is read and checked before anything changes.
-  std::vector<std::vector<FileValue>> values(static_cast<size_t>(ports),
-                                             std::vector<FileValue>(keys.count));
+  std::vector<FileValue> values(static_cast<size_t>(ports) * keys.count);
   for (int port = 0; port < ports; ++port) {
+    FileValue* row = values.data() + static_cast<size_t>(port) * keys.count;
     for (size_t i = 0; i < keys.count; ++i) {
       const ConfigKey& k = keys.rows[i];
       if (!inSection(k, port) || k.load == ConfigLoad::SaveOnly) continue;  // never read
-      // Each key in its own port's section: a value of another camera's
-      // section is never taken for it.
-      if (!parser.hasKeyInPortSection(port, k.key) ||
-          !readValue(k, parser, port, values[static_cast<size_t>(port)][i]))
-        return false;
+      if (!readValue(k, parser, port, row[i])) return false;
     }
   }
   for (int port = 0; port < ports; ++port) {
-    PortLoad load(applet, port, values[static_cast<size_t>(port)]);
+    PortLoad load(applet, port, values.data() + static_cast<size_t>(port) * keys.count);
     load.run();
   }
   return true;

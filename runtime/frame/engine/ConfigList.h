@@ -14,8 +14,10 @@
 // Load:
 //   0. the file is checked before anything changes: every key of every
 //      port's list is read from the port's own section; a key that is
-//      missing there or whose number cannot be read ends the load with
-//      false, nothing applied.
+//      missing there or whose number does not fit its type ends the load
+//      with false, nothing applied.  A number is read from the whole value:
+//      one with anything but white space around it ("2048px", "2,5"), or an
+//      empty value, is refused like a value its setter refuses (below).
 // Then per camera port, port 0 completely before port 1:
 //   1. the ApplyFirst keys (the trigger legacy mode) go through their setters;
 //   2. the values now held are kept, to put back what is refused;
@@ -30,15 +32,26 @@
 //      without calling it);
 //   5. the Finish rows (the shading apply) run;
 //   6. the access of a parameter that a loaded value unlocks follows it.
-// Rows of one group (`takenWith`) are taken together or not at all: when the
-// setter of one of them refuses its value, every row of the group is put
-// back and their setters run again with the values put back, so the
-// hardware keeps the combination it had.
 // A value that its setter refuses is put back to what the field held after
-// step 1, so no getter reports a value the hardware never took.  Values that
-// the read pass stored for a setter that another row runs (the LUT processing
-// values for the LUT type, the shading files for the shading apply) are put
-// back when that setter refuses.
+// step 1, so no getter reports a value the hardware never took.
+//
+// Rows whose setters check or compute with each other's values (a region's
+// size and offsets and the camera size it must fit in, a divider and its
+// phase, ...) form a group (`takenWith`): because of the read pass, a setter
+// sees the file's values of the rows after it, which a later refusal puts
+// back.  So a group is taken together or not at all: when the setter of one
+// of its rows refuses its value, every row of the group is put back (with the
+// values read for their setters) and their setters run again with the values
+// put back, last row first, so the hardware and the limits hold what those
+// values give.  A grouped row whose setter acts on a change (the trigger
+// mode and state) is put back by its setter, making the change back.
+//
+// Values that the read pass stored for a setter that another row runs (the
+// LUT processing values for the LUT type) are put back when that setter
+// refuses.  The values a Finish row uses (the shading files, gain correction
+// mode, normalisation value and dead-pixel threshold) stay as the file gave
+// them even when the closing step fails: a file with a good gray image and a
+// missing black one keeps both names, and the next apply takes them.
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 

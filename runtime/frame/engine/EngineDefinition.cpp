@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -75,12 +76,33 @@ AppletTables resolveAppletTables(AppletTables t) {
     }
     if (k.unlocks != 0 && parameterOf(t, k.unlocks) == nullptr)
       fault(t.faults, "configuration", k.id, "unlocks a parameter the table has not");
-    if (k.load == ConfigLoad::Read) {
-      bool consumer = k.appliedBy == 0;
-      for (const ConfigKey& other : t.configKeys) consumer = consumer || other.id == k.appliedBy;
-      if (!consumer) fault(t.faults, "configuration", k.id, "read for a row the list has not");
+  }
+  // Facts of the whole list, each found in one pass: the rows that Read rows
+  // depend on, and where each group ends in each kind of port section.
+  t.configFacts.assign(t.configKeys.count, ConfigRowFacts{});
+  std::set<int> listed, consumers;
+  for (const ConfigKey& k : t.configKeys) listed.insert(k.id);
+  std::map<int32_t, size_t> groupEnd[2];  // group -> its last row (port 0, other ports)
+  for (size_t i = 0; i < t.configKeys.count; ++i) {
+    const ConfigKey& k = t.configKeys.rows[i];
+    if (k.load == ConfigLoad::Read && k.appliedBy != 0) {
+      if (listed.count(k.appliedBy) == 0)
+        fault(t.faults, "configuration", k.id, "read for a row the list has not");
+      consumers.insert(k.appliedBy);
+    }
+    const bool grouped = k.takenWith != 0 && k.key != nullptr &&
+                         (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
+    if (grouped) {
+      groupEnd[0][k.takenWith] = i;
+      if (!k.port0Only) groupEnd[1][k.takenWith] = i;
+    } else if (k.takenWith != 0) {
+      fault(t.faults, "configuration", k.id, "grouped, but its setter does not run for its key");
     }
   }
+  for (size_t i = 0; i < t.configKeys.count; ++i)
+    t.configFacts[i].consumer = consumers.count(t.configKeys.rows[i].id) != 0;
+  for (const auto& [group, row] : groupEnd[0]) t.configFacts[row].endsGroupPort0 = true;
+  for (const auto& [group, row] : groupEnd[1]) t.configFacts[row].endsGroupOtherPorts = true;
   t.defaultParameters.assign(t.defaults.count, nullptr);
   for (size_t i = 0; i < t.defaults.count; ++i) {
     const DefaultStep& s = t.defaults.rows[i];

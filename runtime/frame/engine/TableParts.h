@@ -75,6 +75,23 @@ std::vector<T> withoutRows(std::vector<T> rows, const std::vector<int>& ids) {
   return rows;
 }
 
+// The configuration rows of `ids` made one group (ConfigList.h, `takenWith`)
+// with the rows already in `group`: the load takes them together or not at
+// all.  Each identifier must name a row.
+template <typename T>
+std::vector<T> takenTogether(std::vector<T> rows, int32_t group, std::initializer_list<int> ids) {
+  for (int id : ids) {
+    bool found = false;
+    for (T& row : rows) {
+      if (row.id != id) continue;
+      row.takenWith = group;
+      found = true;
+    }
+    if (!found) throw std::logic_error("table edit: no row " + std::to_string(id));
+  }
+  return rows;
+}
+
 // The same for rows named by a constant name (help texts, description rows).
 template <typename T>
 std::vector<T> insertAfterName(std::vector<T> rows, const std::string& anchorName,

@@ -1,5 +1,6 @@
 // The configuration keys the area applets share, in file order.
 #include "frame/engine/area/AreaTables.h"
+#include "frame/engine/TableParts.h"
 #include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 
@@ -20,24 +21,31 @@ std::vector<ConfigKey> cameraPortConfigKeys() {
       configKey("FG_TURBO_DMA_MODE", FG_TURBO_DMA_MODE, kInt),
       configKey("FG_CAMERA_LINK_CAMTYPE", FG_CAMERA_LINK_CAMTYPE, kInt),
       configKey("FG_USEDVAL", FG_USEDVAL, kInt),
-      configKey("FG_WIDTH", FG_WIDTH, kInt),
-      configKey("FG_HEIGHT", FG_HEIGHT, kInt),
-      configKey("FG_XOFFSET", FG_XOFFSET, kInt),
-      configKey("FG_YOFFSET", FG_YOFFSET, kInt),
+      takenWith(configKey("FG_WIDTH", FG_WIDTH, kInt), kRegionGroup),
+      takenWith(configKey("FG_HEIGHT", FG_HEIGHT, kInt), kRegionGroup),
+      takenWith(configKey("FG_XOFFSET", FG_XOFFSET, kInt), kRegionGroup),
+      takenWith(configKey("FG_YOFFSET", FG_YOFFSET, kInt), kRegionGroup),
       configKey("FG_FORMAT", FG_FORMAT, kInt),
       configKey("FG_BITALIGNMENT", FG_BITALIGNMENT, kInt),
   };
+}
+
+std::vector<ConfigKey> withTripleTapGroup(std::vector<ConfigKey> rows, const AppletProfile& profile,
+                                          bool regionOperator) {
+  if (profile.camTypes.tripleTapType == 0) return rows;
+  return takenTogether(std::move(rows), regionOperator ? kRegionGroup : FG_CAMERA_LINK_CAMTYPE,
+                       {FG_CAMERA_LINK_CAMTYPE, FG_GEN_ENABLE});
 }
 
 std::vector<ConfigKey> generatorConfigKeys() {
   return {
       port0Only(configKey("FG_GEN_ENABLE", FG_GEN_ENABLE, kInt)),
       port0Only(configKey("FG_GEN_START", FG_GEN_START, kInt)),
-      port0Only(configKey("FG_GEN_WIDTH", FG_GEN_WIDTH, kInt)),
+      port0Only(takenWith(configKey("FG_GEN_WIDTH", FG_GEN_WIDTH, kInt), FG_GEN_WIDTH)),
       port0Only(configKey("FG_GEN_HEIGHT", FG_GEN_HEIGHT, kInt)),
-      port0Only(configKey("FG_GEN_LINE_GAP", FG_GEN_LINE_GAP, kInt)),
-      port0Only(configKey("FG_GEN_FREQ", FG_GEN_FREQ, kDouble)),
-      port0Only(configKey("FG_GEN_ACCURACY", FG_GEN_ACCURACY, kInt)),
+      port0Only(takenWith(configKey("FG_GEN_LINE_GAP", FG_GEN_LINE_GAP, kInt), FG_GEN_WIDTH)),
+      port0Only(takenWith(configKey("FG_GEN_FREQ", FG_GEN_FREQ, kDouble), FG_GEN_FREQ)),
+      port0Only(takenWith(configKey("FG_GEN_ACCURACY", FG_GEN_ACCURACY, kInt), FG_GEN_FREQ)),
       port0Only(configKey("FG_GEN_TAP1", FG_GEN_TAP1, kInt)),
       port0Only(configKey("FG_GEN_TAP2", FG_GEN_TAP2, kInt)),
       port0Only(configKey("FG_GEN_TAP3", FG_GEN_TAP3, kInt)),
@@ -48,8 +56,8 @@ std::vector<ConfigKey> generatorConfigKeys() {
 
 std::vector<ConfigKey> imageSelectorConfigKeys() {
   return {
-      configKey("FG_IMG_SELECT_PERIOD", FG_IMG_SELECT_PERIOD, kInt),
-      configKey("FG_IMG_SELECT", FG_IMG_SELECT, kInt),
+      takenWith(configKey("FG_IMG_SELECT_PERIOD", FG_IMG_SELECT_PERIOD, kInt), FG_IMG_SELECT_PERIOD),
+      takenWith(configKey("FG_IMG_SELECT", FG_IMG_SELECT, kInt), FG_IMG_SELECT_PERIOD),
   };
 }
 
@@ -126,27 +134,50 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
       configKey("FG_TRIGGEROUT_STATS_SOURCE", FG_TRIGGEROUT_STATS_SOURCE, kInt),
       configKey("FG_TRIGGER_OUTPUT_EVENT_SELECT", FG_TRIGGER_OUTPUT_EVENT_SELECT, kInt),
   });
+  // The mode and state changes switch the outputs on with the stored
+  // selects and start the generator with the stored rate, whose check reads
+  // the pulse-form generators' dividers; each divider is checked with its
+  // phase.  The input's divider and phase are checked with each other.
+  rows = takenTogether(std::move(rows), FG_AREATRIGGERMODE,
+                       {FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGER_FRAMESPERSECOND,
+                        FG_TRIGGERQUEUE_MODE, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
+                        FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+                        FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE,
+                        FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE,
+                        FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, FG_TRIGGERCC_SELECT0,
+                        FG_TRIGGERCC_SELECT1, FG_TRIGGERCC_SELECT2, FG_TRIGGERCC_SELECT3});
+  for (ConfigKey& row : rows)
+    for (const ParameterDef& output : triggerOutputParameters(layout))
+      if (row.id == output.id) row.takenWith = FG_AREATRIGGERMODE;
+  rows = takenTogether(std::move(rows), FG_TRIGGERIN_DOWNSCALE,
+                       {FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE});
   return rows;
 }
 
+// The trigger mode maps exsync and flash onto the outputs and the camera
+// control lines with the stored switches, polarities and line choices.
 std::vector<ConfigKey> legacyTriggerConfigKeys() {
-  return {
-      configKey("FG_TRIGGER_LEGACY_MODE", FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
-      configKey("FG_TRIGGERMODE", FG_TRIGGERMODE, kInt),
-      configKey("FG_EXSYNCON", FG_EXSYNCON, kInt),
-      configKey("FG_FLASHON", FG_FLASHON, kInt),
-      configKey("FG_EXPOSURE", FG_EXPOSURE, kInt),
-      configKey("FG_EXSYNCDELAY", FG_EXSYNCDELAY, kDouble),
-      configKey("FG_EXSYNCPOLARITY", FG_EXSYNCPOLARITY, kInt),
-      configKey("FG_STROBEPULSEDELAY", FG_STROBEPULSEDELAY, kDouble),
-      configKey("FG_FLASH_POLARITY", FG_FLASH_POLARITY, kInt),
-      configKey("FG_PRESCALER", FG_PRESCALER, kDouble),
-      configKey("FG_CCSEL0", FG_CCSEL0, kInt),
-      configKey("FG_CCSEL1", FG_CCSEL1, kInt),
-      configKey("FG_CCSEL2", FG_CCSEL2, kInt),
-      configKey("FG_CCSEL3", FG_CCSEL3, kInt),
-      configKey("FG_DIGIO_OUTPUT", FG_DIGIO_OUTPUT, kInt),
-  };
+  return takenTogether(
+      std::vector<ConfigKey>{
+          configKey("FG_TRIGGER_LEGACY_MODE", FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
+          configKey("FG_TRIGGERMODE", FG_TRIGGERMODE, kInt),
+          configKey("FG_EXSYNCON", FG_EXSYNCON, kInt),
+          configKey("FG_FLASHON", FG_FLASHON, kInt),
+          configKey("FG_EXPOSURE", FG_EXPOSURE, kInt),
+          configKey("FG_EXSYNCDELAY", FG_EXSYNCDELAY, kDouble),
+          configKey("FG_EXSYNCPOLARITY", FG_EXSYNCPOLARITY, kInt),
+          configKey("FG_STROBEPULSEDELAY", FG_STROBEPULSEDELAY, kDouble),
+          configKey("FG_FLASH_POLARITY", FG_FLASH_POLARITY, kInt),
+          configKey("FG_PRESCALER", FG_PRESCALER, kDouble),
+          configKey("FG_CCSEL0", FG_CCSEL0, kInt),
+          configKey("FG_CCSEL1", FG_CCSEL1, kInt),
+          configKey("FG_CCSEL2", FG_CCSEL2, kInt),
+          configKey("FG_CCSEL3", FG_CCSEL3, kInt),
+          configKey("FG_DIGIO_OUTPUT", FG_DIGIO_OUTPUT, kInt),
+      },
+      FG_TRIGGERMODE,
+      {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXSYNCPOLARITY, FG_FLASH_POLARITY, FG_CCSEL0,
+       FG_CCSEL1, FG_CCSEL2, FG_CCSEL3});
 }
 
 std::vector<ConfigKey> shadingApplyStep() {

@@ -26,6 +26,7 @@
 #include "frame/engine/Info.h"
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
+#include "params/ParameterIds.h"
 #include "frame/engine/area/AreaLayout.h"
 #include "params/EnumTables.h"
 
@@ -149,10 +150,29 @@ std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile,
 std::vector<DefaultStep> areaTriggerKeptDefaults();
 
 // ---- configuration keys, in file order (AreaConfigKeys.cpp)
+//
+// Rows whose setters check or compute with each other's values are taken
+// from a file together (ConfigList.h, `takenWith`): the region (with the
+// camera size it must fit in, and for the triple-tap forms the camera type
+// and the image source), the generator's width and line gap, its frequency
+// and accuracy, the image selector, the trigger mode and state with what
+// their changes apply, the trigger input's divider and phase, and the legacy
+// trigger mode with the exsync and flash mapping.
+
+// The group of the region's rows.
+constexpr int32_t kRegionGroup = FG_WIDTH;
 
 std::vector<ConfigKey> cameraPortConfigKeys();
 std::vector<ConfigKey> generatorConfigKeys();  // kept with port 0
 std::vector<ConfigKey> imageSelectorConfigKeys();
+// The rows of a list that a profile's triple-tap camera type couples: the
+// camera type writes the triple-tap routing with the image source
+// (FG_GEN_ENABLE), and with a region operator (`regionOperator`) places the
+// x offset and the line length of the stored region.  They join the region's
+// group, or form one of their own without a region operator; the rows stay
+// as they are for a profile without a triple-tap type.
+std::vector<ConfigKey> withTripleTapGroup(std::vector<ConfigKey> rows, const AppletProfile& profile,
+                                          bool regionOperator);
 // FG_LUT_TYPE and the values its setter takes into effect.
 std::vector<ConfigKey> lutConfigKeys();
 // Switches, and the values the shading apply step takes into effect.

@@ -28,10 +28,11 @@ std::vector<ParameterDef> tapSortingParameters() {
   };
 }
 
+// The region is checked against the camera size: both are taken together.
 std::vector<ConfigKey> tapSortingConfigKeys() {
   return {
-      configKey("FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, kIntKey),
-      configKey("FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, kIntKey),
+      takenWith(configKey("FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, kIntKey), kRegionGroup),
+      takenWith(configKey("FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, kIntKey), kRegionGroup),
       configKey("FG_DEVICETAPGEOMETRY", FG_DEVICETAPGEOMETRY, kIntKey),
   };
 }

@@ -1,0 +1,236 @@
+// Configuration files of a started applet object (master), for every applet
+// plug-in of the build.
+//
+//  - Fg_saveConfig; baseline: writing the same bytes to a new file with the
+//    fsync a save makes before it puts the file in place.
+//  - Fg_loadConfig; baseline: reading a file of the same bytes.  A load must
+//    stay within ten plain reads of CPU time (`within_10` is 1 when it does).
+//  - Fg_saveConfig + Fg_loadConfig; baseline: the two above, one after the
+//    other.
+//  - Fg_loadConfig(padded x70): the applet's own file with short lines of
+//    unknown keys (64 names, each many times: "P07=3;") added at the top of
+//    each port section until it is 70 times as large, loaded in turn with the
+//    plain file.  Short lines make the most lines per byte, the worst case
+//    for any cost per line.  `per_byte_ratio` is the padded file's CPU
+//    time per byte over the plain file's: a load linear in the file's size
+//    stays near 1 (at most 3), one that grows with its square near 70.
+//
+// Each case runs its baseline just before each iteration (paired), and
+// reports wall time as the iteration time, then CPU time of the process
+// beside it: `cpu_us` (per iteration), `baseline_cpu_us` and `cpu_ratio`
+// (the goals are stated in CPU time, which a busy disk or machine moves
+// less).  `ratio` and `baseline_us` are the wall-time forms.
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+
+namespace {
+
+using namespace qxbench;
+
+// One started object per plug-in for the whole run.
+struct Applet {
+  std::string path;
+  std::unique_ptr<Started> started;
+};
+
+std::vector<Applet>& applets() {
+  static std::vector<Applet> all;
+  return all;
+}
+
+Started* startedFor(const std::string& path) {
+  for (Applet& a : applets())
+    if (a.path == path) {
+      if (!a.started) a.started = std::make_unique<Started>(path, 0);
+      return a.started->ok() ? a.started.get() : nullptr;
+    }
+  return nullptr;
+}
+
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall and CPU time of a baseline and an operation run in turn, each
+// iteration (see PairedTimer in BenchSupport.h, which this extends by the
+// process CPU time).
+class PairedCpuTimer {
+ public:
+  template <typename Base, typename Op>
+  void iteration(benchmark::State& state, Base&& base, Op&& op) {
+    const double c0 = processCpuSeconds();
+    const auto b0 = Clock::now();
+    base();
+    const double c1 = processCpuSeconds();
+    const auto t0 = Clock::now();
+    op();
+    const double wall = secondsSince(t0);
+    const double c2 = processCpuSeconds();
+    baseWall_ += std::chrono::duration<double>(t0 - b0).count();
+    opWall_ += wall;
+    baseCpu_ += c1 - c0;
+    opCpu_ += c2 - c1;
+    state.SetIterationTime(wall);
+  }
+  void report(benchmark::State& state) const {
+    const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
+    state.counters["ratio"] = baseWall_ > 0.0 ? opWall_ / baseWall_ : 0.0;
+    state.counters["baseline_us"] = baseWall_ / n * 1e6;
+    state.counters["cpu_us"] = opCpu_ / n * 1e6;
+    state.counters["baseline_cpu_us"] = baseCpu_ / n * 1e6;
+    state.counters["cpu_ratio"] = baseCpu_ > 0.0 ? opCpu_ / baseCpu_ : 0.0;
+  }
+  double opCpu() const { return opCpu_; }
+  double baseCpu() const { return baseCpu_; }
+
+ private:
+  double baseWall_ = 0.0, opWall_ = 0.0, baseCpu_ = 0.0, opCpu_ = 0.0;
+};
+
+// The plain file work of a save: the bytes written to a new file and made
+// durable, as the save does before it renames its file over the target.
+void writeDurably(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+enum class ConfigOp { Save, Load, SaveAndLoad };
+
+void configuration(benchmark::State& state, const std::string& path, ConfigOp op) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  frametest::TempDir dir;
+  const std::string qcf = dir.file("bench.qcf");
+  const std::string plain = dir.file("plain.qcf");
+  void** cell = s->cell();
+  const auto save = s->x().Fg_saveConfig;
+  const auto load = s->x().Fg_loadConfig;
+  QX_BENCH_REQUIRE(state, save(cell, qcf.c_str()) == 0, "Fg_saveConfig fails");
+  QX_BENCH_REQUIRE(state, load(cell, qcf.c_str()) == 0, "Fg_loadConfig fails");
+  const std::string bytes = readFileOnce(qcf);
+  writeFileOnce(plain, bytes);
+  int failures = 0;
+  PairedCpuTimer timer;
+  for (auto _ : state)
+    timer.iteration(
+        state,
+        [&] {
+          if (op != ConfigOp::Load) writeDurably(plain, bytes);
+          if (op != ConfigOp::Save) benchmark::DoNotOptimize(readFileOnce(plain));
+        },
+        [&] {
+          if (op != ConfigOp::Load && save(cell, qcf.c_str()) != 0) ++failures;
+          if (op != ConfigOp::Save && load(cell, qcf.c_str()) != 0) ++failures;
+        });
+  QX_BENCH_REQUIRE(state, failures == 0, "configuration call fails");
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  timer.report(state);
+  // A load costs at most ten plain reads of the same bytes, in CPU time.
+  if (op == ConfigOp::Load)
+    state.counters["within_10"] = state.counters["cpu_ratio"] <= 10.0 ? 1 : 0;
+}
+
+// The file with short lines of unknown keys added at the top of each port
+// section (so every look-up of the load has them before its key) until it
+// holds `factor` times its bytes.
+std::string padded(const std::string& text, size_t factor) {
+  std::vector<size_t> sections;
+  for (size_t at = text.find("\n[Port "); at != std::string::npos;
+       at = text.find("\n[Port ", at + 1)) {
+    const size_t end = text.find('\n', at + 1);
+    if (end != std::string::npos) sections.push_back(end + 1);
+  }
+  if (sections.empty()) return text;
+  const size_t target = text.size() * factor;
+  const size_t perSection = (target - text.size()) / sections.size();
+  std::string out;
+  out.reserve(target + 64);
+  size_t from = 0;
+  unsigned long n = 0;
+  for (size_t at : sections) {
+    out.append(text, from, at - from);
+    const size_t stop = out.size() + perSection;
+    char line[64];
+    while (out.size() < stop) {
+      const int len = std::snprintf(line, sizeof line, "P%02lu=%lu;\n", n % 64, n % 10);
+      out.append(line, static_cast<size_t>(len));
+      ++n;
+    }
+    from = at;
+  }
+  out.append(text, from, std::string::npos);
+  return out;
+}
+
+void paddedLoad(benchmark::State& state, const std::string& path, size_t factor) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  frametest::TempDir dir;
+  const std::string qcf = dir.file("plain.qcf");
+  const std::string big = dir.file("padded.qcf");
+  void** cell = s->cell();
+  const auto load = s->x().Fg_loadConfig;
+  QX_BENCH_REQUIRE(state, s->x().Fg_saveConfig(cell, qcf.c_str()) == 0, "Fg_saveConfig fails");
+  const std::string bytes = readFileOnce(qcf);
+  const std::string padding = padded(bytes, factor);
+  writeFileOnce(big, padding);
+  QX_BENCH_REQUIRE(state, load(cell, big.c_str()) == 0, "the padded file does not load");
+  int failures = 0;
+  PairedCpuTimer timer;
+  for (auto _ : state)
+    timer.iteration(
+        state, [&] { failures += load(cell, qcf.c_str()) != 0; },
+        [&] { failures += load(cell, big.c_str()) != 0; });
+  QX_BENCH_REQUIRE(state, failures == 0, "Fg_loadConfig fails");
+  timer.report(state);
+  state.counters["bytes"] = static_cast<double>(padding.size());
+  state.counters["plain_bytes"] = static_cast<double>(bytes.size());
+  // CPU per byte of the padded file over CPU per byte of the plain one.
+  const double plainPerByte = timer.baseCpu() / static_cast<double>(bytes.size());
+  const double paddedPerByte = timer.opCpu() / static_cast<double>(padding.size());
+  state.counters["per_byte_ratio"] = plainPerByte > 0.0 ? paddedPerByte / plainPerByte : 0.0;
+  state.counters["linear"] = state.counters["per_byte_ratio"] <= 3.0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  initialise(argc, argv);
+  for (const std::string& path : appletPlugins()) applets().push_back({path, nullptr});
+  for (const Applet& a : applets()) {
+    const std::string path = a.path;
+    const std::string n = appletName(path);
+    auto reg = [&](const std::string& name, auto fn) {
+      return benchmark::RegisterBenchmark((name + "/" + n).c_str(), fn)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseManualTime();
+    };
+    reg("Fg_saveConfig", [path](benchmark::State& s) { configuration(s, path, ConfigOp::Save); });
+    reg("Fg_loadConfig", [path](benchmark::State& s) { configuration(s, path, ConfigOp::Load); });
+    reg("Fg_saveConfig+Fg_loadConfig",
+        [path](benchmark::State& s) { configuration(s, path, ConfigOp::SaveAndLoad); });
+    reg("Fg_loadConfig(padded x70)", [path](benchmark::State& s) { paddedLoad(s, path, 70); });
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  applets().clear();  // objects freed before the board's state goes away
+  benchmark::Shutdown();
+  return 0;
+}

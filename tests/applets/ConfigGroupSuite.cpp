@@ -1,0 +1,513 @@
+// Values a configuration load checks against each other: a value its setter
+// refuses goes back to what it was before the load together with the values
+// of its group, and the applet then holds exactly what a file with those
+// earlier values would have given it - values, design, registers and
+// limits.  Numbers are read whole.  The values of the closing shading apply
+// stay as the file gave them when the apply fails.
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+#include "pictio.h"
+
+namespace applettest {
+namespace {
+
+using boardsim::Op;
+using namespace qx;
+
+std::string sectionOf(int port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
+
+std::string numberText(const ConfigKey& k, double v) {
+  char buffer[64];
+  if (k.format == ConfigFormat::Double) std::snprintf(buffer, sizeof buffer, "%.12g", v);
+  else std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(v));
+  return buffer;
+}
+
+// A value the load refuses without storing it or calling a setter: a number
+// with a unit, a text longer than a line carries back.
+std::string refusedAtOnce(const ConfigKey& k) {
+  return k.format == ConfigFormat::Text ? std::string(1100, 'y') : std::string("1px");
+}
+
+std::string describe(const boardsim::Value& v) {
+  std::ostringstream o;
+  switch (v.kind) {
+    case boardsim::Value::Kind::Integer: o << v.integer; break;
+    case boardsim::Value::Kind::Double: o << v.real; break;
+    case boardsim::Value::Kind::String: o << "'" << v.text << "'"; break;
+    case boardsim::Value::Kind::Entry: o << "[" << v.index << "]=" << v.integer << "/" << v.real; break;
+    case boardsim::Value::Kind::Table: {
+      // Long tables by their size and a digest of their elements.
+      uint64_t digest = 1469598103934665603ull;
+      for (uint64_t e : v.intElements) digest = (digest ^ e) * 1099511628211ull;
+      for (double e : v.realElements) digest = (digest ^ static_cast<uint64_t>(e * 1e6)) * 1099511628211ull;
+      o << "table of " << v.elementCount() << " #" << std::hex << digest;
+      break;
+    }
+    case boardsim::Value::Kind::None: o << "none"; break;
+  }
+  return o.str();
+}
+
+// What an applet object holds after a load: its saved file, the last value
+// of every design path (table entries one by one), register and host
+// parameter written since it started, and the limits and access of every
+// description node.
+struct Held {
+  int loadResult = 0;
+  std::string file;  // "[Port A] FG_WIDTH=1024" lines: every value of the file's keys
+  std::map<std::string, std::string> hardware;
+  std::map<std::string, std::string> limits;
+
+  // The value of a key in a port's section ("" when missing).
+  std::string value(int port, const std::string& key) const {
+    const std::string head = sectionOf(port) + " " + key + "=";
+    const size_t at = file.find(head);
+    if (at == std::string::npos) return "";
+    const size_t from = at + head.size();
+    return file.substr(from, file.find('\n', from) - from);
+  }
+};
+
+// Loads files into fresh objects of the applet under test and tells what
+// they hold afterwards.
+class Probe {
+ public:
+  Probe(const frametest::Exports& x, const AppletRecord& applet) : x_(x), applet_(applet) {}
+
+  // A fresh object loads `file`; what it holds afterwards.
+  Held loadFresh(const std::string& file) {
+    Held h;
+    boardsim::clearLog();
+    int error = 0;
+    void* object = x_.Std_entry(board(), &error, 0);
+    EXPECT_NE(nullptr, object) << error;
+    if (object == nullptr) return h;
+    void** cell = &object;
+    h.loadResult = x_.Fg_loadConfig(cell, file.c_str());
+    // Every design value the applet resolves (what a read answers now).
+    for (const DesignPath& path : applet_.designPaths()) {
+      if (path.path == nullptr) continue;
+      const std::optional<boardsim::Value> v = boardsim::currentValue(path.path);
+      // Temporary coefficient file names differ from load to load.
+      if (!v || v->kind == boardsim::Value::Kind::String) continue;
+      h.hardware[path.path] = describe(*v);
+    }
+    for (const boardsim::LogEntry& e : boardsim::log()) {
+      switch (e.op) {
+        case Op::RegisterWrite:
+          h.hardware["register " + std::to_string(e.address)] = std::to_string(e.registerValue);
+          break;
+        case Op::HostSet:
+          h.hardware["host " + std::to_string(e.id) + "@" + std::to_string(e.dma)] = describe(e.value);
+          break;
+        default: break;
+      }
+    }
+    for (int port = 0; port < applet_.ports; ++port) {
+      std::vector<const ParameterInfoNode*> categories, parameters;
+      collectTreeNodes(x_.Fg_getParameterInfo(cell, port), &categories, &parameters);
+      for (const ParameterInfoNode* n : parameters) {
+        std::ostringstream o;
+        o << "access " << n->accessMode;
+        switch (n->kind) {
+          case PI_INT: o << " " << n->data.u32.min << ".." << n->data.u32.max << "/" << n->data.u32.inc; break;
+          case PI_SIGNED_INT: o << " " << n->data.i32.min << ".." << n->data.i32.max; break;
+          case PI_INT64: o << " " << n->data.u64.min << ".." << n->data.u64.max; break;
+          case PI_DOUBLE: o << " " << n->data.dbl.min << ".." << n->data.dbl.max; break;
+          default: break;
+        }
+        h.limits[std::to_string(port) + " " + (n->name != nullptr ? n->name : "?")] = o.str();
+      }
+    }
+    // Every value of the file's keys as the getters answer it (what a save
+    // writes, without a file).
+    for (const ConfigKey& k : applet_.configKeys()) {
+      if (k.key == nullptr || k.load == ConfigLoad::Finish) continue;
+      const ParameterDef* def = nullptr;
+      for (const ParameterDef& p : applet_.parameters())
+        if (p.id == k.id) def = &p;
+      if (def == nullptr) continue;
+      for (int port = 0; port < (k.port0Only ? 1 : applet_.ports); ++port) {
+        char text[1100] = {};
+        std::string value;
+        int rc = 0;
+        if (def->form == ValueForm::Pointer) {
+          rc = x_.Fg_getParameterWithType(cell, k.id, text, port, 6);
+          value = text;
+        } else if (def->form == ValueForm::Double) {
+          double d = 0;
+          rc = x_.Fg_getParameterWithType(cell, k.id, &d, port, 2);
+          value = numberText(k, d);
+        } else {
+          int32_t i = 0;
+          rc = x_.Fg_getParameterWithType(cell, k.id, &i, port, 1);
+          value = std::to_string(i);
+        }
+        h.file += sectionOf(port) + " " + k.key + "=" + (rc == 0 ? value : "error " + std::to_string(rc)) + "\n";
+      }
+    }
+    x_.Fg_FreeGrabber(cell);
+    return h;
+  }
+
+  // The design values without the trigger system's action pulses (clear and
+  // reset registers keep the last pulse written) and the generator settings
+  // that every start writes anew: a change of trigger mode or state made and
+  // made back leaves them as the last action wrote them.
+  static std::map<std::string, std::string> withoutPulses(std::map<std::string, std::string> m) {
+    for (auto it = m.begin(); it != m.end();) {
+      const std::string& k = it->first;
+      const bool pulse = k.find("_Trigger_") != std::string::npos &&
+                         (k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
+                          k.find("EnableQueue") != std::string::npos ||
+                          k.find("PulseFormGenerators_Enable") != std::string::npos ||
+                          k.find("QueueFullValue") != std::string::npos ||
+                          k.find("MinimumPeriod") != std::string::npos);
+      it = pulse ? m.erase(it) : std::next(it);
+    }
+    return m;
+  }
+
+  // The differences between two objects' holdings, one line each.
+  static std::string differences(const Held& a, const Held& b) {
+    std::string out;
+    if (a.loadResult != b.loadResult)
+      out += "load " + std::to_string(a.loadResult) + " / " + std::to_string(b.loadResult) + "\n";
+    if (a.file != b.file) {
+      std::istringstream ia(a.file), ib(b.file);
+      std::string la, lb;
+      while (std::getline(ia, la) && std::getline(ib, lb))
+        if (la != lb) out += "value " + la + " / " + lb + "\n";
+    }
+    auto compare = [&out](const std::map<std::string, std::string>& x,
+                          const std::map<std::string, std::string>& y) {
+      for (const auto& [k, v] : x) {
+        auto it = y.find(k);
+        const std::string other = it == y.end() ? "(not written)" : it->second;
+        if (other != v) out += k + ": " + v + " / " + other + "\n";
+      }
+      for (const auto& [k, v] : y)
+        if (x.count(k) == 0) out += k + ": (not written) / " + v + "\n";
+    };
+    compare(withoutPulses(a.hardware), withoutPulses(b.hardware));
+    compare(a.limits, b.limits);
+    return out;
+  }
+
+  // The rows of the key `id`'s group in the list (the row alone when it has
+  // none), and the values read for the setters of those rows.
+  std::vector<const ConfigKey*> groupOf(int id) const {
+    const ConfigKey* self = keyOf(id);
+    if (self == nullptr) return {};
+    std::vector<const ConfigKey*> rows;
+    for (const ConfigKey& k : applet_.configKeys())
+      if (k.key != nullptr && (&k == self || (self->takenWith != 0 && k.takenWith == self->takenWith)))
+        rows.push_back(&k);
+    for (size_t i = 0, n = rows.size(); i < n; ++i)
+      for (const ConfigKey& k : applet_.configKeys())
+        if (k.key != nullptr && k.load == ConfigLoad::Read && k.appliedBy == rows[i]->id) rows.push_back(&k);
+    return rows;
+  }
+
+  // The row of a parameter the load reads, or null.
+  const ConfigKey* keyOf(int id) const {
+    for (const ConfigKey& k : applet_.configKeys())
+      if (k.id == id && k.key != nullptr && k.load != ConfigLoad::SaveOnly) return &k;
+    return nullptr;
+  }
+
+  std::string file(const std::string& name) const { return dir_.file(name); }
+
+ private:
+  const frametest::Exports& x_;
+  const AppletRecord& applet_;
+  frametest::TempDir dir_;
+};
+
+// For every numeric key whose value its setter refuses: a file that changes
+// every value the applet takes, with that key's value refused, leaves the
+// object exactly as the same file whose values of that key's group are
+// refused before any setter sees them (a number with a unit): the refused
+// value reaches no other setter through the group, and the group goes back
+// whole.
+TEST_P(ConfigSuite, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive) {
+  Probe probe(x(), applet());
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const std::string basePath = probe.file("base.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, basePath.c_str()));
+  const std::string base = frametest::readFile(basePath);
+
+  // What a fresh object holds, to tell a refused value.
+  const Held fresh = probe.loadFresh(basePath);
+  ASSERT_EQ(0, fresh.loadResult);
+
+  // Two files: every value a setter takes with the legacy switch off (the
+  // other trigger values), then with it on (the legacy values).
+  for (const bool legacy : {false, true}) {
+    if (legacy && probe.keyOf(FG_TRIGGER_LEGACY_MODE) == nullptr) continue;
+    std::string changed = base;
+    for (const NumericCase& c : applet().numericCases) {
+      const ConfigKey* k = probe.keyOf(c.id);
+      if (k == nullptr || k->format == ConfigFormat::Text) continue;
+      const double value = c.id == FG_TRIGGER_LEGACY_MODE ? (legacy ? 1 : 0) : c.good;
+      for (int port = 0; port < (k->port0Only ? 1 : applet().ports); ++port)
+        changed = editConfigKey(changed, port, k->key, numberText(*k, value).c_str());
+    }
+
+    int checkedRows = 0;
+    std::map<std::string, Held> references;  // by the file, shared by a group's rows
+    for (const NumericCase& c : applet().numericCases) {
+      const ConfigKey* k = probe.keyOf(c.id);
+      if (k == nullptr || k->format == ConfigFormat::Text || k->load == ConfigLoad::Read ||
+          c.id == FG_TRIGGER_LEGACY_MODE)
+        continue;
+      // The legacy values are refused while the switch is off anyway.
+      const bool legacyValue = !c.pre.empty() && c.pre[0].id == FG_TRIGGER_LEGACY_MODE;
+      if (legacyValue != legacy) continue;
+      const int port = k->port0Only ? 0 : lastPort();
+      SCOPED_TRACE(std::string(k->key) + " = " + numberText(*k, c.bad) + " on port " +
+                   std::to_string(port) + (legacy ? ", legacy" : ""));
+      const std::string badPath = probe.file("bad.qcf");
+      frametest::writeFile(badPath, editConfigKey(changed, port, k->key, numberText(*k, c.bad).c_str()));
+      const Held bad = probe.loadFresh(badPath);
+      // Only a value the load refuses tells something here.
+      if (bad.value(port, k->key) != fresh.value(port, k->key)) continue;
+      // The same file with the group refused before any setter sees it.
+      std::string earlier = changed;
+      for (const ConfigKey* g : probe.groupOf(c.id))
+        earlier = editConfigKey(earlier, port, g->key, refusedAtOnce(*g).c_str());
+      auto known = references.find(earlier);
+      if (known == references.end()) {
+        const std::string earlierPath = probe.file("earlier.qcf");
+        frametest::writeFile(earlierPath, earlier);
+        known = references.emplace(earlier, probe.loadFresh(earlierPath)).first;
+      }
+      EXPECT_EQ("", Probe::differences(bad, known->second));
+      ++checkedRows;
+    }
+    EXPECT_GT(checkedRows, 0) << (legacy ? "legacy" : "");
+  }
+}
+
+// The largest value the description of a parameter allows now, and its
+// step (-1 without a node).
+struct Limits {
+  int64_t max = -1;
+  int64_t inc = 1;
+};
+Limits limitsOf(const frametest::Exports& x, void** cell, int id, int port) {
+  const ParameterInfoNode* n = findTreeNode(x.Fg_getParameterInfo(cell, port), id);
+  Limits l;
+  if (n == nullptr) return l;
+  switch (n->kind) {
+    case PI_INT: l.max = n->data.u32.max; l.inc = n->data.u32.inc; break;
+    case PI_SIGNED_INT: l.max = n->data.i32.max; l.inc = n->data.i32.inc; break;
+    default: break;
+  }
+  if (l.inc < 1) l.inc = 1;
+  return l;
+}
+
+// A region value that the load refuses takes the whole region back (with
+// the camera size where the region must fit in it, and the triple-tap camera
+// type where it places the region): the values, the design and the limits
+// are those of the region before the load, and the region can be set again.
+// Camera-bounded region: a camera width of 8200 with a width of 8200 used to
+// load with the width taken against the refused camera width (8200 written
+// above the 8192 limit, every later x offset refused); triple-tap region: a
+// refused x offset used to leave the line length computed with it.
+TEST_P(ConfigSuite, ARefusedRegionValueTakesTheWholeRegionBack) {
+  Probe probe(x(), applet());
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const int port = lastPort();
+  const std::string basePath = probe.file("base.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, basePath.c_str()));
+  const std::string base = frametest::readFile(basePath);
+  const bool cameraBounded = probe.keyOf(FG_CAMERA_WIDTH) != nullptr;
+  auto held = [&](int id) {
+    int rc = -1;
+    const double v = getNumber(cell, id, port, &rc);
+    EXPECT_EQ(0, rc) << id;
+    return static_cast<int64_t>(v);
+  };
+  const int64_t width = held(FG_WIDTH), height = held(FG_HEIGHT);
+  const Limits xStep = limitsOf(x(), cell, FG_XOFFSET, port);
+  const Limits yStep = limitsOf(x(), cell, FG_YOFFSET, port);
+  const Limits wStep = limitsOf(x(), cell, FG_WIDTH, port);
+  const Limits hStep = limitsOf(x(), cell, FG_HEIGHT, port);
+  // The largest width and height the region's bound allows (offsets 0).
+  const int64_t widthBound = cameraBounded ? held(FG_CAMERA_WIDTH) : wStep.max + held(FG_XOFFSET);
+  const int64_t heightBound = cameraBounded ? held(FG_CAMERA_HEIGHT) : hStep.max + held(FG_YOFFSET);
+  auto text = [](int64_t v) { return std::to_string(v); };
+  // An offset the load refuses: off its step, or past the bound.
+  auto badOffset = [&](const Limits& step, int64_t bound) {
+    return step.inc > 1 ? text(step.inc / 2 + step.inc) : text(bound + 1);
+  };
+  struct Case {
+    std::string what;
+    std::vector<std::pair<int, std::string>> edits;  // parameter, value text
+  };
+  std::vector<Case> cases = {
+      {"x offset refused", {{FG_WIDTH, text(width - 2 * wStep.inc)}, {FG_XOFFSET, badOffset(xStep, widthBound)}}},
+      {"y offset refused", {{FG_HEIGHT, text(height - 2 * hStep.inc)}, {FG_YOFFSET, badOffset(yStep, heightBound)}}},
+      {"width refused", {{FG_XOFFSET, text(xStep.inc)}, {FG_WIDTH, text(widthBound + wStep.inc)}}},
+  };
+  if (cameraBounded) {
+    cases.push_back({"camera width refused", {{FG_CAMERA_WIDTH, "8200"}, {FG_WIDTH, "8200"}}});
+    cases.push_back({"camera height refused", {{FG_CAMERA_HEIGHT, "8200"}, {FG_HEIGHT, "8200"}}});
+  }
+  if (const ParameterInfoNode* types = findTreeNode(x().Fg_getParameterInfo(cell, port), FG_CAMERA_LINK_CAMTYPE)) {
+    // The triple-tap camera type places the x offset and the line length.
+    for (int32_t e = 0; e < types->data.enumeration.entryCount; ++e)
+      if (types->data.enumeration.entryValues[e] == 120)
+        cases.push_back({"x offset refused, triple tap",
+                         {{FG_CAMERA_LINK_CAMTYPE, "120"}, {FG_WIDTH, text(width - 2 * wStep.inc)},
+                          {FG_XOFFSET, badOffset(xStep, widthBound)}}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bad = base;
+    for (const auto& [id, value] : c.edits) {
+      const ConfigKey* k = probe.keyOf(id);
+      ASSERT_NE(nullptr, k) << id;
+      bad = editConfigKey(bad, port, k->key, value.c_str());
+    }
+    std::string earlier = bad;
+    for (const ConfigKey* g : probe.groupOf(FG_WIDTH))
+      earlier = editConfigKey(earlier, port, g->key, refusedAtOnce(*g).c_str());
+    frametest::writeFile(probe.file("bad.qcf"), bad);
+    frametest::writeFile(probe.file("earlier.qcf"), earlier);
+    const Held loaded = probe.loadFresh(probe.file("bad.qcf"));
+    EXPECT_EQ(0, loaded.loadResult);
+    EXPECT_EQ("", Probe::differences(loaded, probe.loadFresh(probe.file("earlier.qcf"))));
+
+    // The same load into an object: the region is what it was, its limits
+    // follow it, and it can be set again.
+    void** object = open();
+    ASSERT_NE(nullptr, *object);
+    ASSERT_EQ(0, x().Fg_loadConfig(object, probe.file("bad.qcf").c_str()));
+    int rc = -1;
+    for (int id : {FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET})
+      EXPECT_EQ(getNumber(cell, id, port, &rc), getNumber(object, id, port, &rc)) << id;
+    const int64_t w = static_cast<int64_t>(getNumber(object, FG_WIDTH, port, &rc));
+    const int64_t h = static_cast<int64_t>(getNumber(object, FG_HEIGHT, port, &rc));
+    const int64_t xo = static_cast<int64_t>(getNumber(object, FG_XOFFSET, port, &rc));
+    const int64_t yo = static_cast<int64_t>(getNumber(object, FG_YOFFSET, port, &rc));
+    EXPECT_EQ(widthBound - xo, limitsOf(x(), object, FG_WIDTH, port).max);
+    EXPECT_EQ(widthBound - w, limitsOf(x(), object, FG_XOFFSET, port).max);
+    EXPECT_EQ(heightBound - yo, limitsOf(x(), object, FG_HEIGHT, port).max);
+    EXPECT_EQ(heightBound - h, limitsOf(x(), object, FG_YOFFSET, port).max);
+    EXPECT_EQ(0, setNumber(object, FG_XOFFSET, 0, port));
+    EXPECT_EQ(0, setNumber(object, FG_YOFFSET, 0, port));
+    x().Fg_FreeGrabber(object);
+    *object = nullptr;
+  }
+}
+
+// A load whose closing shading apply fails (a good gray reference, a missing
+// black one) keeps the file's names and values: they are what the user asked
+// for, and the next apply takes them.  The apply's own value and the planes
+// stay as they were.
+TEST_P(ConfigSuite, AFailedShadingApplyKeepsTheFilesShadingValues) {
+  Probe probe(x(), applet());
+  if (probe.keyOf(FG_SHADING_GRAY_FILENAME) == nullptr) GTEST_SKIP() << "no shading files";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const int port = lastPort();
+  std::vector<uint8_t> pixels(16 * 8 * 3, 120);
+  const std::string gray = probe.file("gray.tif");
+  ASSERT_EQ(0, writeImageFile(gray.c_str(), pixels.data(), 16, 8, 8, 1));
+  const std::string black = probe.file("missing-black.tif");
+  const std::string path = probe.file("shading.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  std::string text = frametest::readFile(path);
+  text = editConfigKey(text, port, "FG_SHADING_GRAY_FILENAME", gray.c_str());
+  text = editConfigKey(text, port, "FG_SHADING_BLACK_FILENAME", black.c_str());
+  text = editConfigKey(text, port, "FG_SHADING_GAIN_CORRECTION_MODE", "3");
+  text = editConfigKey(text, port, "FG_SHADING_GAIN_NORMALIZATION_VALUE", "100");
+  frametest::writeFile(path, text);
+  int rc = -1;
+  const double apply = getNumber(cell, FG_SHADING_APPLY_SETTINGS, port, &rc);
+  const uint64_t loads = boardsim::counters().coefficientLoads;
+  ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+  EXPECT_EQ(gray, getText(cell, FG_SHADING_GRAY_FILENAME, port));
+  EXPECT_EQ(black, getText(cell, FG_SHADING_BLACK_FILENAME, port));
+  EXPECT_EQ(3, getNumber(cell, FG_SHADING_GAIN_CORRECTION_MODE, port, &rc));
+  EXPECT_EQ(100, getNumber(cell, FG_SHADING_GAIN_NORMALIZATION_VALUE, port, &rc));
+  EXPECT_EQ(apply, getNumber(cell, FG_SHADING_APPLY_SETTINGS, port, &rc));
+  EXPECT_EQ(loads, boardsim::counters().coefficientLoads);
+  // A later save writes them back.
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  EXPECT_NE(std::string::npos, frametest::readFile(path).find("FG_SHADING_GRAY_FILENAME='" + gray + "'"));
+}
+
+// Numbers are read whole: a value with a unit, a decimal comma, another
+// number after it or no number at all is refused like a value its setter
+// refuses (the value held before the load stays, the rest of the file
+// loads); white space around a number is no part of it.
+TEST_P(ConfigSuite, NumbersAreReadWhole) {
+  Probe probe(x(), applet());
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const int port = lastPort();
+  const std::string path = probe.file("numbers.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  const std::string base = frametest::readFile(path);
+  int rc = -1;
+  const double timeout = getNumber(cell, FG_TIMEOUT, port, &rc);
+  struct Case {
+    int id;
+    const char* value;
+    double expected;  // NAN: the value held before the load
+  };
+  std::vector<Case> cases = {
+      {FG_TIMEOUT, "700px", NAN}, {FG_TIMEOUT, "7,5", NAN},   {FG_TIMEOUT, "7 5", NAN},
+      {FG_TIMEOUT, "0x40", NAN},  {FG_TIMEOUT, "1e3", NAN},   {FG_TIMEOUT, "", NAN},
+      {FG_TIMEOUT, "abc", NAN},   {FG_TIMEOUT, "--7", NAN},   {FG_TIMEOUT, " 700 ", 700},
+      {FG_TIMEOUT, "+700", 700},  {FG_TIMEOUT, "0700", 700},
+  };
+  if (probe.keyOf(FG_PROCESSING_GAMMA) != nullptr) {
+    cases.push_back({FG_PROCESSING_GAMMA, "2,5", NAN});
+    cases.push_back({FG_PROCESSING_GAMMA, "2.5x", NAN});
+    cases.push_back({FG_PROCESSING_GAMMA, " 2.5", 2.5});
+  }
+  if (probe.keyOf(FG_TRIGGERIN_DEBOUNCE) != nullptr) cases.push_back({FG_TRIGGERIN_DEBOUNCE, "1.5us", NAN});
+  for (const Case& c : cases) {
+    const ConfigKey* k = probe.keyOf(c.id);
+    ASSERT_NE(nullptr, k);
+    SCOPED_TRACE(std::string(k->key) + "=" + c.value);
+    void** object = open();
+    ASSERT_NE(nullptr, *object);
+    const double before = getNumber(object, c.id, port, &rc);
+    std::string text = editConfigKey(base, port, k->key, c.value);
+    // Another value of the file, which still loads.
+    const ConfigKey* other = probe.keyOf(c.id == FG_TIMEOUT ? FG_TURBO_DMA_MODE : FG_TIMEOUT);
+    text = editConfigKey(text, port, other->key, other->id == FG_TIMEOUT ? "900" : "1");
+    frametest::writeFile(path, text);
+    ASSERT_EQ(0, x().Fg_loadConfig(object, path.c_str()));
+    EXPECT_EQ(std::isnan(c.expected) ? before : c.expected, getNumber(object, c.id, port, &rc));
+    EXPECT_EQ(other->id == FG_TIMEOUT ? 900 : 1, getNumber(object, other->id, port, &rc));
+    x().Fg_FreeGrabber(object);
+    *object = nullptr;
+  }
+  EXPECT_EQ(timeout, getNumber(cell, FG_TIMEOUT, port, &rc));
+  // A number that does not fit its type still fails the load, nothing applied.
+  frametest::writeFile(path, editConfigKey(base, port, "FG_TIMEOUT", "99999999999px"));
+  EXPECT_EQ(-5000, x().Fg_loadConfig(cell, path.c_str()));
+}
+
+}  // namespace
+
+}  // namespace applettest
