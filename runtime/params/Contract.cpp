@@ -5,17 +5,21 @@
 #include "params/Contract.h"
 
 #include "describe/ParameterInfoNode.h"
+#include "describe/ParameterInfoRegistry.h"
 #include "frame/FgQeWrapperImpl.h"
 
 namespace qx {
 
 namespace {
 
+// The node about to be changed; the registry's revision moves on, so a
+// rendered description that showed the old limits is not handed out again.
 ParameterInfoNode* findNode(FgQeWrapperImpl& applet, int port, int id) {
   auto portIt = applet.parameterNodes.find(port);
   if (portIt == applet.parameterNodes.end()) return nullptr;
   auto nodeIt = portIt->second.find(id);
   if (nodeIt == portIt->second.end()) return nullptr;
+  applet.getParameterInfoRegistry().noteChange();
   return nodeIt->second;
 }
 
