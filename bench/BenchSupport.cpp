@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,28 +47,41 @@ void initialise(int& argc, char** argv) {
   benchmark::Initialize(&argc, argv);
 }
 
-double baseline(const std::string& key, const std::function<void()>& fn, double batchSeconds) {
-  static std::map<std::string, double> known;
+double cpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+Cost baselineCost(const std::string& key, const std::function<void()>& fn, double batchSeconds) {
+  static std::map<std::string, Cost> known;
   auto it = known.find(key);
   if (it != known.end()) return it->second;
   fn();  // warm-up: first-touch page faults, lazy binding
   const int batches = gSmoke ? 1 : 7;
-  std::vector<double> perCall;
+  std::vector<Cost> perCall;
   for (int b = 0; b < batches; ++b) {
     long calls = 0;
-    const auto t0 = Clock::now();
-    double elapsed = 0.0;
+    Stopwatch watch;
+    Cost elapsed;
     do {
       fn();
       ++calls;
-      elapsed = secondsSince(t0);
-    } while (elapsed < batchSeconds);
-    perCall.push_back(elapsed / static_cast<double>(calls));
+      elapsed.wall = watch.elapsed().wall;
+    } while (elapsed.wall < batchSeconds);
+    elapsed = watch.elapsed();
+    perCall.push_back({elapsed.wall / static_cast<double>(calls),
+                       elapsed.cpu / static_cast<double>(calls)});
   }
-  std::sort(perCall.begin(), perCall.end());
-  const double v = perCall[perCall.size() / 2];
+  std::sort(perCall.begin(), perCall.end(),
+            [](const Cost& a, const Cost& b) { return a.wall < b.wall; });
+  const Cost v = perCall[perCall.size() / 2];
   known.emplace(key, v);
   return v;
+}
+
+double baseline(const std::string& key, const std::function<void()>& fn, double batchSeconds) {
+  return baselineCost(key, fn, batchSeconds).wall;
 }
 
 void reportRatio(benchmark::State& state, double loopSeconds, double baselineSeconds) {
@@ -77,10 +91,27 @@ void reportRatio(benchmark::State& state, double loopSeconds, double baselineSec
   state.counters["baseline_us"] = baselineSeconds * 1e6;
 }
 
+namespace {
+
+void reportCpu(benchmark::State& state, double opCpu, double baseCpu) {
+  state.counters["cpu_us"] = opCpu * 1e6;
+  state.counters["baseline_cpu_us"] = baseCpu * 1e6;
+  state.counters["cpu_ratio"] = baseCpu > 0.0 ? opCpu / baseCpu : 0.0;
+}
+
+}  // namespace
+
+void reportRatio(benchmark::State& state, const Cost& loop, const Cost& base) {
+  reportRatio(state, loop.wall, base.wall);
+  const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
+  reportCpu(state, loop.cpu / n, base.cpu);
+}
+
 void PairedTimer::report(benchmark::State& state) const {
   const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
-  state.counters["ratio"] = baseSeconds_ > 0.0 ? opSeconds_ / baseSeconds_ : 0.0;
-  state.counters["baseline_us"] = baseSeconds_ / n * 1e6;
+  state.counters["ratio"] = base_.wall > 0.0 ? op_.wall / base_.wall : 0.0;
+  state.counters["baseline_us"] = base_.wall / n * 1e6;
+  reportCpu(state, op_.cpu / n, base_.cpu / n);
 }
 
 int64_t heavyIterations(int64_t normal) { return gSmoke ? 1 : normal; }

@@ -7,6 +7,11 @@
 // steady-clock loop (median of several batches), so a noisy machine moves both
 // sides of the ratio together.
 //
+// CPU time is reported beside wall time: `cpu_us` is the operation's CPU time
+// (user + system, of the whole process) per iteration, `baseline_cpu_us` the
+// baseline's, and `cpu_ratio` their ratio.  On a loaded machine wall time
+// also counts waiting for a core or the disk; CPU time does not.
+//
 // Smoke mode (QX_BENCH_SMOKE=1, or --benchmark_min_time=0 on the command line,
 // as scripts/test.sh passes it): baselines take one batch and the heavy cases
 // (4096 x 4096 shading, start-up of every plug-in) run one iteration, so a
@@ -34,6 +39,47 @@ inline double secondsSince(Clock::time_point t0) {
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
+// CPU seconds the process has used (user + system).
+double cpuSeconds();
+
+// Wall and CPU seconds of something.
+struct Cost {
+  double wall = 0.0, cpu = 0.0;
+  Cost& operator+=(const Cost& o) {
+    wall += o.wall;
+    cpu += o.cpu;
+    return *this;
+  }
+};
+
+// Measures from construction (or start()) to elapsed().
+class Stopwatch {
+ public:
+  Stopwatch() { start(); }
+  void start() {
+    cpu0_ = cpuSeconds();
+    wall0_ = Clock::now();
+  }
+  Cost elapsed() const {
+    Cost c;
+    c.wall = secondsSince(wall0_);
+    c.cpu = cpuSeconds() - cpu0_;
+    return c;
+  }
+
+ private:
+  Clock::time_point wall0_;
+  double cpu0_ = 0.0;
+};
+
+// Runs fn once and answers its wall and CPU time.
+template <typename Fn>
+Cost measure(Fn&& fn) {
+  Stopwatch w;
+  fn();
+  return w.elapsed();
+}
+
 // True in smoke mode (see above); decided by initialise().
 bool smoke();
 
@@ -45,10 +91,15 @@ void initialise(int& argc, char** argv);
 // the median batch's time per call.
 double baseline(const std::string& key, const std::function<void()>& fn,
                 double batchSeconds = 0.005);
+// The same with the CPU time per call (of the same median batch).
+Cost baselineCost(const std::string& key, const std::function<void()>& fn,
+                  double batchSeconds = 0.005);
 
 // Sets the counters `ratio` (seconds per iteration / baseline) and
 // `baseline_us` from the total time of the benchmark's loop.
 void reportRatio(benchmark::State& state, double loopSeconds, double baselineSeconds);
+// The same, and `cpu_us`, `baseline_cpu_us` and `cpu_ratio` from the CPU times.
+void reportRatio(benchmark::State& state, const Cost& loop, const Cost& baseline);
 
 // Paired form for operations of a millisecond or more: the baseline runs
 // inside the same loop, just before each iteration of the operation, so both
@@ -59,20 +110,19 @@ class PairedTimer {
  public:
   template <typename Base, typename Op>
   void iteration(benchmark::State& state, Base&& base, Op&& op) {
-    const auto b0 = Clock::now();
-    base();
-    const auto t0 = Clock::now();
-    op();
-    const double o = secondsSince(t0);
-    baseSeconds_ += std::chrono::duration<double>(t0 - b0).count();
-    opSeconds_ += o;
-    state.SetIterationTime(o);
+    base_ += measure(base);
+    const Cost o = measure(op);
+    op_ += o;
+    state.SetIterationTime(o.wall);
   }
-  // Sets `ratio` (sum of operation times / sum of baseline times) and `baseline_us`.
+  // Sets `ratio` (sum of operation times / sum of baseline times) and
+  // `baseline_us`, and the CPU counters (see the top of this file).
   void report(benchmark::State& state) const;
+  const Cost& operation() const { return op_; }
+  const Cost& base() const { return base_; }
 
  private:
-  double baseSeconds_ = 0.0, opSeconds_ = 0.0;
+  Cost base_, op_;
 };
 
 // Iterations of a heavy case: 1 in smoke mode, else `normal`.

@@ -3,7 +3,14 @@
 // hardware) and as slave (for single-camera applets, which refuse the slave
 // flag, the refusal).  Baseline: dlopen + dlclose of the same plug-in file
 // without starting it.
+//
+// The host library stays loaded for the whole run, as in a host program that
+// has it loaded already: a start-up binds it (its load only counts a
+// reference) and the teardown's unload leaves it in place, so the start-up
+// is measured, not the loading of the host library.
 #include <dlfcn.h>
+
+#include <cstdio>
 
 #include "BenchSupport.h"
 
@@ -11,8 +18,8 @@ namespace {
 
 using namespace qxbench;
 
-double loadUnloadBaseline(const std::string& path) {
-  return baseline("dlopen+dlclose " + path, [&] {
+Cost loadUnloadBaseline(const std::string& path) {
+  return baselineCost("dlopen+dlclose " + path, [&] {
     void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (h != nullptr) dlclose(h);
   });
@@ -22,12 +29,12 @@ double loadUnloadBaseline(const std::string& path) {
 // -2070 before creating anything); the refusal is what is measured then.
 void startAndFree(benchmark::State& state, const std::string& path, int slave, bool refused) {
   // The baseline runs while the plug-in is not loaded, so it measures a real load.
-  const double base = loadUnloadBaseline(path);
+  const Cost base = loadUnloadBaseline(path);
   frametest::Plugin plugin(path);
   QX_BENCH_REQUIRE(state, plugin.loaded(), "plug-in does not load");
   const frametest::Exports& x = plugin.x();
   int failures = 0;
-  const auto t0 = Clock::now();
+  Stopwatch watch;
   for (auto _ : state) {
     int error = 12345;
     void* cell = x.Std_entry(board(), &error, slave);
@@ -38,7 +45,7 @@ void startAndFree(benchmark::State& state, const std::string& path, int slave, b
     if (refused) ++failures;
     x.Fg_FreeGrabber(&cell);
   }
-  const double loop = secondsSince(t0);
+  const Cost loop = watch.elapsed();
   if (failures > 0) {
     state.SkipWithError("Std_entry failed");
     return;
@@ -50,6 +57,12 @@ void startAndFree(benchmark::State& state, const std::string& path, int slave, b
 
 int main(int argc, char** argv) {
   initialise(argc, argv);
+  // Loaded once for the whole run (see the top of this file).
+  void* hostLibrary = dlopen("libcapcore5.so", RTLD_NOW | RTLD_LOCAL);
+  if (hostLibrary == nullptr) {
+    std::fprintf(stderr, "libcapcore5.so does not load: %s\n", dlerror());
+    return 1;
+  }
   for (const std::string& path : appletPlugins()) {
     const std::string name = appletName(path);
     bool slaveRefused = false;
@@ -73,5 +86,6 @@ int main(int argc, char** argv) {
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  dlclose(hostLibrary);
   return 0;
 }

@@ -49,14 +49,14 @@ void gammaThroughExports(benchmark::State& state, const std::string& path) {
   HostCalls calls = HostCalls::capture([&] { set(cell, FG_PROCESSING_GAMMA, &gammas[0], 0, kDouble); });
   const Host h = host();
   QX_BENCH_REQUIRE(state, calls.size() > 0 && h.ok(), "the set makes no host call");
-  const double base = baseline(path + " gamma upload", [&] { calls.replay(h); });
+  const Cost base = baselineCost(path + " gamma upload", [&] { calls.replay(h); });
   int failures = 0;
   size_t i = 0;
-  const auto t0 = Clock::now();
+  Stopwatch watch;
   for (auto _ : state) {
     if (set(cell, FG_PROCESSING_GAMMA, &gammas[++i & 1u], 0, kDouble) != 0) ++failures;
   }
-  const double loop = secondsSince(t0);
+  const Cost loop = watch.elapsed();
   QX_BENCH_REQUIRE(state, failures == 0, "set fails");
   if (tableLut) state.counters["entries"] = static_cast<double>(1u << inBits);
   state.counters["host_calls"] = static_cast<double>(calls.size());
@@ -69,20 +69,20 @@ void curveDirect(benchmark::State& state) {
   const size_t n = size_t{1} << inBits;
   std::vector<uint32_t> table(n);
   const double gamma = 2.2;
-  const double base = baseline("plain curve " + std::to_string(n), [&] {
+  const Cost base = baselineCost("plain curve " + std::to_string(n), [&] {
     const double m = static_cast<double>((1u << outBits) - 1u);
     const double last = static_cast<double>(n - 1);
     for (size_t i = 0; i < n; ++i)
       table[i] = static_cast<uint32_t>(std::pow(static_cast<double>(i) / last, 1.0 / gamma) * m + 0.5);
     benchmark::DoNotOptimize(table.data());
   });
-  const auto t0 = Clock::now();
+  Stopwatch watch;
   for (auto _ : state) {
     qx::computeLutCurve(table.data(), inBits, outBits, 1.0, gamma, 0.0, 0);
     benchmark::DoNotOptimize(table.data());
   }
   state.counters["entries"] = static_cast<double>(n);
-  reportRatio(state, secondsSince(t0), base);
+  reportRatio(state, watch.elapsed(), base);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 //    (FG_FILLLEVEL).  Baseline: the host calls the operation makes, replayed
 //    straight into the simulated host (same grabber, identifiers, values); for
 //    an operation that makes none, one host call (the read FG_FILLLEVEL makes).
-//  - Fg_getParameterInfoXML of each port the applet describes (size query
-//    plus render); baseline: writing and reading back a file of the
-//    document's size.
-//  This one runs its baseline just before each iteration (PairedTimer) and
-//  reports the operation's own time.
+//  - Fg_getParameterInfoXML of each port the applet describes: a size query
+//    and the text after a set that may change the document (so it is
+//    rendered); baseline: writing and reading back a file of the document's
+//    size.  And the same fetch again while nothing changed (the document
+//    rendered before); baseline: reading a file of that size.
+//  These run their baseline just before each iteration (PairedTimer) and
+//  report the operation's own time.  Every case reports CPU time beside wall
+//  time (cpu_us, cpu_ratio; see BenchSupport.h).
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -47,23 +50,24 @@ Started* startedFor(const std::string& path) {
 }
 
 // Seconds of one host call: the read FG_FILLLEVEL makes, replayed.
-double oneHostCall(Started& s, const std::string& key) {
+Cost oneHostCall(Started& s, const std::string& key) {
   int32_t v = 0;
   HostCalls calls = HostCalls::capture(
       [&] { s.x().Fg_getParameterWithType(s.cell(), FG_FILLLEVEL, &v, 0, kInt); });
   const Host h = host();
-  if (calls.size() == 0 || !h.ok()) return 0.0;
-  return baseline("one host call " + key, [&] { calls.replay(h); }) /
-         static_cast<double>(calls.size());
+  if (calls.size() == 0 || !h.ok()) return Cost();
+  const Cost all = baselineCost("one host call " + key, [&] { calls.replay(h); });
+  const double n = static_cast<double>(calls.size());
+  return Cost{all.wall / n, all.cpu / n};
 }
 
 // Baseline of an operation: its own host calls replayed, or one host call.
-double hostBaseline(Started& s, const std::string& key, const HostCalls& calls,
-                    benchmark::State& state) {
+Cost hostBaseline(Started& s, const std::string& key, const HostCalls& calls,
+                  benchmark::State& state) {
   state.counters["host_calls"] = static_cast<double>(calls.size());
   const Host h = host();
   if (calls.size() == 0 || !h.ok()) return oneHostCall(s, key);
-  return baseline(key, [&] { calls.replay(h); });
+  return baselineCost(key, [&] { calls.replay(h); });
 }
 
 void getValue(benchmark::State& state, const std::string& path, int id) {
@@ -74,15 +78,15 @@ void getValue(benchmark::State& state, const std::string& path, int id) {
                    "get fails");
   HostCalls calls = HostCalls::capture(
       [&] { s->x().Fg_getParameterWithType(s->cell(), id, &v, 0, kInt); });
-  const double base = hostBaseline(*s, path + " get " + std::to_string(id), calls, state);
+  const Cost base = hostBaseline(*s, path + " get " + std::to_string(id), calls, state);
   const auto get = s->x().Fg_getParameterWithType;
   void** cell = s->cell();
-  const auto t0 = Clock::now();
+  Stopwatch watch;
   for (auto _ : state) {
     benchmark::DoNotOptimize(get(cell, id, &v, 0, kInt));
     benchmark::DoNotOptimize(v);
   }
-  reportRatio(state, secondsSince(t0), base);
+  reportRatio(state, watch.elapsed(), base);
 }
 
 // Sets the parameter to its current value and to `other` in turn (`other`
@@ -108,25 +112,32 @@ void setValue(benchmark::State& state, const std::string& path, int id, int32_t 
   QX_BENCH_REQUIRE(state, delta == 0 || values[1] != current, "no other value is taken");
   QX_BENCH_REQUIRE(state, set(cell, id, &values[1], 0, kInt) == 0, "set of the other value fails");
   HostCalls calls = HostCalls::capture([&] { set(cell, id, &values[0], 0, kInt); });
-  const double base = hostBaseline(*s, path + " set " + std::to_string(id), calls, state);
+  const Cost base = hostBaseline(*s, path + " set " + std::to_string(id), calls, state);
   int failures = 0;
   size_t i = 0;
-  const auto t0 = Clock::now();
+  Stopwatch watch;
   for (auto _ : state) {
     if (set(cell, id, &values[i & 1u], 0, kInt) != 0) ++failures;
     ++i;
   }
-  const double loop = secondsSince(t0);
+  const Cost loop = watch.elapsed();
   set(cell, id, &current, 0, kInt);
   QX_BENCH_REQUIRE(state, failures == 0, "set fails");
   reportRatio(state, loop, base);
 }
 
+// Each iteration first sets FG_FORMAT to the value it has (untimed), which
+// may change what the document shows, so the fetch renders it anew: what is
+// measured is one size query and one fetch of the text of a fresh document.
 void xmlDescription(benchmark::State& state, const std::string& path, int port) {
   Started* s = startedFor(path);
   QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
   const auto xml = s->x().Fg_getParameterInfoXML;
+  const auto set = s->x().Fg_setParameterWithType;
   void** cell = s->cell();
+  int32_t format = 0;
+  QX_BENCH_REQUIRE(state, s->x().Fg_getParameterWithType(cell, FG_FORMAT, &format, 0, kInt) == 0,
+                   "FG_FORMAT not readable");
   size_t length = 0;
   QX_BENCH_REQUIRE(state, xml(cell, port, nullptr, &length) == 0 && length > 1, "size query fails");
   const std::string bytes(length - 1, 'x');
@@ -135,7 +146,8 @@ void xmlDescription(benchmark::State& state, const std::string& path, int port) 
   std::vector<char> buffer;
   int failures = 0;
   PairedTimer timer;
-  for (auto _ : state)
+  for (auto _ : state) {
+    if (set(cell, FG_FORMAT, &format, 0, kInt) != 0) ++failures;
     timer.iteration(
         state,
         [&] {
@@ -149,9 +161,40 @@ void xmlDescription(benchmark::State& state, const std::string& path, int port) 
           if (xml(cell, port, buffer.data(), &n) != 0) ++failures;
           benchmark::DoNotOptimize(buffer.data());
         });
+  }
   QX_BENCH_REQUIRE(state, failures == 0, "Fg_getParameterInfoXML fails");
   state.counters["bytes"] = static_cast<double>(bytes.size());
   timer.report(state);
+}
+
+// The same fetch again while nothing changed: the size query and the text of
+// the document rendered before.  Baseline: reading a file of that size.
+void xmlDescriptionAgain(benchmark::State& state, const std::string& path, int port) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  const auto xml = s->x().Fg_getParameterInfoXML;
+  void** cell = s->cell();
+  size_t length = 0;
+  QX_BENCH_REQUIRE(state, xml(cell, port, nullptr, &length) == 0 && length > 1, "size query fails");
+  frametest::TempDir dir;
+  const std::string file = dir.file("description.xml");
+  writeFileOnce(file, std::string(length - 1, 'x'));
+  const Cost base = baselineCost(path + " read " + std::to_string(length),
+                                 [&] { benchmark::DoNotOptimize(readFileOnce(file)); });
+  std::vector<char> buffer;
+  int failures = 0;
+  Stopwatch watch;
+  for (auto _ : state) {
+    size_t n = 0;
+    if (xml(cell, port, nullptr, &n) != 0) ++failures;
+    buffer.resize(n);
+    if (xml(cell, port, buffer.data(), &n) != 0) ++failures;
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  const Cost loop = watch.elapsed();
+  QX_BENCH_REQUIRE(state, failures == 0, "Fg_getParameterInfoXML fails");
+  state.counters["bytes"] = static_cast<double>(length - 1);
+  reportRatio(state, loop, base);
 }
 
 // The ports an applet describes (one per camera): those whose description
@@ -187,11 +230,15 @@ int main(int argc, char** argv) {
     reg("set/FG_FORMAT(stored)", [path](benchmark::State& s) { setValue(s, path, FG_FORMAT, 0); });
     reg("set/FG_WIDTH(design writes)",
         [path](benchmark::State& s) { setValue(s, path, FG_WIDTH, -4); });
-    for (int port : describedPorts(path))
+    for (int port : describedPorts(path)) {
       reg("Fg_getParameterInfoXML/port" + std::to_string(port),
           [path, port](benchmark::State& s) { xmlDescription(s, path, port); })
           ->Unit(benchmark::kMicrosecond)
           ->UseManualTime();
+      reg("Fg_getParameterInfoXML(unchanged)/port" + std::to_string(port),
+          [path, port](benchmark::State& s) { xmlDescriptionAgain(s, path, port); })
+          ->Unit(benchmark::kMicrosecond);
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   applets().clear();  // objects freed before the board's state goes away

@@ -4,16 +4,24 @@
 //  - the apply step (FG_SHADING_APPLY_SETTINGS) from black and gray reference
 //    TIFFs of 8 and of 16 bits: read both references, compute both planes,
 //    write them as coefficient images, hand them to the host;
+//  - the first apply on a new object against a repeat apply on it
+//    (`ratio` = first / repeat, also in CPU time; `first_faults` and
+//    `repeat_faults` are the page faults each took);
 //  - a Shad_* line pass: Fg_AllocShading, Shad_GetAccess, offset and gain of
 //    every pixel of every line, Shad_WriteActLine per line, Shad_FreeAccess
 //    (uploads), Fg_FreeShading.
 //
-// Baseline: memcpy of the bytes of both coefficient planes plus writing the
-// same bytes to a file.  The apply also reports `stack_ratio`: its time over
-// the file work it cannot avoid done the plain way with the same libraries
-// (pictio reads of both references, pictio writes of both coefficient images,
-// the simulated host's read-back of both), `stack_ms` being that time; the
-// difference is what the plug-in itself spends.  `allocs_per_line` counts the C++ allocations the
+// Baseline (the floor): memcpy of the bytes of the applet's own two
+// coefficient planes (`plane_MiB`, found from the images an apply hands to
+// the host) plus writing the same bytes to a file, run just before each
+// iteration.  The apply also reports `stack_ratio`: its time over the file
+// work it cannot avoid done the plain way with the same libraries, also run
+// before each iteration (pictio reads of both references the applet takes,
+// pictio writes of coefficient images of the applet's shapes, and their
+// read-back into buffers kept from one run to the next, as the simulated host
+// does), `stack_ms` being that time; the difference is what the plug-in
+// itself spends.  Every ratio comes in CPU time as well (`cpu_ratio`,
+// `stack_cpu_ratio`).  `allocs_per_line` counts the C++ allocations the
 // operation made, divided by the plane's lines (operator new is counted in
 // this process, which includes the plug-in).
 //
@@ -33,9 +41,10 @@
 //
 // The references are written once with pictio's writeImageFile into a
 // temporary folder.  These cases run a fixed small number of iterations; in
-// smoke mode one, and only the first applet runs all three (the others the
-// 8-bit apply), which keeps a smoke run to about ten seconds.
+// smoke mode one, and only the first applet runs all of them (the others the
+// 8-bit apply).
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +52,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <vector>
@@ -201,55 +213,127 @@ References& references() {
   return r;
 }
 
-// Bytes of both coefficient planes of a 4096 x 4096 one-channel applet with
-// 16-bit coefficients.
-constexpr size_t kPlaneBytes = size_t{2} * kPlaneSide * kPlaneSide * 2;
+// The coefficient images one apply hands to the host: their shapes, and the
+// bytes of both planes at their coefficients' width.
+struct PlaneImage {
+  int width = 0, height = 0, bits = 0, channels = 0;
+  size_t bytes = 0;
+};
+struct AppletPlanes {
+  std::vector<PlaneImage> images;
+  size_t bytes = 0;
+};
 
-double memcpyAndWriteBaseline() {
-  static std::vector<uint8_t> source(kPlaneBytes, 0x5A), target(kPlaneBytes);
-  static frametest::TempDir dir;
-  const std::string file = dir.file("plain.bin");
-  return baseline("memcpy+write " + std::to_string(kPlaneBytes), [&] {
-    std::memcpy(target.data(), source.data(), kPlaneBytes);
-    benchmark::DoNotOptimize(target.data());
-    FILE* f = std::fopen(file.c_str(), "wb");
-    if (f != nullptr) {
-      std::fwrite(target.data(), 1, kPlaneBytes, f);
-      std::fclose(f);
-    }
-    std::remove(file.c_str());
-  }, 0.0);
+// Runs `apply` (true when it succeeded) and reads the images it handed to the
+// host from the simulated board's coefficient loads.
+AppletPlanes capturePlanes(const std::function<bool()>& apply) {
+  AppletPlanes out;
+  boardsim::setCoefficientHistoryLimit(4);
+  const uint64_t before = boardsim::counters().coefficientLoads;
+  if (apply()) {
+    const uint64_t loads = boardsim::counters().coefficientLoads - before;
+    const auto kept = boardsim::coefficientLoads();
+    for (size_t i = kept.size() - std::min<size_t>(kept.size(), loads); i < kept.size(); ++i)
+      for (int k = 0; k < kept[i]->fileCount; ++k) {
+        const boardsim::CoefficientImage& img = kept[i]->files[k];
+        out.images.push_back({img.width, img.height, img.bitsPerSample, img.channels, img.bytes.size()});
+        out.bytes += img.bytes.size();
+      }
+  }
+  boardsim::setCoefficientHistoryLimit(1);
+  return out;
 }
 
+// The floor of an apply: memcpy of the bytes of both planes, plus writing the
+// same bytes to a new file (removed again).  Its buffers are touched once
+// when it is made, as the planes of a started object are.
+class Floor {
+ public:
+  explicit Floor(size_t bytes) : source_(bytes, 0x5A), target_(bytes, 0) {}
+  void operator()() {
+    std::memcpy(target_.data(), source_.data(), source_.size());
+    benchmark::DoNotOptimize(target_.data());
+    FILE* f = std::fopen(file_.c_str(), "wb");
+    if (f != nullptr) {
+      std::fwrite(target_.data(), 1, target_.size(), f);
+      std::fclose(f);
+    }
+    std::remove(file_.c_str());
+  }
+
+ private:
+  std::vector<uint8_t> source_, target_;
+  frametest::TempDir dir_;
+  std::string file_ = dir_.file("plain.bin");
+};
+
 // The file work an apply cannot avoid, done the plain way with the same
-// libraries: read both references (pictio), write both coefficient images
-// (pictio), and the simulated host's read-back of both into its own copy.
-double stackBaseline(int wide) {
-  static frametest::TempDir dir;
-  static std::vector<uint8_t> plane(kPlaneBytes / 2, 0x21);
-  References& refs = references();
-  return baseline("pictio+host stack " + std::to_string(wide), [&] {
-    for (const std::string* ref : {&refs.black[wide], &refs.gray[wide]}) {
+// libraries: read both references (pictio), write each coefficient image of
+// the applet's own shape (pictio), and read it back into a buffer that keeps
+// its size from one run to the next, as the simulated host reads back.
+class Stack {
+ public:
+  Stack(const std::string& black, const std::string& gray, const AppletPlanes& planes)
+      : references_{black, gray}, images_(planes.images), readBack_(planes.images.size()) {
+    size_t largest = 0;
+    for (const PlaneImage& i : images_) largest = std::max(largest, i.bytes);
+    plane_.assign(largest, 0x21);
+  }
+  void operator()() {
+    for (const std::string& ref : references_) {
       void* samples = nullptr;
       int w = 0, h = 0, bits = 0, ch = 0;
-      if (loadImageFile(ref->c_str(), &samples, &w, &h, &bits, &ch) != 0) freeImageData(samples);
+      if (loadImageFile(ref.c_str(), &samples, &w, &h, &bits, &ch) != 0) freeImageData(samples);
     }
-    for (const char* name : {"offset.tif", "gain.tif"}) {
-      const std::string file = dir.file(name);
-      writeImageFile(file.c_str(), plane.data(), kPlaneSide * 2, kPlaneSide, 8, 1);
+    for (size_t i = 0; i < images_.size(); ++i) {
+      const PlaneImage& img = images_[i];
+      const std::string file = dir_.file("coefficients" + std::to_string(i) + ".tif");
+      writeImageFile(file.c_str(), plane_.data(), img.width, img.height, img.bits, img.channels);
       void* samples = nullptr;
       int w = 0, h = 0, bits = 0, ch = 0;
       if (loadImageFile(file.c_str(), &samples, &w, &h, &bits, &ch) != 0) {
-        std::vector<uint8_t> copy(static_cast<const uint8_t*>(samples),
-                                  static_cast<const uint8_t*>(samples) + plane.size());
-        benchmark::DoNotOptimize(copy.data());
+        const auto* bytes = static_cast<const uint8_t*>(samples);
+        readBack_[i].assign(bytes, bytes + img.bytes);
+        benchmark::DoNotOptimize(readBack_[i].data());
         freeImageData(samples);
       }
       std::remove(file.c_str());
     }
-  }, 0.0);
+  }
+
+ private:
+  std::string references_[2];
+  std::vector<PlaneImage> images_;
+  std::vector<std::vector<uint8_t>> readBack_;
+  std::vector<uint8_t> plane_;
+  frametest::TempDir dir_;
+};
+
+// Sets reference paths of `wide` (0: 8 bit, 1: 16 bit) samples on port 0 and
+// applies them: the one-channel references first, then the three-channel
+// ones.  The pair taken goes to black and gray; false when neither applies.
+bool setReferences(Started& s, int wide, std::string* black, std::string* gray) {
+  References& refs = references();
+  const auto set = s.x().Fg_setParameterWithType;
+  void** cell = s.cell();
+  const int32_t apply = 1;
+  for (int rgb = 0; rgb < 2; ++rgb) {
+    const std::string& b = rgb ? refs.blackRgb[wide] : refs.black[wide];
+    const std::string& g = rgb ? refs.grayRgb[wide] : refs.gray[wide];
+    if (set(cell, FG_SHADING_BLACK_FILENAME, b.c_str(), 0, kText) == 0 &&
+        set(cell, FG_SHADING_GRAY_FILENAME, g.c_str(), 0, kText) == 0 &&
+        set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) == 0) {
+      *black = b;
+      *gray = g;
+      return true;
+    }
+  }
+  return false;
 }
 
+// Each iteration runs the floor, the stack and the apply, one after the
+// other, so the three see the same machine load; the iteration's time is the
+// apply's.
 void applyFromReferences(benchmark::State& state, const std::string& path, int wide) {
   References& refs = references();
   QX_BENCH_REQUIRE(state, refs.ok, "reference images not written");
@@ -257,69 +341,156 @@ void applyFromReferences(benchmark::State& state, const std::string& path, int w
   QX_BENCH_REQUIRE(state, s.ok(), "applet does not start");
   void** cell = s.cell();
   const auto set = s.x().Fg_setParameterWithType;
-  QX_BENCH_REQUIRE(state, set(cell, FG_SHADING_BLACK_FILENAME, refs.black[wide].c_str(), 0, kText) == 0 &&
-                              set(cell, FG_SHADING_GRAY_FILENAME, refs.gray[wide].c_str(), 0, kText) == 0,
-                   "reference paths refused");
+  std::string black, gray;
+  QX_BENCH_REQUIRE(state, setReferences(s, wide, &black, &gray), "apply fails");
   const int32_t apply = 1;
-  if (set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0) {
-    QX_BENCH_REQUIRE(state,
-                     set(cell, FG_SHADING_BLACK_FILENAME, refs.blackRgb[wide].c_str(), 0, kText) == 0 &&
-                         set(cell, FG_SHADING_GRAY_FILENAME, refs.grayRgb[wide].c_str(), 0, kText) == 0,
-                     "reference paths refused");
-  }
-  QX_BENCH_REQUIRE(state, set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) == 0, "apply fails");
-  const double base = memcpyAndWriteBaseline();
+  const AppletPlanes planes =
+      capturePlanes([&] { return set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) == 0; });
+  QX_BENCH_REQUIRE(state, planes.bytes > 0, "the apply hands no coefficient image to the host");
+  Floor floor(planes.bytes);
+  Stack stack(black, gray, planes);
+  floor();
+  stack();
+  Cost floorCost, stackCost, applyCost;
   int failures = 0;
-  const uint64_t allocs0 = gAllocations.load();
-  const auto t0 = Clock::now();
-  for (auto _ : state)
-    if (set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0) ++failures;
-  const double loop = secondsSince(t0);
-  const uint64_t allocs = gAllocations.load() - allocs0;
+  uint64_t allocs = 0;
+  for (auto _ : state) {
+    floorCost += measure(floor);
+    stackCost += measure(stack);
+    const uint64_t a0 = gAllocations.load();
+    const Cost c = measure([&] {
+      if (set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0) ++failures;
+    });
+    allocs += gAllocations.load() - a0;
+    applyCost += c;
+    state.SetIterationTime(c.wall);
+  }
   QX_BENCH_REQUIRE(state, failures == 0, "apply fails");
-  state.counters["allocs_per_line"] =
-      static_cast<double>(allocs) / static_cast<double>(state.iterations()) / kPlaneSide;
-  reportRatio(state, loop, base);
-  const double stack = stackBaseline(wide);
-  state.counters["stack_ratio"] = loop / static_cast<double>(state.iterations()) / stack;
-  state.counters["stack_ms"] = stack * 1e3;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["allocs_per_line"] = static_cast<double>(allocs) / n / kPlaneSide;
+  state.counters["plane_MiB"] = static_cast<double>(planes.bytes) / (1024.0 * 1024.0);
+  state.counters["ratio"] = applyCost.wall / floorCost.wall;
+  state.counters["cpu_ratio"] = applyCost.cpu / floorCost.cpu;
+  state.counters["cpu_ms"] = applyCost.cpu / n * 1e3;
+  state.counters["baseline_ms"] = floorCost.wall / n * 1e3;
+  state.counters["baseline_cpu_ms"] = floorCost.cpu / n * 1e3;
+  state.counters["stack_ratio"] = applyCost.wall / stackCost.wall;
+  state.counters["stack_cpu_ratio"] = applyCost.cpu / stackCost.cpu;
+  state.counters["stack_ms"] = stackCost.wall / n * 1e3;
 }
 
+long minorFaults() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_minflt;
+}
+
+// The first apply on a new object against a repeat apply on the same object,
+// 8-bit references.  Objects of the applet have applied before (the
+// references are in the page cache and the host has its read-back buffers);
+// each iteration starts a new object (untimed), applies twice and frees it.
+void applyFirstAndRepeat(benchmark::State& state, const std::string& path) {
+  References& refs = references();
+  QX_BENCH_REQUIRE(state, refs.ok, "reference images not written");
+  std::string black, gray;
+  {
+    Started warm(path, 0);
+    QX_BENCH_REQUIRE(state, warm.ok(), "applet does not start");
+    QX_BENCH_REQUIRE(state, setReferences(warm, 0, &black, &gray), "apply fails");
+  }
+  const int32_t apply = 1;
+  Cost first, repeat;
+  long firstFaults = 0, repeatFaults = 0;
+  int failures = 0;
+  for (auto _ : state) {
+    auto s = std::make_unique<Started>(path, 0);
+    const auto set = s->x().Fg_setParameterWithType;
+    void** cell = s->cell();
+    if (!s->ok() || set(cell, FG_SHADING_BLACK_FILENAME, black.c_str(), 0, kText) != 0 ||
+        set(cell, FG_SHADING_GRAY_FILENAME, gray.c_str(), 0, kText) != 0) {
+      ++failures;
+      break;
+    }
+    long f0 = minorFaults();
+    const Cost f = measure([&] { failures += set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0; });
+    long f1 = minorFaults();
+    const Cost r = measure([&] { failures += set(cell, FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0; });
+    repeatFaults += minorFaults() - f1;
+    firstFaults += f1 - f0;
+    first += f;
+    repeat += r;
+    state.SetIterationTime(f.wall);
+    s.reset();
+  }
+  QX_BENCH_REQUIRE(state, failures == 0, "apply fails");
+  const double n = static_cast<double>(state.iterations());
+  state.counters["first_ms"] = first.wall / n * 1e3;
+  state.counters["first_cpu_ms"] = first.cpu / n * 1e3;
+  state.counters["repeat_ms"] = repeat.wall / n * 1e3;
+  state.counters["repeat_cpu_ms"] = repeat.cpu / n * 1e3;
+  state.counters["ratio"] = first.wall / repeat.wall;
+  state.counters["cpu_ratio"] = first.cpu / repeat.cpu;
+  state.counters["first_faults"] = static_cast<double>(firstFaults) / n;
+  state.counters["repeat_faults"] = static_cast<double>(repeatFaults) / n;
+}
+
+// The planes an applet's apply hands to the host (8-bit references, on an
+// object of its own); remembered per applet.
+const AppletPlanes& planesOf(const std::string& path) {
+  static std::map<std::string, AppletPlanes> known;
+  auto it = known.find(path);
+  if (it != known.end()) return it->second;
+  AppletPlanes planes;
+  Started s(path, 0);
+  std::string black, gray;
+  if (s.ok() && setReferences(s, 0, &black, &gray)) {
+    const int32_t apply = 1;
+    planes = capturePlanes([&] {
+      return s.x().Fg_setParameterWithType(s.cell(), FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) == 0;
+    });
+  }
+  return known.emplace(path, planes).first->second;
+}
+
+// Baseline: the floor of the applet's own planes, run before each pass.
 void linePass(benchmark::State& state, const std::string& path) {
+  const AppletPlanes& planes = planesOf(path);
+  QX_BENCH_REQUIRE(state, planes.bytes > 0, "the apply hands no coefficient image to the host");
+  Floor floor(planes.bytes);
   Started s(path, 0);
   QX_BENCH_REQUIRE(state, s.ok(), "applet does not start");
   void** cell = s.cell();
   const frametest::Exports& x = s.x();
-  const double base = memcpyAndWriteBaseline();
   int failures = 0;
   uint64_t allocsInLines = 0;
   int lines = 0;
-  const auto t0 = Clock::now();
-  for (auto _ : state) {
-    void* access = x.Fg_AllocShading(cell, 0, 0);
-    if (access == nullptr || x.Shad_GetAccess(cell, access) != 0) {
-      ++failures;
-      break;
-    }
-    lines = x.Shad_GetMaxLine(cell, access);
-    const int width = kPlaneSide;
-    const uint64_t a0 = gAllocations.load();
-    for (int y = 0; y < lines; ++y) {
-      for (int px = 0; px < width; ++px) {
-        failures += x.Shad_SetSubValueLine(cell, access, px, 0, 0.25f * static_cast<float>(px & 7)) != 0;
-        failures += x.Shad_SetMultValueLine(cell, access, px, 0, 1.0f + 0.001f * static_cast<float>(y & 63)) != 0;
+  PairedTimer timer;
+  for (auto _ : state)
+    timer.iteration(state, floor, [&] {
+      void* access = x.Fg_AllocShading(cell, 0, 0);
+      if (access == nullptr || x.Shad_GetAccess(cell, access) != 0) {
+        ++failures;
+        return;
       }
-      failures += x.Shad_WriteActLine(cell, access, y) != 0;
-    }
-    allocsInLines += gAllocations.load() - a0;
-    failures += x.Shad_FreeAccess(cell, access) != 0;
-    failures += x.Fg_FreeShading(cell, access) != 0;
-  }
-  const double loop = secondsSince(t0);
+      lines = x.Shad_GetMaxLine(cell, access);
+      const int width = kPlaneSide;
+      const uint64_t a0 = gAllocations.load();
+      for (int y = 0; y < lines; ++y) {
+        for (int px = 0; px < width; ++px) {
+          failures += x.Shad_SetSubValueLine(cell, access, px, 0, 0.25f * static_cast<float>(px & 7)) != 0;
+          failures += x.Shad_SetMultValueLine(cell, access, px, 0, 1.0f + 0.001f * static_cast<float>(y & 63)) != 0;
+        }
+        failures += x.Shad_WriteActLine(cell, access, y) != 0;
+      }
+      allocsInLines += gAllocations.load() - a0;
+      failures += x.Shad_FreeAccess(cell, access) != 0;
+      failures += x.Fg_FreeShading(cell, access) != 0;
+    });
   QX_BENCH_REQUIRE(state, failures == 0 && lines > 0, "line pass fails");
   state.counters["allocs_per_line"] =
       static_cast<double>(allocsInLines) / static_cast<double>(state.iterations()) / lines;
-  reportRatio(state, loop, base);
+  state.counters["plane_MiB"] = static_cast<double>(planes.bytes) / (1024.0 * 1024.0);
+  timer.report(state);
 }
 
 // Lines of the applet's shading plane (port 0), or 0.
@@ -504,12 +675,19 @@ int main(int argc, char** argv) {
           ("shading apply/" + std::string(wide ? "16bit" : "8bit") + "/" + n).c_str(),
           [path, wide](benchmark::State& s) { applyFromReferences(s, path, wide); })
           ->Unit(benchmark::kMillisecond)
+          ->UseManualTime()
           ->Iterations(heavyIterations(5));
     }
     if (!all) continue;
+    benchmark::RegisterBenchmark(("shading apply first and repeat/" + n).c_str(),
+                                 [path](benchmark::State& s) { applyFirstAndRepeat(s, path); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(heavyIterations(3));
     benchmark::RegisterBenchmark(("Shad_* line pass/" + n).c_str(),
                                  [path](benchmark::State& s) { linePass(s, path); })
         ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
         ->Iterations(heavyIterations(2));
   }
   benchmark::RunSpecifiedBenchmarks();

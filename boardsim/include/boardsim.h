@@ -21,11 +21,14 @@
 #ifndef QX_BOARDSIM_H
 #define QX_BOARDSIM_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace boardsim {
@@ -161,10 +164,59 @@ struct Counters {
 Counters counters();
 
 // ---- coefficient loads
+// Room for read-back samples: blocks of 2 MiB and more start on a 2 MiB
+// boundary and ask the system for large pages (a fresh buffer of tens of MiB
+// then takes a few dozen page faults, not thousands).  Null when there is no
+// memory.
+void* allocateSampleBlock(size_t bytes);
+void freeSampleBlock(void* block) noexcept;
+
+// Allocator of the read-back buffers: sample blocks, and the elements a
+// resize adds are left as they are, not zeroed, since the image read
+// overwrites every one.
+template <typename T>
+struct SampleAllocator {
+  using value_type = T;
+  SampleAllocator() = default;
+  template <typename U>
+  SampleAllocator(const SampleAllocator<U>&) noexcept {}
+  T* allocate(size_t n) {
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+    void* block = allocateSampleBlock(n * sizeof(T));
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* p, size_t) noexcept { freeSampleBlock(p); }
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <typename U>
+  bool operator==(const SampleAllocator<U>&) const noexcept {
+    return true;
+  }
+  template <typename U>
+  bool operator!=(const SampleAllocator<U>&) const noexcept {
+    return false;
+  }
+};
+using CoefficientBytes = std::vector<uint8_t, SampleAllocator<uint8_t>>;
+// Compares with plain byte vectors (what a test expects).
+inline bool operator==(const CoefficientBytes& a, const std::vector<uint8_t>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+inline bool operator==(const std::vector<uint8_t>& a, const CoefficientBytes& b) { return b == a; }
+inline bool operator!=(const CoefficientBytes& a, const std::vector<uint8_t>& b) { return !(a == b); }
+inline bool operator!=(const std::vector<uint8_t>& a, const CoefficientBytes& b) { return !(b == a); }
+
 struct CoefficientImage {
   std::string path;
   int width = 0, height = 0, bitsPerSample = 0, channels = 0;
-  std::vector<uint8_t> bytes;  // samples as read, row-major, interleaved
+  CoefficientBytes bytes;  // samples as read, row-major, interleaved
 };
 struct CoefficientLoad {
   std::string triggerPath;

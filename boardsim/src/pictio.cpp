@@ -4,6 +4,7 @@
 #include "pictio.h"
 #include "pictio_internal.h"
 
+#include <sys/mman.h>
 #include <tiffio.h>
 
 #include <algorithm>
@@ -104,6 +105,19 @@ extern "C" int loadImageFileInto(const char* path, PictioAllocate allocate, void
   return ok;
 }
 
+extern "C" void* pictioAllocateBlock(size_t bytes) {
+  constexpr size_t kLargePage = size_t(2) << 20;
+  if (bytes < kLargePage) return std::malloc(bytes == 0 ? 1 : bytes);
+  if (bytes > SIZE_MAX - kLargePage) return nullptr;
+  const size_t rounded = (bytes + kLargePage - 1) & ~(kLargePage - 1);
+  void* block = std::aligned_alloc(kLargePage, rounded);
+  // Only a hint: without large pages the block works the same.
+  if (block) (void)madvise(block, rounded, MADV_HUGEPAGE);
+  return block;
+}
+
+extern "C" void pictioFreeBlock(void* block) { std::free(block); }
+
 namespace {
 
 // Large sample buffers handed out by loadImageFile and, once freed, kept for
@@ -146,7 +160,7 @@ void* allocateSamples(void*, size_t bytes) {
     capacity = best->second;
     *best = {nullptr, 0};
   } else {
-    data = std::malloc(bytes);
+    data = pictioAllocateBlock(bytes);
     if (!data) return nullptr;
   }
   try {

@@ -15,6 +15,13 @@ typedef void* (*PictioAllocate)(void* context, size_t bytes);
 // on success; on failure the memory may hold part of the image.
 int loadImageFileInto(const char* path, PictioAllocate allocate, void* context, int* width,
                       int* height, int* bitsPerSample, int* channels);
+
+// A block for samples: from 2 MiB on it starts on a 2 MiB boundary and asks
+// the system for large pages, so that reading an image of tens of MiB into
+// fresh memory takes a few dozen page faults instead of thousands.  Null when
+// there is no memory; released with pictioFreeBlock (or free).
+void* pictioAllocateBlock(size_t bytes);
+void pictioFreeBlock(void* block);
 }
 
 #endif

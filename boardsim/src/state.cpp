@@ -609,9 +609,10 @@ int runCoefficientLoad(State& s, Grabber& g, int idx, int dma, void* fg) {
     img.path = g.values[size_t(files[k])].text;
     int w = 0, h = 0, bits = 0, ch = 0;
     // The samples land in the image's own buffer, which keeps its capacity
-    // from the load it last held.
+    // from the load it last held; what the buffer grows by is not zeroed
+    // first, the read overwrites all of it.
     const auto intoBytes = [](void* context, size_t bytes) -> void* {
-      auto* target = static_cast<std::vector<uint8_t>*>(context);
+      auto* target = static_cast<CoefficientBytes*>(context);
       try {
         target->resize(bytes);
       } catch (...) {  // nothing may unwind through the image library
@@ -1554,6 +1555,10 @@ std::vector<std::shared_ptr<const CoefficientLoad>> coefficientLoads() {
   std::lock_guard<std::mutex> lock(s.mu);
   return std::vector<std::shared_ptr<const CoefficientLoad>>(s.coefLoads.begin(), s.coefLoads.end());
 }
+
+void* allocateSampleBlock(size_t bytes) { return pictioAllocateBlock(bytes); }
+
+void freeSampleBlock(void* block) noexcept { pictioFreeBlock(block); }
 
 void setCoefficientHistoryLimit(size_t loads) {
   State& s = st();

@@ -81,6 +81,9 @@ class HandlerContext {
   // ---- the applet's parameters
   // The port's description node of a parameter, or null.
   virtual ParameterInfoNode* parameterNode(int port, int id) = 0;
+  // Whoever changes a node's limits or access says so: a description rendered
+  // before is not handed out again.
+  virtual void noteDescriptionChange() = 0;
   // Runs the setter of the applet's own table row of a parameter; false when
   // the applet has no such row or the row no setter.
   virtual bool runSetter(int id, int port, ParamValue value, bool throwOnError) = 0;

@@ -1,5 +1,6 @@
 #include "describe/ParameterInfoBuilderXML.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -55,30 +56,55 @@ const char* accessText(int32_t accessMode) {
   return "";
 }
 
+// The document is appended piece by piece straight into the output: no
+// piece is put together in a temporary string first.
 void endl(std::string& out) { out += '\n'; }
 
-}  // namespace
-
-ParameterInfoBuilderXML::CategoryNode::CategoryNode(std::string n, CategoryNode* parent)
-    : name(std::move(n)) {
-  if (parent) parent->subCategories.emplace_back(this);
+void appendUInt(std::string& out, uint64_t value) {
+  char digits[24];
+  char* p = digits + sizeof digits;
+  do {
+    *--p = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  out.append(p, static_cast<size_t>(digits + sizeof digits - p));
 }
 
-ParameterInfoBuilderXML::ParameterInfoBuilderXML(const ParameterInfoRegistry* registry,
-                                                 XmlAppletIdentity identity, int port)
-    : registry_(registry),
-      identity_(std::move(identity)),
-      port_(port),
-      root_(new CategoryNode(kRootName, nullptr)) {}
+// "%lld": a minus sign and the magnitude's digits.
+void appendInt(std::string& out, int64_t value) {
+  if (value < 0) {
+    out += '-';
+    appendUInt(out, uint64_t{0} - static_cast<uint64_t>(value));
+  } else {
+    appendUInt(out, static_cast<uint64_t>(value));
+  }
+}
 
-ParameterInfoBuilderXML::~ParameterInfoBuilderXML() = default;
+// <tag>text</tag> and a line end.
+void element(std::string& out, const char* tag, const std::string& text) {
+  out += '<';
+  out += tag;
+  out += '>';
+  out += text;
+  out += "</";
+  out += tag;
+  out += '>';
+  endl(out);
+}
 
-std::string ParameterInfoBuilderXML::escapeXml(const char* text) {
-  std::string out;
-  if (!text) return out;
+// The escaped form of `text` appended to out (see escapeXml).
+void appendEscaped(std::string& out, const char* text) {
+  if (!text) return;
   const auto* p = reinterpret_cast<const unsigned char*>(text);
   while (*p) {
+    // The run of plain characters up to the next one that needs a look.
+    const unsigned char* run = p;
+    while (*p >= 0x20 && *p < 0x80 && *p != '"' && *p != '&' && *p != '\'' && *p != '<' &&
+           *p != '>')
+      ++p;
+    if (p != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
     const unsigned char c = *p;
+    if (c == 0) break;
     switch (c) {
       case '"': out += "&quot;"; ++p; continue;
       case '&': out += "&amp;"; ++p; continue;
@@ -100,6 +126,31 @@ std::string ParameterInfoBuilderXML::escapeXml(const char* text) {
     out.append(reinterpret_cast<const char*>(p), len);
     p += len;
   }
+}
+
+// Room for the document of a port with `nodes` nodes: about what one
+// written parameter takes, so the text grows at most once or twice.
+constexpr size_t kBytesPerNode = 320;
+
+}  // namespace
+
+ParameterInfoBuilderXML::CategoryNode::CategoryNode(std::string n, CategoryNode* parent)
+    : name(std::move(n)) {
+  if (parent) parent->subCategories.emplace_back(this);
+}
+
+ParameterInfoBuilderXML::ParameterInfoBuilderXML(const ParameterInfoRegistry* registry,
+                                                 XmlAppletIdentity identity, int port)
+    : registry_(registry),
+      identity_(std::move(identity)),
+      port_(port),
+      root_(new CategoryNode(kRootName, nullptr)) {}
+
+ParameterInfoBuilderXML::~ParameterInfoBuilderXML() = default;
+
+std::string ParameterInfoBuilderXML::escapeXml(const char* text) {
+  std::string out;
+  appendEscaped(out, text);
   return out;
 }
 
@@ -131,12 +182,24 @@ std::string ParameterInfoBuilderXML::claimName(const std::string& base, const ch
   // non-empty result, the fallback provides one for an empty result.
   const std::string stem = base.empty() ? std::string(fallback) : base;
   auto isFree = [&](const std::string& candidate) {
-    return !nameTaken(candidate) && (!withRegister || !nameTaken(candidate + "_Reg"));
+    if (nameTaken(candidate)) return false;
+    if (!withRegister) return true;
+    candidate_.assign(candidate);
+    candidate_ += "_Reg";
+    return !nameTaken(candidate_);
   };
   std::string name = stem;
-  for (unsigned n = 2; !isFree(name); ++n) name = stem + "_" + textnum::formatUInt(n);
+  for (unsigned n = 2; !isFree(name); ++n) {
+    name = stem;
+    name += '_';
+    appendUInt(name, n);
+  }
   used_.insert(name);
-  if (withRegister) used_.insert(name + "_Reg");
+  if (withRegister) {
+    candidate_.assign(name);
+    candidate_ += "_Reg";
+    used_.insert(candidate_);
+  }
   return name;
 }
 
@@ -145,27 +208,37 @@ std::string ParameterInfoBuilderXML::featureName(const ParameterInfoNode* node) 
   return it == featureNames_.end() ? std::string() : it->second;
 }
 
+ParameterInfoBuilderXML::CategoryNode* ParameterInfoBuilderXML::flattenedCategory(
+    const std::string& categoryName) {
+  if (categoryName.empty()) return root_.get();
+  const std::string c = toGenICamName(categoryName.c_str());
+  auto it = categories_.find(c);
+  if (it != categories_.end()) return it->second;
+  CategoryNode* target = new CategoryNode(claimName(c, "Category", false), root_.get());
+  categories_.emplace(c, target);
+  return target;
+}
+
 void ParameterInfoBuilderXML::addFeature(const std::string& categoryName,
                                          const std::string& featureName) {
-  CategoryNode* target = root_.get();
-  if (!categoryName.empty()) {
-    const std::string c = toGenICamName(categoryName.c_str());
-    auto it = categories_.find(c);
-    if (it != categories_.end()) {
-      target = it->second;
-    } else {
-      target = new CategoryNode(claimName(c, "Category", false), root_.get());
-      categories_.emplace(c, target);
-    }
-  }
-  target->features.push_back(toGenICamName(featureName.c_str()));
+  flattenedCategory(categoryName)->features.push_back(toGenICamName(featureName.c_str()));
+}
+
+void ParameterInfoBuilderXML::fileFeature(const ParameterInfoNode* category,
+                                          const std::string& featureName) {
+  // A claimed name is its own GenICam name (letters, then letters, digits
+  // and '_'), so it is filed as it stands.
+  CategoryNode*& target = categoryOfNode_[category];
+  if (target == nullptr)
+    target = flattenedCategory(category->displayName ? category->displayName : "");
+  target->features.push_back(featureName);
 }
 
 void ParameterInfoBuilderXML::renderDescription(const ParameterInfoNode* node,
                                                 std::string& out) {
   if (node->displayName && node->displayName[0] != '\0') {
     out += "<Description>";
-    out += escapeXml(node->displayName);
+    appendEscaped(out, node->displayName);
     out += "</Description>";
     endl(out);
   }
@@ -175,12 +248,12 @@ void ParameterInfoBuilderXML::renderRegisterBody(const ParameterInfoNode* node, 
                                                  std::string& out) {
   if (node->id != 0) {
     out += "<Address>";
-    out += textnum::formatInt(node->id);
+    appendInt(out, node->id);
     out += "</Address>";
     endl(out);
   }
   out += "<Length>";
-  out += textnum::formatInt(length);
+  appendInt(out, length);
   out += "</Length>";
   endl(out);
   out += "<AccessMode>";
@@ -225,14 +298,20 @@ void ParameterInfoBuilderXML::renderParameter(const ParameterInfoNode* node,
   const ParameterInfoKind kind = node->kind;
   auto named = featureNames_.find(node);
   if (named == featureNames_.end()) return;
-  const std::string n = named->second;
-  const std::string reg = n + "_Reg";
+  const std::string& n = named->second;
+  // The value element's register: "<name>_Reg".
+  auto reg = [&out, &n] {
+    out += n;
+    out += "_Reg";
+  };
 
   switch (kind) {
     case PI_INT:
     case PI_SIGNED_INT: {
       const bool isSigned = kind == PI_SIGNED_INT;
-      out += "<IntReg Name=\"" + reg + "\">";
+      out += "<IntReg Name=\"";
+      reg();
+      out += "\">";
       endl(out);
       const bool transferLen = node->name && std::strcmp(node->name, "FG_TRANSFER_LEN") == 0;
       renderRegisterBody(node, transferLen ? 8 : 4, out);
@@ -242,24 +321,36 @@ void ParameterInfoBuilderXML::renderParameter(const ParameterInfoNode* node,
       endl(out);
       out += "</IntReg>";
       endl(out);
-      out += "<Integer Name='" + n + "'>";
+      out += "<Integer Name='";
+      out += n;
+      out += "'>";
       endl(out);
       renderDescription(node, out);
-      out += "<pValue>" + reg + "</pValue>";
+      out += "<pValue>";
+      reg();
+      out += "</pValue>";
       endl(out);
-      const std::string min = isSigned ? textnum::formatInt(node->data.i32.min)
-                                       : textnum::formatUInt(node->data.u32.min);
-      const std::string max = isSigned ? textnum::formatInt(node->data.i32.max)
-                                       : textnum::formatUInt(node->data.u32.max);
-      out += "<Min>" + min + "</Min>";
+      out += "<Min>";
+      if (isSigned)
+        appendInt(out, node->data.i32.min);
+      else
+        appendUInt(out, node->data.u32.min);
+      out += "</Min>";
       endl(out);
-      out += "<Max>" + max + "</Max>";
+      out += "<Max>";
+      if (isSigned)
+        appendInt(out, node->data.i32.max);
+      else
+        appendUInt(out, node->data.u32.max);
+      out += "</Max>";
       endl(out);
       const bool hasInc = isSigned ? node->data.i32.inc != 0 : node->data.u32.inc != 0;
       if (hasInc) {
         out += "<Inc>";
-        out += isSigned ? textnum::formatInt(node->data.i32.inc)
-                        : textnum::formatUInt(node->data.u32.inc);
+        if (isSigned)
+          appendInt(out, node->data.i32.inc);
+        else
+          appendUInt(out, node->data.u32.inc);
         out += "</Inc>";
         endl(out);
       }
@@ -267,27 +358,33 @@ void ParameterInfoBuilderXML::renderParameter(const ParameterInfoNode* node,
       break;
     }
     case PI_DOUBLE: {
-      out += "<FloatReg Name=\"" + reg + "\">";
+      out += "<FloatReg Name=\"";
+      reg();
+      out += "\">";
       endl(out);
       renderRegisterBody(node, 8, out);
       out += "<Endianess>LittleEndian</Endianess>";
       endl(out);
       out += "</FloatReg>";
       endl(out);
-      out += "<Float Name=\"" + n + "\">";
+      out += "<Float Name=\"";
+      out += n;
+      out += "\">";
       endl(out);
       renderDescription(node, out);
-      out += "<pValue>" + reg + "</pValue>";
+      out += "<pValue>";
+      reg();
+      out += "</pValue>";
       endl(out);
-      out += "<Min>" + textnum::formatGeneral(node->data.dbl.min, 12) + "</Min>";
-      endl(out);
-      out += "<Max>" + textnum::formatGeneral(node->data.dbl.max, 12) + "</Max>";
-      endl(out);
+      element(out, "Min", textnum::formatGeneral(node->data.dbl.min, 12));
+      element(out, "Max", textnum::formatGeneral(node->data.dbl.max, 12));
       out += "</Float>";
       break;
     }
     case PI_STRING: {
-      out += "<StringReg Name=\"" + n + "\">";
+      out += "<StringReg Name=\"";
+      out += n;
+      out += "\">";
       endl(out);
       renderDescription(node, out);
       renderRegisterBody(node, 4096, out);
@@ -297,37 +394,61 @@ void ParameterInfoBuilderXML::renderParameter(const ParameterInfoNode* node,
     case PI_ENUM: {
       // Entries with a constant name, ascending by value; for a shared value
       // the later entry wins.
-      std::map<int32_t, std::string> entries;
+      entries_.clear();
       const ParameterInfoEnumData& e = node->data.enumeration;
       if (e.entryValues && e.entryConstNames) {
         for (int32_t i = 0; i < e.entryCount; ++i) {
-          if (e.entryConstNames[i]) entries[e.entryValues[i]] = e.entryConstNames[i];
+          if (e.entryConstNames[i]) entries_.emplace_back(e.entryValues[i], e.entryConstNames[i]);
         }
       }
-      out += "<Enumeration Name='" + n + "'>";
+      std::stable_sort(entries_.begin(), entries_.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      out += "<Enumeration Name='";
+      out += n;
+      out += "'>";
       endl(out);
       renderDescription(node, out);
       // Entry nodes are named after their enumeration, so that two
       // enumerations with the same constant (FG_ON, ...) never give two nodes
       // of one name; the constant itself is the entry's symbolic name.
-      for (const auto& entry : entries) {
-        const std::string entryName =
-            claimName("EnumEntry_" + n + "_" + nameTail(entry.second.c_str()), "EnumEntry", false);
-        out += "<EnumEntry Name=\"" + entryName + "\">";
+      std::string entryBase;
+      for (size_t i = 0; i < entries_.size(); ++i) {
+        if (i + 1 < entries_.size() && entries_[i + 1].first == entries_[i].first) continue;
+        const int32_t value = entries_[i].first;
+        const char* constant = entries_[i].second;
+        entryBase = "EnumEntry_";
+        entryBase += n;
+        entryBase += '_';
+        for (const char* c = constant; *c; ++c) {
+          const auto ch = static_cast<unsigned char>(*c);
+          if (isLetter(ch) || isDigit(ch) || ch == '_') entryBase += *c;
+        }
+        const std::string entryName = claimName(entryBase, "EnumEntry", false);
+        out += "<EnumEntry Name=\"";
+        out += entryName;
+        out += "\">";
         endl(out);
-        out += "<Value>" + textnum::formatInt(entry.first) + "</Value>";
+        out += "<Value>";
+        appendInt(out, value);
+        out += "</Value>";
         endl(out);
-        out += "<Symbolic>" + escapeXml(entry.second.c_str()) + "</Symbolic>";
+        out += "<Symbolic>";
+        appendEscaped(out, constant);
+        out += "</Symbolic>";
         endl(out);
         out += "</EnumEntry>";
         endl(out);
       }
-      out += "<pValue>" + reg + "</pValue>";
+      out += "<pValue>";
+      reg();
+      out += "</pValue>";
       endl(out);
       out += "</Enumeration>";
       endl(out);
       endl(out);
-      out += "<IntReg Name=\"" + reg + "\">";
+      out += "<IntReg Name=\"";
+      reg();
+      out += "\">";
       endl(out);
       renderRegisterBody(node, 4, out);
       out += "<Sign>Unsigned</Sign>";
@@ -340,7 +461,7 @@ void ParameterInfoBuilderXML::renderParameter(const ParameterInfoNode* node,
     default:
       break;
   }
-  addFeature(category->displayName ? category->displayName : "", n);
+  fileFeature(category, n);
   out += "\n\r";
 }
 
@@ -359,18 +480,14 @@ void ParameterInfoBuilderXML::renderChildren(const ParameterInfoNode* category,
 }
 
 void ParameterInfoBuilderXML::renderCategory(const CategoryNode& category, std::string& out) {
-  out += "<Category Name='" + category.name + "' ";
+  out += "<Category Name='";
+  out += category.name;
+  out += "' ";
   if (category.name == kRootName) out += "NameSpace='Standard'";
   out += " >";
   endl(out);
-  for (const auto& sub : category.subCategories) {
-    out += "<pFeature>" + sub->name + "</pFeature>";
-    endl(out);
-  }
-  for (const auto& feature : category.features) {
-    out += "<pFeature>" + feature + "</pFeature>";
-    endl(out);
-  }
+  for (const auto& sub : category.subCategories) element(out, "pFeature", sub->name);
+  for (const auto& feature : category.features) element(out, "pFeature", feature);
   out += "</Category>";
   endl(out);
   for (const auto& sub : category.subCategories) renderCategory(*sub, out);
@@ -382,8 +499,13 @@ int ParameterInfoBuilderXML::build(std::string& out) {
     // A builder renders once; start from a clean name table and category tree.
     used_.clear();
     categories_.clear();
+    categoryOfNode_.clear();
     featureNames_.clear();
     root_.reset(new CategoryNode(kRootName, nullptr));
+    const size_t nodes = registry_ ? registry_->nodeCount(port_) : 0;
+    used_.reserve(nodes * 2 + 16);
+    featureNames_.reserve(nodes);
+    out.reserve(4096 + nodes * kBytesPerNode);
     used_.insert(kRootName);
     used_.insert(kPortName);
 
@@ -392,9 +514,13 @@ int ParameterInfoBuilderXML::build(std::string& out) {
     endl(out);
     out += "<RegisterDescription";
     endl(out);
-    out += "ModelName=\"" + escapeXml(identity_.appletName.c_str()) + "\"";
+    out += "ModelName=\"";
+    appendEscaped(out, identity_.appletName.c_str());
+    out += "\"";
     endl(out);
-    out += "VendorName=\"" + escapeXml(identity_.vendorName.c_str()) + "\"";
+    out += "VendorName=\"";
+    appendEscaped(out, identity_.vendorName.c_str());
+    out += "\"";
     endl(out);
     out += "StandardNameSpace=\"None\"";
     endl(out);
@@ -445,6 +571,29 @@ int ParameterInfoBuilderXML::build(std::string& out) {
     std::string().swap(out);
     return kBuildError;
   }
+}
+
+const std::string* ParameterInfoXmlCache::document(const ParameterInfoRegistry& registry,
+                                                  const XmlAppletIdentity& identity, int port) {
+  if (port < 0 || port >= ParameterInfoRegistry::kPortCount) return nullptr;
+  Entry& e = ports_[port];
+  const uint64_t revision = registry.revision();
+  if (e.valid && e.revision == revision && e.appletName == identity.appletName &&
+      e.vendorName == identity.vendorName)
+    return &e.text;
+  e.valid = false;
+  ++renders_;
+  try {
+    ParameterInfoBuilderXML builder(&registry, identity, port);
+    if (builder.build(e.text) != 0) return nullptr;
+    e.appletName = identity.appletName;
+    e.vendorName = identity.vendorName;
+  } catch (...) {
+    return nullptr;
+  }
+  e.revision = revision;
+  e.valid = true;
+  return &e.text;
 }
 
 }  // namespace qx

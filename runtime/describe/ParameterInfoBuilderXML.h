@@ -22,16 +22,16 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "describe/ParameterInfoNode.h"
+#include "describe/ParameterInfoRegistry.h"
 
 namespace qx {
-
-class ParameterInfoRegistry;
 
 // What the document needs to know about the applet it describes.
 struct XmlAppletIdentity {
@@ -86,6 +86,10 @@ class ParameterInfoBuilderXML {
   // Claims a unique name derived from `base` (fallback when base is empty).
   std::string claimName(const std::string& base, const char* fallback, bool withRegister);
   bool nameTaken(const std::string& name) const { return used_.count(name) != 0; }
+  // Files an already unique GenICam name under the flattened category of
+  // the tree category `category`.
+  void fileFeature(const ParameterInfoNode* category, const std::string& featureName);
+  CategoryNode* flattenedCategory(const std::string& categoryName);
 
   static bool isWritten(const ParameterInfoNode* node, const ParameterInfoNode* category);
   void assignNames(const ParameterInfoNode* category);
@@ -100,9 +104,42 @@ class ParameterInfoBuilderXML {
   XmlAppletIdentity identity_;
   int port_;
   std::unique_ptr<CategoryNode> root_;
-  std::set<std::string> used_;                       // every element name in the document
+  std::unordered_set<std::string> used_;             // every element name in the document
   std::map<std::string, CategoryNode*> categories_;  // flattened category name -> node
+  // Tree category -> its flattened category, so a category's name is
+  // converted once per document.
+  std::unordered_map<const ParameterInfoNode*, CategoryNode*> categoryOfNode_;
   std::unordered_map<const ParameterInfoNode*, std::string> featureNames_;
+  // Scratch space of the enumeration entries and of candidate names.
+  std::vector<std::pair<int32_t, const char*>> entries_;
+  std::string candidate_;
+};
+
+// The rendered documents of one applet object, one per port, each kept with
+// the registry revision it was rendered at and handed out again only while
+// the revision stands: a size query followed by the text renders once, and
+// any change to the trees (an adder, a limit or access update, and every
+// parameter set and configuration load, which move the revision on as well)
+// makes the next fetch render anew.  The caller serialises the calls.
+class ParameterInfoXmlCache {
+ public:
+  // The document of `port` as the trees stand now, or null when it could not
+  // be built (a port outside 0..3, or out of memory: nothing is kept then).
+  // Never throws.
+  const std::string* document(const ParameterInfoRegistry& registry,
+                              const XmlAppletIdentity& identity, int port);
+  // Documents rendered so far.
+  uint64_t renders() const { return renders_; }
+
+ private:
+  struct Entry {
+    bool valid = false;
+    uint64_t revision = 0;
+    std::string appletName, vendorName;
+    std::string text;
+  };
+  Entry ports_[ParameterInfoRegistry::kPortCount];
+  uint64_t renders_ = 0;
 };
 
 }  // namespace qx

@@ -103,6 +103,7 @@ bool ParameterInfoRegistry::attach(ParameterInfoNode* parent, ParameterInfoNode*
 
 ParameterInfoNode* ParameterInfoRegistry::addCategory(int port, ParameterInfoNode* parent,
                                                       const char* name) {
+  noteChange();
   if (!validPort(port) || ports_[port].closed) return nullptr;
   if (parent && !isCategory(parent)) return nullptr;
   ParameterInfoNode* node = newNode(PI_CATEGORY, port);
@@ -137,6 +138,7 @@ ParameterInfoNode* ParameterInfoRegistry::addLeaf(ParameterInfoKind kind,
                                                   int32_t accessMode, int32_t attribute,
                                                   int32_t exported, const char* unit, int32_t id,
                                                   int32_t port) {
+  noteChange();
   if (!validPort(port) || ports_[port].closed) return nullptr;
   if (!isCategory(parent)) return nullptr;
   ParameterInfoNode* node = newNode(kind, port);
@@ -374,6 +376,7 @@ ParameterInfoNode* ParameterInfoRegistry::nextRoot(int port,
 }
 
 void ParameterInfoRegistry::resetPort(int port) {
+  noteChange();
   if (!validPort(port)) return;
   Port& p = ports_[port];
   for (ParameterInfoNode* node : p.nodes) freeNode(node);
@@ -383,6 +386,7 @@ void ParameterInfoRegistry::resetPort(int port) {
 }
 
 void ParameterInfoRegistry::closePort(int port) {
+  noteChange();
   if (validPort(port)) ports_[port].closed = true;
 }
 

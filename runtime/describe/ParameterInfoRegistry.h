@@ -9,9 +9,15 @@
 // data that can be handed to the host library as they are.  No adder throws:
 // a refused call or an allocation failure answers null and leaves the tree as
 // it was.
+//
+// The registry counts a revision: every adder, reset and close moves it on,
+// and so does noteChange(), which whoever changes a node's limits, access or
+// texts in place calls.  Whatever is derived from the trees (the rendered
+// XML documents) is valid only at the revision it was made at.
 #ifndef QX_DESCRIBE_PARAMETER_INFO_REGISTRY_H
 #define QX_DESCRIBE_PARAMETER_INFO_REGISTRY_H
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -94,7 +100,9 @@ class ParameterInfoRegistry {
   // Answers 0, or -500 (and changes nothing) for a null node, a node that is
   // no enumeration, an index outside 0..entryCount-1, a null display name or
   // a display name that cannot be copied.  A constant name that cannot be
-  // copied stays null and the answer is still 0.
+  // copied stays null and the answer is still 0.  Meant for filling the
+  // entries of a node just added (its adder moved the revision on); whoever
+  // changes the entries of an older node calls noteChange().
   static int setEnumEntry(ParameterInfoNode* node, int index, const char* displayName,
                           int32_t value, const char* constName);
 
@@ -109,6 +117,10 @@ class ParameterInfoRegistry {
   bool isClosed(int port) const;
   // Number of nodes owned for the port (0 outside 0..3).
   size_t nodeCount(int port) const;
+
+  // The trees' revision (see above); noteChange() moves it on.
+  uint64_t revision() const { return revision_.load(std::memory_order_relaxed); }
+  void noteChange() { revision_.fetch_add(1, std::memory_order_relaxed); }
 
   // Frees one node's own texts and arrays and then the node itself.  Children
   // of a category are not followed (the registry frees them through its node
@@ -134,6 +146,7 @@ class ParameterInfoRegistry {
     bool closed = false;
   };
   Port ports_[kPortCount];
+  std::atomic<uint64_t> revision_{0};
 };
 
 }  // namespace qx

@@ -1,5 +1,6 @@
 #include "frame/AppletState.h"
 
+#include "describe/ParameterInfoRegistry.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/ParameterTable.h"
 #include "params/AppletProfile.h"
@@ -59,6 +60,8 @@ bool AppletState::hostLookupBound() const {
 ParameterInfoNode* AppletState::parameterNode(int port, int id) {
   return owner_.parameterNode(port, id);
 }
+
+void AppletState::noteDescriptionChange() { owner_.getParameterInfoRegistry().noteChange(); }
 
 bool AppletState::runSetter(int id, int port, ParamValue value, bool throwOnError) {
   if (definition_.tables == nullptr) return false;

@@ -49,6 +49,7 @@ class AppletState final : public HandlerContext {
   bool hostLookupBound() const override;
 
   ParameterInfoNode* parameterNode(int port, int id) override;
+  void noteDescriptionChange() override;
   bool runSetter(int id, int port, ParamValue value, bool throwOnError) override;
 
   kova::templates::platform::CriticalSection& lock() override;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "capcore5.h"
+#include "describe/ParameterInfoBuilderXML.h"
 #include "describe/ParameterInfoRegistry.h"
 #include "fabload.h"
 #include "platform/Platform.h"
@@ -84,6 +85,8 @@ AppletContext::~AppletContext() {
   }
   delete functionTable;
   functionTable = nullptr;
+  delete xmlCache;
+  xmlCache = nullptr;
   delete registry;
   registry = nullptr;
 }

@@ -14,6 +14,7 @@
 namespace qx {
 
 class ParameterInfoRegistry;
+class ParameterInfoXmlCache;
 class Fg_ConfigFileParser;
 class ShadingAccess;
 
@@ -77,10 +78,11 @@ struct AppletContext {
   void* getParameterIdByName = nullptr;
   void* getLastErrorNumber = nullptr;
   ParameterInfoRegistry* registry = nullptr;  // owned
+  ParameterInfoXmlCache* xmlCache = nullptr;  // owned; made by the first XML description
   LastError lastError;
 
   AppletContext();
-  ~AppletContext();  // unloads the host module, releases the hap, frees table and registry
+  ~AppletContext();  // unloads the host module, releases the hap, frees table, registry, cache
   AppletContext(const AppletContext&) = delete;
   AppletContext& operator=(const AppletContext&) = delete;
 };

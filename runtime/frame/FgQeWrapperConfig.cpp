@@ -65,28 +65,33 @@ int FgQeWrapper::loadConfig(void*, const char* path) {
   return setLastError(0);
 }
 
+// The document is rendered once per change of the description trees: the
+// size query renders and keeps it, the fetch of the text that follows (and
+// every later fetch while nothing changed) copies the kept one.
 int FgQeWrapper::getParameterInfoXML(void*, int port, char* buffer, size_t* length) {
   if (length == nullptr) return setLastError(kNoLengthPointer);
   if (*length == 0 && buffer != nullptr) return setLastError(kBufferTooSmall);
   if (getParameterInfoRoot(port) == nullptr) return setLastError(kNoDescription);
 
-  std::string document;
+  const std::string* document = nullptr;
   try {
+    AppletContext& c = context();
+    if (c.xmlCache == nullptr) c.xmlCache = new ParameterInfoXmlCache();
     XmlAppletIdentity identity;
     const char* name = getAppletName();
     identity.appletName = name != nullptr ? name : "";
-    ParameterInfoBuilderXML builder(&getParameterInfoRegistry(), identity, port);
-    if (builder.build(document) != 0) return setLastError(kBufferTooSmall);
+    document = c.xmlCache->document(getParameterInfoRegistry(), identity, port);
   } catch (const std::bad_alloc&) {
     return setLastError(kBufferTooSmall);
   }
+  if (document == nullptr) return setLastError(kBufferTooSmall);
 
   if (buffer != nullptr) {
-    if (document.size() >= *length) return setLastError(kBufferTooSmall);
-    std::memcpy(buffer, document.data(), document.size());
-    std::memset(buffer + document.size(), 0, *length - document.size());
+    if (document->size() >= *length) return setLastError(kBufferTooSmall);
+    std::memcpy(buffer, document->data(), document->size());
+    std::memset(buffer + document->size(), 0, *length - document->size());
   }
-  *length = document.size() + 1;
+  *length = document->size() + 1;
   return setLastError(0);
 }
 

@@ -9,20 +9,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <new>
+
+#include "platform/Platform.h"
 
 namespace qx {
 
 class CoefficientPlane {
  public:
   // Makes the plane of `elements` elements of `elementBytes` (1 or 2) bytes
-  // unless it exists already; false when there is no memory for it.
+  // unless it exists already; false when there is no memory for it.  The
+  // elements are not initialised.
   bool ensure(size_t elements, int elementBytes) {
     if (elementBytes == 1) {
-      if (!bytes_) bytes_.reset(new (std::nothrow) uint8_t[elements]);
+      if (!bytes_) bytes_.reset(allocate<uint8_t>(elements));
       if (!bytes_) return false;
     } else {
-      if (!words_) words_.reset(new (std::nothrow) uint16_t[elements]);
+      if (!words_) words_.reset(allocate<uint16_t>(elements));
       if (!words_) return false;
     }
     elements_ = elements;
@@ -43,8 +45,18 @@ class CoefficientPlane {
   T* as();
 
  private:
-  std::unique_ptr<uint8_t[]> bytes_;
-  std::unique_ptr<uint16_t[]> words_;
+  // Planes are large blocks (see platform::allocateLargeBlock).
+  struct Release {
+    void operator()(void* p) const { platform::freeLargeBlock(p); }
+  };
+  template <typename T>
+  static T* allocate(size_t elements) {
+    if (elements > SIZE_MAX / sizeof(T)) return nullptr;
+    return static_cast<T*>(platform::allocateLargeBlock(elements * sizeof(T)));
+  }
+
+  std::unique_ptr<uint8_t[], Release> bytes_;
+  std::unique_ptr<uint16_t[], Release> words_;
   size_t elements_ = 0;
 };
 

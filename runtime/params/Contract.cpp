@@ -11,8 +11,12 @@ namespace qx {
 
 namespace {
 
+// The node about to be changed; the description's revision moves on, so a
+// rendered description that showed the old limits is not handed out again.
 ParameterInfoNode* findNode(HandlerContext& applet, int port, int id) {
-  return applet.parameterNode(port, id);
+  ParameterInfoNode* node = applet.parameterNode(port, id);
+  if (node != nullptr) applet.noteDescriptionChange();
+  return node;
 }
 
 }  // namespace

@@ -335,12 +335,27 @@ class GainPlane {
 };
 
 
+// Sets the elements of a plane outside the first `rows` rows' first
+// `rowCovered` elements (the part a reference overwrites) to `value`.
+template <typename T>
+void fillOutside(T* data, const PlaneFormat& f, size_t rows, size_t rowCovered, T value) {
+  const size_t rowElements = f.rowElements();
+  rows = std::min<size_t>(rows, f.height);
+  rowCovered = std::min(rowCovered, rowElements);
+  if (rowCovered < rowElements)
+    for (size_t y = 0; y < rows; ++y)
+      std::fill(data + y * rowElements + rowCovered, data + (y + 1) * rowElements, value);
+  std::fill(data + rows * rowElements, data + f.elements(), value);
+}
+
 // Offsets of the elements the black image covers, and dead-pixel marks where
-// the gray image covers them too (T: the plane's element type).
+// the gray image covers them too, into the port's offset plane (made on first
+// use); the rest of the plane is set to 0.  Every table is made before the
+// plane is written (T: the plane's element type).
 template <typename T>
 void fillOffsets(HandlerContext& applet, PortValues& pv, const PlaneFormat& f,
                  const ImageFileHandle& black, const ImageFileHandle& gray, bool haveGray,
-                 PlaneRows& blackRows, PlaneRows& grayRows, T* plane) {
+                 PlaneRows& blackRows, PlaneRows& grayRows) {
   const AppletProfile& p = applet.profile();
   // With dead-pixel marking the plane's largest value is the marker, and
   // only pixels judged dead get it.
@@ -368,6 +383,9 @@ void fillOffsets(HandlerContext& applet, PortValues& pv, const PlaneFormat& f,
         dead[b << 8 | g] = deadPixelInReference(b, true, g, 8, threshold);
   }
   const T marker = static_cast<T>(f.maxValue);
+  ensurePlane(pv.shadingOffsetPlane, f);
+  T* plane = pv.shadingOffsetPlane.as<T>();
+  fillOutside(plane, f, rows, static_cast<size_t>(cols) * fc, T{0});
   withSampleTypes(blackBits, grayBits, [&](auto blackType, auto grayType) {
     using Tb = decltype(blackType);
     using Tg = decltype(grayType);
@@ -430,17 +448,9 @@ void unityGainsOutside(HandlerContext& applet, int port, size_t rows, size_t row
   CoefficientPlane& plane = applet.portValues(port).shadingGainPlane;
   ensurePlane(plane, f);
   const uint32_t unity = std::min<uint32_t>(1u << f.gainFractionBits, f.maxValue);
-  const size_t rowElements = f.rowElements();
-  rows = std::min<size_t>(rows, f.height);
-  rowCovered = std::min(rowCovered, rowElements);
   withPlaneType(f, [&](auto type) {
     using T = decltype(type);
-    T* data = plane.as<T>();
-    if (rowCovered < rowElements)
-      for (size_t y = 0; y < rows; ++y)
-        std::fill(data + y * rowElements + rowCovered, data + (y + 1) * rowElements,
-                  static_cast<T>(unity));
-    std::fill(data + rows * rowElements, data + f.elements(), static_cast<T>(unity));
+    fillOutside(plane.as<T>(), f, rows, rowCovered, static_cast<T>(unity));
   });
 }
 
@@ -474,13 +484,20 @@ void applyShadingSettings(HandlerContext& applet, int port) {
   const int32_t pattern = pv.bayerInit;
   PlaneRows blackRows(black, f, pattern), grayRows(gray, f, pattern);
 
-  resetShadingOffsetPlane(applet, port);
+  // The black reference's offsets overwrite the plane where the reference
+  // covers it; only the rest is cleared.  A failure before that leaves the
+  // whole plane at 0, as a reset would.
   if (haveBlack) {
-    withPlaneType(f, [&](auto type) {
-      using T = decltype(type);
-      fillOffsets<T>(applet, pv, f, black, gray, haveGray, blackRows, grayRows,
-                     pv.shadingOffsetPlane.as<T>());
-    });
+    try {
+      withPlaneType(f, [&](auto type) {
+        fillOffsets<decltype(type)>(applet, pv, f, black, gray, haveGray, blackRows, grayRows);
+      });
+    } catch (...) {
+      resetShadingOffsetPlane(applet, port);
+      throw;
+    }
+  } else {
+    resetShadingOffsetPlane(applet, port);
   }
 
   if (!haveGray) {

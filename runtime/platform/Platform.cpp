@@ -5,12 +5,15 @@
 #include <locale.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -311,6 +314,19 @@ void OsRecursiveLock::lock() { pthread_mutex_lock(asMutex(storage_)); }
 bool OsRecursiveLock::tryLock() { return pthread_mutex_trylock(asMutex(storage_)) == 0; }
 
 void OsRecursiveLock::unlock() { pthread_mutex_unlock(asMutex(storage_)); }
+
+void* allocateLargeBlock(size_t bytes) {
+  constexpr size_t kLargePage = size_t{2} << 20;
+  if (bytes < kLargePage) return std::malloc(bytes == 0 ? 1 : bytes);
+  if (bytes > SIZE_MAX - kLargePage) return nullptr;
+  const size_t rounded = (bytes + kLargePage - 1) & ~(kLargePage - 1);
+  void* block = std::aligned_alloc(kLargePage, rounded);
+  // Only a hint: without large pages the block works the same.
+  if (block != nullptr) (void)madvise(block, rounded, MADV_HUGEPAGE);
+  return block;
+}
+
+void freeLargeBlock(void* block) { std::free(block); }
 
 }  // namespace platform
 }  // namespace qx

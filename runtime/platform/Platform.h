@@ -104,6 +104,15 @@ class ReplacementFile {
   std::string target_;
 };
 
+// ---- memory
+// A block for a large buffer that is written whole soon after it is made
+// (coefficient planes of tens of MiB): from 2 MiB on it starts on a 2 MiB
+// boundary and asks the system for large pages, so that its first writes
+// take a few dozen page faults instead of thousands.  Null when there is no
+// memory.  Released with freeLargeBlock.
+void* allocateLargeBlock(size_t bytes);
+void freeLargeBlock(void* block);
+
 // ---- locale
 // Sets the locale of every category of the process.  The name "English" is
 // mapped to an installed English locale (en_US.UTF-8, en_GB.UTF-8, C.UTF-8,

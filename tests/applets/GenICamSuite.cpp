@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppletSuite.h"
+#include "params/ParameterIds.h"
 
 #ifdef QX_HAVE_GENAPI_READERS
 #include <arv.h>
@@ -13,12 +14,61 @@
 namespace applettest {
 namespace {
 
+using qx::FG_WIDTH;
+using qx::FG_XOFFSET;
+
 std::string document(const frametest::Exports& x, void** cell, int port) {
   size_t length = 0;
   EXPECT_EQ(0, x.Fg_getParameterInfoXML(cell, port, nullptr, &length));
   std::vector<char> buffer(length, 'x');
   EXPECT_EQ(0, x.Fg_getParameterInfoXML(cell, port, buffer.data(), &length));
   return std::string(buffer.data());
+}
+
+// The <Max> of the Integer feature `name` in a document ("" when absent).
+std::string shownMaximum(const std::string& xml, const std::string& name) {
+  const size_t at = xml.find("<Integer Name='" + name + "'>");
+  if (at == std::string::npos) return "";
+  const size_t max = xml.find("<Max>", at);
+  const size_t end = xml.find("</Max>", max);
+  if (max == std::string::npos || end == std::string::npos) return "";
+  return xml.substr(max + 5, end - max - 5);
+}
+
+// The document follows every change: a set between the size query and the
+// fetch of the text, or between two fetches of the text, is in the text that
+// is fetched.  A width set changes the x offset's maximum on every applet.
+TEST_P(GenICamSuite, DocumentFollowsASetBetweenFetches) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < applet().ports; ++port) {
+    SCOPED_TRACE(port);
+    int32_t width = 0;
+    ASSERT_EQ(0, getInt(cell, FG_WIDTH, &width, port));
+    const int32_t other = static_cast<int32_t>(
+        width != applet().widthMin ? applet().widthMin : applet().widthMin + applet().widthInc);
+    const ParameterInfoNode* xoffset = findTreeNode(x().Fg_getParameterInfo(cell, port), FG_XOFFSET);
+    ASSERT_NE(nullptr, xoffset);
+    const std::string before = document(x(), cell, port);
+    EXPECT_EQ(std::to_string(xoffset->data.u32.max), shownMaximum(before, "FG_XOFFSET"));
+
+    size_t length = 0;
+    ASSERT_EQ(0, x().Fg_getParameterInfoXML(cell, port, nullptr, &length));
+    ASSERT_EQ(0, setInt(cell, FG_WIDTH, other, port));
+    std::vector<char> buffer(length + 4096, 'x');
+    size_t room = buffer.size();
+    ASSERT_EQ(0, x().Fg_getParameterInfoXML(cell, port, buffer.data(), &room));
+    const std::string changed(buffer.data());
+    EXPECT_EQ(changed.size() + 1, room);
+    EXPECT_NE(before, changed);
+    EXPECT_EQ(std::to_string(xoffset->data.u32.max), shownMaximum(changed, "FG_XOFFSET"));
+    EXPECT_EQ(changed, document(x(), cell, port));
+
+    ASSERT_EQ(0, setInt(cell, FG_WIDTH, width, port));
+    const std::string back = document(x(), cell, port);
+    EXPECT_EQ(std::to_string(xoffset->data.u32.max), shownMaximum(back, "FG_XOFFSET"));
+    EXPECT_EQ(before, back);
+  }
 }
 
 TEST_P(GenICamSuite, PortsWithoutTreeAnswerNotSupported) {

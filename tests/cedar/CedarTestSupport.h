@@ -60,7 +60,7 @@ bool writeGrayImage(const std::string& path, int width, int height, int bits, F 
 
 // The 16-bit coefficient (x, y) of one plane as the board read it (files are
 // 8-bit images of two bytes per coefficient, low byte first).
-uint16_t coefficient(const std::vector<uint8_t>& image, int x, int y);
+uint16_t coefficient(const boardsim::CoefficientBytes& image, int x, int y);
 
 }  // namespace cedartest
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <map>
 #include <regex>
 #include <set>
@@ -309,4 +310,113 @@ TEST(GenICamXml, EnumerationSharedValueLaterEntryWins) {
   EXPECT_EQ(doc.find("FIRST"), std::string::npos);
 }
 
+TEST(GenICamXml, NumbersAtTheLimitsOfTheirTypes) {
+  ParameterInfoRegistry reg;
+  ParameterInfoNode* c = reg.addCategory(0, nullptr, "C");
+  reg.addSignedInteger(c, "S", "FG_S", INT32_MIN, INT32_MAX, -1, 7, 1, 1, nullptr, 5, 0);
+  reg.addInteger(c, "U", "FG_U", 0, UINT32_MAX, UINT32_MAX, 7, 1, 1, nullptr, INT32_MAX, 0);
+  ParameterInfoNode* e = reg.addEnum(c, "E", "FG_E", 1, 7, 1, 1, nullptr, INT32_MIN, 0);
+  reg.setEnumEntry(e, 0, "low", INT32_MIN, "LOW");
+  const std::string doc = render(reg, 0);
+  for (const char* s : {"<Min>-2147483648</Min>\n<Max>2147483647</Max>\n<Inc>-1</Inc>",
+                        "<Address>2147483647</Address>", "<Min>0</Min>\n<Max>4294967295</Max>\n"
+                        "<Inc>4294967295</Inc>",
+                        "<Value>-2147483648</Value>", "<Address>-2147483648</Address>"})
+    EXPECT_NE(doc.find(s), std::string::npos) << s;
+}
+
+// ---- the document kept between fetches
+
+std::string cached(qx::ParameterInfoXmlCache& cache, const ParameterInfoRegistry& reg, int port) {
+  const std::string* doc = cache.document(reg, qx::XmlAppletIdentity{"alder", "Korvane"}, port);
+  EXPECT_NE(doc, nullptr);
+  return doc != nullptr ? *doc : std::string();
+}
+
+TEST(GenICamXmlCache, FetchesWithoutChangeRenderOnce) {
+  ParameterInfoRegistry reg;
+  qxtest::buildSampleTree(reg, 0);
+  qxtest::buildSampleTree(reg, 1);
+  qx::ParameterInfoXmlCache cache;
+  const std::string first = cached(cache, reg, 0);  // a size query
+  EXPECT_EQ(first, render(reg, 0));
+  EXPECT_EQ(cached(cache, reg, 0), first);  // the text that follows
+  EXPECT_EQ(cached(cache, reg, 0), first);
+  EXPECT_EQ(cache.renders(), 1u);
+  // Each port keeps its own document.
+  EXPECT_EQ(cached(cache, reg, 1), render(reg, 1));
+  EXPECT_EQ(cached(cache, reg, 0), first);
+  EXPECT_EQ(cache.renders(), 2u);
+  // Another applet name is another document.
+  const std::string* other = cache.document(reg, qx::XmlAppletIdentity{"birch", "Korvane"}, 0);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(*other, render(reg, 0, "birch"));
+  EXPECT_EQ(cache.renders(), 3u);
+  EXPECT_EQ(cache.document(reg, qx::XmlAppletIdentity{"alder", "Korvane"}, 4), nullptr);
+  EXPECT_EQ(cache.document(reg, qx::XmlAppletIdentity{"alder", "Korvane"}, -1), nullptr);
+}
+
+// A change between a size query and the text, and between two fetches of
+// the text, is in the next document: never the one rendered before.
+TEST(GenICamXmlCache, EveryChangeOfTheTreesIsInTheNextFetch) {
+  struct Case {
+    const char* what;
+    void (*change)(ParameterInfoRegistry& reg, ParameterInfoNode* category, ParameterInfoNode* width);
+    const char* shown;   // text the changed document has
+    const char* gone;    // text it no longer has (or null)
+  };
+  const Case cases[] = {
+      {"limit updated",
+       [](ParameterInfoRegistry& reg, ParameterInfoNode*, ParameterInfoNode* width) {
+         width->data.u32.max = 8192;
+         reg.noteChange();
+       },
+       "<Max>8192</Max>", "<Max>4096</Max>"},
+      {"access updated",
+       [](ParameterInfoRegistry& reg, ParameterInfoNode*, ParameterInfoNode* width) {
+         width->accessMode = 1;
+         reg.noteChange();
+       },
+       "<Address>100</Address>\n<Length>4</Length>\n<AccessMode>RO</AccessMode>", nullptr},
+      {"parameter added",
+       [](ParameterInfoRegistry& reg, ParameterInfoNode* category, ParameterInfoNode*) {
+         reg.addInteger(category, "Height", "FG_HEIGHT", 1, 100, 1, 7, 1, 1, nullptr, 101, 0);
+       },
+       "<Integer Name='FG_HEIGHT'>", nullptr},
+      {"enumeration added",
+       [](ParameterInfoRegistry& reg, ParameterInfoNode* category, ParameterInfoNode*) {
+         ParameterInfoNode* e = reg.addEnum(category, "E", "FG_E", 1, 7, 1, 1, nullptr, 102, 0);
+         reg.setEnumEntry(e, 0, "on", 1, "FG_ON");
+       },
+       "<Symbolic>FG_ON</Symbolic>", nullptr},
+      {"port reset", [](ParameterInfoRegistry& reg, ParameterInfoNode*, ParameterInfoNode*) { reg.resetPort(0); },
+       "<Category Name='Root'", "FG_WIDTH"},
+  };
+  for (const Case& c : cases) {
+    for (bool betweenSizeAndText : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (betweenSizeAndText ? ", after the size query" : ", between two fetches"));
+      ParameterInfoRegistry reg;
+      ParameterInfoNode* category = reg.addCategory(0, nullptr, "Image");
+      ParameterInfoNode* width =
+          reg.addInteger(category, "Width", "FG_WIDTH", 8, 4096, 4, 3, 2, 1, "pixel", 100, 0);
+      qx::ParameterInfoXmlCache cache;
+      const std::string before = cached(cache, reg, 0);
+      if (!betweenSizeAndText) {
+        EXPECT_EQ(cached(cache, reg, 0), before);
+      }
+      c.change(reg, category, width);
+      const std::string after = cached(cache, reg, 0);
+      EXPECT_EQ(after, render(reg, 0));
+      EXPECT_NE(after, before);
+      EXPECT_NE(after.find(c.shown), std::string::npos) << c.shown;
+      if (c.gone != nullptr) {
+        EXPECT_EQ(after.find(c.gone), std::string::npos) << c.gone;
+      }
+      EXPECT_EQ(cached(cache, reg, 0), after);
+      EXPECT_EQ(cache.renders(), 2u);
+    }
+  }
+}
+
 }  // namespace
+
