@@ -19,11 +19,11 @@
 #include "frame/Locks.h"
 #include "params/AppletProfile.h"
 #include "params/PortValues.h"
+#include "params/ShadingAccess.h"
 
 namespace qx {
 
 class GenRegisters;
-class ShadingAccess;
 
 class FgQeWrapperImpl : public FgQeWrapper {
  public:
@@ -100,8 +100,10 @@ class FgQeWrapperImpl : public FgQeWrapper {
   std::map<uint64_t, std::string> eventNameByMask;
 
   // Shading access objects handed out and not yet freed (never trust a
-  // caller's pointer); guarded by shadingAccessLock (see ShadingAccess.h).
-  std::set<ShadingAccess*> liveShadingAccess;
+  // caller's pointer), each with what it was created with (never trust the
+  // fields the caller can write either); guarded by shadingAccessLock (see
+  // ShadingAccess.h).
+  std::map<ShadingAccess*, ShadingAccessState> liveShadingAccess;
   std::mutex shadingAccessLock;
 
   // A configuration load is running (setters leave work that its last steps
