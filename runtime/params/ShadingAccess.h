@@ -23,8 +23,8 @@ struct ShadingLineRecord {
 };
 
 // The fields are the object's public description, which the application
-// reads and can overwrite: the operations never use them as bounds, indices
-// or code to run (see ShadingAccessState).
+// reads and can overwrite: the operations take their bounds, indices and the
+// code they run from the object's ShadingAccessState instead.
 class ShadingAccess {
  public:
   int32_t width = 0;             // pixels per line
