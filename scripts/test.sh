@@ -11,6 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 out=${QX_BUILD_ROOT:-$root/build}
 fuzz_seconds=${QX_FUZZ_SECONDS:-30}
+# scripts/setup.sh generated every locale the tests switch to: a test that
+# finds one missing fails here instead of skipping.
+export QX_REQUIRE_LOCALES=${QX_REQUIRE_LOCALES:-1}
 
 # Each step reports its wall time and the CPU time of the commands it ran;
 # a summary of all steps follows the last one (also when a step fails).

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "LineScanInternal.h"
 #include "SequoiaHandlers.h"
@@ -34,22 +35,27 @@ constexpr FormatName kFormatNames[] = {
     {"FG_COL42", 9, 14},  {"FG_COL48", 6, 16},
 };
 
-// Room for a design text read through the host, which passes no length; the
-// design's constants are short names and digits.
-constexpr size_t kTextSize = 4096;
+// The host copies a design text whole, with its terminator, into the
+// caller's buffer, and offers no way to learn its length first: neither a
+// length query nor a size in its description of the parameter.  What bounds
+// it is the hardware-applet image, whose texts hold at most 65536 bytes, so a
+// text is read into a buffer of that size and one that does not end inside
+// it is refused.
+constexpr size_t kLongestDesignText = size_t{1} << 16;
+constexpr size_t kTextSize = kLongestDesignText + 1;
 
 std::string processPrefix(int port) {
   return "Device1_Process" + std::to_string(port) + "_OutputFormat_";
 }
 
-// Reads a text constant of the design by name; false when the host does not
-// answer it.
-bool readText(HandlerContext& applet, const std::string& name, int dmaIndex, char* text) {
-  std::memset(text, 0, kTextSize);
+// Reads a text constant of the design by name into `text` (kTextSize bytes);
+// false when the host does not answer it or the text does not fit.
+bool readText(HandlerContext& applet, const std::string& name, int dmaIndex,
+              std::vector<char>& text) {
+  text.assign(kTextSize, '\0');
   const int id = applet.sdkGetParameterIdByName(name.c_str());
-  if (applet.sdkGetParameterWithType(id, text, dmaIndex, kDesignString) != 0) return false;
-  text[kTextSize - 1] = '\0';
-  return true;
+  if (applet.sdkGetParameterWithType(id, text.data(), dmaIndex, kDesignString) != 0) return false;
+  return std::memchr(text.data(), '\0', text.size()) != nullptr;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -62,11 +68,17 @@ const FormatName* findFormatName(const char* text) {
 
 void readTable(HandlerContext& applet, int port, OutputFormatTable& table) {
   const std::string prefix = processPrefix(port);
-  char text[kTextSize];
+  std::vector<char> buffer;
+  const char* text = nullptr;
+  auto read = [&](const std::string& name, int dmaIndex) {
+    if (!readText(applet, name, dmaIndex, buffer)) return false;
+    text = buffer.data();
+    return true;
+  };
   // The count is one decimal digit, the largest bit width one or two.
-  if (!readText(applet, prefix + "FG_FORMAT_NoOfInputs", port, text) || !isDigit(text[0])) return;
+  if (!read(prefix + "FG_FORMAT_NoOfInputs", port) || !isDigit(text[0])) return;
   const int count = text[0] - '0';
-  if (!readText(applet, prefix + "FG_FORMAT_MaxBits", port, text) || !isDigit(text[0])) return;
+  if (!read(prefix + "FG_FORMAT_MaxBits", port) || !isDigit(text[0])) return;
   int maxBits = text[0] - '0';
   if (isDigit(text[1])) {
     if (isDigit(text[2])) return;
@@ -75,10 +87,10 @@ void readTable(HandlerContext& applet, int port, OutputFormatTable& table) {
   table.maxBits = maxBits;
   for (int i = 0; i < count && i < OutputFormatTable::kMaxInputs; ++i) {
     const std::string digit = std::to_string(i);
-    if (!readText(applet, prefix + "FG_FORMAT_Input" + digit, port, text)) return;
+    if (!read(prefix + "FG_FORMAT_Input" + digit, port)) return;
     const FormatName* format = findFormatName(text);
     if (format == nullptr) return;
-    if (!readText(applet, prefix + "FG_FORMAT_InputFlag" + digit, port, text)) return;
+    if (!read(prefix + "FG_FORMAT_InputFlag" + digit, port)) return;
     OutputFormatInput& input = table.inputs[i];
     input.format = format->format;
     input.bitDepth = format->bitDepth;

@@ -9,17 +9,30 @@
 //   help NAME [port]         the parameter's help text
 //   save FILE                save a configuration file (.qcf)
 //   load FILE                load a configuration file
-//   xml PORT [LINES]         the GenICam XML of a port (first LINES lines)
+//   xml PORT [LINES]         the GenICam XML of a port (the document alone, or
+//                            its first LINES lines and its size)
 //   info                     what the plug-in says about itself
 //   # ...                    a comment
 //
-// Errors print the code and its meaning.  With --strict the exit status is 1
-// when any command failed; otherwise only a plug-in that cannot be loaded or
-// started fails the run.
+// Words are separated by blanks; a word in single or double quotes is one
+// word, blanks included ('a b.lut'; "" is the empty text).  A command written
+// with a leading "-" (-set FG_WIDTH 4000) may fail without failing the run.
+//
+// Standard output carries what the commands answer; standard error carries
+// what qxhost says about the run: the start-up line, each command as it runs
+// ("> ...") and every refusal or error.  The exit status is 0 when every
+// command succeeded, 1 when one failed (unless --keep-going) or the applet
+// did not start, 2 for a wrong command line, a plug-in or script that cannot
+// be read.
+//
+// Values go to the plug-in in the form its description gives the parameter:
+// 32 or 64 bits, signed or unsigned, a double or a text.  Tables and the
+// records of table entries (FG_LUT_VALUE*) are refused, as is a parameter
+// whose form qxhost cannot know.
 #include <dlfcn.h>
 
-#include <cctype>
-#include <cerrno>
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,10 +40,10 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
-#include <locale>
 #include <map>
-#include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "describe/ParameterInfoNode.h"
@@ -47,13 +60,39 @@ using GetWithType = int (*)(void**, int, void*, int, int);
 using GetInfo = ParameterInfoNode* (*)(void**, int);
 using GetXml = int (*)(void**, int, char*, size_t*);
 using Config = int (*)(void**, const char*);
-using LastError = int (*)(void**);
 using Info = int (*)(int, uint32_t, uint32_t, void*, void*);
 
-constexpr int kTypeInt = 2;
+// Value types handed to the typed calls.
+constexpr int kTypeInt32 = 2;
+constexpr int kTypeInt64 = 3;
+constexpr int kTypeUInt64 = 4;
 constexpr int kTypeDouble = 5;
 constexpr int kTypeString = 6;
 constexpr int kHelpTextId = 24114;
+
+// The smallest room a text answer is read into.  The plug-in copies a text
+// whole into the caller's buffer without being told its size.  The texts it
+// holds come from its defaults (short), from the design (at most 65536 bytes,
+// the longest text of a hardware-applet image), from the values qxhost hands
+// it and from the files it loads; the room grows with the last two (see
+// Host::grow).
+constexpr size_t kTextRoom = (size_t{1} << 16) + 1;
+
+// ---- output
+
+// What the commands answer.
+void answer(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+// What qxhost says about the run (after everything answered so far, so that
+// the two streams stay in order where they meet).
+void tell(const std::string& text) {
+  std::fflush(stdout);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
 
 const char* meaning(int code) {
   static const std::map<int, const char*> texts = {
@@ -83,72 +122,131 @@ const char* meaning(int code) {
   return it == texts.end() ? "error reported by the board" : it->second;
 }
 
+// ---- words and numbers
+
+// Splits a command line into words: blanks separate them, quotes (single or
+// double) group blanks into a word and may make an empty one.  False for a
+// quote that is not closed.
+bool splitWords(const std::string& line, std::vector<std::string>* words) {
+  words->clear();
+  std::string word;
+  bool inWord = false;
+  char quote = 0;
+  for (char c : line) {
+    if (quote != 0) {
+      if (c == quote)
+        quote = 0;
+      else
+        word += c;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      inWord = true;
+    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      if (inWord) words->push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (quote != 0) return false;
+  if (inWord) words->push_back(word);
+  return true;
+}
+
 // Numbers are read strictly: the whole word must be the number ("2048px" is
 // not 2048), it must fit the type (no wrap-around of "4294968320"), and the
 // decimal separator is the point whatever the locale ("2,5" is refused).
 // Integers are decimal, or hexadecimal after "0x".
-bool readInteger(const std::string& text, int64_t low, int64_t high, int64_t* out) {
+bool parseInteger(const std::string& text, bool* negative, uint64_t* magnitude) {
   size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  *negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) *negative = text[i++] == '-';
   int base = 10;
   if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
     base = 16;
     i += 2;
   }
   if (i >= text.size()) return false;
-  uint64_t magnitude = 0;
+  uint64_t m = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    unsigned digit;
+    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+    else if (base == 16 && c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+    else if (base == 16 && c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
     else return false;
-    magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
-    if (magnitude > (uint64_t{1} << 40)) return false;  // far beyond any 32-bit value
+    if (m > (std::numeric_limits<uint64_t>::max() - digit) / static_cast<unsigned>(base)) return false;
+    m = m * static_cast<unsigned>(base) + digit;
   }
-  const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-  if (value < low || value > high) return false;
-  *out = value;
+  *magnitude = m;
+  return true;
+}
+
+// The integer as the two's-complement bits of a value between -lowest and
+// highest (magnitudes).
+bool readInteger(const std::string& text, uint64_t lowest, uint64_t highest, uint64_t* bits) {
+  bool negative = false;
+  uint64_t m = 0;
+  if (!parseInteger(text, &negative, &m)) return false;
+  if (negative ? m > lowest : m > highest) return false;
+  *bits = negative ? 0 - m : m;
   return true;
 }
 
 bool readDouble(const std::string& text, double* out) {
   if (text.empty()) return false;
   // Only the characters of a number in the C form: no comma, no locale.
-  for (char c : text)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-')) return false;
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
-  double d = 0;
-  in >> d;
-  if (in.fail() || in.peek() != std::char_traits<char>::eof()) {
-    // nan and inf, which the stream does not read, are passed on as such.
-    std::string lower;
-    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "nan") d = std::numeric_limits<double>::quiet_NaN();
-    else if (lower == "inf" || lower == "+inf") d = std::numeric_limits<double>::infinity();
-    else if (lower == "-inf") d = -std::numeric_limits<double>::infinity();
-    else return false;
+  for (char c : text) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!(alnum || c == '.' || c == '+' || c == '-')) return false;
   }
+  std::string lower;
+  for (char c : text) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  // nan and inf are passed on as such.
+  if (lower == "nan" || lower == "+nan" || lower == "-nan") {
+    *out = std::numeric_limits<double>::quiet_NaN();
+    return true;
+  }
+  if (lower == "inf" || lower == "+inf" || lower == "-inf") {
+    *out = lower[0] == '-' ? -std::numeric_limits<double>::infinity()
+                           : std::numeric_limits<double>::infinity();
+    return true;
+  }
+  const char* begin = text.c_str() + (text[0] == '+' ? 1 : 0);
+  const char* end = text.c_str() + text.size();
+  double d = 0;
+  const auto r = std::from_chars(begin, end, d);
+  if (r.ec != std::errc() || r.ptr != end) return false;
   *out = d;
   return true;
+}
+
+// The shortest text that reads back as the same double.
+std::string doubleText(double d) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, d);
+  return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("?");
 }
 
 template <typename F>
 F symbol(void* lib, const char* name) {
   void* p = dlsym(lib, name);
   if (p == nullptr) {
-    std::fprintf(stderr, "qxhost: the plug-in does not export %s\n", name);
+    tell(std::string("qxhost: the plug-in does not export ") + name + "\n");
     std::exit(2);
   }
   return reinterpret_cast<F>(p);
 }
 
+// How a parameter's value is passed, from its description.
+enum class Form { Int32, UInt32, AnyInt32, Int64, UInt64, Double, Text, Table, Unknown };
+
 class Host {
  public:
-  Host(void* lib, void* object, int ports) : cell_(object), ports_(ports) {
+  Host(void* lib, void* object, int ports, std::string applet)
+      : cell_(object), ports_(ports), applet_(std::move(applet)) {
     freeGrabber_ = symbol<FreeGrabber>(lib, "Fg_FreeGrabber");
     getNr_ = symbol<GetNr>(lib, "Fg_getNrOfParameter");
     getName_ = symbol<GetName>(lib, "Fg_getParameterName");
@@ -165,47 +263,73 @@ class Host {
   ~Host() {
     if (cell_ != nullptr) freeGrabber_(&cell_);
   }
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
 
+  // Runs one line; false when its command failed (a command written with a
+  // leading "-" never fails the run).
   bool run(const std::string& line) {
-    std::istringstream in(line);
-    std::string cmd;
-    if (!(in >> cmd) || cmd[0] == '#') return true;
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') return true;  // blank or a comment
     std::vector<std::string> args;
-    for (std::string a; in >> a;) args.push_back(a);
-    std::cout << "> " << line << "\n";
-    int port = 0, lines = -1;
-    if (cmd == "list") return portArg(args, 0, &port) && list(port);
-    if (cmd == "get" && !args.empty()) return portArg(args, 1, &port) && get(args[0], port);
-    if (cmd == "set" && args.size() >= 2) return portArg(args, 2, &port) && set(args[0], args[1], port);
-    if (cmd == "help" && !args.empty()) return portArg(args, 1, &port) && help(args[0], port);
-    if (cmd == "save" && args.size() == 1) return report(save_(&cell_, args[0].c_str()), "saved " + args[0]);
-    if (cmd == "load" && args.size() == 1) return report(load_(&cell_, args[0].c_str()), "loaded " + args[0]);
-    if (cmd == "xml" && !args.empty()) {
-      if (!countArg(args, 0, "port", &port)) return false;
-      if (args.size() > 1 && !countArg(args, 1, "line count", &lines)) return false;
-      return xml(port, lines);
-    }
-    if (cmd == "info") return info();
-    std::cout << "unknown command or missing arguments: " << line << "\n";
-    return false;
+    const bool split = splitWords(line, &args);
+    if (split && args.empty()) return true;
+    tell("> " + line + "\n");
+    if (!split) return fail("a quote is not closed: " + line);
+    std::string cmd = args[0];
+    args.erase(args.begin());
+    const bool mayFail = cmd.size() > 1 && cmd[0] == '-';
+    if (mayFail) cmd.erase(0, 1);
+    const bool ok = command(cmd, args, line);
+    return ok || mayFail;
   }
 
  private:
-  static bool refuse(const std::string& text, const char* what) {
-    std::cout << "  refused: \"" << text << "\" is not " << what << "\n";
+  bool command(const std::string& cmd, const std::vector<std::string>& args,
+               const std::string& line) {
+    int port = 0, lines = -1;
+    if (cmd == "list" && args.size() <= 1) return portArg(args, 0, &port) && list(port);
+    if (cmd == "get" && (args.size() == 1 || args.size() == 2))
+      return portArg(args, 1, &port) && get(args[0], port);
+    if (cmd == "set" && (args.size() == 2 || args.size() == 3))
+      return portArg(args, 2, &port) && set(args[0], args[1], port);
+    if (cmd == "help" && (args.size() == 1 || args.size() == 2))
+      return portArg(args, 1, &port) && help(args[0], port);
+    if (cmd == "save" && args.size() == 1)
+      return report(save_(&cell_, args[0].c_str()), "saved " + args[0]);
+    if (cmd == "load" && args.size() == 1) return load(args[0]);
+    if (cmd == "xml" && (args.size() == 1 || args.size() == 2)) {
+      if (!portArg(args, 0, &port)) return false;
+      if (args.size() > 1 && !countArg(args[1], "a line count", &lines)) return false;
+      return xml(port, lines);
+    }
+    if (cmd == "info" && args.empty()) return info();
+    return fail("unknown command or wrong arguments: " + line);
+  }
+
+  static bool fail(const std::string& text) {
+    tell("  " + text + "\n");
     return false;
   }
+  static bool refuse(const std::string& text, const std::string& what) {
+    return fail("refused: \"" + text + "\" is not " + what);
+  }
   // A count-like argument (port, number of lines): a non-negative int.
-  static bool countArg(const std::vector<std::string>& args, size_t i, const char* what, int* out) {
-    int64_t v = 0;
-    if (!readInteger(args[i], 0, std::numeric_limits<int32_t>::max(), &v))
-      return refuse(args[i], (std::string("a ") + what).c_str());
+  static bool countArg(const std::string& text, const char* what, int* out) {
+    uint64_t v = 0;
+    if (!readInteger(text, 0, static_cast<uint64_t>(std::numeric_limits<int32_t>::max()), &v))
+      return refuse(text, what);
     *out = static_cast<int>(v);
     return true;
   }
-  static bool portArg(const std::vector<std::string>& args, size_t i, int* port) {
+  bool portArg(const std::vector<std::string>& args, size_t i, int* port) const {
     *port = 0;
-    return args.size() <= i || countArg(args, i, "port", port);
+    if (args.size() <= i) return true;
+    if (!countArg(args[i], "a port", port)) return false;
+    if (*port < ports_)
+      return true;
+    return fail("refused: " + applet_ + " has no port " + args[i] + " (its camera ports are 0" +
+                (ports_ > 1 ? " to " + std::to_string(ports_ - 1) : std::string()) + ")");
   }
 
   void collectKinds(ParameterInfoNode* node) {
@@ -219,39 +343,75 @@ class Host {
     kinds_[node->id] = node->kind;
   }
 
-  int typeOf(int id) const {
+  Form formOf(const std::string& name, int id) const {
+    // Table entries pass as {value, index} records, whatever the description.
+    if (name.compare(0, 12, "FG_LUT_VALUE") == 0) return Form::Table;
     auto it = kinds_.find(id);
-    if (it == kinds_.end()) return kTypeInt;
-    if (it->second == PI_DOUBLE) return kTypeDouble;
-    if (it->second == PI_STRING) return kTypeString;
-    return kTypeInt;
+    if (it == kinds_.end()) {
+      // Direct design parameters are described unless they are tables.
+      if (name.compare(0, 5, "DQEA_") == 0) return Form::Unknown;
+      return Form::AnyInt32;
+    }
+    switch (it->second) {
+      case PI_INT: return Form::UInt32;
+      case PI_ENUM:
+      case PI_SIGNED_INT: return Form::Int32;
+      case PI_INT64: return Form::UInt64;
+      case PI_SIGNED_INT64: return Form::Int64;
+      case PI_DOUBLE: return Form::Double;
+      case PI_STRING: return Form::Text;
+      case PI_INT_ARRAY:
+      case PI_DOUBLE_ARRAY:
+      case PI_SIGNED_INT_ARRAY: return Form::Table;
+      default: return Form::Unknown;
+    }
+  }
+
+  static bool refuseForm(const std::string& name, Form form) {
+    if (form == Form::Table)
+      return fail("refused: " + name + " is a table; qxhost passes single values only");
+    return fail("refused: " + name + " has no description of its value; qxhost does not pass it");
   }
 
   bool report(int code, const std::string& ok) {
-    if (code < 0) {
-      std::cout << "  error " << code << ": " << meaning(code) << "\n";
-      return false;
-    }
-    std::cout << "  " << ok << "\n";
+    if (code < 0) return fail("error " + std::to_string(code) + ": " + meaning(code));
+    if (!ok.empty()) answer("  " + ok + "\n");
     return true;
   }
 
-  bool valueOf(int id, int port, std::string& text, int& code) {
-    int type = typeOf(id);
-    if (type == kTypeDouble) {
-      double d = 0;
-      code = get_(&cell_, id, &d, port, type);
-      std::ostringstream s;
-      s << d;
-      text = s.str();
-    } else if (type == kTypeString) {
-      std::vector<char> buf(4096, 0);
-      code = get_(&cell_, id, buf.data(), port, type);
-      text = "\"" + std::string(buf.data()) + "\"";
-    } else {
-      int64_t v = 0;
-      code = get_(&cell_, id, &v, port, type);
-      text = std::to_string(static_cast<int32_t>(v));
+  // Every text the plug-in answers fits: no shorter than kTextRoom, and
+  // longer than any text qxhost handed over or any file it loaded.
+  void grow(size_t length) {
+    if (length >= textRoom_) textRoom_ = length + 1;
+  }
+
+  bool valueOf(int id, Form form, int port, std::string& text, int& code) {
+    switch (form) {
+      case Form::Double: {
+        double d = 0;
+        code = get_(&cell_, id, &d, port, kTypeDouble);
+        text = doubleText(d);
+        break;
+      }
+      case Form::Text: {
+        std::vector<char> buf(textRoom_, 0);
+        code = get_(&cell_, id, buf.data(), port, kTypeString);
+        text = "\"" + std::string(buf.data(), strnlen(buf.data(), buf.size())) + "\"";
+        break;
+      }
+      case Form::Int64:
+      case Form::UInt64: {
+        uint64_t v = 0;
+        code = get_(&cell_, id, &v, port, form == Form::Int64 ? kTypeInt64 : kTypeUInt64);
+        text = form == Form::Int64 ? std::to_string(static_cast<int64_t>(v)) : std::to_string(v);
+        break;
+      }
+      default: {
+        uint32_t v = 0;
+        code = get_(&cell_, id, &v, port, kTypeInt32);
+        text = form == Form::UInt32 ? std::to_string(v) : std::to_string(static_cast<int32_t>(v));
+        break;
+      }
     }
     return code >= 0;
   }
@@ -261,85 +421,126 @@ class Host {
     for (int i = 0; i < n; ++i) {
       const char* name = getName_(&cell_, i);
       if (name == nullptr) continue;
-      int id = getIdByName_(&cell_, name);
+      const int id = getIdByName_(&cell_, name);
+      const Form form = formOf(name, id);
       std::string text;
       int code = 0;
-      if (id < 0 || (kinds_.count(id) && kinds_[id] >= PI_INT_ARRAY && kinds_[id] <= PI_DOUBLE_ARRAY)) {
-        std::printf("  %-48s %8d  (table)\n", name, id);
-      } else if (valueOf(id, port, text, code)) {
-        std::printf("  %-48s %8d  %s\n", name, id, text.c_str());
-      } else {
-        std::printf("  %-48s %8d  (error %d)\n", name, id, code);
+      char row[128];
+      if (id < 0) {
+        text = "(no identifier)";
+      } else if (form == Form::Table) {
+        text = "(table)";
+      } else if (form == Form::Unknown) {
+        text = "(no description)";
+      } else if (!valueOf(id, form, port, text, code)) {
+        text = "(error " + std::to_string(code) + ")";
       }
+      std::snprintf(row, sizeof row, "  %-48s %8d  ", name, id);
+      answer(row + text + "\n");
     }
     return true;
   }
 
   bool get(const std::string& name, int port) {
-    int id = getIdByName_(&cell_, name.c_str());
+    const int id = getIdByName_(&cell_, name.c_str());
     if (id < 0) return report(id, "");
+    const Form form = formOf(name, id);
+    if (form == Form::Table || form == Form::Unknown) return refuseForm(name, form);
     std::string text;
     int code = 0;
-    if (!valueOf(id, port, text, code)) return report(code, "");
-    std::cout << "  " << name << " = " << text << "\n";
+    if (!valueOf(id, form, port, text, code)) return report(code, "");
+    answer("  " + name + " = " + text + "\n");
     return true;
   }
 
   bool set(const std::string& name, const std::string& value, int port) {
-    int id = getIdByName_(&cell_, name.c_str());
+    const int id = getIdByName_(&cell_, name.c_str());
     if (id < 0) return report(id, "");
-    int type = typeOf(id);
-    int code;
-    if (type == kTypeDouble) {
-      double d = 0;
-      if (!readDouble(value, &d)) return refuse(value, "a number (with a decimal point)");
-      code = set_(&cell_, id, &d, port, type);
-    } else if (type == kTypeString) {
-      code = set_(&cell_, id, value.c_str(), port, type);
-    } else {
-      // The range of the parameter's own type: unsigned nodes take 0 ..
-      // 4294967295, signed ones and enumerations the signed 32-bit range, and
-      // a parameter without a node either.
-      int64_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<uint32_t>::max();
-      const char* what = "a 32-bit integer";
-      auto kind = kinds_.find(id);
-      if (kind != kinds_.end() && kind->second == PI_INT) {
-        low = 0;
-        what = "an unsigned 32-bit integer";
-      } else if (kind != kinds_.end() && (kind->second == PI_SIGNED_INT || kind->second == PI_ENUM)) {
-        high = std::numeric_limits<int32_t>::max();
-        what = "a signed 32-bit integer";
+    const Form form = formOf(name, id);
+    int code = 0;
+    constexpr uint64_t kI32 = uint64_t{1} << 31, kU32 = 0xFFFFFFFFu, kI64 = uint64_t{1} << 63;
+    uint64_t bits = 0;
+    switch (form) {
+      case Form::Table:
+      case Form::Unknown:
+        return refuseForm(name, form);
+      case Form::Double: {
+        double d = 0;
+        if (!readDouble(value, &d)) return refuse(value, "a number (with a decimal point)");
+        code = set_(&cell_, id, &d, port, kTypeDouble);
+        break;
       }
-      int64_t wide = 0;
-      if (!readInteger(value, low, high, &wide)) return refuse(value, what);
-      const uint32_t bits = static_cast<uint32_t>(wide);
-      code = set_(&cell_, id, &bits, port, type);
+      case Form::Text:
+        grow(value.size());
+        code = set_(&cell_, id, value.c_str(), port, kTypeString);
+        break;
+      case Form::Int64:
+      case Form::UInt64: {
+        const bool isSigned = form == Form::Int64;
+        if (!readInteger(value, isSigned ? kI64 : 0, isSigned ? kI64 - 1 : UINT64_MAX, &bits))
+          return refuse(value, isSigned ? "a signed 64-bit integer" : "an unsigned 64-bit integer");
+        code = set_(&cell_, id, &bits, port, isSigned ? kTypeInt64 : kTypeUInt64);
+        break;
+      }
+      default: {
+        // The range of the parameter's own type: unsigned nodes take 0 ..
+        // 4294967295, signed ones and enumerations the signed 32-bit range,
+        // and a parameter without a node either.
+        uint64_t lowest = kI32, highest = kU32;
+        const char* what = "a 32-bit integer";
+        if (form == Form::UInt32) {
+          lowest = 0;
+          what = "an unsigned 32-bit integer";
+        } else if (form == Form::Int32) {
+          highest = kI32 - 1;
+          what = "a signed 32-bit integer";
+        }
+        if (!readInteger(value, lowest, highest, &bits)) return refuse(value, what);
+        const uint32_t narrow = static_cast<uint32_t>(bits);
+        code = set_(&cell_, id, &narrow, port, kTypeInt32);
+        break;
+      }
     }
     return report(code, name + " set to " + value);
   }
 
   bool help(const std::string& name, int port) {
-    std::vector<char> buf(1024, 0);
-    std::strncpy(buf.data(), name.c_str(), buf.size() - 1);
-    int code = get_(&cell_, kHelpTextId, buf.data(), port, kTypeString);
-    return report(code, std::string(buf.data()));
+    std::vector<char> buf(textRoom_, 0);
+    grow(name.size());
+    if (name.size() >= buf.size()) buf.resize(name.size() + 1, 0);
+    std::memcpy(buf.data(), name.data(), name.size());
+    const int code = get_(&cell_, kHelpTextId, buf.data(), port, kTypeString);
+    return report(code, std::string(buf.data(), strnlen(buf.data(), buf.size())));
+  }
+
+  bool load(const std::string& path) {
+    // A text the file holds is no longer than the file.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (in) grow(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+    return report(load_(&cell_, path.c_str()), "loaded " + path);
   }
 
   bool xml(int port, int lines) {
     size_t length = 0;
     int code = getXml_(&cell_, port, nullptr, &length);
     if (code < 0) return report(code, "");
-    std::vector<char> doc(length, 0);
+    std::vector<char> doc(length + 1, 0);
     code = getXml_(&cell_, port, doc.data(), &length);
     if (code < 0) return report(code, "");
-    std::istringstream in(doc.data());
-    std::string line;
-    int shown = 0;
-    while (std::getline(in, line) && (lines < 0 || shown < lines)) {
-      std::cout << "  " << line << "\n";
-      ++shown;
+    const std::string text(doc.data(), strnlen(doc.data(), doc.size()));
+    if (lines < 0) {
+      answer(text);  // the document alone
+      return true;
     }
-    std::cout << "  (" << length - 1 << " bytes)\n";
+    std::string shown;
+    size_t start = 0;
+    for (int n = 0; n < lines && start < text.size(); ++n) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      shown += "  " + text.substr(start, end - start) + "\n";
+      start = end + 1;
+    }
+    answer(shown + "  (" + std::to_string(text.size()) + " bytes)\n");
     return true;
   }
 
@@ -351,14 +552,20 @@ class Host {
                  {4128, "properties"}, {4096, "description"}};
     for (const auto& t : texts) {
       const char* text = nullptr;
-      int code = info_(t.query, 0, 0, nullptr, &text);
-      if (code == 0 && text != nullptr) std::printf("  %-12s %s\n", t.what, text);
+      const int code = info_(t.query, 0, 0, nullptr, &text);
+      if (code == 0 && text != nullptr) {
+        char head[32];
+        std::snprintf(head, sizeof head, "  %-12s ", t.what);
+        answer(head + std::string(text) + "\n");
+      }
     }
     return true;
   }
 
   void* cell_;
   int ports_;
+  std::string applet_;
+  size_t textRoom_ = kTextRoom;
   std::map<int, int> kinds_;
   FreeGrabber freeGrabber_;
   GetNr getNr_;
@@ -373,10 +580,31 @@ class Host {
   Info info_;
 };
 
+const char kUsage[] =
+    "usage: qxhost [OPTION...] APPLET [SCRIPT | -c COMMAND... | -]\n"
+    "  APPLET is a plug-in name (alder) or a path to a .so file.  Commands come\n"
+    "  from the SCRIPT file, from the -c arguments (one command each), or from\n"
+    "  standard input (- or nothing).\n"
+    "options:\n"
+    "  --plugin-dir DIR  find plug-ins by name in DIR\n"
+    "  --slave           start the applet with the slave flag\n"
+    "  --keep-going      exit 0 even when a command failed\n"
+    "  --strict          exit 1 when a command failed (the default)\n"
+    "  -h, --help        show this text\n"
+    "commands:\n"
+    "  list [PORT]  get NAME [PORT]  set NAME VALUE [PORT]  help NAME [PORT]\n"
+    "  save FILE  load FILE  xml PORT [LINES]  info  # comment\n"
+    "  A word in quotes ('a b' or \"a b\") is one word; \"\" is the empty text.\n"
+    "  A command written with a leading - may fail without failing the run.\n"
+    "output:\n"
+    "  Standard output: what the commands answer (xml PORT: the document alone).\n"
+    "  Standard error: the start-up line, each command as it runs, errors.\n"
+    "exit status:\n"
+    "  0 every command succeeded; 1 a command failed or the applet did not\n"
+    "  start; 2 a wrong command line, or a plug-in or script that cannot be read.\n";
+
 int usage() {
-  std::fprintf(stderr,
-               "usage: qxhost [--plugin-dir DIR] [--slave] [--strict] APPLET [SCRIPT | -c COMMAND... | -]\n"
-               "  APPLET is a plug-in name (alder) or a path to a .so file.\n");
+  tell(kUsage);
   return 2;
 }
 
@@ -385,15 +613,20 @@ int usage() {
 int main(int argc, char** argv) {
   std::string pluginDir = QX_DEFAULT_PLUGIN_DIR;
   int slave = 0;
-  bool strict = false;
+  bool keepGoing = false;
   int i = 1;
-  for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
+  for (; i < argc && argv[i][0] == '-' && argv[i][1] != '\0'; ++i) {
     if (std::strcmp(argv[i], "--plugin-dir") == 0 && i + 1 < argc) {
       pluginDir = argv[++i];
     } else if (std::strcmp(argv[i], "--slave") == 0) {
       slave = 1;
+    } else if (std::strcmp(argv[i], "--keep-going") == 0) {
+      keepGoing = true;
     } else if (std::strcmp(argv[i], "--strict") == 0) {
-      strict = true;
+      keepGoing = false;
+    } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      answer(kUsage);
+      return 0;
     } else {
       return usage();
     }
@@ -402,9 +635,25 @@ int main(int argc, char** argv) {
   std::string applet = argv[i++];
   std::string path = applet.find('/') != std::string::npos ? applet : pluginDir + "/" + applet + ".so";
 
+  // The script is opened before the plug-in starts: a script that cannot be
+  // read changes nothing.
+  std::ifstream script;
+  const bool fromArgs = i < argc && std::strcmp(argv[i], "-c") == 0;
+  const bool fromScript = i < argc && !fromArgs && std::strcmp(argv[i], "-") != 0;
+  if (fromScript) {
+    if (i + 1 < argc) return usage();
+    script.open(argv[i]);
+    if (!script) {
+      tell(std::string("qxhost: cannot read ") + argv[i] + "\n");
+      return 2;
+    }
+  } else if (!fromArgs && i + 1 < argc) {
+    return usage();
+  }
+
   void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (lib == nullptr) {
-    std::fprintf(stderr, "qxhost: cannot load %s: %s\n", path.c_str(), dlerror());
+    tell("qxhost: cannot load " + path + ": " + dlerror() + "\n");
     return 2;
   }
   auto stdEntry = symbol<StdEntry>(lib, "Std_entry");
@@ -414,30 +663,26 @@ int main(int argc, char** argv) {
   int error = 0;
   void* object = stdEntry(&board, &error, slave);
   if (object == nullptr) {
-    std::printf("Std_entry failed: error %d: %s\n", error, meaning(error));
+    tell("Std_entry failed: error " + std::to_string(error) + ": " + meaning(error) + "\n");
     return 1;
   }
   int ports = 0;
   while (ports < 4 && info(4624, static_cast<uint32_t>(ports), 0, nullptr, nullptr) == 1) ++ports;
   if (ports == 0) ports = 1;
-  std::printf("started %s (%d camera port%s)\n", applet.c_str(), ports, ports == 1 ? "" : "s");
+  tell("started " + applet + " (" + std::to_string(ports) + " camera port" + (ports == 1 ? "" : "s") +
+       ")\n");
 
   bool ok = true;
   {
-    Host host(lib, object, ports);
-    if (i < argc && std::strcmp(argv[i], "-c") == 0) {
+    Host host(lib, object, ports, applet);
+    if (fromArgs) {
       for (++i; i < argc; ++i) ok = host.run(argv[i]) && ok;
-    } else if (i < argc && std::strcmp(argv[i], "-") != 0) {
-      std::ifstream script(argv[i]);
-      if (!script) {
-        std::fprintf(stderr, "qxhost: cannot read %s\n", argv[i]);
-        return 2;
-      }
+    } else if (fromScript) {
       for (std::string line; std::getline(script, line);) ok = host.run(line) && ok;
     } else {
       for (std::string line; std::getline(std::cin, line);) ok = host.run(line) && ok;
     }
   }
   dlclose(lib);
-  return ok || !strict ? 0 : 1;
+  return ok || keepGoing ? 0 : 1;
 }

@@ -12,8 +12,6 @@
 #define QX_CONTEXT_HANDLER_CONTEXT_H
 
 #include <cstdint>
-#include <mutex>
-#include <set>
 
 namespace kova {
 namespace templates {
@@ -35,14 +33,7 @@ union ParamValue;
 class DesignNodes;
 class GenRegisters;
 class ShadingAccess;
-
-// The shading access objects handed out and not yet freed (a caller's
-// pointer is never trusted): the set and the objects change only under
-// `lock` (see params/ShadingAccess.h).
-struct ShadingAccessList {
-  std::set<ShadingAccess*> live;
-  std::mutex lock;
-};
+struct ShadingAccessList;  // see params/ShadingAccess.h
 
 class HandlerContext {
  public:

@@ -13,6 +13,7 @@
 #include "design/Design.h"
 #include "design/GenRegisters.h"
 #include "params/PortValues.h"
+#include "params/ShadingAccess.h"
 
 namespace qx {
 

@@ -18,23 +18,30 @@ namespace {
 
 using kova::templates::platform::CriticalSectionGuard;
 
-// Called with the shading-access lock held.
-bool isLive(HandlerContext& applet, ShadingAccess* access) {
-  return access != nullptr && applet.shadingAccesses().live.count(access) != 0;
+// Called with the shading-access lock held: the state the object was created
+// with, or null when the pointer is not a live object of this applet.
+const ShadingAccessState* liveState(HandlerContext& applet, ShadingAccess* access) {
+  if (access == nullptr) return nullptr;
+  auto& live = applet.shadingAccesses().live;
+  auto it = live.find(access);
+  return it == live.end() ? nullptr : &it->second;
 }
 
-bool inLine(const ShadingAccess* access, int x, int channel) {
-  return access->active && x >= 0 && x < access->width && channel >= 0 &&
-         channel < access->channels;
+// Pixel x and channel c name a record: inside the object's public width and
+// channels, and inside the records it was created with.
+bool inLine(const ShadingAccess* access, const ShadingAccessState& state, int x, int channel) {
+  return access->active && x >= 0 && x < access->width && x < state.width && channel >= 0 &&
+         channel < access->channels && channel < state.channels;
 }
 
 int setLineValue(HandlerContext& applet, ShadingAccess* access, int x, int channel,
                  float value, bool gain) {
   std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-  if (!isLive(applet, access) || !inLine(access, x, channel)) return kErrInvalidParameter;
+  const ShadingAccessState* state = liveState(applet, access);
+  if (state == nullptr || !inLine(access, *state, x, channel)) return kErrInvalidParameter;
   // A value that is not a number or infinite has no coefficient.
   if (!std::isfinite(value)) return kErrRange;
-  ShadingLineRecord& r = access->record(x, channel);
+  ShadingLineRecord& r = state->record(x, channel);
   if (gain) {
     r.multValue = value;
     r.multDirty = 1;
@@ -46,43 +53,44 @@ int setLineValue(HandlerContext& applet, ShadingAccess* access, int x, int chann
 }
 
 // Commits the records of one line into the planes (T: their element type).
+// The object's public description matches `state` (checked by the caller).
 template <typename T>
-void commitLine(const AppletProfile& p, ShadingAccess& access, int line, int32_t pattern,
-                T* sub, T* mult) {
+void commitLine(const AppletProfile& p, const ShadingAccessState& state,
+                int line, int32_t pattern, T* sub, T* mult) {
   const int planeChannels = p.shadingChannels == 3 ? 3 : 1;
   const size_t rowStart = static_cast<size_t>(line) * p.shadingPlaneWidth * planeChannels;
-  const int chans = access.channels;
+  const int chans = state.channels;
   // With dead-pixel marking the offset plane's largest value is the marker:
   // ordinary offsets stop one below it and a fixed-pattern-noise pixel gets it.
   const bool marking = p.shadingDeadPixels;
-  const uint32_t marker = (1u << std::clamp(access.subBits, 1, 16)) - 1u;
+  const uint32_t marker = (1u << std::clamp(state.subBits, 1, 16)) - 1u;
   auto commit = [&](const ShadingLineRecord& r, size_t element) {
     if (r.subDirty) {
-      uint32_t v = shadingLineCoefficient(r.subValue, access.subFractionBits, access.subBits);
+      uint32_t v = shadingLineCoefficient(r.subValue, state.subFractionBits, state.subBits);
       sub[element] = static_cast<T>(marking ? std::min(v, marker - 1u) : v);
     }
     if (marking && r.fpnDirty && r.fixedPatternNoise != 0) sub[element] = static_cast<T>(marker);
     if (r.multDirty)
       mult[element] = static_cast<T>(
-          shadingLineCoefficient(r.multValue, access.multFractionBits, access.multBits));
+          shadingLineCoefficient(r.multValue, state.multFractionBits, state.multBits));
   };
-  for (int32_t x = 0; x < access.width; ++x) {
+  for (int32_t x = 0; x < state.width; ++x) {
     const size_t pixel = rowStart + static_cast<size_t>(x) * planeChannels;
     if (chans == 1) {
-      for (int c = 0; c < planeChannels; ++c) commit(access.lines[static_cast<size_t>(x)], pixel + c);
+      for (int c = 0; c < planeChannels; ++c) commit(state.lines[static_cast<size_t>(x)], pixel + c);
     } else if (planeChannels == 1) {
       // One plane sample per pixel: the record of the pixel's Bayer colour.
       int c = bayerColorIndex(static_cast<uint32_t>(x), static_cast<uint32_t>(line), pattern);
-      commit(access.lines[static_cast<size_t>(3 * x + 2 - c)], pixel);
+      commit(state.record(x, c), pixel);
     } else {
       // Line channel c fills plane channel c, the sample that channel c of a
       // reference image fills (records are stored from the last channel, so
       // the record of channel c is 3x + 2 - c).
-      for (int c = 0; c < 3; ++c) commit(access.record(x, c), pixel + c);
+      for (int c = 0; c < 3; ++c) commit(state.record(x, c), pixel + c);
     }
   }
-  const size_t records = static_cast<size_t>(access.width) * static_cast<size_t>(chans);
-  for (size_t i = 0; i < records; ++i) access.lines[i] = ShadingLineRecord();
+  const size_t records = state.records();
+  for (size_t i = 0; i < records; ++i) state.lines[i] = ShadingLineRecord();
 }
 
 }  // namespace
@@ -122,13 +130,21 @@ ShadingAccess* createShadingAccess(HandlerContext& applet, int port) {
   access->multPlane = const_cast<void*>(pv.shadingGainPlane.data());
   access->completion = &uploadShadingCoefficients;
   access->port = port;
-  access->lines.reset(new (std::nothrow)
-                          ShadingLineRecord[static_cast<size_t>(access->width) *
-                                            static_cast<size_t>(access->channels)]());
-  if (!access->lines) return nullptr;
+  ShadingAccessState state;
+  state.width = access->width;
+  state.channels = access->channels;
+  state.subBits = access->subBits;
+  state.subFractionBits = access->subFractionBits;
+  state.multBits = access->multBits;
+  state.multFractionBits = access->multFractionBits;
+  state.lines.reset(new (std::nothrow) ShadingLineRecord[state.records()]());
+  if (!state.lines) return nullptr;
+  access->lines = state.lines.get();
+  state.port = port;
+  state.completion = access->completion;
   try {
     std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-    applet.shadingAccesses().live.insert(access.get());
+    applet.shadingAccesses().live.emplace(access.get(), std::move(state));
   } catch (...) {
     return nullptr;
   }
@@ -137,14 +153,14 @@ ShadingAccess* createShadingAccess(HandlerContext& applet, int port) {
 
 void freeAllShadingAccess(HandlerContext& applet) {
   std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-  for (ShadingAccess* access : applet.shadingAccesses().live) delete access;
+  for (auto& live : applet.shadingAccesses().live) delete live.first;
   applet.shadingAccesses().live.clear();
 }
 
 int freeShadingAccess(HandlerContext& applet, ShadingAccess* access) {
   {
     std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-    if (!isLive(applet, access)) return kErrInvalidParameter;
+    if (liveState(applet, access) == nullptr) return kErrInvalidParameter;
     applet.shadingAccesses().live.erase(access);
   }
   delete access;  // no other call can reach it any more
@@ -164,8 +180,9 @@ int setShadingMultValue(HandlerContext& applet, ShadingAccess* access, int x, in
 int setShadingFixedPatternNoise(HandlerContext& applet, ShadingAccess* access, int x,
                                 int channel, int on) {
   std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-  if (!isLive(applet, access) || !inLine(access, x, channel)) return kErrInvalidParameter;
-  ShadingLineRecord& r = access->record(x, channel);
+  const ShadingAccessState* state = liveState(applet, access);
+  if (state == nullptr || !inLine(access, *state, x, channel)) return kErrInvalidParameter;
+  ShadingLineRecord& r = state->record(x, channel);
   r.fixedPatternNoise = on != 0 ? 1 : 0;
   r.fpnDirty = 1;
   return kOk;
@@ -173,13 +190,13 @@ int setShadingFixedPatternNoise(HandlerContext& applet, ShadingAccess* access, i
 
 int shadingMaxLine(HandlerContext& applet, ShadingAccess* access) {
   std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-  if (!isLive(applet, access) || !access->active) return kErrInvalidParameter;
+  if (liveState(applet, access) == nullptr || !access->active) return kErrInvalidParameter;
   return access->height;
 }
 
 int takeShadingAccess(HandlerContext& applet, ShadingAccess* access) {
   std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-  if (!isLive(applet, access) || access->active) return kErrInvalidParameter;
+  if (liveState(applet, access) == nullptr || access->active) return kErrInvalidParameter;
   access->active = true;
   return kOk;
 }
@@ -192,10 +209,11 @@ int giveBackShadingAccess(HandlerContext& applet, ShadingAccess* access) {
   int port = 0;
   {
     std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-    if (!isLive(applet, access) || !access->active) return kErrInvalidParameter;
+    const ShadingAccessState* state = liveState(applet, access);
+    if (state == nullptr || !access->active) return kErrInvalidParameter;
     access->active = false;
-    completion = access->completion;
-    port = access->port;
+    completion = state->completion;
+    port = state->port;
   }
   if (completion == nullptr) return kOk;
   try {
@@ -213,20 +231,24 @@ int commitShadingLine(HandlerContext& applet, ShadingAccess* access, int line) {
   // which run under the applet lock.
   CriticalSectionGuard planes(applet.lock());
   std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
-  if (!isLive(applet, access) || !access->active) return kErrInvalidParameter;
+  const ShadingAccessState* state = liveState(applet, access);
+  if (state == nullptr || !access->active) return kErrInvalidParameter;
   const AppletProfile& p = applet.profile();
+  // The object's public description must still be the one it was created
+  // with: its records hold width x channels values of that format.
   if (line < 0 || static_cast<uint32_t>(line) >= p.shadingPlaneHeight || line >= access->height ||
-      access->width < 0 || static_cast<uint32_t>(access->width) > p.shadingPlaneWidth ||
-      (access->channels != 1 && access->channels != 3))
+      !state->describes(*access) || state->width < 0 ||
+      static_cast<uint32_t>(state->width) > p.shadingPlaneWidth ||
+      (state->channels != 1 && state->channels != 3))
     return kErrRange;
   // The planes of the port may have been created after this object; use the current ones.
-  PortValues& pv = applet.portValues(access->port);
+  PortValues& pv = applet.portValues(state->port);
   if (!pv.shadingOffsetPlane || !pv.shadingGainPlane) return kErrRange;
   if (pv.shadingOffsetPlane.elementBytes() == 1)
-    commitLine(p, *access, line, pv.bayerInit, pv.shadingOffsetPlane.as<uint8_t>(),
+    commitLine(p, *state, line, pv.bayerInit, pv.shadingOffsetPlane.as<uint8_t>(),
                pv.shadingGainPlane.as<uint8_t>());
   else
-    commitLine(p, *access, line, pv.bayerInit, pv.shadingOffsetPlane.as<uint16_t>(),
+    commitLine(p, *state, line, pv.bayerInit, pv.shadingOffsetPlane.as<uint16_t>(),
                pv.shadingGainPlane.as<uint16_t>());
   return kOk;
 }

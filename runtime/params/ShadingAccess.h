@@ -4,8 +4,11 @@
 #ifndef QX_PARAMS_SHADING_ACCESS_H
 #define QX_PARAMS_SHADING_ACCESS_H
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace qx {
 
@@ -21,6 +24,9 @@ struct ShadingLineRecord {
   uint8_t fpnDirty = 0;
 };
 
+// The fields are the object's public description, which the application
+// reads and can overwrite: the operations take their bounds, indices and the
+// code they run from the object's ShadingAccessState instead.
 class ShadingAccess {
  public:
   int32_t width = 0;             // pixels per line
@@ -32,16 +38,51 @@ class ShadingAccess {
   int32_t multFractionBits = 12; // gain line values are scaled by 2^this
   void* subPlane = nullptr;      // the port's offset plane (elements of subBits)
   void* multPlane = nullptr;     // the port's gain plane (elements of multBits)
-  std::unique_ptr<ShadingLineRecord[]> lines;  // width x channels records
+  ShadingLineRecord* lines = nullptr;  // width x channels records (see ShadingAccessState)
   void (*completion)(HandlerContext&, int port) = nullptr;  // the port's upload
   bool active = false;
   int port = 0;
+};
 
-  // Record of pixel x and channel c: channels * (x + 1) - c - 1.
-  ShadingLineRecord& record(int32_t x, int32_t c) {
+// What an access object was created with: its port, its upload, its line
+// records (width x channels of them) and its coefficient format.  The
+// applet keeps it beside its list of live objects, out of the application's
+// reach; every line operation is bounded by it, and a commit refuses an
+// object whose public description no longer matches it.
+struct ShadingAccessState {
+  int port = 0;
+  void (*completion)(HandlerContext&, int port) = nullptr;
+  std::unique_ptr<ShadingLineRecord[]> lines;
+  int32_t width = 0;
+  int32_t channels = 1;
+  int32_t subBits = 16;
+  int32_t subFractionBits = 8;
+  int32_t multBits = 16;
+  int32_t multFractionBits = 12;
+
+  // Record of pixel x and channel c: channels * (x + 1) - c - 1 (with three
+  // channels the channels of a pixel stand in reverse order).
+  ShadingLineRecord& record(int32_t x, int32_t c) const {
     return lines[static_cast<size_t>(channels) * static_cast<size_t>(x + 1) -
                  static_cast<size_t>(c) - 1];
   }
+  size_t records() const {
+    return static_cast<size_t>(width) * static_cast<size_t>(channels);
+  }
+  bool describes(const ShadingAccess& access) const {
+    return access.width == width && access.channels == channels && access.subBits == subBits &&
+           access.subFractionBits == subFractionBits && access.multBits == multBits &&
+           access.multFractionBits == multFractionBits;
+  }
+};
+
+// The shading access objects an applet handed out and not yet freed (a
+// caller's pointer is never trusted), each with what it was created with
+// (nor the fields the caller can write): the map and the objects change only
+// under `lock`.
+struct ShadingAccessList {
+  std::map<ShadingAccess*, ShadingAccessState> live;
+  std::mutex lock;
 };
 
 // Resets the port's planes (offset 0, gain 1.0) and makes an inactive access

@@ -161,6 +161,38 @@ TEST_P(StartupSuite, AnAbsentGeneratorRegisterIsNeverWritten) {
   EXPECT_EQ(3u, boardsim::log(Op::RegisterWrite).size()) << "width, line width and mask";
 }
 
+// The texts of a design are as long as its image lets them be (65536 bytes)
+// and the host hands them over whole: a long text, one at a time, neither
+// stops the start-up nor reaches past the plug-in's buffer.  Each keeps its
+// own beginning, so the texts read before and after it stay usable.
+TEST_P(StartupSuite, LongDesignTextsAreReadSafely) {
+  DesignDef original;
+  ASSERT_TRUE(boardsim::hap::decode(qx::kHapImage, qx::kHapImageSize, original));
+  std::vector<std::string> texts;
+  for (const auto& p : original.params)
+    if (p.type == boardsim::hap::kTypeString) texts.push_back(p.path);
+  if (texts.empty()) GTEST_SKIP() << "no design texts";
+  for (const std::string& path : texts) {
+    for (size_t length : {size_t{6000}, size_t{boardsim::hap::kMaxStringLength}}) {
+      SCOPED_TRACE(path + " of " + std::to_string(length) + " characters");
+      void** cell = nullptr;
+      {
+        ChangedDesign design(applet().name, [&](DesignDef& d) {
+          for (auto& p : d.params)
+            if (p.path == path) p.initText.resize(length, ' ');
+        });
+        int error = 1;
+        cell = open(0, &error);
+        EXPECT_EQ(0, error);
+      }
+      ASSERT_NE(nullptr, *cell);
+      int32_t width = 0;
+      EXPECT_EQ(0, getInt(cell, FG_WIDTH, &width, 0));
+      EXPECT_EQ(0, x().Fg_FreeGrabber(cell));
+    }
+  }
+}
+
 // Direct register access offers only registers whose identifier stays in its
 // own range: address 0 would be the base (an ordinary parameter identifier)
 // and addresses above 1000000 would reach the host's design parameters.

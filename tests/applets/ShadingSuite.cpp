@@ -1,5 +1,6 @@
 // Shading behaviour every applet with shading shares: references without
-// pixels, line values that are not numbers, the Bayer pattern when its
+// pixels, line values that are not numbers, an access object whose public
+// fields the application changed, the Bayer pattern when its
 // shading re-apply fails or a configuration load sets it, and unpredictable
 // names of the temporary coefficient images, made once and written through
 // the file that was made.
@@ -117,6 +118,78 @@ TEST_P(ShadingSuite, LineValuesThatAreNotNumbersAreRefused) {
                             : loads.back()->files[0];
   ASSERT_GT(offsets.bytes.size(), 64u);
   for (size_t i = 0; i < 64; ++i) EXPECT_EQ(0, offsets.bytes[i]) << i;
+  EXPECT_EQ(0, x().Fg_FreeShading(cell, access));
+}
+
+// The first bytes of the offset image of the last upload (the first file of
+// the last load, or of the one before when each plane has its own load).
+std::vector<uint8_t> lastOffsetBytes(size_t count) {
+  const auto loads = boardsim::coefficientLoads();
+  if (loads.empty()) return {};
+  const auto& offsets = loads.back()->fileCount == 1 && loads.size() > 1
+                            ? loads[loads.size() - 2]->files[0]
+                            : loads.back()->files[0];
+  if (offsets.bytes.size() < count) return {};
+  return std::vector<uint8_t>(offsets.bytes.begin(), offsets.bytes.begin() + count);
+}
+
+// The application can write the public fields of the access object (width,
+// height, channels and the four format fields, int32 each, in this order).
+// Line values are bounded by the records the object was created with, and a
+// commit of an object whose width, channels or format no longer match them
+// answers -6000 and writes nothing; with the fields put back it commits.
+TEST_P(ShadingSuite, AccessFieldsChangedByTheApplicationAreNoBounds) {
+  if (!applet().shading) GTEST_SKIP() << "no shading";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  void* access = x().Fg_AllocShading(cell, 0, 0);
+  ASSERT_NE(nullptr, access);
+  int32_t* field = static_cast<int32_t*>(access);
+  const std::vector<int32_t> created(field, field + 7);
+  const int32_t width = created[0], channels = created[2];
+  ASSERT_GT(width, 0);
+  ASSERT_TRUE(channels == 1 || channels == 3) << channels;
+  struct Case {
+    const char* what;
+    int index;      // field changed
+    int32_t value;  // its new value
+    int x, channel; // a line value beyond the records
+  };
+  const Case cases[] = {
+      {"more channels", 2, channels + 2, width - 1, channels + 1},
+      {"three channels", 2, 3, width - 1, 2},
+      {"one channel", 2, 1, width - 1, channels},
+      {"wider line", 0, 100000, 99999, 0},
+      {"one pixel wider", 0, width + 1, width, 0},
+      {"narrower line", 0, width - 1, width, 0},
+      {"negative width", 0, -1, width, 0},
+      {"wide offsets", 3, 40, width, 0},
+      {"many offset fraction bits", 4, 70, width, 0},
+      {"negative gain bits", 5, -3, width, 0},
+      {"many gain fraction bits", 6, 1000, width, 0},
+  };
+  ASSERT_EQ(0, x().Shad_GetAccess(cell, access));
+  ASSERT_EQ(0, x().Shad_SetSubValueLine(cell, access, 3, 0, 10.0f));
+  for (const Case& c : cases) {
+    if (c.value == created[c.index]) continue;  // no change for this applet
+    SCOPED_TRACE(c.what);
+    field[c.index] = c.value;
+    EXPECT_EQ(-2070, x().Shad_SetSubValueLine(cell, access, c.x, c.channel, 1.0f));
+    EXPECT_EQ(-2070, x().Shad_SetMultValueLine(cell, access, c.x, c.channel, 1.0f));
+    EXPECT_EQ(-2070, x().Shad_SetFixedPatternNoiseLine(cell, access, c.x, c.channel, 1));
+    EXPECT_EQ(-6000, x().Shad_WriteActLine(cell, access, 0));
+    EXPECT_EQ(-6000, x().Shad_WriteActLine(cell, access, 5));
+    field[c.index] = created[c.index];
+  }
+  // Nothing reached the planes: the upload carries the reset offsets.
+  ASSERT_EQ(0, x().Shad_FreeAccess(cell, access));
+  EXPECT_EQ(std::vector<uint8_t>(64, 0), lastOffsetBytes(64));
+  // The values set stay in the records: with the fields put back they commit.
+  ASSERT_EQ(0, x().Shad_GetAccess(cell, access));
+  ASSERT_EQ(0, x().Shad_WriteActLine(cell, access, 0));
+  ASSERT_EQ(0, x().Shad_FreeAccess(cell, access));
+  EXPECT_NE(std::vector<uint8_t>(64, 0), lastOffsetBytes(64));
+  EXPECT_EQ(created, std::vector<int32_t>(field, field + 7));
   EXPECT_EQ(0, x().Fg_FreeShading(cell, access));
 }
 

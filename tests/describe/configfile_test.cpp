@@ -16,6 +16,7 @@
 #include "TempPath.h"
 #include "describe/Fg_ConfigFileParser.h"
 #include "describe/TextNumbers.h"
+#include "../support/RequiredLocale.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST(ConfigFile, GoldenFileAndReadBack) {
 
 TEST(ConfigFile, SameTextAndValuesUnderACommaDecimalLocale) {
   qxtest::GermanLocale german;
-  if (!german.active()) GTEST_SKIP() << "de_DE.UTF-8 not installed";
+  if (!german.active()) QX_WITHOUT_LOCALE("de_DE.UTF-8");
   const std::string path = writeSampleFile();
   EXPECT_EQ(readFile(path), kGolden);
   checkSampleValues(path);

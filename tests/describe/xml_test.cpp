@@ -12,6 +12,7 @@
 #include "SampleTree.h"
 #include "describe/ParameterInfoBuilderXML.h"
 #include "describe/ParameterInfoRegistry.h"
+#include "../support/RequiredLocale.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST(GenICamXml, NumbersDoNotFollowTheProcessLocale) {
   qxtest::buildSampleTree(reg, 0);
   const std::string inC = render(reg, 0);
   const std::string saved = std::setlocale(LC_ALL, nullptr);
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 not installed";
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) QX_WITHOUT_LOCALE("de_DE.UTF-8");
   const std::string inGerman = render(reg, 0);
   std::setlocale(LC_ALL, saved.c_str());
   EXPECT_EQ(inC, inGerman);

@@ -9,6 +9,7 @@
 
 #include "frame/ConfigStore.h"
 #include "FrameTestSupport.h"
+#include "../support/RequiredLocale.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(ConfigStore, CaseFoldingIsTheSameInEveryLocale) {
       break;
     }
   }
-  if (turkish == nullptr) GTEST_SKIP() << "no Turkish single-byte locale installed";
+  if (turkish == nullptr) QX_WITHOUT_LOCALE("a Turkish single-byte locale (tr_TR ISO-8859-9)");
   frametest::TempDir dir;
   frametest::writeFile(dir.file("a.conf"), "[fir]\nkey_i = on\nDevice_\xe9 = 1\n");
   qx::ConfigStore store(true, false);

@@ -1,0 +1,322 @@
+// qxhost as scripts use it: its exit status, what goes to standard output and
+// what to standard error, quoted words, ports the applet does not have, and
+// values passed in the form of their parameter (32 or 64 bits, unsigned,
+// doubles that read back the same, tables refused).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FrameTestSupport.h"
+
+#ifdef QX_HAVE_LIBXML2
+#include <libxml/parser.h>
+#endif
+
+namespace {
+
+struct Outcome {
+  int status = -1;  // exit status, or -1 when qxhost did not exit normally
+  std::string out, err;
+};
+
+// Runs qxhost with `args` in `dir` (a temporary folder when empty), with the
+// extra environment `env`.
+Outcome qxhost(const std::vector<std::string>& args, const std::string& dir = "",
+           const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  frametest::TempDir files;
+  const std::string outPath = files.file("out"), errPath = files.file("err");
+  const std::string where = dir.empty() ? files.path() : dir;
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int in = open("/dev/null", O_RDONLY);
+    if (out < 0 || err < 0 || in < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || dup2(in, 0) < 0 ||
+        chdir(where.c_str()) != 0)
+      _exit(127);
+    for (const auto& e : env) setenv(e.first.c_str(), e.second.c_str(), 1);
+    std::vector<char*> argv;
+    std::string program = QX_QXHOST;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  Outcome r;
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+    r.status = WEXITSTATUS(status);
+  r.out = frametest::readFile(outPath);
+  r.err = frametest::readFile(errPath);
+  return r;
+}
+
+Outcome commands(const std::string& applet, std::initializer_list<std::string> lines,
+             std::vector<std::string> options = {}) {
+  std::vector<std::string> args = std::move(options);
+  args.push_back(applet);
+  args.push_back("-c");
+  args.insert(args.end(), lines.begin(), lines.end());
+  return qxhost(args);
+}
+
+size_t count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+bool has(const std::string& text, const std::string& what) {
+  return text.find(what) != std::string::npos;
+}
+
+// The exit status: 0 when every command succeeded, 1 when one failed (unless
+// --keep-going), 2 for a wrong command line or an unreadable script.
+TEST(Qxhost, ExitStatusTellsWhetherEveryCommandSucceeded) {
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> lines;
+    int status;
+  } cases[] = {
+      {{}, {"get FG_WIDTH", "set FG_WIDTH 2048"}, 0},
+      {{}, {"set FG_WIDTH 4100"}, 1},                        // answered -6000
+      {{}, {"set FG_WIDTH 4100", "get FG_WIDTH"}, 1},        // a later success does not hide it
+      {{}, {"set FG_WIDTH 2048px"}, 1},                      // refused by qxhost
+      {{}, {"frobnicate"}, 1},                               // unknown command
+      {{}, {"get"}, 1},                                      // missing argument
+      {{}, {"get FG_WIDTH 0 0"}, 1},                         // one argument too many
+      {{}, {"get NO_SUCH_PARAMETER"}, 1},
+      {{}, {"load /nonexistent/a.qcf"}, 1},
+      {{}, {"-set FG_WIDTH 4100", "get FG_WIDTH"}, 0},      // may fail
+      {{"--keep-going"}, {"set FG_WIDTH 4100"}, 0},
+      {{"--strict"}, {"get FG_WIDTH"}, 0},
+      {{"--strict"}, {"set FG_WIDTH 4100"}, 1},
+      {{"--no-such-option"}, {"get FG_WIDTH"}, 2},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.push_back("alder");
+    args.push_back("-c");
+    args.insert(args.end(), c.lines.begin(), c.lines.end());
+    const Outcome r = qxhost(args);
+    std::string what;
+    for (const auto& a : args) what += a + " ";
+    EXPECT_EQ(c.status, r.status) << what << "\n" << r.out << r.err;
+  }
+  EXPECT_EQ(2, qxhost({"alder", "/nonexistent/script.qxs"}).status);
+  EXPECT_EQ(2, qxhost({}).status);
+}
+
+TEST(Qxhost, HelpPrintsTheUsageAndSucceeds) {
+  for (const char* option : {"--help", "-h"}) {
+    const Outcome r = qxhost({option});
+    EXPECT_EQ(0, r.status) << option;
+    EXPECT_EQ(0u, r.out.find("usage: qxhost")) << option << r.out;
+    EXPECT_TRUE(has(r.out, "--keep-going")) << option;
+    EXPECT_EQ("", r.err) << option;
+  }
+}
+
+// A port the applet does not have is one error, whatever the command.
+TEST(Qxhost, APortTheAppletLacksIsOneError) {
+  const struct {
+    const char* applet;
+    const char* line;
+  } cases[] = {
+      {"alder", "list 7"},       {"alder", "list 2"},     {"alder", "get FG_WIDTH 2"},
+      {"alder", "set FG_WIDTH 512 7"}, {"alder", "help FG_WIDTH 3"}, {"alder", "xml 2"},
+      {"poplar", "list 1"},      {"poplar", "xml 1 5"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = commands(c.applet, {c.line});
+    EXPECT_EQ(1, r.status) << c.line;
+    EXPECT_EQ("", r.out) << c.line;
+    EXPECT_EQ(1u, count(r.err, "refused: ")) << c.line << "\n" << r.err;
+    EXPECT_TRUE(has(r.err, "has no port")) << r.err;
+  }
+  const Outcome ok = commands("alder", {"list 1"});
+  EXPECT_EQ(0, ok.status);
+  EXPECT_TRUE(has(ok.out, "FG_WIDTH")) << ok.out;
+}
+
+// A quoted word is one word, blanks included; "" and '' are the empty text.
+TEST(Qxhost, AQuotedValueIsOneValue) {
+  const struct {
+    const char* set;
+    const char* get;
+    const char* shown;
+  } cases[] = {
+      {"set FG_LUT_CUSTOM_FILE 'a b.lut'", "get FG_LUT_CUSTOM_FILE",
+       "FG_LUT_CUSTOM_FILE = \"a b.lut\"\n"},
+      {"set FG_SHADING_BLACK_FILENAME 'a b.tif'", "get FG_SHADING_BLACK_FILENAME",
+       "FG_SHADING_BLACK_FILENAME = \"a b.tif\"\n"},
+      {"set FG_SHADING_BLACK_FILENAME \"c  d.tif\" 1", "get FG_SHADING_BLACK_FILENAME 1",
+       "FG_SHADING_BLACK_FILENAME = \"c  d.tif\"\n"},
+      {"set FG_SHADING_BLACK_FILENAME '/a b/\"c\".tif'", "get FG_SHADING_BLACK_FILENAME",
+       "FG_SHADING_BLACK_FILENAME = \"/a b/\"c\".tif\"\n"},
+      {"set FG_SHADING_BLACK_FILENAME x'y z'.tif", "get FG_SHADING_BLACK_FILENAME",
+       "FG_SHADING_BLACK_FILENAME = \"xy z.tif\"\n"},
+      {"set FG_SHADING_BLACK_FILENAME x.tif", "get FG_SHADING_BLACK_FILENAME",
+       "FG_SHADING_BLACK_FILENAME = \"x.tif\"\n"},
+      {"set FG_SHADING_BLACK_FILENAME \"\"", "get FG_SHADING_BLACK_FILENAME",
+       "FG_SHADING_BLACK_FILENAME = \"\"\n"},
+      {"set FG_LUT_CUSTOM_FILE ''", "get FG_LUT_CUSTOM_FILE", "FG_LUT_CUSTOM_FILE = \"\"\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = commands("alder", {"set FG_SHADING_BLACK_FILENAME old.tif 0",
+                                         "set FG_SHADING_BLACK_FILENAME old.tif 1",
+                                         "set FG_LUT_CUSTOM_FILE old.lut", c.set, c.get});
+    EXPECT_EQ(0, r.status) << c.set << "\n" << r.err;
+    EXPECT_TRUE(has(r.out, c.shown)) << c.set << "\n" << r.out;
+  }
+  const Outcome open = commands("alder", {"set FG_SHADING_BLACK_FILENAME 'a b.tif"});
+  EXPECT_EQ(1, open.status);
+  EXPECT_TRUE(has(open.err, "quote is not closed")) << open.err;
+}
+
+// xml PORT without a line count writes the document alone to standard
+// output; the start-up line and the command go to standard error.
+TEST(Qxhost, XmlWithoutALineCountIsTheDocumentAlone) {
+  for (const char* applet : {"alder", "hazel", "sequoia"}) {
+    const Outcome r = commands(applet, {"xml 0"});
+    ASSERT_EQ(0, r.status) << applet << r.err;
+    EXPECT_EQ(0u, r.out.find("<?xml")) << applet << r.out.substr(0, 200);
+    const size_t end = r.out.find_last_not_of(" \n");
+    ASSERT_NE(std::string::npos, end);
+    EXPECT_EQ("</RegisterDescription>", r.out.substr(end + 1 - 22, 22)) << applet;
+    EXPECT_FALSE(has(r.out, "bytes)")) << applet;
+    EXPECT_TRUE(has(r.err, "started " + std::string(applet))) << r.err;
+    EXPECT_TRUE(has(r.err, "> xml 0")) << r.err;
+#ifdef QX_HAVE_LIBXML2
+    xmlDocPtr doc = xmlReadMemory(r.out.data(), static_cast<int>(r.out.size()), "qxhost.xml",
+                                  nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR);
+    EXPECT_NE(nullptr, doc) << applet << ": not a well-formed document";
+    if (doc != nullptr) xmlFreeDoc(doc);
+#endif
+  }
+  // With a line count: the first lines, indented, and the size.
+  const Outcome part = commands("alder", {"xml 0 3"});
+  EXPECT_EQ(0, part.status);
+  EXPECT_EQ(4u, count(part.out, "\n")) << part.out;
+  EXPECT_TRUE(has(part.out, "bytes)")) << part.out;
+}
+
+// Standard output holds what the commands answer, in order; refusals and
+// errors go to standard error.
+TEST(Qxhost, AnswersGoToStandardOutputAndMessagesToStandardError) {
+  const Outcome r = commands("alder", {"get FG_WIDTH", "set FG_WIDTH 4100", "set FG_WIDTH 512",
+                                   "get FG_WIDTH"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("  FG_WIDTH = 1024\n  FG_WIDTH set to 512\n  FG_WIDTH = 512\n", r.out);
+  EXPECT_TRUE(has(r.err, "error -6000: value out of range")) << r.err;
+  EXPECT_EQ(4u, count(r.err, "\n> ")) << r.err;
+}
+
+// Values go in the form of their parameter: unsigned 32-bit values print
+// unsigned, doubles print so that they read back the same, 64-bit registers
+// take and show 64 bits, and tables and table-entry records are refused.
+TEST(Qxhost, ValuesPassInTheFormOfTheirParameter) {
+  const struct {
+    const char* applet;
+    std::vector<std::string> lines;
+    int status;
+    std::string out;  // expected in standard output
+    std::string err;  // expected in standard error
+  } cases[] = {
+      {"alder", {"set FG_TRIGGERIN_DOWNSCALE 3000000000", "get FG_TRIGGERIN_DOWNSCALE"}, 0,
+       "FG_TRIGGERIN_DOWNSCALE = 3000000000\n", ""},
+      {"alder", {"set FG_TRIGGERIN_DOWNSCALE 4294967295", "get FG_TRIGGERIN_DOWNSCALE"}, 0,
+       "FG_TRIGGERIN_DOWNSCALE = 4294967295\n", ""},
+      {"alder", {"set FG_TRIGGERIN_DOWNSCALE 4294967296"}, 1, "",
+       "\"4294967296\" is not an unsigned 32-bit integer"},
+      {"alder", {"set FG_PROCESSING_GAMMA 1.2345678901234567", "get FG_PROCESSING_GAMMA"}, 0,
+       "FG_PROCESSING_GAMMA = 1.2345678901234567\n", ""},
+      {"alder", {"set FG_PROCESSING_GAMMA 0.1", "get FG_PROCESSING_GAMMA"}, 0,
+       "FG_PROCESSING_GAMMA = 0.1\n", ""},
+      {"alder", {"set FG_LUT_VALUE_RED 5"}, 1, "", "FG_LUT_VALUE_RED is a table"},
+      {"alder", {"get FG_LUT_VALUE_GREEN"}, 1, "", "FG_LUT_VALUE_GREEN is a table"},
+      {"hazel", {"set FG_LUT_VALUE 0.5"}, 1, "", "FG_LUT_VALUE is a table"},
+      {"hazel", {"get FG_LUT_VALUE"}, 1, "", "FG_LUT_VALUE is a table"},
+      {"sequoia", {"set FG_LUT_VALUE 5"}, 1, "", "FG_LUT_VALUE is a table"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {c.applet, "-c"};
+    args.insert(args.end(), c.lines.begin(), c.lines.end());
+    const Outcome r = qxhost(args);
+    EXPECT_EQ(c.status, r.status) << c.lines[0] << "\n" << r.out << r.err;
+    EXPECT_TRUE(has(r.out, c.out)) << c.lines[0] << "\n" << r.out;
+    EXPECT_TRUE(has(r.err, c.err)) << c.lines[0] << "\n" << r.err;
+  }
+  // list shows tables as such and the unsigned value unsigned.
+  const Outcome list = commands("alder", {"set FG_TRIGGERIN_DOWNSCALE 3000000000", "list"});
+  EXPECT_EQ(0, list.status) << list.err;
+  EXPECT_TRUE(has(list.out, "3000000000\n")) << list.out;
+  EXPECT_FALSE(has(list.out, "-1294967296")) << list.out;
+  for (const char* table : {"FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE"}) {
+    const size_t row = list.out.find(std::string("  ") + table + " ");
+    ASSERT_NE(std::string::npos, row) << table;
+    EXPECT_EQ(list.out.find("(table)", row), list.out.find('\n', row) - 7) << table;
+  }
+}
+
+// A register wider than 32 bits takes and shows 64 bits (an external image of
+// alder with one more register, direct register access on).
+TEST(Qxhost, WideRegistersTakeSixtyFourBits) {
+  frametest::TempDir dir;
+  std::string source = frametest::readFile(QX_ALDER_HAPSRC);
+  ASSERT_FALSE(source.empty());
+  source += "\nregister \"Wide\" 0x7F000 64 rw 0\nregister \"Narrow\" 0x7F008 20 rw 0\n";
+  frametest::writeFile(dir.file("alder.hapsrc"), source);
+  const std::string gen = std::string(QX_HAPGEN) + " " + dir.file("alder.hapsrc") + " " +
+                          dir.file("alder.hap") + " " + dir.file("alder.cpp");
+  ASSERT_EQ(0, std::system(gen.c_str()));
+  const std::vector<std::pair<std::string, std::string>> env = {
+      {"__KOVA_FORCE_EXTERNAL_HAP", "1"}, {"KOVA_ENABLE_DRA", "1"}};
+  const struct {
+    std::vector<std::string> lines;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {{"set DRA_Wide 5", "get DRA_Wide"}, 0, "DRA_Wide = 5\n", ""},
+      {{"set DRA_Wide 18446744073709551615", "get DRA_Wide"}, 0,
+       "DRA_Wide = 18446744073709551615\n", ""},
+      {{"set DRA_Wide 0x123456789abcdef0", "get DRA_Wide"}, 0, "DRA_Wide = 1311768467463790320\n",
+       ""},
+      {{"set DRA_Wide 18446744073709551616"}, 1, "", "is not an unsigned 64-bit integer"},
+      {{"set DRA_Wide -1"}, 1, "", "is not an unsigned 64-bit integer"},
+      {{"set DRA_Narrow 1048575", "get DRA_Narrow"}, 0, "DRA_Narrow = 1048575\n", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"alder", "-c"};
+    args.insert(args.end(), c.lines.begin(), c.lines.end());
+    const Outcome r = qxhost(args, dir.path(), env);
+    EXPECT_EQ(c.status, r.status) << c.lines[0] << "\n" << r.out << r.err;
+    EXPECT_TRUE(has(r.out, c.out)) << c.lines[0] << "\n" << r.out;
+    EXPECT_TRUE(has(r.err, c.err)) << c.lines[0] << "\n" << r.err;
+  }
+}
+
+// The README's walk runs through and succeeds: its one failing command is
+// written to be allowed to fail.
+TEST(Qxhost, TheDemoScriptRunsAndSucceeds) {
+  frametest::TempDir dir;
+  const Outcome r = qxhost({"alder", QX_DEMO_SCRIPT}, dir.path());
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  EXPECT_TRUE(has(r.err, "started alder")) << r.err;
+  EXPECT_TRUE(has(r.err, "error -6000: value out of range")) << r.err;
+  EXPECT_TRUE(has(r.out, "FG_WIDTH = 2048")) << r.out;
+  EXPECT_TRUE(has(r.out, "saved demo.qcf")) << r.out;
+  EXPECT_TRUE(has(r.out, "<RegisterDescription")) << r.out;
+  EXPECT_TRUE(frametest::fileExists(dir.file("demo.qcf")));
+}
+
+}  // namespace
