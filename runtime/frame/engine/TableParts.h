@@ -79,7 +79,7 @@ std::vector<T> withoutRows(std::vector<T> rows, const std::vector<int>& ids) {
 // with the rows already in `group`: the load takes them together or not at
 // all.  Each identifier must name a row.
 template <typename T>
-std::vector<T> takenTogether(std::vector<T> rows, int32_t group, std::initializer_list<int> ids) {
+std::vector<T> takenTogether(std::vector<T> rows, int32_t group, const std::vector<int>& ids) {
   for (int id : ids) {
     bool found = false;
     for (T& row : rows) {

@@ -138,14 +138,12 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   // selects and start the generator with the stored rate, whose check reads
   // the pulse-form generators' dividers; each divider is checked with its
   // phase.  The input's divider and phase are checked with each other.
-  rows = takenTogether(std::move(rows), FG_AREATRIGGERMODE,
-                       {FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGER_FRAMESPERSECOND,
-                        FG_TRIGGERQUEUE_MODE, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
-                        FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
-                        FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE,
-                        FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE,
-                        FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, FG_TRIGGERCC_SELECT0,
-                        FG_TRIGGERCC_SELECT1, FG_TRIGGERCC_SELECT2, FG_TRIGGERCC_SELECT3});
+  std::vector<int> group = {FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGER_FRAMESPERSECOND,
+                            FG_TRIGGERQUEUE_MODE};
+  for (const ParameterDef& row : pulseFormParameters(layout))
+    if (row.form != ValueForm::Double) group.push_back(row.id);  // divider and phase
+  for (const ParameterDef& row : cameraControlParameters(layout)) group.push_back(row.id);
+  rows = takenTogether(std::move(rows), FG_AREATRIGGERMODE, group);
   for (ConfigKey& row : rows)
     for (const ParameterDef& output : triggerOutputParameters(layout))
       if (row.id == output.id) row.takenWith = FG_AREATRIGGERMODE;
