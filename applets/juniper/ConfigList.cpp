@@ -22,7 +22,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       insertAfter(area::cameraPortConfigKeys(), FG_HEIGHT, area::tapSortingConfigKeys()),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
-      {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
+      {QX_CONFIG_KEY(FG_NOISEFILTER, kInt)},
       area::lutConfigKeys(),
       area::shadingConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),

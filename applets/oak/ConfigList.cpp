@@ -24,9 +24,9 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
       {
-          configKey("FG_SCALINGFACTOR_RED", FG_SCALINGFACTOR_RED, kDouble),
-          configKey("FG_SCALINGFACTOR_BLUE", FG_SCALINGFACTOR_BLUE, kDouble),
-          configKey("FG_SCALINGFACTOR_GREEN", FG_SCALINGFACTOR_GREEN, kDouble),
+          QX_CONFIG_KEY(FG_SCALINGFACTOR_RED, kDouble),
+          QX_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, kDouble),
+          QX_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, kDouble),
       },
       area::shadingConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),

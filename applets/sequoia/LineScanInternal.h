@@ -19,12 +19,6 @@
 namespace qx {
 namespace sequoia {
 
-#define QX_LINE_KEY(fn, text)         \
-  inline const DesignKey& fn() {      \
-    static const DesignKey key(text); \
-    return key;                       \
-  }
-
 inline LineScanValues& lineValues(HandlerContext& applet, int port) {
   return appletValuesOf<LineScanValues>(applet, port);
 }

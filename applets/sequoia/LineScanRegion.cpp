@@ -13,12 +13,12 @@ namespace sequoia {
 
 namespace {
 
-QX_LINE_KEY(roiXLengthKey, "ROI_X_Length")
-QX_LINE_KEY(roiXOffsetKey, "ROI_X_Offset")
-QX_LINE_KEY(dramXLengthKey, "Buffer_0_DRAM_A_0_XLength")
-QX_LINE_KEY(dramYLengthKey, "Buffer_0_DRAM_A_0_YLength")
-QX_LINE_KEY(dramXOffsetKey, "Buffer_0_DRAM_A_0_XOffset")
-QX_LINE_KEY(lutEnableKey, "LookupTable_EnableLUT_Value")
+QX_DESIGN_KEY(roiXLengthKey, "ROI_X_Length")
+QX_DESIGN_KEY(roiXOffsetKey, "ROI_X_Offset")
+QX_DESIGN_KEY(dramXLengthKey, "Buffer_0_DRAM_A_0_XLength")
+QX_DESIGN_KEY(dramYLengthKey, "Buffer_0_DRAM_A_0_YLength")
+QX_DESIGN_KEY(dramXOffsetKey, "Buffer_0_DRAM_A_0_XOffset")
+QX_DESIGN_KEY(lutEnableKey, "LookupTable_EnableLUT_Value")
 
 constexpr int32_t kLutTypeCustom = 0;
 constexpr int32_t kLutTypeProcessing = 3;

@@ -13,21 +13,21 @@ namespace sequoia {
 
 namespace {
 
-QX_LINE_KEY(lineTriggerModeKey, "Trigger_LineTriggerMode")
-QX_LINE_KEY(exsyncPeriodKey, "Trigger_ExsyncPeriod")
-QX_LINE_KEY(exsyncExposureKey, "Trigger_ExsyncExposure")
-QX_LINE_KEY(exsyncEnableKey, "Trigger_ExsyncEnable")
-QX_LINE_KEY(exsyncPolarityKey, "Trigger_ExsyncPolarity")
-QX_LINE_KEY(exsync2DelayKey, "Trigger_Exsync2Delay")
-QX_LINE_KEY(sourceAKey, "Trigger_LineTrgInSourceA")
-QX_LINE_KEY(sourceBKey, "Trigger_LineTrgInSourceB")
-QX_LINE_KEY(inPolarityKey, "Trigger_LineTrgInPolarity")
-QX_LINE_KEY(debouncingKey, "Trigger_LineTrgDebouncingTime")
-QX_LINE_KEY(downscalerKey, "Trigger_LineTrgDownscaler")
-QX_LINE_KEY(phaseKey, "Trigger_LineTrgPhase")
-QX_LINE_KEY(encoderModeKey, "Trigger_EncoderABMode")
-QX_LINE_KEY(encoderLeadKey, "Trigger_EncoderABLead")
-QX_LINE_KEY(sensorCorrectionKey, "Buffer_0_DRAM_A_0_SensorCorrection")
+QX_DESIGN_KEY(lineTriggerModeKey, "Trigger_LineTriggerMode")
+QX_DESIGN_KEY(exsyncPeriodKey, "Trigger_ExsyncPeriod")
+QX_DESIGN_KEY(exsyncExposureKey, "Trigger_ExsyncExposure")
+QX_DESIGN_KEY(exsyncEnableKey, "Trigger_ExsyncEnable")
+QX_DESIGN_KEY(exsyncPolarityKey, "Trigger_ExsyncPolarity")
+QX_DESIGN_KEY(exsync2DelayKey, "Trigger_Exsync2Delay")
+QX_DESIGN_KEY(sourceAKey, "Trigger_LineTrgInSourceA")
+QX_DESIGN_KEY(sourceBKey, "Trigger_LineTrgInSourceB")
+QX_DESIGN_KEY(inPolarityKey, "Trigger_LineTrgInPolarity")
+QX_DESIGN_KEY(debouncingKey, "Trigger_LineTrgDebouncingTime")
+QX_DESIGN_KEY(downscalerKey, "Trigger_LineTrgDownscaler")
+QX_DESIGN_KEY(phaseKey, "Trigger_LineTrgPhase")
+QX_DESIGN_KEY(encoderModeKey, "Trigger_EncoderABMode")
+QX_DESIGN_KEY(encoderLeadKey, "Trigger_EncoderABLead")
+QX_DESIGN_KEY(sensorCorrectionKey, "Buffer_0_DRAM_A_0_SensorCorrection")
 
 // Timing bounds: whole multiples of the 16 ns design clock.
 constexpr double kMinTime = 1.024;         // 64 ticks

@@ -17,8 +17,8 @@ namespace sequoia {
 
 namespace {
 
-QX_LINE_KEY(shiftKey, "OutputFormat_DynamicShift_Shift_Value")
-QX_LINE_KEY(selectKey, "OutputFormat_FG_FORMAT_SelectSource")
+QX_DESIGN_KEY(shiftKey, "OutputFormat_DynamicShift_Shift_Value")
+QX_DESIGN_KEY(selectKey, "OutputFormat_FG_FORMAT_SelectSource")
 
 constexpr int32_t kRightAligned = 0;
 constexpr int32_t kLeftAligned = 1;

@@ -20,7 +20,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::imageSelectorConfigKeys(),
-      {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
+      {QX_CONFIG_KEY(FG_NOISEFILTER, kInt)},
       area::lutConfigKeys(),
       area::shadingConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),

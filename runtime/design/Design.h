@@ -51,6 +51,15 @@ class DesignKey {
   const std::string* name_;  // stable while the plug-in is loaded
 };
 
+// A named design key: `fn()` returns the key of `text`, interned on first use
+// (a function-local static, never during static initialisation).
+//   QX_DESIGN_KEY(cameraFormat, "Camera_Format")
+#define QX_DESIGN_KEY(fn, text)       \
+  inline const DesignKey& fn() {      \
+    static const DesignKey key(text); \
+    return key;                       \
+  }
+
 // The resolved identifiers of one applet object.
 class DesignNodes {
  public:

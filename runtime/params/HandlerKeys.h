@@ -8,48 +8,42 @@
 namespace qx {
 namespace keys {
 
-#define QX_KEY(fn, text)                 \
-  inline const DesignKey& fn() {         \
-    static const DesignKey key(text);    \
-    return key;                          \
-  }
-
-QX_KEY(cameraFormat, "Camera_Format")
-QX_KEY(cameraUseDval, "Camera_UseDval")
-QX_KEY(overflowOccurred, "Overflow_OverflowOccurred")
-QX_KEY(shadingXLength, "Shading_ShadingBuffer_XLength")
-QX_KEY(shadingYLength, "Shading_ShadingBuffer_YLength")
-QX_KEY(shadingXOffset, "Shading_ShadingBuffer_XOffset")
-QX_KEY(shadingYOffset, "Shading_ShadingBuffer_YOffset")
-QX_KEY(shadingUpdateRoi, "Shading_ShadingBuffer_UpdateROI")
-QX_KEY(shadingCoefficientFile0, "Shading_ShadingBuffer_CoefficientFile0")
-QX_KEY(shadingCoefficientFile1, "Shading_ShadingBuffer_CoefficientFile1")
-QX_KEY(shadingLoadCoefficients, "Shading_ShadingBuffer_LoadCoefficients")
+QX_DESIGN_KEY(cameraFormat, "Camera_Format")
+QX_DESIGN_KEY(cameraUseDval, "Camera_UseDval")
+QX_DESIGN_KEY(overflowOccurred, "Overflow_OverflowOccurred")
+QX_DESIGN_KEY(shadingXLength, "Shading_ShadingBuffer_XLength")
+QX_DESIGN_KEY(shadingYLength, "Shading_ShadingBuffer_YLength")
+QX_DESIGN_KEY(shadingXOffset, "Shading_ShadingBuffer_XOffset")
+QX_DESIGN_KEY(shadingYOffset, "Shading_ShadingBuffer_YOffset")
+QX_DESIGN_KEY(shadingUpdateRoi, "Shading_ShadingBuffer_UpdateROI")
+QX_DESIGN_KEY(shadingCoefficientFile0, "Shading_ShadingBuffer_CoefficientFile0")
+QX_DESIGN_KEY(shadingCoefficientFile1, "Shading_ShadingBuffer_CoefficientFile1")
+QX_DESIGN_KEY(shadingLoadCoefficients, "Shading_ShadingBuffer_LoadCoefficients")
 // Designs with one shading buffer per coefficient plane: 0 offsets, 1 gains.
-QX_KEY(shadingBuffer0CoefficientFile, "Shading_ShadingBuffer_0_CoefficientFile0")
-QX_KEY(shadingBuffer0LoadCoefficients, "Shading_ShadingBuffer_0_LoadCoefficients")
-QX_KEY(shadingBuffer1CoefficientFile, "Shading_ShadingBuffer_1_CoefficientFile0")
-QX_KEY(shadingBuffer1LoadCoefficients, "Shading_ShadingBuffer_1_LoadCoefficients")
-QX_KEY(shadingEnableOffset, "Shading_EnableOffset_Enable_Value")
-QX_KEY(shadingEnableGain, "Shading_EnableGain_Enable_Value")
-QX_KEY(imgSelectPeriod, "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor")
-QX_KEY(imgSelectPhase, "ImageSelector_FG_IMG_SELECT_PHASE_Number")
-QX_KEY(whiteBayerInit, "Bayer_White_BayerInit")
-QX_KEY(bayerBayerInit, "Bayer_Bayer_BayerInit")
-QX_KEY(whiteRed, "Bayer_White_RedCoefficient")
-QX_KEY(whiteGreen, "Bayer_White_GreenCoefficient")
-QX_KEY(whiteBlue, "Bayer_White_BlueCoefficient")
-QX_KEY(whiteBalanceRed, "WhiteBalance_White_RedCoefficient")
-QX_KEY(whiteBalanceGreen, "WhiteBalance_White_GreenCoefficient")
-QX_KEY(whiteBalanceBlue, "WhiteBalance_White_BlueCoefficient")
-QX_KEY(lutRed, "LookupTable_R_LUTcontent")
-QX_KEY(lutGreen, "LookupTable_G_LUTcontent")
-QX_KEY(lutBlue, "LookupTable_B_LUTcontent")
-QX_KEY(lutGray, "LookupTable_LookupTable_LUTcontent")
-QX_KEY(kneeStartPoints, "LookupTable_LookupTable_StartBasePoints")
-QX_KEY(kneeEndPoints, "LookupTable_LookupTable_EndBasePoints")
+QX_DESIGN_KEY(shadingBuffer0CoefficientFile, "Shading_ShadingBuffer_0_CoefficientFile0")
+QX_DESIGN_KEY(shadingBuffer0LoadCoefficients, "Shading_ShadingBuffer_0_LoadCoefficients")
+QX_DESIGN_KEY(shadingBuffer1CoefficientFile, "Shading_ShadingBuffer_1_CoefficientFile0")
+QX_DESIGN_KEY(shadingBuffer1LoadCoefficients, "Shading_ShadingBuffer_1_LoadCoefficients")
+QX_DESIGN_KEY(shadingEnableOffset, "Shading_EnableOffset_Enable_Value")
+QX_DESIGN_KEY(shadingEnableGain, "Shading_EnableGain_Enable_Value")
+QX_DESIGN_KEY(shadingEnableGainDefault, "Shading_EnableGain_Default_Value")
+QX_DESIGN_KEY(imgSelectPeriod, "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor")
+QX_DESIGN_KEY(imgSelectPhase, "ImageSelector_FG_IMG_SELECT_PHASE_Number")
+QX_DESIGN_KEY(whiteBayerInit, "Bayer_White_BayerInit")
+QX_DESIGN_KEY(bayerBayerInit, "Bayer_Bayer_BayerInit")
+QX_DESIGN_KEY(whiteRed, "Bayer_White_RedCoefficient")
+QX_DESIGN_KEY(whiteGreen, "Bayer_White_GreenCoefficient")
+QX_DESIGN_KEY(whiteBlue, "Bayer_White_BlueCoefficient")
+QX_DESIGN_KEY(whiteBalanceRed, "WhiteBalance_White_RedCoefficient")
+QX_DESIGN_KEY(whiteBalanceGreen, "WhiteBalance_White_GreenCoefficient")
+QX_DESIGN_KEY(whiteBalanceBlue, "WhiteBalance_White_BlueCoefficient")
+QX_DESIGN_KEY(lutRed, "LookupTable_R_LUTcontent")
+QX_DESIGN_KEY(lutGreen, "LookupTable_G_LUTcontent")
+QX_DESIGN_KEY(lutBlue, "LookupTable_B_LUTcontent")
+QX_DESIGN_KEY(lutGray, "LookupTable_LookupTable_LUTcontent")
+QX_DESIGN_KEY(kneeStartPoints, "LookupTable_LookupTable_StartBasePoints")
+QX_DESIGN_KEY(kneeEndPoints, "LookupTable_LookupTable_EndBasePoints")
 
-#undef QX_KEY
 
 // Frame-buffer window and fill level, per memory bank ("Buffer_0_DRAM_A_<bank>_...").
 enum class BufferField { XLength, YLength, XOffset, YOffset, FillLevel };

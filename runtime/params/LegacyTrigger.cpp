@@ -212,7 +212,7 @@ struct AccessStep {
   int id;
   int access;
 };
-constexpr int RO = kAccessReadOnly, RW = kAccessReadWrite;
+constexpr int RO = kReadOnly, RW = kReadWrite;
 
 const AccessStep kLegacyOnHead[] = {
     {FG_AREATRIGGERMODE, RO}, {FG_TRIGGERSTATE, RO}, {FG_TRIGGER_FRAMESPERSECOND, RW},

@@ -96,7 +96,7 @@ void getShadingGainNormalizationValue(HandlerContext& applet, int port, void* ou
 
 void writeShadingGainDefault(HandlerContext& applet, int port) {
   const uint32_t one = 1u << applet.profile().shadingGainFractionBits;
-  designWriteU32(applet, DesignKey("Shading_EnableGain_Default_Value"), port, one, port);
+  designWriteU32(applet, keys::shadingEnableGainDefault(), port, one, port);
 }
 
 void setShadingApplySettings(HandlerContext& applet, int port, ParamValue value,

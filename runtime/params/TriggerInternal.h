@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "context/HandlerContext.h"
+#include "describe/AccessMode.h"
 #include "design/Design.h"
 #include "params/AppletProfile.h"
 #include "params/Contract.h"
@@ -16,61 +17,52 @@
 namespace qx {
 namespace trigger {
 
-constexpr int kAccessReadOnly = 1;
-constexpr int kAccessReadWrite = 7;
 constexpr int kDesignInt = 2;  // value type of every trigger design access
 
-#define QX_TRIGGER_KEY(fn, text)      \
-  inline const DesignKey& fn() {      \
-    static const DesignKey key(text); \
-    return key;                       \
-  }
-
 // input and statistics
-QX_TRIGGER_KEY(debounce, "Trigger_TriggerInput_Debounce8_Prescale_Period")
-QX_TRIGGER_KEY(inputStatus, "Trigger_TriggerInput_InputStatus_Status")
-QX_TRIGGER_KEY(inputSelect, "Trigger_TriggerCam_InputSelect_Select_Select")
-QX_TRIGGER_KEY(inputPolarity, "Trigger_TriggerCam_InputSelect_Polarity_Invert")
-QX_TRIGGER_KEY(bypassSelect, "Trigger_TriggerCam_InputSelect_BypassSelect_Select")
-QX_TRIGGER_KEY(inDownscale, "Trigger_TriggerCam_Downscale_Downscale_Downscale")
-QX_TRIGGER_KEY(inSelectedPulse, "Trigger_TriggerCam_Downscale_Downscale_SelectedPulse")
-QX_TRIGGER_KEY(inDownscaleClear, "Trigger_TriggerCam_Downscale_Clear_Mode")
-QX_TRIGGER_KEY(sequenceDownscale, "Trigger_TriggerCam_Generators_Sequence_Downscale")
-QX_TRIGGER_KEY(sequenceSelectedPulse, "Trigger_TriggerCam_Generators_Sequence_SelectedPulse")
-QX_TRIGGER_KEY(generatorClearDownscale, "Trigger_TriggerCam_Generators_ClearDownscale_Mode")
-QX_TRIGGER_KEY(inStatsClearPulses, "Trigger_TriggerCam_InputStatistics_ClearPulses_Mode")
-QX_TRIGGER_KEY(inStatsClearMinMax, "Trigger_TriggerCam_InputStatistics_ClearMinMax_Value")
-QX_TRIGGER_KEY(inStatsPulses, "Trigger_TriggerCam_InputStatistics_ReadPulses_Status")
-QX_TRIGGER_KEY(inStatsPeriod, "Trigger_TriggerCam_InputStatistics_ReadPeriod_Status")
-QX_TRIGGER_KEY(inStatsMaxPeriod, "Trigger_TriggerCam_InputStatistics_ReadMax_Status")
-QX_TRIGGER_KEY(inStatsMinPeriod, "Trigger_TriggerCam_InputStatistics_ReadMin_Status")
-QX_TRIGGER_KEY(clearMissingFrame, "Trigger_Monitoring_ClearMissingFrame_Cam_Mode")
-QX_TRIGGER_KEY(queueStatus, "Trigger_Monitoring_ReadQueueStatus_Status")
+QX_DESIGN_KEY(debounce, "Trigger_TriggerInput_Debounce8_Prescale_Period")
+QX_DESIGN_KEY(inputStatus, "Trigger_TriggerInput_InputStatus_Status")
+QX_DESIGN_KEY(inputSelect, "Trigger_TriggerCam_InputSelect_Select_Select")
+QX_DESIGN_KEY(inputPolarity, "Trigger_TriggerCam_InputSelect_Polarity_Invert")
+QX_DESIGN_KEY(bypassSelect, "Trigger_TriggerCam_InputSelect_BypassSelect_Select")
+QX_DESIGN_KEY(inDownscale, "Trigger_TriggerCam_Downscale_Downscale_Downscale")
+QX_DESIGN_KEY(inSelectedPulse, "Trigger_TriggerCam_Downscale_Downscale_SelectedPulse")
+QX_DESIGN_KEY(inDownscaleClear, "Trigger_TriggerCam_Downscale_Clear_Mode")
+QX_DESIGN_KEY(sequenceDownscale, "Trigger_TriggerCam_Generators_Sequence_Downscale")
+QX_DESIGN_KEY(sequenceSelectedPulse, "Trigger_TriggerCam_Generators_Sequence_SelectedPulse")
+QX_DESIGN_KEY(generatorClearDownscale, "Trigger_TriggerCam_Generators_ClearDownscale_Mode")
+QX_DESIGN_KEY(inStatsClearPulses, "Trigger_TriggerCam_InputStatistics_ClearPulses_Mode")
+QX_DESIGN_KEY(inStatsClearMinMax, "Trigger_TriggerCam_InputStatistics_ClearMinMax_Value")
+QX_DESIGN_KEY(inStatsPulses, "Trigger_TriggerCam_InputStatistics_ReadPulses_Status")
+QX_DESIGN_KEY(inStatsPeriod, "Trigger_TriggerCam_InputStatistics_ReadPeriod_Status")
+QX_DESIGN_KEY(inStatsMaxPeriod, "Trigger_TriggerCam_InputStatistics_ReadMax_Status")
+QX_DESIGN_KEY(inStatsMinPeriod, "Trigger_TriggerCam_InputStatistics_ReadMin_Status")
+QX_DESIGN_KEY(clearMissingFrame, "Trigger_Monitoring_ClearMissingFrame_Cam_Mode")
+QX_DESIGN_KEY(queueStatus, "Trigger_Monitoring_ReadQueueStatus_Status")
 
 // generator and queue
-QX_TRIGGER_KEY(minimumPeriod, "Trigger_TriggerCam_Generators_Generator_MinimumPeriod_Number")
-QX_TRIGGER_KEY(queueFullValue, "Trigger_TriggerCam_Generators_Queue_QueueFullValue_Number")
-QX_TRIGGER_KEY(queueEnabled, "Trigger_TriggerCam_Generators_Queue_QueueEnabled_Select")
-QX_TRIGGER_KEY(hysteresisOn, "Trigger_TriggerCam_Hysteresis_OnLevel_Number")
-QX_TRIGGER_KEY(hysteresisOff, "Trigger_TriggerCam_Hysteresis_OffLevel_Number")
-QX_TRIGGER_KEY(clearOverride, "Trigger_Monitoring_ClearOverrideCam_Mode")
-QX_TRIGGER_KEY(queueValue, "Trigger_TriggerCam_Generators_QueueValue_Status")
-QX_TRIGGER_KEY(maximumReached, "Trigger_TriggerCam_Generators_Generator_MaximumReached_Status")
-QX_TRIGGER_KEY(clearQueuePulse, "Trigger_TriggerCam_Generators_ClearQueuePulse_Mode")
-QX_TRIGGER_KEY(enableQueue, "Trigger_TriggerCam_Generators_EnableQueue_Select")
-QX_TRIGGER_KEY(pulseFormEnable, "Trigger_TriggerCam_PulseFormGenerators_Enable_Select")
-QX_TRIGGER_KEY(selectExternal, "Trigger_TriggerCam_TriggerMode_SelectExternal_Select")
-QX_TRIGGER_KEY(slaveMode, "Trigger_TriggerCam_Synchronize_SlaveMode_Select")
-QX_TRIGGER_KEY(resetMissing, "Trigger_Monitoring_CheckForMissingFrame_Cam_ResetMissing_Mode")
-QX_TRIGGER_KEY(softwareTrigger, "Trigger_TriggerCam_TriggerMode_SoftwareTrigger_Mode")
+QX_DESIGN_KEY(minimumPeriod, "Trigger_TriggerCam_Generators_Generator_MinimumPeriod_Number")
+QX_DESIGN_KEY(queueFullValue, "Trigger_TriggerCam_Generators_Queue_QueueFullValue_Number")
+QX_DESIGN_KEY(queueEnabled, "Trigger_TriggerCam_Generators_Queue_QueueEnabled_Select")
+QX_DESIGN_KEY(hysteresisOn, "Trigger_TriggerCam_Hysteresis_OnLevel_Number")
+QX_DESIGN_KEY(hysteresisOff, "Trigger_TriggerCam_Hysteresis_OffLevel_Number")
+QX_DESIGN_KEY(clearOverride, "Trigger_Monitoring_ClearOverrideCam_Mode")
+QX_DESIGN_KEY(queueValue, "Trigger_TriggerCam_Generators_QueueValue_Status")
+QX_DESIGN_KEY(maximumReached, "Trigger_TriggerCam_Generators_Generator_MaximumReached_Status")
+QX_DESIGN_KEY(clearQueuePulse, "Trigger_TriggerCam_Generators_ClearQueuePulse_Mode")
+QX_DESIGN_KEY(enableQueue, "Trigger_TriggerCam_Generators_EnableQueue_Select")
+QX_DESIGN_KEY(pulseFormEnable, "Trigger_TriggerCam_PulseFormGenerators_Enable_Select")
+QX_DESIGN_KEY(selectExternal, "Trigger_TriggerCam_TriggerMode_SelectExternal_Select")
+QX_DESIGN_KEY(slaveMode, "Trigger_TriggerCam_Synchronize_SlaveMode_Select")
+QX_DESIGN_KEY(resetMissing, "Trigger_Monitoring_CheckForMissingFrame_Cam_ResetMissing_Mode")
+QX_DESIGN_KEY(softwareTrigger, "Trigger_TriggerCam_TriggerMode_SoftwareTrigger_Mode")
 
 // outputs
-QX_TRIGGER_KEY(outStatsSelect, "Trigger_TriggerCam_OutputStatistics_Select_Select")
-QX_TRIGGER_KEY(outStatsClearPulses, "Trigger_TriggerCam_OutputStatistics_ClearPulses_Mode")
-QX_TRIGGER_KEY(outStatsPulses, "Trigger_TriggerCam_OutputStatistics_ReadPulses_Status")
-QX_TRIGGER_KEY(outputEventSelect, "Trigger_TriggerCam_OutputEvent_Select_Select")
+QX_DESIGN_KEY(outStatsSelect, "Trigger_TriggerCam_OutputStatistics_Select_Select")
+QX_DESIGN_KEY(outStatsClearPulses, "Trigger_TriggerCam_OutputStatistics_ClearPulses_Mode")
+QX_DESIGN_KEY(outStatsPulses, "Trigger_TriggerCam_OutputStatistics_ReadPulses_Status")
+QX_DESIGN_KEY(outputEventSelect, "Trigger_TriggerCam_OutputEvent_Select_Select")
 
-#undef QX_TRIGGER_KEY
 
 // Fields of a pulse-form generator.
 enum class PulseFormField { Downscale, SelectedPulse, Delay, Width, ClearDownscale };

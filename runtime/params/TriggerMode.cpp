@@ -257,24 +257,24 @@ void enableTriggerParameterAccess(HandlerContext& applet, int port) {
       FG_TRIGGERIN_DEBOUNCE, FG_TRIGGERIN_SRC, FG_TRIGGERIN_POLARITY, FG_SENDSOFTWARETRIGGER,
       FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE, FG_TRIGGER_MULTIPLY_PULSES,
       FG_TRIGGERQUEUE_MODE};
-  for (int id : kHead) setNodeAccess(applet, port, id, kAccessReadWrite);
+  for (int id : kHead) setNodeAccess(applet, port, id, kReadWrite);
   for (int id = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE; id <= FG_TRIGGER_PULSEFORMGEN3_WIDTH; ++id) {
-    setNodeAccess(applet, port, id, kAccessReadWrite);
+    setNodeAccess(applet, port, id, kReadWrite);
   }
   for (int line = 0; line < kCameraControlLines; ++line) {
-    setNodeAccess(applet, port, ccSelectId(line), kAccessReadWrite);
+    setNodeAccess(applet, port, ccSelectId(line), kReadWrite);
   }
   const int outputs = triggerOutputCount(applet);
   for (int line = 0; line < outputs; ++line) {
-    setNodeAccess(applet, port, outSelectId(line), kAccessReadWrite);
+    setNodeAccess(applet, port, outSelectId(line), kReadWrite);
   }
-  setNodeAccess(applet, port, FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, kAccessReadWrite);
+  setNodeAccess(applet, port, FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, kReadWrite);
 }
 
 void enableExternalTriggerParameterAccess(HandlerContext& applet, int port) {
   enableTriggerParameterAccess(applet, port);
   // External events only: no software pulses.
-  setNodeAccess(applet, port, FG_SENDSOFTWARETRIGGER, kAccessReadOnly);
+  setNodeAccess(applet, port, FG_SENDSOFTWARETRIGGER, kReadOnly);
 }
 
 // ---------------------------------------------------------------- transition
@@ -332,7 +332,7 @@ void initTriggerStates(HandlerContext& applet, int port) {
   enableTriggerOutputs(applet, port, false);
   enableTriggerGenerator(applet, port, false);
   enableTriggerOutputs(applet, port, true);
-  for (int id : kLegacyTriggerGroup) setNodeAccess(applet, port, id, kAccessReadOnly);
+  for (int id : kLegacyTriggerGroup) setNodeAccess(applet, port, id, kReadOnly);
 }
 
 }  // namespace qx

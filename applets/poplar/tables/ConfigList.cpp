@@ -21,7 +21,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
-      {configKey("FG_NOISEFILTER", FG_NOISEFILTER, kInt)},
+      {QX_CONFIG_KEY(FG_NOISEFILTER, kInt)},
       area::lutConfigKeys(),
       area::shadingConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),

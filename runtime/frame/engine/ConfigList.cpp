@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "describe/AccessMode.h"
 #include "describe/Fg_ConfigFileParser.h"
 #include "describe/ParameterInfoNode.h"
 #include "describe/TextNumbers.h"
@@ -21,8 +22,6 @@ namespace {
 // The longest text a file line carries back (the readers' buffers are 1024).
 constexpr size_t kLongestText = 1023;
 
-constexpr int32_t kAccessReadOnly = 1;
-constexpr int32_t kAccessReadWrite = 7;
 
 TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
@@ -309,7 +308,7 @@ class PortLoad {
       const ConfigKey& k = keys_.rows[i];
       if (!inSection(k, port_) || k.unlocks == 0) continue;
       const bool open = fieldNumber(field(i), context_, port_) == k.unlockValue;
-      setNodeAccess(context_, port_, k.unlocks, open ? kAccessReadWrite : kAccessReadOnly);
+      setNodeAccess(context_, port_, k.unlocks, open ? kReadWrite : kReadOnly);
     }
   }
 

@@ -106,8 +106,8 @@ struct ConfigKey {
 };
 
 // --- row builders
-//   configKey("FG_WIDTH", FG_WIDTH, kInt)
-//   configKey("FG_TRIGGERSTATE", FG_TRIGGERSTATE, kInt, ConfigLoad::ApplyOnly)
+//   QX_CONFIG_KEY(FG_WIDTH, kInt)
+//   QX_CONFIG_KEY(FG_TRIGGERSTATE, kInt, ConfigLoad::ApplyOnly)
 constexpr ConfigKey configKey(const char* key, int32_t id, ConfigFormat format,
                               ConfigLoad load = ConfigLoad::ReadApply) {
   ConfigKey k;
@@ -117,6 +117,7 @@ constexpr ConfigKey configKey(const char* key, int32_t id, ConfigFormat format,
   k.load = load;
   return k;
 }
+#define QX_CONFIG_KEY(id, ...) ::qx::configKey(#id, id, __VA_ARGS__)
 
 // Only in port 0's section.
 constexpr ConfigKey port0Only(ConfigKey k) {

@@ -31,9 +31,9 @@ std::vector<ParameterDef> tapSortingParameters() {
 // The region is checked against the camera size: both are taken together.
 std::vector<ConfigKey> tapSortingConfigKeys() {
   return {
-      takenWith(configKey("FG_CAMERA_WIDTH", FG_CAMERA_WIDTH, kIntKey), kRegionGroup),
-      takenWith(configKey("FG_CAMERA_HEIGHT", FG_CAMERA_HEIGHT, kIntKey), kRegionGroup),
-      configKey("FG_DEVICETAPGEOMETRY", FG_DEVICETAPGEOMETRY, kIntKey),
+      takenWith(QX_CONFIG_KEY(FG_CAMERA_WIDTH, kIntKey), kRegionGroup),
+      takenWith(QX_CONFIG_KEY(FG_CAMERA_HEIGHT, kIntKey), kRegionGroup),
+      QX_CONFIG_KEY(FG_DEVICETAPGEOMETRY, kIntKey),
   };
 }
 
