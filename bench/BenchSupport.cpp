@@ -63,13 +63,11 @@ Cost baselineCost(const std::string& key, const std::function<void()>& fn, doubl
   for (int b = 0; b < batches; ++b) {
     long calls = 0;
     Stopwatch watch;
-    Cost elapsed;
     do {
       fn();
       ++calls;
-      elapsed.wall = watch.elapsed().wall;
-    } while (elapsed.wall < batchSeconds);
-    elapsed = watch.elapsed();
+    } while (watch.wallElapsed() < batchSeconds);
+    const Cost elapsed = watch.elapsed();
     perCall.push_back({elapsed.wall / static_cast<double>(calls),
                        elapsed.cpu / static_cast<double>(calls)});
   }

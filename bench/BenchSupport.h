@@ -66,6 +66,9 @@ class Stopwatch {
     c.cpu = cpuSeconds() - cpu0_;
     return c;
   }
+  // Wall seconds only: a steady-clock read, without the CPU-time query (a
+  // system call that costs more than the shortest operations measured).
+  double wallElapsed() const { return secondsSince(wall0_); }
 
  private:
   Clock::time_point wall0_;
