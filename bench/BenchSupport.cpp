@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "capcore5.h"
 
@@ -113,6 +114,21 @@ void PairedTimer::report(benchmark::State& state) const {
 }
 
 int64_t heavyIterations(int64_t normal) { return gSmoke ? 1 : normal; }
+
+namespace {
+std::map<std::string, std::unique_ptr<Started>>& startedApplets() {
+  static std::map<std::string, std::unique_ptr<Started>> all;
+  return all;
+}
+}  // namespace
+
+Started* startedFor(const std::string& path) {
+  std::unique_ptr<Started>& s = startedApplets()[path];
+  if (!s) s = std::make_unique<Started>(path, 0);
+  return s->ok() ? s.get() : nullptr;
+}
+
+void freeStartedApplets() { startedApplets().clear(); }
 
 std::string pluginDir() {
   // Another build's plug-ins (a before-and-after comparison) when named.

@@ -161,6 +161,12 @@ class Started {
   std::string error_;
 };
 
+// One started object (master) per plug-in, made on first use and kept for
+// the whole run; null when it does not start.  freeStartedApplets() frees
+// them, before the board's state goes away at the end of main().
+Started* startedFor(const std::string& path);
+void freeStartedApplets();
+
 // The simulated host's typed parameter functions, resolved from the host
 // library the plug-in loaded.
 struct Host {

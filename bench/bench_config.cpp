@@ -21,7 +21,6 @@
 // (the goals are stated in CPU time, which a busy disk or machine moves
 // less).  `ratio` and `baseline_us` are the wall-time forms.
 #include <fcntl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,68 +33,6 @@
 namespace {
 
 using namespace qxbench;
-
-// One started object per plug-in for the whole run.
-struct Applet {
-  std::string path;
-  std::unique_ptr<Started> started;
-};
-
-std::vector<Applet>& applets() {
-  static std::vector<Applet> all;
-  return all;
-}
-
-Started* startedFor(const std::string& path) {
-  for (Applet& a : applets())
-    if (a.path == path) {
-      if (!a.started) a.started = std::make_unique<Started>(path, 0);
-      return a.started->ok() ? a.started.get() : nullptr;
-    }
-  return nullptr;
-}
-
-double processCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Wall and CPU time of a baseline and an operation run in turn, each
-// iteration (see PairedTimer in BenchSupport.h, which this extends by the
-// process CPU time).
-class PairedCpuTimer {
- public:
-  template <typename Base, typename Op>
-  void iteration(benchmark::State& state, Base&& base, Op&& op) {
-    const double c0 = processCpuSeconds();
-    const auto b0 = Clock::now();
-    base();
-    const double c1 = processCpuSeconds();
-    const auto t0 = Clock::now();
-    op();
-    const double wall = secondsSince(t0);
-    const double c2 = processCpuSeconds();
-    baseWall_ += std::chrono::duration<double>(t0 - b0).count();
-    opWall_ += wall;
-    baseCpu_ += c1 - c0;
-    opCpu_ += c2 - c1;
-    state.SetIterationTime(wall);
-  }
-  void report(benchmark::State& state) const {
-    const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
-    state.counters["ratio"] = baseWall_ > 0.0 ? opWall_ / baseWall_ : 0.0;
-    state.counters["baseline_us"] = baseWall_ / n * 1e6;
-    state.counters["cpu_us"] = opCpu_ / n * 1e6;
-    state.counters["baseline_cpu_us"] = baseCpu_ / n * 1e6;
-    state.counters["cpu_ratio"] = baseCpu_ > 0.0 ? opCpu_ / baseCpu_ : 0.0;
-  }
-  double opCpu() const { return opCpu_; }
-  double baseCpu() const { return baseCpu_; }
-
- private:
-  double baseWall_ = 0.0, opWall_ = 0.0, baseCpu_ = 0.0, opCpu_ = 0.0;
-};
 
 // The plain file work of a save: the bytes written to a new file and made
 // durable, as the save does before it renames its file over the target.
@@ -128,7 +65,7 @@ void configuration(benchmark::State& state, const std::string& path, ConfigOp op
   const std::string bytes = readFileOnce(qcf);
   writeFileOnce(plain, bytes);
   int failures = 0;
-  PairedCpuTimer timer;
+  PairedTimer timer;
   for (auto _ : state)
     timer.iteration(
         state,
@@ -194,7 +131,7 @@ void paddedLoad(benchmark::State& state, const std::string& path, size_t factor)
   writeFileOnce(big, padding);
   QX_BENCH_REQUIRE(state, load(cell, big.c_str()) == 0, "the padded file does not load");
   int failures = 0;
-  PairedCpuTimer timer;
+  PairedTimer timer;
   for (auto _ : state)
     timer.iteration(
         state, [&] { failures += load(cell, qcf.c_str()) != 0; },
@@ -204,8 +141,8 @@ void paddedLoad(benchmark::State& state, const std::string& path, size_t factor)
   state.counters["bytes"] = static_cast<double>(padding.size());
   state.counters["plain_bytes"] = static_cast<double>(bytes.size());
   // CPU per byte of the padded file over CPU per byte of the plain one.
-  const double plainPerByte = timer.baseCpu() / static_cast<double>(bytes.size());
-  const double paddedPerByte = timer.opCpu() / static_cast<double>(padding.size());
+  const double plainPerByte = timer.base().cpu / static_cast<double>(bytes.size());
+  const double paddedPerByte = timer.operation().cpu / static_cast<double>(padding.size());
   state.counters["per_byte_ratio"] = plainPerByte > 0.0 ? paddedPerByte / plainPerByte : 0.0;
   state.counters["linear"] = state.counters["per_byte_ratio"] <= 3.0 ? 1 : 0;
 }
@@ -214,9 +151,7 @@ void paddedLoad(benchmark::State& state, const std::string& path, size_t factor)
 
 int main(int argc, char** argv) {
   initialise(argc, argv);
-  for (const std::string& path : appletPlugins()) applets().push_back({path, nullptr});
-  for (const Applet& a : applets()) {
-    const std::string path = a.path;
+  for (const std::string& path : appletPlugins()) {
     const std::string n = appletName(path);
     auto reg = [&](const std::string& name, auto fn) {
       return benchmark::RegisterBenchmark((name + "/" + n).c_str(), fn)
@@ -230,7 +165,7 @@ int main(int argc, char** argv) {
     reg("Fg_loadConfig(padded x70)", [path](benchmark::State& s) { paddedLoad(s, path, 70); });
   }
   benchmark::RunSpecifiedBenchmarks();
-  applets().clear();  // objects freed before the board's state goes away
+  freeStartedApplets();  // objects freed before the board's state goes away
   benchmark::Shutdown();
   return 0;
 }

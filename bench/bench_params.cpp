@@ -29,26 +29,6 @@ using namespace qx;
 
 constexpr int kInt = 1;  // value type of a 32-bit integer at the exports
 
-// One started object per plug-in for the whole run.
-struct Applet {
-  std::string path;
-  std::unique_ptr<Started> started;
-};
-
-std::vector<Applet>& applets() {
-  static std::vector<Applet> all;
-  return all;
-}
-
-Started* startedFor(const std::string& path) {
-  for (Applet& a : applets())
-    if (a.path == path) {
-      if (!a.started) a.started = std::make_unique<Started>(path, 0);
-      return a.started->ok() ? a.started.get() : nullptr;
-    }
-  return nullptr;
-}
-
 // Seconds of one host call: the read FG_FILLLEVEL makes, replayed.
 Cost oneHostCall(Started& s, const std::string& key) {
   int32_t v = 0;
@@ -216,9 +196,7 @@ std::vector<int> describedPorts(const std::string& path) {
 
 int main(int argc, char** argv) {
   initialise(argc, argv);
-  for (const std::string& path : appletPlugins()) applets().push_back({path, nullptr});
-  for (const Applet& a : applets()) {
-    const std::string path = a.path;
+  for (const std::string& path : appletPlugins()) {
     const std::string n = appletName(path);
     auto reg = [&](const std::string& name, auto fn) {
       return benchmark::RegisterBenchmark((name + "/" + n).c_str(), fn);
@@ -241,7 +219,7 @@ int main(int argc, char** argv) {
     }
   }
   benchmark::RunSpecifiedBenchmarks();
-  applets().clear();  // objects freed before the board's state goes away
+  freeStartedApplets();  // objects freed before the board's state goes away
   benchmark::Shutdown();
   return 0;
 }
