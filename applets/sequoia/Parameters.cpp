@@ -8,6 +8,7 @@
 #include "SequoiaHandlers.h"
 #include "SequoiaTables.h"
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 
 namespace qx {
@@ -21,33 +22,17 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 // The field of a row is the value the configuration and default tables
 // reach through the parameter; it is named here once per parameter: a field
-// of the shared port block, of the generator's values, or of the line-scan
-// block that is sequoia's own.
+// of the shared port block or of the line-scan block that is sequoia's own.
 #define QX_PORT_ROW(id, form, set, get, flags, field) \
   QX_ROW(id, form, set, get, flags, QX_PORT_FIELD(field))
-#define QX_GEN_ROW(id, form, set, get, flags, field) \
-  QX_ROW(id, form, set, get, flags, QX_GEN_FIELD(field))
 #define QX_LINE_ROW(id, form, set, get, flags, field) \
   QX_ROW(id, form, set, get, flags, QX_APPLET_FIELD(LineScanValues, field))
 
 std::vector<ParameterDef> rows() {
-  std::vector<ParameterDef> rows = {
-    QX_PORT_ROW(FG_TIMEOUT, kInt, setTimeout, getTimeout, 0, timeout),
-    QX_PORT_ROW(FG_TURBO_DMA_MODE, kInt, setTurboDmaMode, getTurboDmaMode, 0, turboDmaMode),
-    QX_ROW(FG_APPLET_VERSION, kInt, nullptr, getAppletVersion, 0),
-    QX_ROW(FG_APPLET_REVISION, kInt, nullptr, getAppletRevision, 0),
-    QX_ROW(FG_APPLET_ID, kInt, nullptr, getAppletId, 0),
-    QX_ROW(FG_HAP_FILE, kPointer, nullptr, getHapFile, 0),
-    QX_ROW(FG_DMASTATUS, kInt, nullptr, getDmaStatus, 0),
-    QX_ROW(FG_CAMSTATUS, kInt, nullptr, getCamStatus, 0),
-    QX_ROW(FG_CAMSTATUS_EXTENDED, kInt, nullptr, getCamStatusExtended, 0),
-    QX_ROW(FG_TRANSFER_LEN, kInt, nullptr, nullptr, kParamHostGet),
-    QX_ROW(FG_NR_OF_PROCESSES, kInt, nullptr, nullptr, kParamHostGet),
-    QX_ROW(FG_NR_OF_DMAS, kInt, nullptr, nullptr, kParamHostGet),
-    QX_ROW(FG_NR_OF_CAMS, kInt, nullptr, nullptr, kParamHostGet),
-    QX_ROW(FG_DMA_PORT, kInt, nullptr, nullptr, kParamHostGet),
-    QX_ROW(FG_CAM_PORT, kInt, nullptr, nullptr, kParamHostGet),
-    QX_ROW(FG_APC_STOP_TIMEOUT, kInt, nullptr, nullptr, kParamHostGet),
+  // The identity and status rows as the area applets have them; FG_HAP_FILE
+  // takes a text.
+  std::vector<ParameterDef> rows = area::statusParameters(kPointer);
+  rows.insert(rows.end(), {
     QX_PORT_ROW(FG_CAMERA_LINK_CAMTYPE, kInt, setCameraLinkCamTypeReapplyingOffset, getCameraLinkCamType, 0, cameraLinkCamType),
     QX_PORT_ROW(FG_USEDVAL, kInt, setUseDval, getUseDval, 0, useDval),
     QX_PORT_ROW(FG_WIDTH, kInt, sequoia::setWidth, getWidth, 0, width),
@@ -63,21 +48,10 @@ std::vector<ParameterDef> rows() {
     QX_PORT_ROW(FG_BITALIGNMENT, kInt, sequoia::setBitAlignment, getBitAlignment, 0, bitAlignment),
     QX_ROW(FG_PIXELDEPTH, kInt, nullptr, getPixelDepth, 0),
     QX_LINE_ROW(FG_CUSTOM_BIT_SHIFT_RIGHT, kInt, setCustomBitShiftRight, QX_LINE_GET(customBitShiftRight), 0, customBitShiftRight),
-    QX_GEN_ROW(FG_GEN_ENABLE, kInt, setGenEnable, getGenEnable, kParamGenerator, genEnable),
-    QX_GEN_ROW(FG_GEN_START, kInt, setGenStart, getGenStart, kParamGenerator, genStart),
-    QX_GEN_ROW(FG_GEN_WIDTH, kInt, setGenWidth, getGenWidth, kParamGenerator, genWidth),
-    QX_GEN_ROW(FG_GEN_HEIGHT, kInt, setGenHeight, getGenHeight, kParamGenerator, genHeight),
-    QX_GEN_ROW(FG_GEN_LINE_GAP, kInt, setGenLineGap, getGenLineGap, kParamGenerator, genLineGap),
-    QX_GEN_ROW(FG_GEN_FREQ, kDouble, setGenFreq, getGenFreq, kParamGenerator, genFreq),
-    QX_GEN_ROW(FG_GEN_ACCURACY, kInt, setGenAccuracy, getGenAccuracy, kParamGenerator, genAccuracy),
-    QX_GEN_ROW(FG_GEN_TAP1, kInt, setGenTap1, getGenTap1, kParamGenerator, genTap[0]),
-    QX_GEN_ROW(FG_GEN_TAP2, kInt, setGenTap2, getGenTap2, kParamGenerator, genTap[1]),
-    QX_GEN_ROW(FG_GEN_TAP3, kInt, setGenTap3, getGenTap3, kParamGenerator, genTap[2]),
-    QX_GEN_ROW(FG_GEN_TAP4, kInt, setGenTap4, getGenTap4, kParamGenerator, genTap[3]),
-    QX_GEN_ROW(FG_GEN_ROLL, kInt, setGenRoll, getGenRoll, kParamGenerator, genRoll),
-    QX_ROW(FG_GEN_ACTIVE, kInt, nullptr, getGenActive, kParamGenerator),
-    QX_ROW(FG_GEN_PASSIVE, kInt, nullptr, getGenPassive, kParamGenerator),
-    QX_ROW(FG_GEN_LINE_WIDTH, kInt, nullptr, getGenLineWidth, kParamGenerator),
+  });
+  const std::vector<ParameterDef> generator = area::generatorParameters();
+  rows.insert(rows.end(), generator.begin(), generator.end());
+  rows.insert(rows.end(), {
     QX_LINE_ROW(FG_LUT_ENABLE, kInt, setLutEnable, QX_LINE_GET(lutEnable), 0, lutEnable),
     QX_PORT_ROW(FG_LUT_TYPE, kInt, sequoia::setLutType, getLutType, 0, lutType),
     QX_ROW(FG_LUT_IMPLEMENTATION_TYPE, kInt, nullptr, getLutImplementationType, 0),
@@ -118,7 +92,7 @@ std::vector<ParameterDef> rows() {
     QX_LINE_ROW(FG_STROBEPULSEDELAY, kInt, sequoia::setStrobePulseDelay, QX_LINE_GET(strobePulseDelay), 0, strobePulseDelay),
     QX_LINE_ROW(FG_SENDSOFTWARETRIGGER, kInt, sequoia::setSendSoftwareTrigger, QX_LINE_GET(sendSoftwareTrigger), 0, sendSoftwareTrigger),
     QX_LINE_ROW(FG_SETSOFTWARETRIGGER, kInt, setSetSoftwareTrigger, QX_LINE_GET(setSoftwareTrigger), 0, setSoftwareTrigger),
-  };
+  });
   // The four camera-control lines: one handler pair for the family.
   const std::vector<ParameterDef> lines = familyRows(
       {{"FG_CCSEL{n}", [](int line) { return FG_CCSEL0 + line; }, kInt, setCcSelect, getCcSelect,
@@ -133,7 +107,6 @@ std::vector<ParameterDef> rows() {
 }
 
 #undef QX_PORT_ROW
-#undef QX_GEN_ROW
 #undef QX_LINE_ROW
 
 }  // namespace

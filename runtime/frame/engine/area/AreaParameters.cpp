@@ -30,8 +30,8 @@ LutLayout lutLayoutOf(const AppletProfile& profile) {
   return profile.lutChannels == 1 ? LutLayout::Gray : LutLayout::Rgb;
 }
 
-std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, ValueForm hapFileForm) {
-  std::vector<ParameterDef> rows = {
+std::vector<ParameterDef> statusParameters(ValueForm hapFileForm) {
+  return {
     QX_ROW(FG_TIMEOUT, kInt, setTimeout, getTimeout, 0, QX_PORT_FIELD(timeout)),
     QX_ROW(FG_TURBO_DMA_MODE, kInt, setTurboDmaMode, getTurboDmaMode, 0, QX_PORT_FIELD(turboDmaMode)),
     QX_ROW(FG_APPLET_VERSION, kInt, nullptr, getAppletVersion, 0),
@@ -48,17 +48,11 @@ std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, Va
     QX_ROW(FG_DMA_PORT, kInt, nullptr, nullptr, kParamHostGet),
     QX_ROW(FG_CAM_PORT, kInt, nullptr, nullptr, kParamHostGet),
     QX_ROW(FG_APC_STOP_TIMEOUT, kInt, nullptr, nullptr, kParamHostGet),
-    QX_ROW(FG_CAMERA_LINK_CAMTYPE, kInt, setCameraLinkCamType, getCameraLinkCamType, 0, QX_PORT_FIELD(cameraLinkCamType)),
-    QX_ROW(FG_USEDVAL, kInt, setUseDval, getUseDval, 0, QX_PORT_FIELD(useDval)),
-    QX_ROW(FG_WIDTH, kInt, setWidth, getWidth, 0, QX_PORT_FIELD(width)),
-    QX_ROW(FG_HEIGHT, kInt, setHeight, getHeight, 0, QX_PORT_FIELD(height)),
-    QX_ROW(FG_XOFFSET, kInt, setXOffset, getXOffset, 0, QX_PORT_FIELD(xOffset)),
-    QX_ROW(FG_YOFFSET, kInt, setYOffset, getYOffset, 0, QX_PORT_FIELD(yOffset)),
-    QX_ROW(FG_FILLLEVEL, kInt, nullptr, getFillLevel, 0),
-    QX_ROW(FG_OVERFLOW, kInt, nullptr, getOverflow, 0),
-    QX_ROW(FG_FORMAT, kInt, setFormat, getFormat, 0, QX_PORT_FIELD(format)),
-    QX_ROW(FG_BITALIGNMENT, kInt, setBitAlignment, getBitAlignment, 0, QX_PORT_FIELD(bitAlignment)),
-    QX_ROW(FG_PIXELDEPTH, kInt, nullptr, getPixelDepth, 0),
+  };
+}
+
+std::vector<ParameterDef> generatorParameters() {
+  return {
     QX_ROW(FG_GEN_ENABLE, kInt, setGenEnable, getGenEnable, kParamGenerator, QX_GEN_FIELD(genEnable)),
     QX_ROW(FG_GEN_START, kInt, setGenStart, getGenStart, kParamGenerator, QX_GEN_FIELD(genStart)),
     QX_ROW(FG_GEN_WIDTH, kInt, setGenWidth, getGenWidth, kParamGenerator, QX_GEN_FIELD(genWidth)),
@@ -74,13 +68,32 @@ std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, Va
     QX_ROW(FG_GEN_ACTIVE, kInt, nullptr, getGenActive, kParamGenerator),
     QX_ROW(FG_GEN_PASSIVE, kInt, nullptr, getGenPassive, kParamGenerator),
     QX_ROW(FG_GEN_LINE_WIDTH, kInt, nullptr, getGenLineWidth, kParamGenerator),
+  };
+}
+
+std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, ValueForm hapFileForm) {
+  std::vector<ParameterDef> rows = statusParameters(hapFileForm);
+  rows.insert(rows.end(), {
+    QX_ROW(FG_CAMERA_LINK_CAMTYPE, kInt, setCameraLinkCamType, getCameraLinkCamType, 0, QX_PORT_FIELD(cameraLinkCamType)),
+    QX_ROW(FG_USEDVAL, kInt, setUseDval, getUseDval, 0, QX_PORT_FIELD(useDval)),
+    QX_ROW(FG_WIDTH, kInt, setWidth, getWidth, 0, QX_PORT_FIELD(width)),
+    QX_ROW(FG_HEIGHT, kInt, setHeight, getHeight, 0, QX_PORT_FIELD(height)),
+    QX_ROW(FG_XOFFSET, kInt, setXOffset, getXOffset, 0, QX_PORT_FIELD(xOffset)),
+    QX_ROW(FG_YOFFSET, kInt, setYOffset, getYOffset, 0, QX_PORT_FIELD(yOffset)),
+    QX_ROW(FG_FILLLEVEL, kInt, nullptr, getFillLevel, 0),
+    QX_ROW(FG_OVERFLOW, kInt, nullptr, getOverflow, 0),
+    QX_ROW(FG_FORMAT, kInt, setFormat, getFormat, 0, QX_PORT_FIELD(format)),
+    QX_ROW(FG_BITALIGNMENT, kInt, setBitAlignment, getBitAlignment, 0, QX_PORT_FIELD(bitAlignment)),
+    QX_ROW(FG_PIXELDEPTH, kInt, nullptr, getPixelDepth, 0),
+  });
+  if (profile.hasGenerator) {
+    const std::vector<ParameterDef> generator = generatorParameters();
+    rows.insert(rows.end(), generator.begin(), generator.end());
+  }
+  rows.insert(rows.end(), {
     QX_ROW(FG_IMG_SELECT_PERIOD, kInt, setImgSelectPeriod, getImgSelectPeriod, 0, QX_PORT_FIELD(imgSelectPeriod)),
     QX_ROW(FG_IMG_SELECT, kInt, setImgSelect, getImgSelect, 0, QX_PORT_FIELD(imgSelect)),
-  };
-  if (!profile.hasGenerator)
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [](const ParameterDef& r) { return (r.flags & kParamGenerator) != 0; }),
-               rows.end());
+  });
   return rows;
 }
 

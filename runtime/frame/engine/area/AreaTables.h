@@ -55,9 +55,14 @@ enum class DeadPixelSwitch : uint8_t { Written, Kept };
 
 // ---- standard parameters, in index order (AreaParameters.cpp)
 
-// FG_TIMEOUT .. FG_APC_STOP_TIMEOUT, FG_CAMERA_LINK_CAMTYPE .. FG_PIXELDEPTH,
-// the image generator and the image selector.  `hapFileForm`: how a set of
-// FG_HAP_FILE (read-only, refused before the value is read) takes the value.
+// FG_TIMEOUT .. FG_APC_STOP_TIMEOUT: the applet's identity and status and
+// the values the host answers.  `hapFileForm`: how a set of FG_HAP_FILE
+// (read-only, refused before the value is read) takes the value.
+std::vector<ParameterDef> statusParameters(ValueForm hapFileForm);
+// FG_GEN_ENABLE .. FG_GEN_LINE_WIDTH: the image generator.
+std::vector<ParameterDef> generatorParameters();
+// The status rows, FG_CAMERA_LINK_CAMTYPE .. FG_PIXELDEPTH, the image
+// generator (where the profile has one) and the image selector.
 std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, ValueForm hapFileForm);
 // FG_LUT_TYPE .. FG_PROCESSING_INVERT.
 std::vector<ParameterDef> lutParameters(const AppletProfile& profile);
