@@ -1,31 +1,18 @@
 // walnut's carryable tables: parameters, help texts, events, configuration
-// keys and parameter states.  Their rows name only shared handlers and
-// identifiers, so an applet that carries them (qx_add_applet(... CARRIES
-// walnut poplar)) compiles nothing of walnut's and runs them with its own
-// profile, naming its own handlers through carryParameters.
+// keys, parameter states, defaults and description.  Their rows name only
+// shared handlers and identifiers, so an applet that carries them
+// (qx_add_applet(... CARRIES walnut poplar)) compiles nothing of walnut's and
+// runs them with its own profile, naming its own handlers through
+// carryParameters.
 #ifndef QX_APPLETS_WALNUT_TABLES_WALNUT_CARRIED_H
 #define QX_APPLETS_WALNUT_TABLES_WALNUT_CARRIED_H
 
-#include <vector>
-
-#include "frame/engine/AppletTables.h"
-#include "frame/engine/ConfigList.h"
-#include "frame/engine/Defaults.h"
-#include "frame/engine/DescriptionTable.h"
-#include "frame/engine/ParameterStates.h"
-#include "frame/engine/ParameterTable.h"
-#include "params/AppletProfile.h"
+#include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace walnut {
 
-std::vector<ParameterDef> parameters(const AppletProfile& profile);            // Parameters.cpp
-std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);              // HelpTexts.cpp
-std::vector<EventNameDef> events(const AppletProfile& profile);                // Events.cpp
-std::vector<ConfigKey> configKeys(const AppletProfile& profile);               // ConfigList.cpp
-std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile); // ParameterStates.cpp
-std::vector<DefaultStep> defaults(const AppletProfile& profile);             // Defaults.cpp
-std::vector<DescriptionRow> description(const AppletProfile& profile);        // Description.cpp
+QX_CARRIED_TABLE_FUNCTIONS
 
 }  // namespace walnut
 }  // namespace qx

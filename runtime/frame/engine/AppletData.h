@@ -18,15 +18,22 @@
 
 #include <vector>
 
-#define QX_APPLET_TABLE_FUNCTIONS                                                               \
+// The tables an applet can carry for a relative (its tables/ folder; see
+// CarriedTables.h), each built for the profile it is given.
+#define QX_CARRIED_TABLE_FUNCTIONS                                                              \
   std::vector<::qx::ParameterDef> parameters(const ::qx::AppletProfile&);   /* Parameters.cpp */      \
   std::vector<::qx::HelpTextDef> helpTexts(const ::qx::AppletProfile&);     /* HelpTexts.cpp */       \
-  std::vector<::qx::DesignPath> designPaths(const ::qx::AppletProfile&);    /* DesignPaths.cpp */     \
   std::vector<::qx::DefaultStep> defaults(const ::qx::AppletProfile&);      /* Defaults.cpp */        \
   std::vector<::qx::EventNameDef> events(const ::qx::AppletProfile&);       /* Events.cpp */          \
   std::vector<::qx::ParameterStateStep> parameterStates(const ::qx::AppletProfile&); /* ParameterStates.cpp */ \
   std::vector<::qx::DescriptionRow> description(const ::qx::AppletProfile&); /* Description.cpp */    \
-  std::vector<::qx::ConfigKey> configKeys(const ::qx::AppletProfile&);      /* ConfigList.cpp */      \
+  std::vector<::qx::ConfigKey> configKeys(const ::qx::AppletProfile&);      /* ConfigList.cpp */
+
+// Every table of an applet: the carryable ones, and those only the applet
+// itself has.
+#define QX_APPLET_TABLE_FUNCTIONS                                                               \
+  QX_CARRIED_TABLE_FUNCTIONS                                                                    \
+  std::vector<::qx::DesignPath> designPaths(const ::qx::AppletProfile&);    /* DesignPaths.cpp */     \
   ::qx::InfoRows info(const ::qx::AppletProfile&);                          /* Info.cpp */            \
   const ::qx::AppletProfile& profile();                                      /* Profile.cpp */
 
