@@ -69,6 +69,16 @@ void getValue(benchmark::State& state, const std::string& path, int id) {
   reportRatio(state, watch.elapsed(), base);
 }
 
+// The nearest multiple of `delta` away from `current` that the applet takes
+// on `dma` (steps differ between applets), left set; `current` when none is.
+int32_t otherValueTaken(Started& s, int id, int32_t current, int32_t delta, int dma) {
+  for (int32_t k = 1; delta != 0 && k <= 64; k *= 2) {
+    const int32_t other = current + k * delta;
+    if (s.x().Fg_setParameterWithType(s.cell(), id, &other, dma, kInt) == 0) return other;
+  }
+  return current;
+}
+
 // Sets the parameter to its current value and to `other` in turn (`other`
 // of 0: the current value only).
 void setValue(benchmark::State& state, const std::string& path, int id, int32_t delta) {
@@ -79,16 +89,7 @@ void setValue(benchmark::State& state, const std::string& path, int id, int32_t 
                    "get fails");
   const auto set = s->x().Fg_setParameterWithType;
   void** cell = s->cell();
-  // The other value: the nearest multiple of `delta` away that the applet takes
-  // (steps differ between applets).
-  int32_t values[2] = {current, current};
-  for (int32_t k = 1; delta != 0 && k <= 64; k *= 2) {
-    const int32_t other = current + k * delta;
-    if (set(cell, id, &other, 0, kInt) == 0) {
-      values[1] = other;
-      break;
-    }
-  }
+  int32_t values[2] = {current, otherValueTaken(*s, id, current, delta, 0)};
   QX_BENCH_REQUIRE(state, delta == 0 || values[1] != current, "no other value is taken");
   QX_BENCH_REQUIRE(state, set(cell, id, &values[1], 0, kInt) == 0, "set of the other value fails");
   HostCalls calls = HostCalls::capture([&] { set(cell, id, &values[0], 0, kInt); });
@@ -106,18 +107,21 @@ void setValue(benchmark::State& state, const std::string& path, int id, int32_t 
   reportRatio(state, loop, base);
 }
 
-// Each iteration first sets FG_FORMAT to the value it has (untimed), which
-// may change what the document shows, so the fetch renders it anew: what is
-// measured is one size query and one fetch of the text of a fresh document.
+// Each iteration first sets the port's FG_WIDTH to one of two values in turn
+// (untimed), which changes the x offset's maximum the document shows, so the
+// fetch renders it anew: what is measured is one size query and one fetch of
+// the text of a fresh document.
 void xmlDescription(benchmark::State& state, const std::string& path, int port) {
   Started* s = startedFor(path);
   QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
   const auto xml = s->x().Fg_getParameterInfoXML;
   const auto set = s->x().Fg_setParameterWithType;
   void** cell = s->cell();
-  int32_t format = 0;
-  QX_BENCH_REQUIRE(state, s->x().Fg_getParameterWithType(cell, FG_FORMAT, &format, 0, kInt) == 0,
-                   "FG_FORMAT not readable");
+  int32_t width = 0;
+  QX_BENCH_REQUIRE(state, s->x().Fg_getParameterWithType(cell, FG_WIDTH, &width, port, kInt) == 0,
+                   "FG_WIDTH not readable");
+  const int32_t widths[2] = {width, otherValueTaken(*s, FG_WIDTH, width, -4, port)};
+  QX_BENCH_REQUIRE(state, widths[1] != width, "no other width is taken");
   size_t length = 0;
   QX_BENCH_REQUIRE(state, xml(cell, port, nullptr, &length) == 0 && length > 1, "size query fails");
   const std::string bytes(length - 1, 'x');
@@ -126,8 +130,9 @@ void xmlDescription(benchmark::State& state, const std::string& path, int port) 
   std::vector<char> buffer;
   int failures = 0;
   PairedTimer timer;
+  size_t i = 0;
   for (auto _ : state) {
-    if (set(cell, FG_FORMAT, &format, 0, kInt) != 0) ++failures;
+    if (set(cell, FG_WIDTH, &widths[i++ & 1u], port, kInt) != 0) ++failures;
     timer.iteration(
         state,
         [&] {
@@ -142,6 +147,7 @@ void xmlDescription(benchmark::State& state, const std::string& path, int port) 
           benchmark::DoNotOptimize(buffer.data());
         });
   }
+  set(cell, FG_WIDTH, &width, port, kInt);
   QX_BENCH_REQUIRE(state, failures == 0, "Fg_getParameterInfoXML fails");
   state.counters["bytes"] = static_cast<double>(bytes.size());
   timer.report(state);

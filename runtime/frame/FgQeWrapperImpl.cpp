@@ -105,21 +105,6 @@ void FgQeWrapperImpl::getDmaAlignment() {
   throw std::runtime_error("getDmaAlignment() is not implemented.");
 }
 
-namespace {
-
-// Every set and every load moves the description trees' revision on when it
-// is done (also when it failed or threw), so a description rendered before is
-// never handed out again whatever the setters changed.
-struct DescriptionMayChange {
-  ParameterInfoRegistry& registry;
-  explicit DescriptionMayChange(ParameterInfoRegistry& r) : registry(r) {}
-  ~DescriptionMayChange() { registry.noteChange(); }
-  DescriptionMayChange(const DescriptionMayChange&) = delete;
-  DescriptionMayChange& operator=(const DescriptionMayChange&) = delete;
-};
-
-}  // namespace
-
 // ---- configuration files and description, under the applet lock
 //
 // A host may save or render while other threads set parameters; without the
@@ -135,7 +120,6 @@ int FgQeWrapperImpl::saveConfig(void* grabberHandle, const char* path) {
 
 int FgQeWrapperImpl::loadConfig(void* grabberHandle, const char* path) {
   CriticalSectionGuard guard(appletLock);
-  DescriptionMayChange described(getParameterInfoRegistry());
   struct Loading {
     AppletState& state;
     explicit Loading(AppletState& s) : state(s) { state.setLoadingConfiguration(true); }
@@ -156,8 +140,7 @@ int FgQeWrapperImpl::setParameterWithType(int id, const void* value, int dmaInde
   int result = 0;
   {
     CriticalSectionGuard guard(appletLock);
-    DescriptionMayChange described(getParameterInfoRegistry());
-    try {
+      try {
       if (id > 2000000) {
         result = sdkSetParameter(id - 2000000, value, dmaIndex);
       } else if (draEnabled && id > 1000000) {
