@@ -481,42 +481,8 @@ TEST_P(ParameterSuite, LutUploadsCommitTogether) {
   boardsim::clearFailures();
 }
 
-// Files larger than `bytes` cannot be written while the object lives: a
-// write beyond the limit fails (the signal it would raise is ignored).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGXFSZ, &ignore, &oldAction_);
-    struct rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    set_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    sigaction(SIGXFSZ, &oldAction_, nullptr);
-  }
-  bool set() const { return set_; }
-
- private:
-  struct rlimit old_ {};
-  struct sigaction oldAction_ {};
-  bool set_ = false;
-};
-
-std::set<std::string> filesIn(const std::string& dir) {
-  std::set<std::string> out;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d))
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-        out.insert(e->d_name);
-    closedir(d);
-  }
-  return out;
-}
+using frametest::FileSizeLimit;
+using frametest::filesIn;
 
 // A LUT save that cannot be completed (the disk full, the file size limited)
 // answers -5001 and leaves the previous file byte for byte, with nothing

@@ -4,7 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "describe/ParameterInfoNode.h"
 
@@ -105,6 +109,24 @@ class ScopedEnv {
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 bool fileExists(const std::string& path);
+// The names of the entries of a directory, without "." and "..".
+std::set<std::string> filesIn(const std::string& dir);
+
+// Files larger than `bytes` cannot be written while the object lives: a
+// write beyond the limit fails (the signal it would raise is ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  struct rlimit old_ {};
+  struct sigaction oldAction_ {};
+  bool set_ = false;
+};
 
 }  // namespace frametest
 

@@ -114,16 +114,7 @@ TEST(Platform, ADescriptorPathReachesTheFileNotItsName) {
   EXPECT_FALSE(qx::platform::pathHoldsDescriptor(path.c_str(), -1));
 }
 
-std::set<std::string> filesIn(const std::string& dir) {
-  std::set<std::string> out;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d))
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-        out.insert(e->d_name);
-    closedir(d);
-  }
-  return out;
-}
+using frametest::filesIn;
 
 // What a ReplacementFile leaves: the target replaced whole on commit, the
 // previous file untouched on discard or on any failure, never a file beside.
@@ -153,18 +144,13 @@ TEST(Platform, AReplacementFileTakesThePlaceOfItsTargetOnlyWhenWhole) {
       ASSERT_NE(nullptr, f);
       EXPECT_EQ(2u, filesIn(dir.path()).size()) << "the new file is made beside the target";
       if (row.end == End::WriteBeyondLimit) {
-        struct rlimit old {};
-        getrlimit(RLIMIT_FSIZE, &old);
-        struct sigaction ignore {}, oldAction {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &oldAction);
-        struct rlimit limited = old;
-        limited.rlim_cur = 100;
-        const bool limitSet = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-        std::fputs(text.c_str(), f);
-        committed = file.commit();
-        setrlimit(RLIMIT_FSIZE, &old);
-        sigaction(SIGXFSZ, &oldAction, nullptr);
+        bool limitSet = false;
+        {
+          frametest::FileSizeLimit limit(100);
+          limitSet = limit.set();
+          std::fputs(text.c_str(), f);
+          committed = file.commit();
+        }
         ASSERT_TRUE(limitSet);
       } else {
         std::fputs(text.c_str(), f);
