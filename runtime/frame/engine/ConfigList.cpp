@@ -143,7 +143,7 @@ bool textCarried(const std::string& text) {
 // Whether a number lies in what the parameter's description of the port
 // allows (its limits, or its value table).  Without a description node the
 // value is taken.
-bool withinDescription(FgQeWrapperImpl& applet, int port, int id, const ConfigKey& k,
+bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey& k,
                        const FileValue& v) {
   const ParameterInfoNode* found = applet.parameterNode(port, id);
   if (found == nullptr) return true;
@@ -347,7 +347,7 @@ class PortLoad {
     if (k.format == ConfigFormat::Text) return textCarried(values_[i].text);
     if (!values_[i].number) return false;
     if (k.load != ConfigLoad::Read) return true;
-    return withinDescription(applet_, port_, k.id, k, values_[i]);
+    return withinDescription(context_, port_, k.id, k, values_[i]);
   }
 
   // Runs a setter without letting a code out.  A setter whose refusal must
