@@ -8,7 +8,7 @@
 //    straight into the simulated host (same grabber, identifiers, values); for
 //    an operation that makes none, one host call (the read FG_FILLLEVEL makes).
 //  - Fg_getParameterInfoXML of each port the applet describes: a size query
-//    and the text after a set that may change the document (so it is
+//    and the text after a width set, which changes the document (so it is
 //    rendered); baseline: writing and reading back a file of the document's
 //    size.  And the same fetch again while nothing changed (the document
 //    rendered before); baseline: reading a file of that size.
