@@ -414,8 +414,8 @@ void getFlashPolarity(HandlerContext& applet, int port, void* out) {
 void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t e = asUnsigned(value);
-  int validation = checkRange(int64_t{e}, 10, 124990);
-  if (validation == kOk) validation = checkStep(int64_t{e}, 10);
+  int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
+  if (validation == kOk) validation = checkStep(int64_t{e}, kExposureStep);
   legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, [&] {
     for (int g = 0; g < kPulseFormGenerators; ++g)
       setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(e), true);
@@ -425,7 +425,7 @@ void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwO
 void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, 10230.0), throwOnError, [&] {
+  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, [&] {
     setTriggerPulseFormGenDelay(applet, port, 0, ParamValue::ofDouble(d), true);
   });
 }
@@ -433,7 +433,7 @@ void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool thr
 void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, 10230.0), throwOnError, [&] {
+  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, [&] {
     setTriggerPulseFormGenDelay(applet, port, 1, ParamValue::ofDouble(d), true);
   });
 }
@@ -442,7 +442,8 @@ void setPrescaler(HandlerContext& applet, int port, ParamValue value, bool throw
   PortValues& pv = applet.portValues(port);
   const double v = value.d;
   // Stored only; nothing is driven.
-  storeField(pv.prescaler, v, gated(pv, checkRange(v, 0.032, 1048.56)), throwOnError);
+  storeField(pv.prescaler, v, gated(pv, checkRange(v, kPrescalerMin, kPrescalerMax)),
+             throwOnError);
 }
 
 void getExposure(HandlerContext& applet, int port, void* out) {
@@ -480,7 +481,7 @@ void getCcSel(HandlerContext& applet, int port, int line, void* out) {
 void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t b = asUnsigned(value);
-  legacySet(pv, pv.digIoOutput, static_cast<int32_t>(b), checkRange(int64_t{b}, 0, 3),
+  legacySet(pv, pv.digIoOutput, static_cast<int32_t>(b), checkRange(int64_t{b}, 0, kDigIoOutputMax),
             throwOnError, [&] {
               // Each bit holds one output at a constant level (high when set);
               // the caller's port is the DMA index of every write.
