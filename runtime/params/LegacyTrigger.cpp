@@ -105,7 +105,8 @@ int32_t ccCode(const PortValues& pv, int32_t legacySelect) {
 void mapExsync(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   setTriggerOutSelect(applet, port, 1, ParamValue::ofInt(exsyncCode(pv)), true);
-  for (int line = 0; line < kCameraControlLines; ++line) {
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) {
     const int32_t choice = pv.ccSel[line];
     if (choice == CC_EXSYNC || choice == CC_NOT_EXSYNC) {
       setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
@@ -116,7 +117,8 @@ void mapExsync(HandlerContext& applet, int port) {
 void mapFlash(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   setTriggerOutSelect(applet, port, 0, ParamValue::ofInt(flashCode(pv)), true);
-  for (int line = 0; line < kCameraControlLines; ++line) {
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) {
     const int32_t choice = pv.ccSel[line];
     if (choice == CC_STROBEPULSE || choice == CC_NOT_STROBEPULSE) {
       setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
@@ -179,7 +181,8 @@ void resetNewTriggerParameters(HandlerContext& applet, int port) {
     setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(0.0), false);
     setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), false);
   }
-  for (int line = 0; line < kCameraControlLines; ++line) {
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) {
     setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), false);
   }
   const int outputs = triggerOutputCount(applet);
@@ -261,9 +264,8 @@ void setGeneratorsAndCcAccess(HandlerContext& applet, int port, int access) {
   for (int id = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE; id <= FG_TRIGGER_PULSEFORMGEN3_WIDTH; ++id) {
     setNodeAccess(applet, port, id, access);
   }
-  for (int line = 0; line < kCameraControlLines; ++line) {
-    setNodeAccess(applet, port, ccSelectId(line), access);
-  }
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) setNodeAccess(applet, port, ccSelectId(line), access);
 }
 
 void setOutputSelectAccess(HandlerContext& applet, int port, int access) {
