@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "SequoiaHandlers.h"
 #include "SequoiaTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
@@ -75,21 +76,21 @@ std::vector<DescriptionRow> ownRows(const AppletProfile& profile) {
       categoryRow(0, "Line Trigger / ExSync"),
       categoryRow(1, "Line Trigger Input"),
       categoryRow(2, "Downscale"),
-      integerRow(3, "Downscale", QX_NODE(FG_LINE_DOWNSCALE), 1, 255, 1, kReadWriteUnflagged, 1, "pulses"),
-      integerRow(3, "Phase", QX_NODE(FG_LINE_DOWNSCALEINIT), 1, 255, 1, kReadWriteUnflagged, 1, "pulses"),
+      integerRow(3, "Downscale", QX_NODE(FG_LINE_DOWNSCALE), 1, kLineDownscaleMax, 1, kReadWriteUnflagged, 1, "pulses"),
+      integerRow(3, "Phase", QX_NODE(FG_LINE_DOWNSCALEINIT), 1, kLineDownscaleMax, 1, kReadWriteUnflagged, 1, "pulses"),
       enumRow(2, "Source A", QX_NODE(FG_LINETRIGGERINSRC), triggerInSrcTable, kReadWrite, 1, ""),
       enumRow(2, "Input Polarity", QX_NODE(FG_LINETRIGGERINPOLARITY), kInputPolarity, kReadWrite, 1, ""),
-      doubleRow(2, "Line Trigger Debouncing Time", QX_NODE(FG_LINETRIGGERDEBOUNCING), kTick, 30.0, kTick, kReadWrite, 1, kMicroseconds),
+      doubleRow(2, "Line Trigger Debouncing Time", QX_NODE(FG_LINETRIGGERDEBOUNCING), kDebouncingMin, kDebouncingMax, kTick, kReadWrite, 1, kMicroseconds),
       categoryRow(1, "Shaft Encoder A/B Filter"),
       enumRow(2, "Enable", QX_NODE(FG_SHAFTENCODERON), onOffTable, kReadWrite, 1, ""),
       enumRow(2, "Shaft Encoder Mode", QX_NODE(FG_SHAFTENCODERMODE), kEncoderMode, kReadWrite, 1, ""),
       enumRow(2, "Source B", QX_NODE(FG_SHAFTENCODERINSRC), triggerInSrcTable, kReadWrite, 1, ""),
       enumRow(2, "Leading Signal", QX_NODE(FG_SHAFTENCODERLEADING), kLeadingSignal, kReadWrite, 1, ""),
       categoryRow(1, "ExSync Output"),
-      doubleRow(2, "Period", QX_NODE(FG_LINEPERIODE), 1.024, 4194.288, kTick, kReadWrite, 1, kMicroseconds),
-      doubleRow(2, "Exposure Time", QX_NODE(FG_LINEEXPOSURE), 1.024, 2097.136, kTick, kReadWrite, 2, kMicroseconds),
+      doubleRow(2, "Period", QX_NODE(FG_LINEPERIODE), kMinTime, kMaxPeriod, kTick, kReadWrite, 1, kMicroseconds),
+      doubleRow(2, "Exposure Time", QX_NODE(FG_LINEEXPOSURE), kMinTime, kMaxExposure, kTick, kReadWrite, 2, kMicroseconds),
       enumRow(2, "Polarity", QX_NODE(FG_EXSYNCPOLARITY), lowHighTable, kReadWrite, 1, ""),
-      doubleRow(2, "Delay->ExSync", QX_NODE(FG_LINETRIGGERDELAY), 0, 2097.136, kTick, kReadWrite, 1, kMicroseconds),
+      doubleRow(2, "Delay->ExSync", QX_NODE(FG_LINETRIGGERDELAY), 0, kMaxExposure, kTick, kReadWrite, 1, kMicroseconds),
       enumRow(1, "Line Trigger Mode", QX_NODE(FG_LINETRIGGERMODE), kLineTriggerMode, kReadWriteUnflagged, 1, ""),
       enumRow(1, "ExSync Enable", QX_NODE(FG_EXSYNCON), onOffTable, kReadWrite, 1, ""),
       categoryRow(0, "Image Trigger / Flash"),
@@ -102,7 +103,7 @@ std::vector<DescriptionRow> ownRows(const AppletProfile& profile) {
       enumRow(2, "Source", QX_NODE(FG_IMGTRIGGERINSRC), kImageTriggerSource, kReadWrite, 1, ""),
       enumRow(2, "Polarity", QX_NODE(FG_IMGTRIGGERINPOLARITY), kInputPolarity, kReadWrite, 1, ""),
       integerRow(2, "Gate Delay", QX_NODE(FG_IMGTRIGGERGATEDELAY), 0, 4095, 1, kReadWriteUnflagged, 1, "lines"),
-      doubleRow(2, "Debouncing Time", QX_NODE(FG_IMGTRIGGERDEBOUNCING), kTick, 30.0, kTick, kReadWrite, 1, kMicroseconds),
+      doubleRow(2, "Debouncing Time", QX_NODE(FG_IMGTRIGGERDEBOUNCING), kDebouncingMin, kDebouncingMax, kTick, kReadWrite, 1, kMicroseconds),
       integerRow(2, "Flash Delay->Image Trigger", QX_NODE(FG_STROBEPULSEDELAY), 0, 4095, 1, kReadWriteUnflagged, 1, "lines"),
       enumRow(1, "Mode", QX_NODE(FG_IMGTRIGGERMODE), kImageTriggerMode, kReadWriteUnflagged, 1, ""),
       enumRow(1, "Image Trigger Enable", QX_NODE(FG_IMGTRIGGERON), onOffTable, kReadWrite, 1, ""),

@@ -29,11 +29,6 @@ QX_DESIGN_KEY(encoderModeKey, "Trigger_EncoderABMode")
 QX_DESIGN_KEY(encoderLeadKey, "Trigger_EncoderABLead")
 QX_DESIGN_KEY(sensorCorrectionKey, "Buffer_0_DRAM_A_0_SensorCorrection")
 
-// Timing bounds: whole multiples of the 16 ns design clock.
-constexpr double kMinTime = 1.024;         // 64 ticks
-constexpr double kMaxExposure = 2097.136;  // 2^17 - 1 ticks
-constexpr double kMaxPeriod = 4194.288;    // 2^18 - 1 ticks
-
 struct LineMode {
   int32_t value;
   uint32_t code;
@@ -134,8 +129,8 @@ void setLineTriggerInPolarity(HandlerContext& applet, int port, ParamValue value
 
 void setLineTriggerDebouncing(HandlerContext& applet, int port, ParamValue value,
                               bool throwOnError) {
-  setTime(applet, port, lineValues(applet, port).lineTriggerDebouncing, value.d, 0.016, 30.0,
-          debouncingKey(), throwOnError);
+  setTime(applet, port, lineValues(applet, port).lineTriggerDebouncing, value.d, kDebouncingMin,
+          kDebouncingMax, debouncingKey(), throwOnError);
 }
 
 void setLineTriggerDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
@@ -145,14 +140,16 @@ void setLineTriggerDelay(HandlerContext& applet, int port, ParamValue value, boo
 
 void setLineDownscale(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
-  setField(lineValues(applet, port).lineDownscale, v, checkRange(int64_t{v}, 1, 255), throwOnError,
+  setField(lineValues(applet, port).lineDownscale, v, checkRange(int64_t{v}, 1, kLineDownscaleMax),
+           throwOnError,
            [&] { writeU32(applet, downscalerKey(), port, static_cast<uint32_t>(v)); });
 }
 
 void setLineDownscaleInit(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   const int32_t v = value.i;
-  setField(lineValues(applet, port).lineDownscaleInit, v, checkRange(int64_t{v}, 1, 255),
-           throwOnError, [&] { writeU32(applet, phaseKey(), port, static_cast<uint32_t>(v)); });
+  setField(lineValues(applet, port).lineDownscaleInit, v,
+           checkRange(int64_t{v}, 1, kLineDownscaleMax), throwOnError,
+           [&] { writeU32(applet, phaseKey(), port, static_cast<uint32_t>(v)); });
 }
 
 void setShaftEncoderOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {

@@ -30,6 +30,16 @@ void getLine(HandlerContext& applet, int port, void* out) {
                            &::qx::sequoia::LineScanValues::member>)
 
 // ---- line trigger system (LineTrigger.cpp)
+// Its fixed limits, which the description publishes too.  Times in
+// microseconds, whole multiples of the 16 ns design clock.
+constexpr double kMinTime = 1.024;         // 64 ticks: shortest period and exposure
+constexpr double kMaxExposure = 2097.136;  // 2^17 - 1 ticks, also the longest delay
+constexpr double kMaxPeriod = 4194.288;    // 2^18 - 1 ticks
+// Debouncing of a trigger input: one tick to 30 microseconds.
+constexpr double kDebouncingMin = 0.016;
+constexpr double kDebouncingMax = 30.0;
+// Line downscale and its phase: 1 to 255 pulses.
+constexpr int64_t kLineDownscaleMax = 255;
 void setLineTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setLinePeriode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setLineExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

@@ -118,9 +118,9 @@ class ParameterInfoBuilderXML {
 // The rendered documents of one applet object, one per port, each kept with
 // the registry revision it was rendered at and handed out again only while
 // the revision stands: a size query followed by the text renders once, and
-// any change to the trees (an adder, a limit or access update, and every
-// parameter set and configuration load, which move the revision on as well)
-// makes the next fetch render anew.  The caller serialises the calls.
+// any change to a node (an adder, a limit or access update) makes the next
+// fetch render anew.  A set or configuration load that changes no node keeps
+// the documents.  The caller serialises the calls.
 class ParameterInfoXmlCache {
  public:
   // The document of `port` as the trees stand now, or null when it could not

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kNotAvailable = -2070;
 
-// True when the whole text, lower-cased (ASCII letters), is "yes", "true",
-// "on" or "1".
-bool isOnValue(const std::string& text) { return isAsciiSwitchOn(text); }
-
 const AppletProfile& profileOf(const AppletDefinition& definition) {
   static const AppletProfile kDefaultProfile{};
   return definition.profile != nullptr ? *definition.profile : kDefaultProfile;
@@ -35,7 +31,7 @@ FgQeWrapperImpl::FgQeWrapperImpl(const AppletDefinition& definition)
   // The lock and the store (sections on, case folded) exist as members.
   prefix = "none";
   std::string dra;
-  if (platform::getEnv("KOVA_ENABLE_DRA", &dra)) draEnabled = isOnValue(dra);
+  if (platform::getEnv("KOVA_ENABLE_DRA", &dra)) draEnabled = isAsciiSwitchOn(dra);
 
   // "inspect.conf" beside the plug-in file; its section is named after the
   // plug-in's base name.

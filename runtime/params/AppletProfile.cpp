@@ -4,21 +4,13 @@
 #include <string>
 
 #include "params/HandlerKeys.h"
+#include "params/PortValues.h"
+#include "params/Region.h"
 
 
 namespace qx {
 
 namespace {
-
-// The largest number of shading buffers whose windows the region handlers
-// address ("Shading_ShadingBuffer_<n>_").
-constexpr int kMaxShadingBuffers = 2;
-// Trigger outputs per camera the area trigger tables describe.
-constexpr int kMaxTriggerOutputs = 8;
-// Pulse-form generators and camera-control selects per camera the value
-// blocks hold.
-constexpr int kMaxPulseFormGenerators = 4;
-constexpr int kMaxCameraControlLines = 4;
 
 class Faults {
  public:
@@ -117,16 +109,16 @@ std::string validateProfile(const AppletProfile& p) {
   f.check(!p.hasGenerator || (p.genWidthDivisor > 0 && p.genWidthFactor > 0),
           "a generator width unit is 0");
   f.check(p.triggerOutputs >= 1 && p.triggerOutputs <= kMaxTriggerOutputs,
-          "triggerOutputs is not 1 .. 8");
+          "triggerOutputs is not 1 .. " + std::to_string(kMaxTriggerOutputs));
   f.check(p.triggerProcess >= 0, "triggerProcess is negative");
-  f.check(p.pulseFormGenerators >= 0 && p.pulseFormGenerators <= kMaxPulseFormGenerators,
-          "pulseFormGenerators is not 0 .. 4");
-  f.check(p.cameraControlLines >= 0 && p.cameraControlLines <= kMaxCameraControlLines,
-          "cameraControlLines is not 0 .. 4");
+  f.check(p.pulseFormGenerators >= 0 && p.pulseFormGenerators <= kPulseFormGenerators,
+          "pulseFormGenerators is not 0 .. " + std::to_string(kPulseFormGenerators));
+  f.check(p.cameraControlLines >= 0 && p.cameraControlLines <= kCameraControlLines,
+          "cameraControlLines is not 0 .. " + std::to_string(kCameraControlLines));
   if (p.hasShading) {
     f.check(p.shadingChannels == 1 || p.shadingChannels == 3, "shadingChannels is not 1 or 3");
     f.check(p.shadingBuffers >= 1 && p.shadingBuffers <= kMaxShadingBuffers,
-            "shadingBuffers is not 1 or 2");
+            "shadingBuffers is not 1 .. " + std::to_string(kMaxShadingBuffers));
     f.check(p.shadingReferenceChannels == 0 || p.shadingReferenceChannels == 1 ||
                 p.shadingReferenceChannels == 3,
             "shadingReferenceChannels is not 0, 1 or 3");

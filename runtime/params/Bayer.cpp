@@ -13,9 +13,6 @@ namespace qx {
 
 namespace {
 
-// Largest white-balance factor: 4095 / 1024.
-constexpr double kMaxScalingFactor = 4095.0 / 1024.0;
-
 void setFactor(HandlerContext& applet, int port, double& field, const DesignKey& key,
                double value, bool throwOnError) {
   setField(field, value, checkRange(value, 0.0, kMaxScalingFactor), throwOnError, [&] {

@@ -24,6 +24,10 @@ void applyBayerPattern(HandlerContext& applet, int port, int32_t pattern);
 // without a design write.
 void resetAppliedBayerPattern(HandlerContext& applet, int port);
 
+// White-balance factors: 0 to 4095 / 1024 in steps of 1 / 1024.
+constexpr double kMaxScalingFactor = 4095.0 / 1024.0;
+constexpr double kScalingFactorStep = 1.0 / 1024.0;
+
 void setBayerInit(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getBayerInit(HandlerContext& applet, int port, void* out);
 void setScalingFactorRed(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

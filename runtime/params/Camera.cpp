@@ -110,7 +110,7 @@ void writeTripleTapRouting(HandlerContext& applet, int port, int32_t camType, in
 
 void setTimeout(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
-  setField(applet.portValues(port).timeout, v, checkRange(int64_t{v}, 2, 2147483646), throwOnError,
+  setField(applet.portValues(port).timeout, v, checkRange(int64_t{v}, kTimeoutMin, kTimeoutMax), throwOnError,
            [&] { writeHostSetting(applet, port, FG_TIMEOUT, v); });
 }
 void getTimeout(HandlerContext& applet, int port, void* out) {
@@ -119,7 +119,7 @@ void getTimeout(HandlerContext& applet, int port, void* out) {
 
 void setTurboDmaMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   int32_t v = value.i;
-  setField(applet.portValues(port).turboDmaMode, v, checkRange(int64_t{value.u}, 0, 1),
+  setField(applet.portValues(port).turboDmaMode, v, checkRange(int64_t{value.u}, 0, kTurboDmaModeMax),
            throwOnError, [&] { writeHostSetting(applet, port, FG_TURBO_DMA_MODE, v); });
 }
 void getTurboDmaMode(HandlerContext& applet, int port, void* out) {

@@ -9,6 +9,11 @@
 
 namespace qx {
 
+// Fixed limits of the DMA settings: the timeout in seconds, the turbo mode a
+// switch.
+constexpr int64_t kTimeoutMin = 2;
+constexpr int64_t kTimeoutMax = 2147483646;
+constexpr int64_t kTurboDmaModeMax = 1;
 
 void setTimeout(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTimeout(HandlerContext& applet, int port, void* out);

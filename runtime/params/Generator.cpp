@@ -16,7 +16,6 @@ namespace qx {
 
 namespace {
 
-constexpr double kMaxFrequencyMHz = 125.0;
 constexpr double kHalfMaxFrequency = 62.5;
 constexpr int64_t kMaxTicks = 65535;
 
@@ -84,7 +83,7 @@ void quietly(F&& f) {
 
 GenTicks computeGenTicks(uint32_t accuracy, double frequencyMHz) {
   GenTicks t{kErrNotSupported, 0, 0};
-  double x = static_cast<double>(accuracy) * frequencyMHz / kMaxFrequencyMHz + 0.5;
+  double x = static_cast<double>(accuracy) * frequencyMHz / kGenFrequencyMax + 0.5;
   // Checked before any conversion: a frequency that is not a number (or a
   // result outside the tick range) has no tick counts.
   if (!std::isfinite(x) || x < 1.0 || x >= static_cast<double>(kMaxTicks + 1)) return t;
@@ -127,14 +126,14 @@ void getGenStart(HandlerContext& applet, int, void* out) { getField(applet.gen()
 
 void setGenWidth(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   GenValues& g = applet.gen();
-  setField(g.genWidth, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
+  setField(g.genWidth, value.i, checkRange(int64_t{value.u}, 0, kGenSizeMax), throwOnError,
            [&] { writeWidths(applet, value.u, static_cast<uint32_t>(g.genLineGap)); });
 }
 void getGenWidth(HandlerContext& applet, int, void* out) { getField(applet.gen().genWidth, out); }
 
 void setGenLineGap(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   GenValues& g = applet.gen();
-  setField(g.genLineGap, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
+  setField(g.genLineGap, value.i, checkRange(int64_t{value.u}, 0, kGenSizeMax), throwOnError,
            [&] { writeWidths(applet, static_cast<uint32_t>(g.genWidth), value.u); });
 }
 void getGenLineGap(HandlerContext& applet, int, void* out) {
@@ -142,8 +141,8 @@ void getGenLineGap(HandlerContext& applet, int, void* out) {
 }
 
 void setGenHeight(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
-  setField(applet.gen().genHeight, value.i, checkRange(int64_t{value.u}, 0, 65535), throwOnError,
-           [&] {
+  setField(applet.gen().genHeight, value.i, checkRange(int64_t{value.u}, 0, kGenSizeMax),
+           throwOnError, [&] {
              // Lines less one, in 32 bits: 0 gives all 32 bits set.
              applet.genRegisters().write(GenReg::Height, uint32_t{value.u - 1u});
            });
@@ -154,7 +153,7 @@ void setGenFreq(HandlerContext& applet, int, ParamValue value, bool throwOnError
   GenValues& g = applet.gen();
   double f = value.d;
   // Not-a-number passes these comparisons and is refused by the tick check.
-  int rc = (f < genFreqMinimum(g.genAccuracy) || f > kMaxFrequencyMHz) ? kErrRange : kOk;
+  int rc = (f < genFreqMinimum(g.genAccuracy) || f > kGenFrequencyMax) ? kErrRange : kOk;
   if (setField(g.genFreq, f, rc, throwOnError, [&] { writeTicks(applet, g.genAccuracy, f); }))
     updateGenAccuracyLimit(applet);
 }
@@ -164,7 +163,7 @@ void setGenAccuracy(HandlerContext& applet, int, ParamValue value, bool throwOnE
   GenValues& g = applet.gen();
   uint32_t a = value.u;
   double minimum = genAccuracyMinimum(g.genFreq);
-  int rc = (static_cast<double>(a) < minimum || a > 65535u) ? kErrRange : kOk;
+  int rc = (static_cast<double>(a) < minimum || a > kGenAccuracyMax) ? kErrRange : kOk;
   if (setField(g.genAccuracy, a, rc, throwOnError, [&] { writeTicks(applet, a, g.genFreq); }))
     updateGenFreqLimit(applet);
 }
@@ -182,7 +181,7 @@ void getGenTap3(HandlerContext& a, int, void* out) { getField(a.gen().genTap[2],
 void getGenTap4(HandlerContext& a, int, void* out) { getField(a.gen().genTap[3], out); }
 
 void setGenRoll(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
-  setField(applet.gen().genRoll, value.i, checkRange(int64_t{value.u}, 0, 255), throwOnError,
+  setField(applet.gen().genRoll, value.i, checkRange(int64_t{value.u}, 0, kGenRollMax), throwOnError,
            [&] { applet.genRegisters().write(GenReg::Roll, value.u); });
 }
 void getGenRoll(HandlerContext& applet, int, void* out) { getField(applet.gen().genRoll, out); }

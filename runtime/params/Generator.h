@@ -9,6 +9,13 @@
 
 namespace qx {
 
+// Fixed limits of the generator's values: sizes in pixels and lines, the
+// roll, the frequency in MHz and the accuracy in ticks.
+constexpr int64_t kGenSizeMax = 65535;
+constexpr int64_t kGenRollMax = 255;
+constexpr double kGenFrequencyMax = 125.0;
+constexpr int64_t kGenAccuracyMax = 65535;
+
 void setGenEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getGenEnable(HandlerContext& applet, int port, void* out);
 void setGenStart(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

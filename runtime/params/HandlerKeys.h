@@ -8,14 +8,7 @@
 namespace qx {
 namespace keys {
 
-QX_DESIGN_KEY(cameraFormat, "Camera_Format")
-QX_DESIGN_KEY(cameraUseDval, "Camera_UseDval")
 QX_DESIGN_KEY(overflowOccurred, "Overflow_OverflowOccurred")
-QX_DESIGN_KEY(shadingXLength, "Shading_ShadingBuffer_XLength")
-QX_DESIGN_KEY(shadingYLength, "Shading_ShadingBuffer_YLength")
-QX_DESIGN_KEY(shadingXOffset, "Shading_ShadingBuffer_XOffset")
-QX_DESIGN_KEY(shadingYOffset, "Shading_ShadingBuffer_YOffset")
-QX_DESIGN_KEY(shadingUpdateRoi, "Shading_ShadingBuffer_UpdateROI")
 QX_DESIGN_KEY(shadingCoefficientFile0, "Shading_ShadingBuffer_CoefficientFile0")
 QX_DESIGN_KEY(shadingCoefficientFile1, "Shading_ShadingBuffer_CoefficientFile1")
 QX_DESIGN_KEY(shadingLoadCoefficients, "Shading_ShadingBuffer_LoadCoefficients")

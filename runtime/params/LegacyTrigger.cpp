@@ -105,7 +105,8 @@ int32_t ccCode(const PortValues& pv, int32_t legacySelect) {
 void mapExsync(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   setTriggerOutSelect(applet, port, 1, ParamValue::ofInt(exsyncCode(pv)), true);
-  for (int line = 0; line < kCameraControlLines; ++line) {
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) {
     const int32_t choice = pv.ccSel[line];
     if (choice == CC_EXSYNC || choice == CC_NOT_EXSYNC) {
       setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
@@ -116,7 +117,8 @@ void mapExsync(HandlerContext& applet, int port) {
 void mapFlash(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   setTriggerOutSelect(applet, port, 0, ParamValue::ofInt(flashCode(pv)), true);
-  for (int line = 0; line < kCameraControlLines; ++line) {
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) {
     const int32_t choice = pv.ccSel[line];
     if (choice == CC_STROBEPULSE || choice == CC_NOT_STROBEPULSE) {
       setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
@@ -179,7 +181,8 @@ void resetNewTriggerParameters(HandlerContext& applet, int port) {
     setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(0.0), false);
     setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), false);
   }
-  for (int line = 0; line < kCameraControlLines; ++line) {
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) {
     setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), false);
   }
   const int outputs = triggerOutputCount(applet);
@@ -261,9 +264,8 @@ void setGeneratorsAndCcAccess(HandlerContext& applet, int port, int access) {
   for (int id = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE; id <= FG_TRIGGER_PULSEFORMGEN3_WIDTH; ++id) {
     setNodeAccess(applet, port, id, access);
   }
-  for (int line = 0; line < kCameraControlLines; ++line) {
-    setNodeAccess(applet, port, ccSelectId(line), access);
-  }
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) setNodeAccess(applet, port, ccSelectId(line), access);
 }
 
 void setOutputSelectAccess(HandlerContext& applet, int port, int access) {
@@ -414,8 +416,8 @@ void getFlashPolarity(HandlerContext& applet, int port, void* out) {
 void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t e = asUnsigned(value);
-  int validation = checkRange(int64_t{e}, 10, 124990);
-  if (validation == kOk) validation = checkStep(int64_t{e}, 10);
+  int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
+  if (validation == kOk) validation = checkStep(int64_t{e}, kExposureStep);
   legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, [&] {
     for (int g = 0; g < kPulseFormGenerators; ++g)
       setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(e), true);
@@ -425,7 +427,7 @@ void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwO
 void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, 10230.0), throwOnError, [&] {
+  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, [&] {
     setTriggerPulseFormGenDelay(applet, port, 0, ParamValue::ofDouble(d), true);
   });
 }
@@ -433,7 +435,7 @@ void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool thr
 void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, 10230.0), throwOnError, [&] {
+  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, [&] {
     setTriggerPulseFormGenDelay(applet, port, 1, ParamValue::ofDouble(d), true);
   });
 }
@@ -442,7 +444,8 @@ void setPrescaler(HandlerContext& applet, int port, ParamValue value, bool throw
   PortValues& pv = applet.portValues(port);
   const double v = value.d;
   // Stored only; nothing is driven.
-  storeField(pv.prescaler, v, gated(pv, checkRange(v, 0.032, 1048.56)), throwOnError);
+  storeField(pv.prescaler, v, gated(pv, checkRange(v, kPrescalerMin, kPrescalerMax)),
+             throwOnError);
 }
 
 void getExposure(HandlerContext& applet, int port, void* out) {
@@ -480,7 +483,7 @@ void getCcSel(HandlerContext& applet, int port, int line, void* out) {
 void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t b = asUnsigned(value);
-  legacySet(pv, pv.digIoOutput, static_cast<int32_t>(b), checkRange(int64_t{b}, 0, 3),
+  legacySet(pv, pv.digIoOutput, static_cast<int32_t>(b), checkRange(int64_t{b}, 0, kDigIoOutputMax),
             throwOnError, [&] {
               // Each bit holds one output at a constant level (high when set);
               // the caller's port is the DMA index of every write.

@@ -419,8 +419,8 @@ void getLutType(HandlerContext& applet, int port, void* out) {
 }
 
 void setProcessingOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  setProcessingValue(applet, port, applet.portValues(port).processingOffset, value.d, -1.0, 1.0,
-                     throwOnError);
+  setProcessingValue(applet, port, applet.portValues(port).processingOffset, value.d,
+                     kProcessingOffsetMin, kProcessingOffsetMax, throwOnError);
 }
 void getProcessingOffset(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).processingOffset, out);
@@ -433,8 +433,8 @@ void getProcessingGain(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).processingGain, out);
 }
 void setProcessingGamma(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  setProcessingValue(applet, port, applet.portValues(port).processingGamma, value.d, -1000.0,
-                     1000.0, throwOnError);
+  setProcessingValue(applet, port, applet.portValues(port).processingGamma, value.d,
+                     kProcessingGammaMin, kProcessingGammaMax, throwOnError);
 }
 void getProcessingGamma(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).processingGamma, out);

@@ -56,6 +56,12 @@ void uploadLutTables(HandlerContext& applet, int port);
 
 void setLutType(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getLutType(HandlerContext& applet, int port, void* out);
+// The processed curve's offset and gamma ranges (the gain's maximum is the
+// profile's).
+constexpr double kProcessingOffsetMin = -1.0;
+constexpr double kProcessingOffsetMax = 1.0;
+constexpr double kProcessingGammaMin = -1000.0;
+constexpr double kProcessingGammaMax = 1000.0;
 void setProcessingOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getProcessingOffset(HandlerContext& applet, int port, void* out);
 void setProcessingGain(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

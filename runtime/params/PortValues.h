@@ -18,9 +18,11 @@
 
 namespace qx {
 
-// Largest number of trigger outputs / camera-control selects of a camera.
+// What the value blocks hold per camera, and so the most an applet profile
+// may state: trigger outputs, pulse-form generators and camera-control lines.
 constexpr int kMaxTriggerOutputs = 8;
 constexpr int kPulseFormGenerators = 4;
+constexpr int kCameraControlLines = 4;
 
 struct PulseFormGenValues {
   int32_t downscale = 1;
@@ -93,7 +95,7 @@ struct PortValues {
   int32_t triggerQueueMode = 0;
   int32_t triggerQueueFillLevelEventOnThreshold = 0, triggerQueueFillLevelEventOffThreshold = 0;
   PulseFormGenValues pulseFormGen[kPulseFormGenerators];
-  int32_t triggerCcSelect[kMaxTriggerOutputs] = {};
+  int32_t triggerCcSelect[kCameraControlLines] = {};
   int32_t triggerOutSelect[kMaxTriggerOutputs] = {};
   int32_t triggerOutStatsSource = 0, triggerOutStatsPulseCountClear = 0;
   int32_t missingCameraFrameResponseClear = 0;
@@ -107,7 +109,7 @@ struct PortValues {
   double strobePulseDelay = 0.0;
   int32_t flashPolarity = 0;
   double prescaler = 0.0;
-  int32_t ccSel[kMaxTriggerOutputs] = {};
+  int32_t ccSel[kCameraControlLines] = {};
   int32_t digIoOutput = 0;
 
   // state kept beside the values

@@ -44,7 +44,6 @@ keys::BufferField bankField(Axis axis) {
 // The window keys of one shading buffer: the single buffer
 // ("Shading_ShadingBuffer_XLength") or buffer n of several
 // ("Shading_ShadingBuffer_<n>_XLength"), and its UpdateROI.
-constexpr int kMaxShadingBuffers = 2;
 struct ShadingWindowKeys {
   DesignKey xLength, yLength, xOffset, yOffset, updateRoi;
   explicit ShadingWindowKeys(const std::string& head)
@@ -189,7 +188,7 @@ void getYOffset(HandlerContext& applet, int port, void* out) {
 void setImgSelectPeriod(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   int32_t period = value.i;
-  setField(pv.imgSelectPeriod, period, checkRange(int64_t{value.u}, 1, 256), throwOnError, [&] {
+  setField(pv.imgSelectPeriod, period, checkRange(int64_t{value.u}, 1, kMaxImgSelectPeriod), throwOnError, [&] {
     // The selected image must stay inside the period.
     if (static_cast<uint32_t>(pv.imgSelect) >= value.u) raise(kErrRange);
     designWriteU32(applet, keys::imgSelectPeriod(), port, value.u, port);
@@ -202,7 +201,7 @@ void getImgSelectPeriod(HandlerContext& applet, int port, void* out) {
 void setImgSelect(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   int32_t select = value.i;
-  setField(pv.imgSelect, select, checkRange(int64_t{value.u}, 0, 255), throwOnError, [&] {
+  setField(pv.imgSelect, select, checkRange(int64_t{value.u}, 0, kMaxImgSelect), throwOnError, [&] {
     if (value.u >= static_cast<uint32_t>(pv.imgSelectPeriod)) raise(kErrRange);
     designWriteU32(applet, keys::imgSelectPhase(), port, value.u, port);
   });

@@ -63,6 +63,10 @@ void getHeight(HandlerContext& applet, int port, void* out);
 void getXOffset(HandlerContext& applet, int port, void* out);
 void getYOffset(HandlerContext& applet, int port, void* out);
 
+// The image selector takes one image of every period: a period of 1 to
+// kMaxImgSelectPeriod images, an image of 0 to kMaxImgSelect below the period.
+constexpr int64_t kMaxImgSelectPeriod = 256;
+constexpr int64_t kMaxImgSelect = 255;
 void setImgSelectPeriod(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getImgSelectPeriod(HandlerContext& applet, int port, void* out);
 void setImgSelect(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
@@ -77,6 +81,10 @@ void updateYoffsetLimit(HandlerContext& applet, int port);  // FG_YOFFSET max = 
 
 // Number of frame-buffer banks the region setters write (1 to 4).
 int regionBanks(const HandlerContext& applet);
+
+// Most shading buffers whose windows follow the region
+// ("Shading_ShadingBuffer_<n>_"): the most an applet profile may state.
+constexpr int kMaxShadingBuffers = 2;
 
 // ---- steps shared by the forms (Region.cpp)
 namespace region {

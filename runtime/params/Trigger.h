@@ -19,14 +19,38 @@
 #include <cstdint>
 
 #include "params/Handler.h"
+#include "params/PortValues.h"
 
 namespace qx {
 
 // ---- limits and constants
+// The fixed limits below are both the setters' checks and the limits the
+// description publishes.  Times are in microseconds.
 constexpr double kTriggerRateMin = 0.01455191522836685;  // Hz, a period of 2^32 ticks
 constexpr double kTriggerRateMax = 6250000.0;            // Hz, a period of 10 ticks
 constexpr int kTriggerQueueDepth = 2040;
-constexpr int kCameraControlLines = 4;
+// Queue fill levels that raise and end the fill-level event.
+constexpr int64_t kFillLevelThresholdMin = 2;
+constexpr int64_t kFillLevelThresholdMax = 2047;
+// Input: debounce time (2 to 63 steps of 48 ns), downscale, pulse multiplier.
+constexpr double kDebounceMin = 0.096;
+constexpr double kDebounceMax = 3.024;
+constexpr int64_t kTriggerInDownscaleMax = UINT32_MAX;
+constexpr int64_t kMultiplyPulsesMax = 65535;
+// Pulse-form generators: downscale, delay and width.
+constexpr int64_t kPulseFormDownscaleMax = 7;
+constexpr double kPulseFormDelayMax = 3.4e7;
+constexpr double kPulseFormWidthMin = 1.0;
+constexpr double kPulseFormWidthMax = 6.8e7;
+// Legacy parameters: exposure (in steps of 10), exsync and strobe delays,
+// prescaler, and the two bits of the digital output.
+constexpr int64_t kExposureMin = 10;
+constexpr int64_t kExposureMax = 124990;
+constexpr int64_t kExposureStep = 10;
+constexpr double kLegacyDelayMax = 10230.0;
+constexpr double kPrescalerMin = 0.032;
+constexpr double kPrescalerMax = 1048.56;
+constexpr int64_t kDigIoOutputMax = 3;
 
 // Trigger mode and state values.
 enum : int32_t {

@@ -118,6 +118,11 @@ int triggerOutputCount(const HandlerContext& applet) {
   return std::min(std::max(n, 0), kMaxTriggerOutputs);
 }
 
+int cameraControlLineCount(const HandlerContext& applet) {
+  const int n = applet.profile().cameraControlLines;
+  return std::min(std::max(n, 0), kCameraControlLines);
+}
+
 int ccSelectId(int line) { return FG_TRIGGERCC_SELECT0 + line; }
 
 int outSelectId(int line) {

@@ -16,10 +16,6 @@ using namespace trigger;
 
 namespace {
 
-constexpr double kDelayMax = 3.4e7;   // microseconds
-constexpr double kWidthMin = 1.0;     // microseconds
-constexpr double kWidthMax = 6.8e7;   // microseconds
-constexpr uint32_t kPulseFormDownscaleMax = 7;
 constexpr uint64_t kQueueOffMinimumPeriod = 10;
 
 int statusBit(int port, int bit) { return 3 * port + bit; }
@@ -164,7 +160,7 @@ void setTriggerQueueFillLevelEventOnThreshold(HandlerContext& applet, int port, 
                                               bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
-  setField(pv.triggerQueueFillLevelEventOnThreshold, v, checkRange(int64_t{v}, 2, 2047),
+  setField(pv.triggerQueueFillLevelEventOnThreshold, v, checkRange(int64_t{v}, kFillLevelThresholdMin, kFillLevelThresholdMax),
            throwOnError, [&] {
              newTriggerGate(pv);
              write(applet, hysteresisOn(), port, static_cast<uint32_t>(v));
@@ -179,7 +175,7 @@ void setTriggerQueueFillLevelEventOffThreshold(HandlerContext& applet, int port,
                                                bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
-  setField(pv.triggerQueueFillLevelEventOffThreshold, v, checkRange(int64_t{v}, 2, 2047),
+  setField(pv.triggerQueueFillLevelEventOffThreshold, v, checkRange(int64_t{v}, kFillLevelThresholdMin, kFillLevelThresholdMax),
            throwOnError, [&] {
              newTriggerGate(pv);
              write(applet, hysteresisOff(), port, static_cast<uint32_t>(v));
@@ -243,7 +239,7 @@ void setTriggerPulseFormGenDownscale(HandlerContext& applet, int port, int gener
   const uint32_t d = asUnsigned(value);
   const int64_t lowest = int64_t{static_cast<uint32_t>(g.downscalePhase)} + 1;
   if (setField(g.downscale, static_cast<int32_t>(d),
-               checkRange(int64_t{d}, lowest, int64_t{kPulseFormDownscaleMax}), throwOnError, [&] {
+               checkRange(int64_t{d}, lowest, kPulseFormDownscaleMax), throwOnError, [&] {
                  newTriggerGate(pv);
                  if (!checkPulseFormGenDownscale(applet, port, generator, d)) {
                    raise(kErrTriggerDownscale);
@@ -274,7 +270,7 @@ void setTriggerPulseFormGenDelay(HandlerContext& applet, int port, int generator
                                  ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double t = value.d;
-  setField(generatorValues(applet, port, generator).delay, t, checkRange(t, 0.0, kDelayMax), throwOnError, [&] {
+  setField(generatorValues(applet, port, generator).delay, t, checkRange(t, 0.0, kPulseFormDelayMax), throwOnError, [&] {
     newTriggerGate(pv);
     if (!checkPulseFormGenDelay(applet, port, generator, t)) raise(kErrTriggerTiming);
     write64(applet, pulseFormKey(generator, PulseFormField::Delay), port, triggerTicksOfMicros(t));
@@ -285,7 +281,7 @@ void setTriggerPulseFormGenWidth(HandlerContext& applet, int port, int generator
                                  ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double t = value.d;
-  setField(generatorValues(applet, port, generator).width, t, checkRange(t, kWidthMin, kWidthMax), throwOnError,
+  setField(generatorValues(applet, port, generator).width, t, checkRange(t, kPulseFormWidthMin, kPulseFormWidthMax), throwOnError,
            [&] {
              newTriggerGate(pv);
              if (!checkPulseFormGenWidth(applet, port, generator, t)) raise(kErrTriggerTiming);

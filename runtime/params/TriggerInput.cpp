@@ -15,9 +15,6 @@ using namespace trigger;
 
 namespace {
 
-constexpr double kDebounceMin = 0.096;  // microseconds, 2 steps
-constexpr double kDebounceMax = 3.024;  // microseconds, 63 steps
-
 // Bit of a port in the monitoring status word (three bits per port).
 int statusBit(int port, int bit) { return 3 * port + bit; }
 
@@ -69,7 +66,7 @@ void setTriggerInDownscale(HandlerContext& applet, int port, ParamValue value, b
   // Wide arithmetic: a stored phase of 4294967295 must not wrap to 0.
   const int64_t lowest = int64_t{static_cast<uint32_t>(pv.triggerInDownscalePhase)} + 1;
   if (setField(pv.triggerInDownscale, static_cast<int32_t>(d),
-               checkRange(int64_t{d}, lowest, int64_t{UINT32_MAX}), throwOnError, [&] {
+               checkRange(int64_t{d}, lowest, kTriggerInDownscaleMax), throwOnError, [&] {
                  newTriggerGate(pv);
                  write(applet, inDownscale(), port, d);
                })) {
@@ -97,7 +94,8 @@ void setTriggerMultiplyPulses(HandlerContext& applet, int port, ParamValue value
   PortValues& pv = applet.portValues(port);
   const int32_t n = value.i;
   const int32_t old = pv.triggerMultiplyPulses;
-  setField(pv.triggerMultiplyPulses, n, checkRange(int64_t{n}, 1, 65535), throwOnError, [&] {
+  const int validation = checkRange(int64_t{n}, 1, kMultiplyPulsesMax);
+  setField(pv.triggerMultiplyPulses, n, validation, throwOnError, [&] {
     newTriggerGate(pv);
     // The selected pulse never exceeds the downscale, at every moment.
     const uint32_t u = static_cast<uint32_t>(n);

@@ -116,6 +116,9 @@ inline uint32_t asUnsigned(ParamValue value) { return static_cast<uint32_t>(valu
 
 // Number of trigger outputs of a camera, from the applet profile (4 or 8).
 int triggerOutputCount(const HandlerContext& applet);
+// Number of camera-control lines of a camera, from the applet profile (at
+// most kCameraControlLines).
+int cameraControlLineCount(const HandlerContext& applet);
 
 // The parameter identifier of camera-control select line (0..3) and of
 // trigger output select line (0..7).

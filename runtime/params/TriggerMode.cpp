@@ -180,9 +180,10 @@ const EnumTable& modeTable(const HandlerContext& applet, int port) {
 
 void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   PortValues& pv = applet.portValues(port);
+  const int lines = cameraControlLineCount(applet);
   const int outputs = triggerOutputCount(applet);
   if (on) {
-    for (int line = 0; line < kCameraControlLines; ++line) {
+    for (int line = 0; line < lines; ++line) {
       setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
     }
     for (int line = 0; line < outputs; ++line) {
@@ -194,7 +195,7 @@ void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   // Constant level; the polarity flags stay, so each line rests at the idle
   // level of its selected source.
   pv.triggerOutputsParked = true;
-  for (int line = 0; line < kCameraControlLines; ++line) write(applet, ccSelectKey(line), port, 5);
+  for (int line = 0; line < lines; ++line) write(applet, ccSelectKey(line), port, 5);
   for (int line = 0; line < outputs; ++line) write(applet, outSelectKey(line), port, 5);
 }
 
@@ -261,9 +262,8 @@ void enableTriggerParameterAccess(HandlerContext& applet, int port) {
   for (int id = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE; id <= FG_TRIGGER_PULSEFORMGEN3_WIDTH; ++id) {
     setNodeAccess(applet, port, id, kReadWrite);
   }
-  for (int line = 0; line < kCameraControlLines; ++line) {
-    setNodeAccess(applet, port, ccSelectId(line), kReadWrite);
-  }
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) setNodeAccess(applet, port, ccSelectId(line), kReadWrite);
   const int outputs = triggerOutputCount(applet);
   for (int line = 0; line < outputs; ++line) {
     setNodeAccess(applet, port, outSelectId(line), kReadWrite);

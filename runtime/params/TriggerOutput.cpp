@@ -1,7 +1,7 @@
-// Back end of a port's trigger chain: the four camera-control lines and the
-// trigger outputs (four or eight, after the applet profile), each a source
-// select with a polarity inverter, plus the output statistics and the
-// output-event source.
+// Back end of a port's trigger chain: the camera-control lines (four) and the
+// trigger outputs (four or eight), as many of each as the applet profile has,
+// each a source select with a polarity inverter, plus the output statistics
+// and the output-event source.
 #include "params/EnumTables.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
@@ -30,13 +30,13 @@ void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue v
                         bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
-  int validation = checkEnum(triggerCcSelectTable, v);
-  if (line < 0 || line >= kCameraControlLines) validation = kErrInvalidParameter;
-  setField(pv.triggerCcSelect[line < 0 || line >= kCameraControlLines ? 0 : line], v, validation,
-           throwOnError, [&] {
-             newTriggerGate(pv);
-             writeSelect(applet, port, ccSelectKey(line), ccPolarityKey(line), v);
-           });
+  const int lines = cameraControlLineCount(applet);
+  const bool known = line >= 0 && line < lines;
+  int validation = known ? checkEnum(triggerCcSelectTable, v) : kErrInvalidParameter;
+  setField(pv.triggerCcSelect[known ? line : 0], v, validation, throwOnError, [&] {
+    newTriggerGate(pv);
+    writeSelect(applet, port, ccSelectKey(line), ccPolarityKey(line), v);
+  });
 }
 
 void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue value,
@@ -102,7 +102,7 @@ void getTriggerOutStatsPulseCount(HandlerContext& applet, int port, void* out) {
 }
 
 void getTriggerCcSelect(HandlerContext& applet, int port, int line, void* out) {
-  checkLine(line, kCameraControlLines);
+  checkLine(line, cameraControlLineCount(applet));
   getField(applet.portValues(port).triggerCcSelect[line], out);
 }
 

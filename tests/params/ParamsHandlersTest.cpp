@@ -1,13 +1,18 @@
 // Camera, region, image generator, LUT and Bayer handlers through the
-// exported calls of the test applet on the simulated board.
+// exported calls of the test applet on the simulated board; the trigger
+// select families against the profile's line counts.
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "ParamsTestApplet.h"
 #include "ParamsTestSupport.h"
 #include "capcore5.h"
 #include "params/Lut.h"
 #include "params/ParameterIds.h"
+#include "params/Trigger.h"
 
 namespace paramstest {
 namespace {
@@ -274,6 +279,120 @@ TEST_F(Bayer, WhiteBalanceFactorsAsDoubles) {
   EXPECT_EQ(getDouble(FG_SCALINGFACTOR_RED), 3.9990234375);
   EXPECT_EQ(setDouble(FG_SCALINGFACTOR_GREEN, 0.5, 1), 0);
   EXPECT_EQ(boardsim::lastValue(portPath(1, "Bayer_White_GreenCoefficient"))->real, 0.5);
+}
+
+// The select families of the trigger outputs and camera-control lines,
+// started with the line counts of each case's profile.
+class TriggerLines : public AppletTest {
+ protected:
+  void TearDown() override {
+    AppletTest::TearDown();
+    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
+  }
+  void restart(int outputs, int ccLines) {
+    Fg_FreeGrabber(&cell_);
+    cell_ = nullptr;
+    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
+    qx::paramstest::testProfile().triggerOutputs = outputs;
+    qx::paramstest::testProfile().cameraControlLines = ccLines;
+    int error = 1;
+    cell_ = Std_entry(&board_, &error, 0);
+    ASSERT_NE(cell_, nullptr);
+    ASSERT_EQ(error, 0);
+  }
+  // The code a handler raises (0: none).
+  template <typename F>
+  static int codeOf(F&& f) {
+    try {
+      f();
+    } catch (int code) {
+      return code;
+    }
+    return 0;
+  }
+};
+
+// A line of the profile reaches the value check (12 is no select value:
+// -6000); a line the profile has not is an invalid parameter (-2070), for the
+// set and the get alike, and nothing is stored.
+TEST_F(TriggerLines, SelectsTakeOnlyTheProfilesLines) {
+  struct Case {
+    bool cameraControl;  // else a trigger output
+    int outputs, ccLines;
+    int line;
+    int code;  // of a set of 12; a get answers 0 where the set answers -6000
+  } cases[] = {
+      {true, 4, 4, 3, -6000},  {true, 4, 4, 4, -2070},  {true, 4, 4, -1, -2070},
+      {true, 4, 3, 2, -6000},  {true, 4, 3, 3, -2070},  {true, 4, 0, 0, -2070},
+      {true, 8, 3, 3, -2070},  {false, 4, 3, 3, -6000}, {false, 4, 4, 4, -2070},
+      {false, 8, 3, 7, -6000}, {false, 8, 3, 8, -2070}, {false, 4, 4, -1, -2070},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cameraControl ? "camera-control" : "output") + " line " +
+                 std::to_string(c.line) + " of " + std::to_string(c.outputs) + " outputs, " +
+                 std::to_string(c.ccLines) + " camera-control lines");
+    restart(c.outputs, c.ccLines);
+    HandlerContext& context = applet().handlerContext();
+    const std::vector<int32_t> cc(values(1).triggerCcSelect,
+                                  values(1).triggerCcSelect + kCameraControlLines);
+    const std::vector<int32_t> outputs(values(1).triggerOutSelect,
+                                       values(1).triggerOutSelect + kMaxTriggerOutputs);
+    const int set = codeOf([&] {
+      (c.cameraControl ? setTriggerCcSelect : setTriggerOutSelect)(context, 1, c.line,
+                                                                   ParamValue::ofInt(12), true);
+    });
+    EXPECT_EQ(c.code, set);
+    int32_t out = -1;
+    const int get = codeOf([&] {
+      (c.cameraControl ? getTriggerCcSelect : getTriggerOutSelect)(context, 1, c.line, &out);
+    });
+    EXPECT_EQ(c.code == -6000 ? 0 : c.code, get);
+    EXPECT_EQ(cc, std::vector<int32_t>(values(1).triggerCcSelect,
+                                       values(1).triggerCcSelect + kCameraControlLines));
+    EXPECT_EQ(outputs, std::vector<int32_t>(values(1).triggerOutSelect,
+                                            values(1).triggerOutSelect + kMaxTriggerOutputs));
+  }
+}
+
+// Parking the outputs writes the constant level to every line of the
+// profile and no other; applying them again writes each line's source and
+// polarity, and both succeed whatever the line counts.
+TEST_F(TriggerLines, OutputsParkAndApplyTheProfilesLines) {
+  struct Case {
+    int outputs, ccLines;
+  } cases[] = {{4, 4}, {8, 4}, {4, 3}, {8, 1}, {4, 0}};
+  // Design writes of port 1 to one kind of select since the last clearLog.
+  auto writes = [](const char* kind, const char* field) {
+    std::vector<std::string> out;
+    const std::string head = portPath(1, std::string("Trigger_TriggerCam_") + kind + "_Select");
+    for (const auto& e : boardsim::log(boardsim::Op::DesignSet))
+      if (e.path.rfind(head, 0) == 0 && e.path.find(field) != std::string::npos)
+        out.push_back(e.path.substr(head.size(), 1) + "=" + std::to_string(e.value.integer));
+    return out;
+  };
+  auto lines = [](int n, uint64_t value) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) out.push_back(std::to_string(i) + "=" + std::to_string(value));
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.outputs) + " outputs, " + std::to_string(c.ccLines) +
+                 " camera-control lines");
+    restart(c.outputs, c.ccLines);
+    HandlerContext& context = applet().handlerContext();
+    for (int32_t& v : values(1).triggerCcSelect) v = 10;   // input bypass: source 4
+    for (int32_t& v : values(1).triggerOutSelect) v = 11;  // inverted: source 4, invert 1
+    boardsim::clearLog();
+    EXPECT_EQ(0, codeOf([&] { enableTriggerOutputs(context, 1, false); }));
+    EXPECT_EQ(lines(c.ccLines, 5), writes("CameraControl", "_Select_Select"));
+    EXPECT_EQ(lines(c.outputs, 5), writes("TriggerOutput", "_Select_Select"));
+    boardsim::clearLog();
+    EXPECT_EQ(0, codeOf([&] { enableTriggerOutputs(context, 1, true); }));
+    EXPECT_EQ(lines(c.ccLines, 4), writes("CameraControl", "_Select_Select"));
+    EXPECT_EQ(lines(c.ccLines, 0), writes("CameraControl", "_Polarity_Invert"));
+    EXPECT_EQ(lines(c.outputs, 4), writes("TriggerOutput", "_Select_Select"));
+    EXPECT_EQ(lines(c.outputs, 1), writes("TriggerOutput", "_Polarity_Invert"));
+  }
 }
 
 }  // namespace

@@ -122,7 +122,15 @@ const char* const kPortPaths[] = {
     "LookupTable_G_LUTcontent", "LookupTable_B_LUTcontent",
     "Shading_ShadingBuffer_CoefficientFile 0", "Shading_ShadingBuffer_CoefficientFile 1",
     "Shading_ShadingBuffer_0_CoefficientFile 0", "Shading_ShadingBuffer_0_LoadCoefficients",
-    "Shading_ShadingBuffer_1_CoefficientFile 0", "Shading_ShadingBuffer_1_LoadCoefficients"};
+    "Shading_ShadingBuffer_1_CoefficientFile 0", "Shading_ShadingBuffer_1_LoadCoefficients",
+#define QX_SELECT(kind, n) "Trigger_TriggerCam_" kind "_Select" #n "_Select_Select", \
+                           "Trigger_TriggerCam_" kind "_Select" #n "_Polarity_Invert"
+    QX_SELECT("CameraControl", 0), QX_SELECT("CameraControl", 1), QX_SELECT("CameraControl", 2),
+    QX_SELECT("CameraControl", 3), QX_SELECT("TriggerOutput", 0), QX_SELECT("TriggerOutput", 1),
+    QX_SELECT("TriggerOutput", 2), QX_SELECT("TriggerOutput", 3), QX_SELECT("TriggerOutput", 4),
+    QX_SELECT("TriggerOutput", 5), QX_SELECT("TriggerOutput", 6), QX_SELECT("TriggerOutput", 7)
+#undef QX_SELECT
+};
 constexpr size_t kPortPathCount = sizeof(kPortPaths) / sizeof(kPortPaths[0]);
 
 struct PathTable {

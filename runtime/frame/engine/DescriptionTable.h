@@ -206,6 +206,11 @@ void engineAddDirectRegisterBranch(FgQeWrapperImpl& applet, int port);
 // design entries (dqeaIdByName), with the host categories above them.
 void engineAddDirectDesignBranch(FgQeWrapperImpl& applet, int port);
 
+// The kinds of host description node that direct design access offers and
+// mirrors: the single values (integers, enumerations, texts and doubles),
+// not categories or arrays.
+bool isDirectDesignKind(int32_t kind);
+
 }  // namespace qx
 
 #endif

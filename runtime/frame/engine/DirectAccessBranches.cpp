@@ -27,21 +27,6 @@ uint64_t registerMaximum(int bits) {
   return (uint64_t{1} << bits) - 1;
 }
 
-bool isMirroredKind(ParameterInfoKind kind) {
-  switch (kind) {
-    case PI_INT:
-    case PI_ENUM:
-    case PI_STRING:
-    case PI_DOUBLE:
-    case PI_INT64:
-    case PI_SIGNED_INT:
-    case PI_SIGNED_INT64:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Host node whose identifier plus DQEA_ID_BASE is `wanted`, and the host
 // category each visited node was reached from.  Depth-first over every host
 // root reachable through nextRoot and every category below them; the first
@@ -183,6 +168,21 @@ void engineAddDirectRegisterBranch(FgQeWrapperImpl& applet, int port) {
   }
 }
 
+bool isDirectDesignKind(int32_t kind) {
+  switch (kind) {
+    case PI_INT:
+    case PI_ENUM:
+    case PI_STRING:
+    case PI_DOUBLE:
+    case PI_INT64:
+    case PI_SIGNED_INT:
+    case PI_SIGNED_INT64:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void engineAddDirectDesignBranch(FgQeWrapperImpl& applet, int port) {
   if (applet.lookups().dqeaIdByName.empty()) return;
   ParameterInfoRegistry& registry = applet.getParameterInfoRegistry();
@@ -195,7 +195,7 @@ void engineAddDirectDesignBranch(FgQeWrapperImpl& applet, int port) {
   for (const auto& [entryName, wanted] : applet.lookups().dqeaIdByName) {
     (void)entryName;
     const HostSearch search = findHostNode(hostRoot, wanted);
-    if (search.match == nullptr || !isMirroredKind(search.match->kind)) continue;
+    if (search.match == nullptr || !isDirectDesignKind(search.match->kind)) continue;
 
     // Host categories from the top down to the found node's parent.
     std::vector<const ParameterInfoNode*> path;

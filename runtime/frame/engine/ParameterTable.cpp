@@ -18,6 +18,7 @@
 #include "fabload.h"
 #include "frame/AsciiCase.h"
 #include "frame/FgQeWrapperImpl.h"
+#include "frame/engine/DescriptionTable.h"
 #include "frame/engine/area/AreaLayout.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
@@ -93,38 +94,6 @@ int portCountOf(FgQeWrapperImpl& applet) {
   return applet.portCount();
 }
 
-bool equalsIgnoringCaseUpper(const std::string& value, const char* word) {
-  const size_t n = std::strlen(word);
-  if (value.size() != n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    const char a = asciiUpper(value[i]);
-    const char b = asciiUpper(word[i]);
-    if (a != b) return false;
-  }
-  return true;
-}
-
-// The value of an "inspect.conf" key that selects a design parameter.
-bool selectsDesignParameter(const std::string& value) {
-  return equalsIgnoringCaseUpper(value, "yes") || equalsIgnoringCaseUpper(value, "true") ||
-         equalsIgnoringCaseUpper(value, "on") || equalsIgnoringCaseUpper(value, "1");
-}
-
-bool isValueKind(ParameterInfoKind kind) {
-  switch (kind) {
-    case PI_INT:
-    case PI_ENUM:
-    case PI_STRING:
-    case PI_DOUBLE:
-    case PI_INT64:
-    case PI_SIGNED_INT:
-    case PI_SIGNED_INT64:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Marks every value parameter of the host's design description in the store,
 // walking the categories breadth first.
 void markAllDesignParameters(FgQeWrapperImpl& applet) {
@@ -143,7 +112,8 @@ void markAllDesignParameters(FgQeWrapperImpl& applet) {
       if (child == nullptr) continue;
       if (child->kind == PI_CATEGORY) {
         if (seen.insert(child).second) queue.push_back(child);
-      } else if (isValueKind(child->kind) && child->name != nullptr && child->name[0] != '\0') {
+      } else if (isDirectDesignKind(child->kind) && child->name != nullptr &&
+                 child->name[0] != '\0') {
         applet.configStore.set(applet.prefix + "::" + child->name, "On");
       }
     }
@@ -156,7 +126,8 @@ void markAllDesignParameters(FgQeWrapperImpl& applet) {
 // Identifier of a selected direct design parameter, or 0 when it gets none.
 int directDesignId(FgQeWrapperImpl& applet, const std::string& key) {
   const std::string& value = applet.configStore.get(applet.prefix + "::" + key);
-  if (!selectsDesignParameter(value)) return 0;
+  // An "inspect.conf" key selects its design parameter with a switch value.
+  if (!isAsciiSwitchOn(value)) return 0;
   const int hostId = applet.sdkGetParameterIdByName(key.c_str());
   if (hostId <= 0) return 0;  // unknown to the host (a negative answer is its code)
   const int64_t id = int64_t(hostId) + DQEA_ID_BASE;
@@ -232,11 +203,6 @@ void getHelpText(FgQeWrapperImpl& applet, int port, void* buffer) {
 
 }  // namespace
 
-bool isSwitchOnText(const char* text) {
-  if (text == nullptr) return false;
-  return isAsciiSwitchOn(text);
-}
-
 std::vector<ParameterDef> familyRows(std::initializer_list<ParameterFamily> block, int count) {
   std::vector<ParameterDef> rows;
   for (int index = 0; index < count; ++index) {
@@ -279,7 +245,7 @@ void engineInitParameterTables(FgQeWrapperImpl& applet) {
 
   // 1. With KOVA_ENABLE_DQEA on, every value parameter of the design is a candidate.
   std::string dqea;
-  if (platform::getEnv("KOVA_ENABLE_DQEA", &dqea) && isSwitchOnText(dqea.c_str()))
+  if (platform::getEnv("KOVA_ENABLE_DQEA", &dqea) && isAsciiSwitchOn(dqea))
     markAllDesignParameters(applet);
 
   // 2. DMA index to camera port.

@@ -114,10 +114,6 @@ void engineResolveDesignNodes(FgQeWrapperImpl& applet);
 void engineSetParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex);
 void engineGetParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex);
 
-// True when a text equals "yes", "true", "on" or "1" after lower-casing it
-// character by character (the switch values of the environment).
-bool isSwitchOnText(const char* text);
-
 }  // namespace qx
 
 #endif

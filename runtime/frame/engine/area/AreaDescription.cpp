@@ -1,15 +1,21 @@
 // The description tree blocks the area applets share.
 //
-// Steps and limits written as the exact doubles: 2^-52, 2^-12, 2^-10,
-// 4 - 2^-10, and the double one unit in the last place below 62500000 / 2^32.
-// Units: "\xB5s" is the micro sign (one byte 0xB5) followed by "s".
+// A fixed limit that a setter checks comes from the constant the setter uses.
+// Steps written as the exact double 2^-52.  Units: "\xB5s" is the micro sign
+// (one byte 0xB5) followed by "s".
 #include "frame/engine/area/AreaTables.h"
 
 #include <cmath>
 #include <string>
 
 #include "params/AppletProfile.h"
+#include "params/Bayer.h"
+#include "params/Camera.h"
+#include "params/Generator.h"
+#include "params/Lut.h"
 #include "params/ParameterIds.h"
+#include "params/Region.h"
+#include "params/Trigger.h"
 
 namespace qx {
 namespace area {
@@ -44,30 +50,30 @@ std::vector<DescriptionRow> areaTriggerDescription(const AppletProfile& profile)
       enumRow(2, "FG_TRIGGERMODE", QX_NODE(FG_TRIGGERMODE), triggerModeTable, kReadWrite, 1, ""),
       enumRow(2, "FG_EXSYNCON", QX_NODE(FG_EXSYNCON), onOffTable, kReadWrite, 1, ""),
       enumRow(2, "FG_FLASHON", QX_NODE(FG_FLASHON), onOffTable, kReadWrite, 1, ""),
-      integerRow(2, "FG_EXPOSURE", QX_NODE(FG_EXPOSURE), 10, 124990, 10, kReadWrite, 1, ""),
-      doubleRow(2, "FG_EXSYNCDELAY", QX_NODE(FG_EXSYNCDELAY), 0, 10230, 10, kReadWrite, 2, "\xB5s"),
+      integerRow(2, "FG_EXPOSURE", QX_NODE(FG_EXPOSURE), kExposureMin, kExposureMax, kExposureStep, kReadWrite, 1, ""),
+      doubleRow(2, "FG_EXSYNCDELAY", QX_NODE(FG_EXSYNCDELAY), 0, kLegacyDelayMax, 10, kReadWrite, 2, "\xB5s"),
       enumRow(2, "FG_EXSYNCPOLARITY", QX_NODE(FG_EXSYNCPOLARITY), lowHighTable, kReadWrite, 1, ""),
-      doubleRow(2, "FG_STROBEPULSEDELAY", QX_NODE(FG_STROBEPULSEDELAY), 0, 10230, 10, kReadWrite, 2, "\xB5s"),
+      doubleRow(2, "FG_STROBEPULSEDELAY", QX_NODE(FG_STROBEPULSEDELAY), 0, kLegacyDelayMax, 10, kReadWrite, 2, "\xB5s"),
       enumRow(2, "FG_FLASH_POLARITY", QX_NODE(FG_FLASH_POLARITY), lowHighTable, kReadWrite, 1, ""),
-      doubleRow(2, "FG_PRESCALER", QX_NODE(FG_PRESCALER), 0.032, 1048.56, 0.016, kReadWrite, 1, "\xB5s"),
+      doubleRow(2, "FG_PRESCALER", QX_NODE(FG_PRESCALER), kPrescalerMin, kPrescalerMax, 0.016, kReadWrite, 1, "\xB5s"),
       enumRow(2, "FG_CCSEL0", QX_NODE(FG_CCSEL0), ccSelTable, kReadWrite, 1, ""),
       enumRow(2, "FG_CCSEL1", QX_NODE(FG_CCSEL1), ccSelTable, kReadWrite, 1, ""),
       enumRow(2, "FG_CCSEL2", QX_NODE(FG_CCSEL2), ccSelTable, kReadWrite, 1, ""),
       enumRow(2, "FG_CCSEL3", QX_NODE(FG_CCSEL3), ccSelTable, kReadWrite, 1, ""),
-      integerRow(2, "FG_DIGIO_OUTPUT", QX_NODE(FG_DIGIO_OUTPUT), 0, 3, 1, kReadWrite, 1, ""),
+      integerRow(2, "FG_DIGIO_OUTPUT", QX_NODE(FG_DIGIO_OUTPUT), 0, kDigIoOutputMax, 1, kReadWrite, 1, ""),
       categoryRow(1, "Trigger Input"),
       categoryRow(2, "External"),
-      doubleRow(3, "Input Debounce", QX_NODE(FG_TRIGGERIN_DEBOUNCE), 0.096, 3.024, 0.048, kReadWrite, 1, "\xB5s"),
+      doubleRow(3, "Input Debounce", QX_NODE(FG_TRIGGERIN_DEBOUNCE), kDebounceMin, kDebounceMax, 0.048, kReadWrite, 1, "\xB5s"),
       integerRow(3, "Digital Input", QX_NODE(FG_DIGIO_INPUT), 0, 255, 1, kReadOnly, 1, ""),
       enumRow(3, "Source", QX_NODE(FG_TRIGGERIN_SRC), triggerInSrcTable, kReadWrite, 1, ""),
       enumRow(3, "Polarity", QX_NODE(FG_TRIGGERIN_POLARITY), activeLevelTable, kReadWrite, 1, ""),
-      integerRow(3, "Input Downscale", QX_NODE(FG_TRIGGERIN_DOWNSCALE), 1, 4294967295, 1, kReadWrite, 2, ""),
-      integerRow(3, "Downscale Phase", QX_NODE(FG_TRIGGERIN_DOWNSCALE_PHASE), 0, 4294967294, 1, kReadWrite, 2, ""),
+      integerRow(3, "Input Downscale", QX_NODE(FG_TRIGGERIN_DOWNSCALE), 1, kTriggerInDownscaleMax, 1, kReadWrite, 2, ""),
+      integerRow(3, "Downscale Phase", QX_NODE(FG_TRIGGERIN_DOWNSCALE_PHASE), 0, kTriggerInDownscaleMax - 1, 1, kReadWrite, 2, ""),
       enumRow(3, "Bypass Source", QX_NODE(FG_TRIGGERIN_BYPASS_SRC), triggerInSrcTable, kReadWrite, 1, ""),
       categoryRow(2, "Software Trigger"),
       integerRow(3, "Send Pulses", QX_NODE(FG_SENDSOFTWARETRIGGER), 1, 1, 1, kReadWrite, 2, "pulses"),
       enumRow(3, "Software Trigger Busy", QX_NODE(FG_SOFTWARETRIGGER_IS_BUSY), busyTable, kReadOnly, 1, ""),
-      integerRow(3, "Software Trigger Queue Filllevel", QX_NODE(FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL), 0, 2040, 1, kReadOnly, 2, "pulses"),
+      integerRow(3, "Software Trigger Queue Filllevel", QX_NODE(FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL), 0, kTriggerQueueDepth, 1, kReadOnly, 2, "pulses"),
       categoryRow(2, "Statistics"),
       integerRow(3, "Input Pulses", QX_NODE(FG_TRIGGERIN_STATS_PULSECOUNT), 0, 65535, 1, kReadOnly, 1, "pulses"),
       enumRow(3, "Clear Pulse Count", QX_NODE(FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR), applyTable, kReadWrite, 1, ""),
@@ -76,32 +82,32 @@ std::vector<DescriptionRow> areaTriggerDescription(const AppletProfile& profile)
       doubleRow(3, "Maximum Frequency", QX_NODE(FG_TRIGGERIN_STATS_MAXFREQUENCY), 0, 62500000, 2.220446049250313e-16, kReadOnly, 1, "Hz"),
       enumRow(3, "Clear MinMax Frequency", QX_NODE(FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR), applyTable, kReadWrite, 1, ""),
       categoryRow(1, "Sequencer"),
-      integerRow(2, "Upscale Trigger Pulses", QX_NODE(FG_TRIGGER_MULTIPLY_PULSES), 1, 65535, 1, kReadWrite, 1, ""),
+      integerRow(2, "Upscale Trigger Pulses", QX_NODE(FG_TRIGGER_MULTIPLY_PULSES), 1, kMultiplyPulsesMax, 1, kReadWrite, 1, ""),
       categoryRow(1, "Queue"),
       enumRow(2, "Queue Mode", QX_NODE(FG_TRIGGERQUEUE_MODE), onOffTable, kReadWrite, 1, ""),
-      integerRow(2, "Filllevel", QX_NODE(FG_TRIGGERQUEUE_FILLLEVEL), 0, 2040, 1, kReadOnly, 1, "pulses"),
-      integerRow(2, "Queue Fill Level Event On Threshold", QX_NODE(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD), 2, 2047, 1, kReadWrite, 1, "pulses"),
-      integerRow(2, "Queue Fill Level Event Off Threshold", QX_NODE(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD), 2, 2047, 1, kReadWrite, 1, "pulses"),
+      integerRow(2, "Filllevel", QX_NODE(FG_TRIGGERQUEUE_FILLLEVEL), 0, kTriggerQueueDepth, 1, kReadOnly, 1, "pulses"),
+      integerRow(2, "Queue Fill Level Event On Threshold", QX_NODE(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD), kFillLevelThresholdMin, kFillLevelThresholdMax, 1, kReadWrite, 1, "pulses"),
+      integerRow(2, "Queue Fill Level Event Off Threshold", QX_NODE(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD), kFillLevelThresholdMin, kFillLevelThresholdMax, 1, kReadWrite, 1, "pulses"),
       categoryRow(1, "Pulse Form Generator 0"),
-      integerRow(2, "Downscale", QX_NODE(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE), 1, 7, 1, kReadWrite, 2, ""),
-      integerRow(2, "Phase", QX_NODE(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE), 0, 6, 1, kReadWrite, 2, ""),
-      doubleRow(2, "Delay", QX_NODE(FG_TRIGGER_PULSEFORMGEN0_DELAY), 0, 34000000, 0.016, kReadWrite, 1, "\xB5s"),
-      doubleRow(2, "Signal Width", QX_NODE(FG_TRIGGER_PULSEFORMGEN0_WIDTH), 1, 68000000, 0.016, kReadWrite, 1, "\xB5s"),
+      integerRow(2, "Downscale", QX_NODE(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE), 1, kPulseFormDownscaleMax, 1, kReadWrite, 2, ""),
+      integerRow(2, "Phase", QX_NODE(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE), 0, kPulseFormDownscaleMax - 1, 1, kReadWrite, 2, ""),
+      doubleRow(2, "Delay", QX_NODE(FG_TRIGGER_PULSEFORMGEN0_DELAY), 0, kPulseFormDelayMax, 0.016, kReadWrite, 1, "\xB5s"),
+      doubleRow(2, "Signal Width", QX_NODE(FG_TRIGGER_PULSEFORMGEN0_WIDTH), kPulseFormWidthMin, kPulseFormWidthMax, 0.016, kReadWrite, 1, "\xB5s"),
       categoryRow(1, "Pulse Form Generator 1"),
-      integerRow(2, "Downscale", QX_NODE(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE), 1, 7, 1, kReadWrite, 2, ""),
-      integerRow(2, "Phase", QX_NODE(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE), 0, 6, 1, kReadWrite, 2, ""),
-      doubleRow(2, "Delay", QX_NODE(FG_TRIGGER_PULSEFORMGEN1_DELAY), 0, 34000000, 0.016, kReadWrite, 1, "\xB5s"),
-      doubleRow(2, "Signal Width", QX_NODE(FG_TRIGGER_PULSEFORMGEN1_WIDTH), 1, 68000000, 0.016, kReadWrite, 1, "\xB5s"),
+      integerRow(2, "Downscale", QX_NODE(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE), 1, kPulseFormDownscaleMax, 1, kReadWrite, 2, ""),
+      integerRow(2, "Phase", QX_NODE(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE), 0, kPulseFormDownscaleMax - 1, 1, kReadWrite, 2, ""),
+      doubleRow(2, "Delay", QX_NODE(FG_TRIGGER_PULSEFORMGEN1_DELAY), 0, kPulseFormDelayMax, 0.016, kReadWrite, 1, "\xB5s"),
+      doubleRow(2, "Signal Width", QX_NODE(FG_TRIGGER_PULSEFORMGEN1_WIDTH), kPulseFormWidthMin, kPulseFormWidthMax, 0.016, kReadWrite, 1, "\xB5s"),
       categoryRow(1, "Pulse Form Generator 2"),
-      integerRow(2, "Downscale", QX_NODE(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE), 1, 7, 1, kReadWrite, 2, ""),
-      integerRow(2, "Phase", QX_NODE(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE), 0, 6, 1, kReadWrite, 2, ""),
-      doubleRow(2, "Delay", QX_NODE(FG_TRIGGER_PULSEFORMGEN2_DELAY), 0, 34000000, 0.016, kReadWrite, 1, "\xB5s"),
-      doubleRow(2, "Signal Width", QX_NODE(FG_TRIGGER_PULSEFORMGEN2_WIDTH), 1, 68000000, 0.016, kReadWrite, 1, "\xB5s"),
+      integerRow(2, "Downscale", QX_NODE(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE), 1, kPulseFormDownscaleMax, 1, kReadWrite, 2, ""),
+      integerRow(2, "Phase", QX_NODE(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE), 0, kPulseFormDownscaleMax - 1, 1, kReadWrite, 2, ""),
+      doubleRow(2, "Delay", QX_NODE(FG_TRIGGER_PULSEFORMGEN2_DELAY), 0, kPulseFormDelayMax, 0.016, kReadWrite, 1, "\xB5s"),
+      doubleRow(2, "Signal Width", QX_NODE(FG_TRIGGER_PULSEFORMGEN2_WIDTH), kPulseFormWidthMin, kPulseFormWidthMax, 0.016, kReadWrite, 1, "\xB5s"),
       categoryRow(1, "Pulse Form Generator 3"),
-      integerRow(2, "Downscale", QX_NODE(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE), 1, 7, 1, kReadWrite, 2, ""),
-      integerRow(2, "Phase", QX_NODE(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE), 0, 6, 1, kReadWrite, 2, ""),
-      doubleRow(2, "Delay", QX_NODE(FG_TRIGGER_PULSEFORMGEN3_DELAY), 0, 34000000, 0.016, kReadWrite, 1, "\xB5s"),
-      doubleRow(2, "Signal Width", QX_NODE(FG_TRIGGER_PULSEFORMGEN3_WIDTH), 1, 68000000, 0.016, kReadWrite, 1, "\xB5s"),
+      integerRow(2, "Downscale", QX_NODE(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE), 1, kPulseFormDownscaleMax, 1, kReadWrite, 2, ""),
+      integerRow(2, "Phase", QX_NODE(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE), 0, kPulseFormDownscaleMax - 1, 1, kReadWrite, 2, ""),
+      doubleRow(2, "Delay", QX_NODE(FG_TRIGGER_PULSEFORMGEN3_DELAY), 0, kPulseFormDelayMax, 0.016, kReadWrite, 1, "\xB5s"),
+      doubleRow(2, "Signal Width", QX_NODE(FG_TRIGGER_PULSEFORMGEN3_WIDTH), kPulseFormWidthMin, kPulseFormWidthMax, 0.016, kReadWrite, 1, "\xB5s"),
       categoryRow(1, "CC Signal Mapping"),
       enumRow(2, "CC0", QX_NODE(FG_TRIGGERCC_SELECT0), triggerCcSelectTable, kReadWrite, 1, ""),
       enumRow(2, "CC1", QX_NODE(FG_TRIGGERCC_SELECT1), triggerCcSelectTable, kReadWrite, 1, ""),
@@ -127,7 +133,7 @@ std::vector<DescriptionRow> areaTriggerDescription(const AppletProfile& profile)
       enumRow(2, "Output Event Select", QX_NODE(FG_TRIGGER_OUTPUT_EVENT_SELECT), pulseGenTable, kReadWrite, 1, ""),
       enumRowPerPort(1, "Area Trigger Mode", QX_NODE(FG_AREATRIGGERMODE), areaTriggerModeTable, port1AreaTriggerModeTable, kReadWrite, 1, ""),
       enumRow(1, "Trigger State", QX_NODE(FG_TRIGGERSTATE), triggerStateTable, kReadWrite, 1, ""),
-      doubleRow(1, "Frames/Sec", QX_NODE(FG_TRIGGER_FRAMESPERSECOND), 0.01455191522836685, 6250000, 2.220446049250313e-16, kReadWrite, 2, "Hz"),
+      doubleRow(1, "Frames/Sec", QX_NODE(FG_TRIGGER_FRAMESPERSECOND), kTriggerRateMin, kTriggerRateMax, 2.220446049250313e-16, kReadWrite, 2, "Hz"),
       enumRow(1, "Trigger Legacy Mode", QX_NODE(FG_TRIGGER_LEGACY_MODE), onOffTable, kReadWrite, 1, ""),
   });
   return rows;
@@ -139,30 +145,28 @@ std::vector<DescriptionRow> bufferDescription() {
       integerRow(1, "Buffer fill level", QX_NODE(FG_FILLLEVEL), 0, 100, 1, kReadOnly, 1, "%"),
       integerRow(1, "Buffer overflow", QX_NODE(FG_OVERFLOW), 0, 1, 1, kReadOnly, 1, ""),
       categoryRow(0, "Image Selector"),
-      integerRow(1, "Image select period", QX_NODE(FG_IMG_SELECT_PERIOD), 1, 256, 1, kReadWrite, 1, "image"),
-      integerRow(1, "Image select", QX_NODE(FG_IMG_SELECT), 0, 255, 1, kReadWrite, 1, "image"),
+      integerRow(1, "Image select period", QX_NODE(FG_IMG_SELECT_PERIOD), 1, kMaxImgSelectPeriod, 1, kReadWrite, 1, "image"),
+      integerRow(1, "Image select", QX_NODE(FG_IMG_SELECT), 0, kMaxImgSelect, 1, kReadWrite, 1, "image"),
   };
 }
 
 std::vector<DescriptionRow> bayerWhiteBalanceDescription() {
-  // Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
   return {
       categoryRow(0, "White Balance"),
-      doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
+      doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
+      doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
+      doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
       categoryRow(0, "Bayer Filter"),
       enumRow(1, "Bayer Init Value", QX_NODE(FG_BAYERINIT), bayerInitTable, kReadWriteUnflagged, 1, ""),
   };
 }
 
 std::vector<DescriptionRow> rgbWhiteBalanceDescription() {
-  // Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
   return {
       categoryRow(0, "White Balance"),
-      doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
+      doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
+      doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
+      doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
   };
 }
 
@@ -247,9 +251,9 @@ std::vector<DescriptionRow> processingDescription(const AppletProfile& profile) 
   const double gainMax = profile.processingGainMax;
   return {
       categoryRow(0, "Processing"),
-      doubleRow(1, "Offset", QX_NODE(FG_PROCESSING_OFFSET), -1, 1, 2.220446049250313e-16, access, 1, ""),
+      doubleRow(1, "Offset", QX_NODE(FG_PROCESSING_OFFSET), kProcessingOffsetMin, kProcessingOffsetMax, 2.220446049250313e-16, access, 1, ""),
       doubleRow(1, "Gain", QX_NODE(FG_PROCESSING_GAIN), 0, gainMax, 2.220446049250313e-16, access, 1, ""),
-      doubleRow(1, "Gamma", QX_NODE(FG_PROCESSING_GAMMA), -1000, 1000, 2.220446049250313e-16, access, 1, ""),
+      doubleRow(1, "Gamma", QX_NODE(FG_PROCESSING_GAMMA), kProcessingGammaMin, kProcessingGammaMax, 2.220446049250313e-16, access, 1, ""),
       enumRow(1, "Invert", QX_NODE(FG_PROCESSING_INVERT), onOffTable, access, 1, ""),
   };
 }
@@ -270,16 +274,16 @@ std::vector<DescriptionRow> generatorDescription() {
       categoryRow(0, "Camera Simulator"),
       enumRow(1, "Image Source", QX_NODE(FG_GEN_ENABLE), genSourceTable, kReadWrite, 1, ""),
       enumRow(1, "Image Start", QX_NODE(FG_GEN_START), onOffTable, kReadWrite, 1, ""),
-      integerRow(1, "Width", QX_NODE(FG_GEN_WIDTH), 0, 65535, 1, kReadWrite, 1, "pixel"),
-      integerRow(1, "Height", QX_NODE(FG_GEN_HEIGHT), 0, 65535, 1, kReadWrite, 1, "pixel"),
-      integerRow(1, "Line Gap", QX_NODE(FG_GEN_LINE_GAP), 0, 65535, 1, kReadWrite, 1, "pixel"),
-      doubleRow(1, "Frequency", QX_NODE(FG_GEN_FREQ), 3, 125, 1, kReadWrite, 2, "MHz"),
-      integerRow(1, "Accuracy", QX_NODE(FG_GEN_ACCURACY), 1, 65535, 1, kReadWrite, 2, ""),
+      integerRow(1, "Width", QX_NODE(FG_GEN_WIDTH), 0, kGenSizeMax, 1, kReadWrite, 1, "pixel"),
+      integerRow(1, "Height", QX_NODE(FG_GEN_HEIGHT), 0, kGenSizeMax, 1, kReadWrite, 1, "pixel"),
+      integerRow(1, "Line Gap", QX_NODE(FG_GEN_LINE_GAP), 0, kGenSizeMax, 1, kReadWrite, 1, "pixel"),
+      doubleRow(1, "Frequency", QX_NODE(FG_GEN_FREQ), 3, kGenFrequencyMax, 1, kReadWrite, 2, "MHz"),
+      integerRow(1, "Accuracy", QX_NODE(FG_GEN_ACCURACY), 1, kGenAccuracyMax, 1, kReadWrite, 2, ""),
       enumRow(1, "Tap 1", QX_NODE(FG_GEN_TAP1), onOffTable, kReadWrite, 1, ""),
       enumRow(1, "Tap 2", QX_NODE(FG_GEN_TAP2), onOffTable, kReadWrite, 1, ""),
       enumRow(1, "Tap 3", QX_NODE(FG_GEN_TAP3), onOffTable, kReadWrite, 1, ""),
       enumRow(1, "Tap 4", QX_NODE(FG_GEN_TAP4), onOffTable, kReadWrite, 1, ""),
-      integerRow(1, "Roll", QX_NODE(FG_GEN_ROLL), 0, 255, 1, kReadWrite, 1, ""),
+      integerRow(1, "Roll", QX_NODE(FG_GEN_ROLL), 0, kGenRollMax, 1, kReadWrite, 1, ""),
       integerRow(1, "Active", QX_NODE(FG_GEN_ACTIVE), 0, 65535, 1, kReadOnly, 1, ""),
       integerRow(1, "Passive", QX_NODE(FG_GEN_PASSIVE), 0, 65535, 1, kReadOnly, 1, ""),
       integerRow(1, "Line Width", QX_NODE(FG_GEN_LINE_WIDTH), 0, 65535, 1, kReadOnly, 1, "pixel"),
@@ -289,8 +293,8 @@ std::vector<DescriptionRow> generatorDescription() {
 std::vector<DescriptionRow> miscDescription() {
   return {
       categoryRow(0, "Miscellaneous"),
-      integerRow(1, "Timeout", QX_NODE(FG_TIMEOUT), 2, 2147483646, 1, kReadWrite, 1, "seconds"),
-      integerRow(1, "Turbo DMA Mode", QX_NODE(FG_TURBO_DMA_MODE), 0, 1, 1, kReadWriteUnflagged, 1, ""),
+      integerRow(1, "Timeout", QX_NODE(FG_TIMEOUT), kTimeoutMin, kTimeoutMax, 1, kReadWrite, 1, "seconds"),
+      integerRow(1, "Turbo DMA Mode", QX_NODE(FG_TURBO_DMA_MODE), 0, kTurboDmaModeMax, 1, kReadWriteUnflagged, 1, ""),
       integerRow(1, "Applet version", QX_NODE(FG_APPLET_VERSION), 0, 0, 0, kReadOnly, 1, ""),
       integerRow(1, "Applet revision", QX_NODE(FG_APPLET_REVISION), 0, 0, 0, kReadOnly, 1, ""),
       integerRow(1, "Applet Id", QX_NODE(FG_APPLET_ID), 0, 0, 0, kReadOnly, 1, ""),

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "params/PortValues.h"
+
 namespace qx {
 namespace area {
 
@@ -84,8 +86,6 @@ struct PathTemplate {
   const char* first;
   const char* second;  // null: a row of its own
 };
-
-constexpr int kCameraControlLines = 4;
 
 #define QX_TRIGGER "Device1_Process{p}_Trigger_"
 #define QX_CAM QX_TRIGGER "TriggerCam{c}_"
