@@ -10,6 +10,7 @@
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
+#include "params/Trigger.h"
 
 namespace qx {
 namespace sequoia {
@@ -102,23 +103,23 @@ std::vector<DescriptionRow> ownRows(const AppletProfile& profile) {
       enumRow(3, "Software Trigger State", QX_NODE(FG_SETSOFTWARETRIGGER), lowHighTable, kReadWrite, 1, ""),
       enumRow(2, "Source", QX_NODE(FG_IMGTRIGGERINSRC), kImageTriggerSource, kReadWrite, 1, ""),
       enumRow(2, "Polarity", QX_NODE(FG_IMGTRIGGERINPOLARITY), kInputPolarity, kReadWrite, 1, ""),
-      integerRow(2, "Gate Delay", QX_NODE(FG_IMGTRIGGERGATEDELAY), 0, 4095, 1, kReadWriteUnflagged, 1, "lines"),
+      integerRow(2, "Gate Delay", QX_NODE(FG_IMGTRIGGERGATEDELAY), 0, kMaxDelayLines, 1, kReadWriteUnflagged, 1, "lines"),
       doubleRow(2, "Debouncing Time", QX_NODE(FG_IMGTRIGGERDEBOUNCING), kDebouncingMin, kDebouncingMax, kTick, kReadWrite, 1, kMicroseconds),
-      integerRow(2, "Flash Delay->Image Trigger", QX_NODE(FG_STROBEPULSEDELAY), 0, 4095, 1, kReadWriteUnflagged, 1, "lines"),
+      integerRow(2, "Flash Delay->Image Trigger", QX_NODE(FG_STROBEPULSEDELAY), 0, kMaxDelayLines, 1, kReadWriteUnflagged, 1, "lines"),
       enumRow(1, "Mode", QX_NODE(FG_IMGTRIGGERMODE), kImageTriggerMode, kReadWriteUnflagged, 1, ""),
       enumRow(1, "Image Trigger Enable", QX_NODE(FG_IMGTRIGGERON), onOffTable, kReadWrite, 1, ""),
       enumRow(1, "Flash Enable", QX_NODE(FG_FLASHON), onOffTable, kReadWrite, 1, ""),
-      integerRow(1, "Async Image Trigger Height", QX_NODE(FG_IMGTRIGGER_ASYNC_HEIGHT), 8, 16777216, 1, kReadWriteUnflagged, 1, "lines"),
+      integerRow(1, "Async Image Trigger Height", QX_NODE(FG_IMGTRIGGER_ASYNC_HEIGHT), kAsyncHeightMin, kAsyncHeightMax, 1, kReadWriteUnflagged, 1, "lines"),
       enumRow(1, "Image Trigger is Busy", QX_NODE(FG_IMGTRIGGER_IS_BUSY), busyTable, kReadOnly, 1, ""),
       categoryRow(0, "Digital I/O"),
-      integerRow(1, "Digital Output", QX_NODE(FG_DIGIO_OUTPUT), 0, 3, 1, kReadWrite, 1, ""),
+      integerRow(1, "Digital Output", QX_NODE(FG_DIGIO_OUTPUT), 0, kDigIoOutputMax, 1, kReadWrite, 1, ""),
       integerRow(1, "Digital Input", QX_NODE(FG_DIGIO_INPUT), 0, 255, 1, kReadOnly, 1, ""),
       categoryRow(0, "Overflow"),
       integerRow(1, "Buffer fill level", QX_NODE(FG_FILLLEVEL), 0, 100, 1, kReadOnly, 1, "%"),
       integerRow(1, "Buffer overflow", QX_NODE(FG_OVERFLOW), 0, 1, 1, kReadOnly, 1, ""),
       categoryRow(0, "Image Selector"),
-      integerRow(1, "Image select period", QX_NODE(FG_IMG_SELECT_PERIOD), 1, 256, 1, kReadWrite, 1, "image"),
-      integerRow(1, "Image select", QX_NODE(FG_IMG_SELECT), 0, 255, 1, kReadWrite, 1, "image"),
+      integerRow(1, "Image select period", QX_NODE(FG_IMG_SELECT_PERIOD), 1, kMaxImgSelectPeriod, 1, kReadWrite, 1, "image"),
+      integerRow(1, "Image select", QX_NODE(FG_IMG_SELECT), 0, kMaxImgSelect, 1, kReadWrite, 1, "image"),
       categoryRow(0, "Lookup Table"),
       categoryRow(1, "Applet Properties"),
       enumRow(2, "LUT Implementation Type", QX_NODE(FG_LUT_IMPLEMENTATION_TYPE), lutImplementationTable, kReadOnly, 1, ""),
@@ -138,7 +139,7 @@ std::vector<DescriptionRow> outputFormatRows(const AppletProfile& profile) {
       enumRow(1, "Output Format", QX_NODE(FG_FORMAT), profile.formats.table, kReadWriteUnflagged, 1, ""),
       enumRow(1, "Alignment", QX_NODE(FG_BITALIGNMENT), kAlignment, kReadWrite, 1, ""),
       integerRow(1, "Pixel Depth", QX_NODE(FG_PIXELDEPTH), 0, 128, 1, kReadOnly, 1, "bit"),
-      integerRow(1, "Bit Shift Right", QX_NODE(FG_CUSTOM_BIT_SHIFT_RIGHT), 0, 15, 1, kReadWrite, 1, "bit"),
+      integerRow(1, "Bit Shift Right", QX_NODE(FG_CUSTOM_BIT_SHIFT_RIGHT), 0, kMaxBitShiftRight, 1, kReadWrite, 1, "bit"),
   };
 }
 

@@ -7,6 +7,7 @@
 #include "LineScanInternal.h"
 #include "SequoiaHandlers.h"
 #include "params/ParameterIds.h"
+#include "params/Trigger.h"
 
 namespace qx {
 namespace sequoia {
@@ -42,7 +43,6 @@ constexpr int32_t kAsyncTriggerMultiframe = 8;
 constexpr int32_t kAsyncGatedMultiframe = 6;
 constexpr int32_t kSoftwareSource = -1;  // TRGINSOFTWARE
 constexpr uint32_t kFullHeight = 65535;
-constexpr uint32_t kMaxDelayLines = 4095;
 
 struct ImageMode {
   int32_t value;
@@ -101,7 +101,7 @@ void setCcSel(HandlerContext& applet, int port, int line, const DesignKey& key, 
 
 void setDelayLines(HandlerContext& applet, int port, int32_t& field, ParamValue value,
                    const DesignKey& key, bool throwOnError) {
-  setField(field, value.i, value.u <= kMaxDelayLines ? kOk : kErrRange, throwOnError,
+  setField(field, value.i, checkRange(int64_t{value.u}, 0, kMaxDelayLines), throwOnError,
            [&] { writeU32(applet, key, port, value.u); });
 }
 
@@ -165,7 +165,7 @@ void setImgTriggerAsyncHeight(HandlerContext& applet, int port, ParamValue value
                               bool throwOnError) {
   LineScanValues& line = lineValues(applet, port);
   const int32_t v = value.i;
-  setField(line.imgTriggerAsyncHeight, v, checkRange(int64_t{v}, 8, 16777216), throwOnError, [&] {
+  setField(line.imgTriggerAsyncHeight, v, checkRange(int64_t{v}, kAsyncHeightMin, kAsyncHeightMax), throwOnError, [&] {
     // Other modes take the height when they switch to the multi-buffer trigger.
     if (line.imgTriggerMode == kAsyncTriggerMultiframe)
       writeU32(applet, triggerYLengthKey(), port, static_cast<uint32_t>(v));
@@ -194,7 +194,7 @@ void setImgTriggerGateDelay(HandlerContext& applet, int port, ParamValue value,
 
 void setImgTriggerDebouncing(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError) {
-  setTime(applet, port, lineValues(applet, port).imgTriggerDebouncing, value.d, 0.016, 30.0,
+  setTime(applet, port, lineValues(applet, port).imgTriggerDebouncing, value.d, kDebouncingMin, kDebouncingMax,
           imgTrgDebouncingKey(), throwOnError);
 }
 
@@ -230,7 +230,7 @@ void getCcSelect(HandlerContext& applet, int port, int line, void* out) {
 
 void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   // Both ports drive the same two outputs; the port set last decides them.
-  setField(lineValues(applet, port).digIoOutput, value.i, value.u < 4 ? kOk : kErrRange,
+  setField(lineValues(applet, port).digIoOutput, value.i, checkRange(int64_t{value.u}, 0, kDigIoOutputMax),
            throwOnError, [&] {
              writeU32(applet, setOut3Key(), port, value.u & 1u);
              writeU32(applet, setOut7Key(), port, (value.u >> 1) & 1u);

@@ -176,7 +176,7 @@ void setCustomBitShiftRight(HandlerContext& applet, int port, ParamValue value,
   // Kept and the format applied again whatever the alignment; it moves the
   // pixel only with the custom shift.
   setField(lineValues(applet, port).customBitShiftRight, value.i,
-           value.u <= 15 ? kOk : kErrRange, throwOnError,
+           checkRange(int64_t{value.u}, 0, kMaxBitShiftRight), throwOnError,
            [&] { applyFormat(applet, port, pv.format); });
 }
 

@@ -40,6 +40,17 @@ constexpr double kDebouncingMin = 0.016;
 constexpr double kDebouncingMax = 30.0;
 // Line downscale and its phase: 1 to 255 pulses.
 constexpr int64_t kLineDownscaleMax = 255;
+
+// ---- image trigger and flash (ImageTrigger.cpp)
+// Gate delay and flash delay, in lines.
+constexpr int64_t kMaxDelayLines = 4095;
+// Lines of one image of the asynchronous multi-buffer trigger.
+constexpr int64_t kAsyncHeightMin = 8;
+constexpr int64_t kAsyncHeightMax = 16777216;
+
+// ---- output format (OutputFormat.cpp)
+// The custom right shift of the pixel, in bits.
+constexpr int64_t kMaxBitShiftRight = 15;
 void setLineTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setLinePeriode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setLineExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
