@@ -13,11 +13,14 @@
 // written or flushed, when no file is open, or when a text or name holds a
 // line break (such a value could forge a section line).  The first failure is
 // kept: failed() stays true for the rest of the parser's life, so a caller
-// that writes many lines can check once at the end.  A save into a regular
-// file (or a new one) goes to a new file beside it, which close() renames over
-// the target only when every write succeeded; a failed or abandoned save
-// leaves the previous file as it was.  Other targets (devices) are written
-// directly.
+// that writes many lines can check once at the end.  A save goes through
+// platform::ReplacementFile: into a regular file with a single name in a
+// folder the caller may write (or a new one) it goes to a new file beside it,
+// which close() renames over the target only when every write succeeded, so
+// a failed or abandoned save leaves the previous file as it was.  A target
+// the caller may not write, a looping link or a FIFO is refused; other
+// targets (several hard links, a folder the caller may not write, an owner
+// the caller cannot give, devices) are written in place.
 //
 // Reading: the file is opened once and read once, at the first look-up, and
 // indexed in one pass over its bytes: its lines, the lines of every key and
@@ -76,7 +79,7 @@ class Fg_ConfigFileParser {
   bool failed() const { return failed_; }
   // Flushes and closes the file and, for a save, puts the new file in place;
   // answers 0, or -5001 when the flush, close or rename failed or an earlier
-  // write had failed (the target is then left as it was).
+  // write had failed (a target being replaced is then left as it was).
   int close();
 
   // Writers: 0 on success, -5001 on failure (see above).

@@ -50,10 +50,13 @@ void freeKneeLutTable(KneeLutTable* table);
 
 // Holder of the one open file of a load or save.  The destructor closes it.
 //
-// A file opened for writing is a new file beside the target, which close()
-// puts in the target's place only when every write succeeded (the way a
-// configuration file is saved); a failed save, or one whose holder goes away
-// without closing, leaves the previous file as it was.
+// A file opened for writing is saved the way a configuration file is
+// (platform::ReplacementFile): mostly a new file beside the target, which
+// close() puts in the target's place only when every write succeeded, so a
+// failed save, or one whose holder goes away without closing, leaves the
+// previous file as it was.  A target the caller may not write, a looping
+// link or a FIFO is refused; a target with several hard links or in a folder
+// the caller may not write is written in place.
 class LutFile {
  public:
   LutFile() = default;
@@ -63,7 +66,8 @@ class LutFile {
 
   // Closes the file when one is open; a file being written is put in place.
   // Answers 0, or -1 when the flush, close or rename failed or a write
-  // through this holder had failed (the target is then left as it was).
+  // through this holder had failed (a target being replaced is then left as
+  // it was).
   int close();
   static bool fileExists(const char* path);
 

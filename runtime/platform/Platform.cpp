@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -179,22 +180,60 @@ bool pathHoldsDescriptor(const char* path, int descriptor) {
 
 // ---- files written whole
 
-std::FILE* ReplacementFile::open(const char* path) {
-  discard();
-  if (path == nullptr || *path == '\0') return nullptr;
-  // The file the path names (through links); a new one where none exists.
-  std::string target = path;
-  if (char* real = realpath(path, nullptr)) {
-    target = real;
-    free(real);
+namespace {
+
+// Opens an existing file for writing the way a stream opened for writing
+// would, but without truncating it and without waiting: a FIFO without a
+// reader fails at once instead of blocking.  -1 with errno on failure.
+int openExistingForWriting(const char* path) {
+  int fd;
+  do {
+    fd = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// The name of the file `path` reaches once the links of its last part are
+// followed, as opening it would follow them; the file need not exist (a link
+// that names a missing file reaches that name).  0, or an errno: ELOOP when
+// the links do not end.
+int followLinks(const std::string& path, std::string* reached) {
+  constexpr int kMaxLinks = 40;  // as many as the system follows
+  std::string name = path;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat st {};
+    if (lstat(name.c_str(), &st) != 0) {
+      if (errno != ENOENT) return errno;
+      *reached = name;
+      return 0;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      *reached = name;
+      return 0;
+    }
+    char text[PATH_MAX];
+    const ssize_t n = readlink(name.c_str(), text, sizeof text);
+    if (n < 0) return errno;
+    if (n == 0) return ENOENT;
+    if (static_cast<size_t>(n) >= sizeof text) return ENAMETOOLONG;
+    const std::string link(text, static_cast<size_t>(n));
+    if (link[0] == '/') {
+      name = link;
+    } else {
+      // A relative link is read from the folder that holds it.
+      const size_t slash = name.rfind('/');
+      name = slash == std::string::npos ? link : name.substr(0, slash + 1) + link;
+    }
   }
-  struct stat st {};
-  const bool exists = stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) {
-    file_ = std::fopen(target.c_str(), "w");  // a device: written in place
-    return file_;
-  }
-  // A new file beside the target, under a name nobody can know before.
+  return ELOOP;
+}
+
+}  // namespace
+
+ReplacementFile::Start ReplacementFile::startBeside(const std::string& target,
+                                                   const struct stat* existing) {
+  // A new file beside the target, under a name nobody can know before.  It
+  // is the saver's own until it holds the target's owner and permissions.
   try {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -204,27 +243,103 @@ std::FILE* ReplacementFile::open(const char* path) {
       int fd;
       do {
         fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    0666);
+                    existing != nullptr ? 0600 : 0666);
       } while (fd < 0 && errno == EINTR);
       if (fd < 0) {
         if (errno == EEXIST) continue;
-        return nullptr;
+        // No new file can be made in that folder (or under that name).
+        const bool cannot = errno == EACCES || errno == EPERM || errno == ENAMETOOLONG;
+        return cannot ? Start::CannotReplace : Start::Failed;
       }
-      if (exists) (void)fchmod(fd, st.st_mode & 07777);  // the target's permissions
+      if (existing != nullptr && !takeOver(fd, *existing)) {
+        close(fd);
+        unlink(candidate.c_str());
+        return Start::CannotReplace;
+      }
       file_ = fdopen(fd, "w");
       if (file_ == nullptr) {
         close(fd);
         unlink(candidate.c_str());
-        return nullptr;
+        return Start::Failed;
       }
       tempPath_ = candidate;
       target_ = target;
-      return file_;
+      return Start::Started;
     }
   } catch (...) {
     // no random source: no file
   }
-  return nullptr;
+  return Start::Failed;
+}
+
+bool ReplacementFile::takeOver(int fd, const struct stat& target) {
+  struct stat made {};
+  if (fstat(fd, &made) != 0) return false;
+  // Owner and group first: changing them clears the set-user-ID and
+  // set-group-ID bits, which the permissions then put back.
+  if ((made.st_uid != target.st_uid || made.st_gid != target.st_gid) &&
+      fchown(fd, target.st_uid, target.st_gid) != 0)
+    return false;
+  if (fchmod(fd, target.st_mode & 07777) != 0 || fstat(fd, &made) != 0) return false;
+  return made.st_uid == target.st_uid && made.st_gid == target.st_gid &&
+         (made.st_mode & 07777) == (target.st_mode & 07777);
+}
+
+std::FILE* ReplacementFile::writeInPlace(int fd, bool regular) {
+  // From here on the writes wait, as those of any stream do.
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      (regular && ftruncate(fd, 0) != 0)) {
+    close(fd);
+    return nullptr;
+  }
+  file_ = fdopen(fd, "w");
+  if (file_ == nullptr) close(fd);
+  return file_;
+}
+
+std::FILE* ReplacementFile::open(const char* path) {
+  discard();
+  if (path == nullptr || *path == '\0') return nullptr;
+  // A FIFO is never opened: its writer would wait for a reader.
+  struct stat st {};
+  if (stat(path, &st) == 0 && S_ISFIFO(st.st_mode)) return nullptr;
+  const int fd = openExistingForWriting(path);
+  if (fd < 0) {
+    // A file that is there but that the caller may not write, a link that
+    // loops, a FIFO nobody reads, a folder: refused, nothing changes.
+    if (errno != ENOENT) return nullptr;
+    // No file yet: a new one is made beside the name the path reaches.
+    std::string reached;
+    if (followLinks(path, &reached) != 0) return nullptr;
+    return startBeside(reached, nullptr) == Start::Started ? file_ : nullptr;
+  }
+  if (fstat(fd, &st) != 0 || S_ISFIFO(st.st_mode) || S_ISDIR(st.st_mode) ||
+      S_ISSOCK(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode)) return writeInPlace(fd, false);  // a device
+  // The new file takes the target's place only where that leaves the target
+  // what it was: a single name (other hard links would keep the old text),
+  // a folder the caller may write, and the owner, group and permissions of
+  // the target.  Elsewhere the target is written in place.
+  std::string reached;
+  struct stat atName {};
+  if (st.st_nlink == 1 && followLinks(path, &reached) == 0 &&
+      lstat(reached.c_str(), &atName) == 0 && sameFile(atName, st)) {
+    switch (startBeside(reached, &st)) {
+      case Start::Started:
+        close(fd);
+        return file_;
+      case Start::Failed:
+        close(fd);
+        return nullptr;
+      case Start::CannotReplace:
+        break;
+    }
+  }
+  return writeInPlace(fd, true);
 }
 
 bool ReplacementFile::commit() {

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+struct stat;
+
 namespace qx {
 namespace platform {
 
@@ -74,12 +76,22 @@ std::string descriptorPath(int descriptor);
 // `descriptor`.
 bool pathHoldsDescriptor(const char* path, int descriptor);
 
-// A file that takes the place of its target only once it is written whole.
-// The text goes to a new file beside the target (the target's links
-// resolved, a name nobody can know before, the target's permissions); commit
-// renames it over the target after flushing it to the disk.  A failed or
-// abandoned file is removed, so the previous file stays as it was.  A target
-// that exists and is not a regular file (a device) is written in place.
+// A file written the way a stream opened for writing writes it, except that
+// where it can, the new text takes the target's place only once it is whole.
+//
+// The target is the file the path reaches through its links; a link stays a
+// link.  A target that exists but that the caller may not open for writing,
+// a link that loops, a FIFO (never waited on) and a folder are refused and
+// left untouched.  A missing target, or a regular file with a single name in
+// a folder the caller may write, is replaced: the text goes to a new file
+// beside it (a name nobody can know before) that takes the target's owner,
+// group and permissions, and commit renames it over the target after
+// flushing it to the disk; a failed or abandoned file is removed, so the
+// previous file stays as it was.  Where a new file cannot take the target's
+// place without changing what the target is (several hard links, a folder
+// the caller may not write, an owner or group the caller cannot give), the
+// target is truncated and written in place, as are devices: a failure part
+// way then leaves it incomplete.
 class ReplacementFile {
  public:
   ReplacementFile() = default;
@@ -99,6 +111,17 @@ class ReplacementFile {
   void discard();
 
  private:
+  enum class Start { Started, CannotReplace, Failed };
+  // Makes the new file beside `target`; `existing` is the file it is to
+  // replace (its owner, group and permissions are taken), null for none.
+  // CannotReplace: no new file can stand in for it there.
+  Start startBeside(const std::string& target, const struct stat* existing);
+  // Gives the new file the owner, group and permissions of `target`; false
+  // when the caller cannot give all of them.
+  static bool takeOver(int fd, const struct stat& target);
+  // Writes the open file itself from its start (a regular file is truncated).
+  std::FILE* writeInPlace(int fd, bool regular);
+
   std::FILE* file_ = nullptr;
   std::string tempPath_;  // the new file beside the target; empty when in place
   std::string target_;

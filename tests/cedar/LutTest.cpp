@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CedarTestSupport.h"
+#include "SaveTargets.h"
 #include "params/ParameterIds.h"
 
 namespace cedartest {
@@ -70,6 +71,25 @@ TEST_F(CedarTest, AGrayLutFileRoundTripsAllEntries) {
   EXPECT_EQ(0x1000, uploads[0].valueType);
   ASSERT_EQ(4096u, uploads[0].value.elementCount());
   for (uint32_t i = 0; i < 4096; ++i) ASSERT_EQ(table[i], uploads[0].value.intElements[i]);
+}
+
+// A LUT save meets links, hard links, FIFOs, folders and files it may not
+// write the way every save does (tests/support/SaveTargets.h).
+TEST_F(CedarTest, ALutSaveMeetsEveryKindOfTarget) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  savetargets::checkTargets(
+      [&](const std::string& path) { return setText(cell, FG_LUT_SAVE_FILE, path, 0); }, ".lut",
+      -5001);
+}
+
+TEST_F(CedarTest, ALutSaveMeetsTargetsAsItsCallerMay) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const std::string skipped = savetargets::checkCallerTargets(
+      [&](const std::string& path) { return setText(cell, FG_LUT_SAVE_FILE, path, 0); }, ".lut",
+      -5001);
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(CedarTest, AShortGrayLutFileReplacesOnlyItsEntries) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FrameTestSupport.h"
+#include "SaveTargets.h"
 #include "boardsim.h"
 #include "capcore5.h"
 #include "kova_hw.h"
@@ -635,6 +636,23 @@ TEST_F(Host_full, ConfigurationFilesRoundTrip) {
   EXPECT_EQ(0, x().Fg_saveConfig(cell, inside.c_str()));
   EXPECT_TRUE(frametest::fileExists(inside));
   EXPECT_EQ(-5001, x().Fg_saveConfig(cell, dir.file("no/such/dir.qcf").c_str()));
+}
+
+// A configuration save meets links, hard links, FIFOs, folders and files it
+// may not write the way every save does (tests/support/SaveTargets.h).
+TEST_F(Host_full, AConfigurationSaveMeetsEveryKindOfTarget) {
+  void** cell = open();
+  savetargets::checkTargets(
+      [&](const std::string& path) { return x().Fg_saveConfig(cell, path.c_str()); }, ".qcf",
+      -5001);
+}
+
+TEST_F(Host_full, AConfigurationSaveMeetsTargetsAsItsCallerMay) {
+  void** cell = open();
+  const std::string skipped = savetargets::checkCallerTargets(
+      [&](const std::string& path) { return x().Fg_saveConfig(cell, path.c_str()); }, ".qcf",
+      -5001);
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(Host_full, SingleCameraEntryRefusesASlave) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FrameTestSupport.h"
+#include "SaveTargets.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -197,6 +198,25 @@ TEST(Platform, AReplacementFileFollowsLinksAndWritesDevicesInPlace) {
   EXPECT_EQ(nullptr, file.open(dir.file("missing/x.txt").c_str()));
   EXPECT_EQ(nullptr, file.open(""));
   EXPECT_TRUE(file.commit());  // nothing open
+}
+
+// A ReplacementFile written whole and committed, as the saves use it.
+int saveThroughReplacementFile(const std::string& path) {
+  qx::platform::ReplacementFile file;
+  std::FILE* f = file.open(path.c_str());
+  if (f == nullptr) return -1;
+  std::fputs("the new text\n", f);
+  return file.commit() ? 0 : -1;
+}
+
+TEST(Platform, AReplacementFileMeetsEveryKindOfTarget) {
+  savetargets::checkTargets(saveThroughReplacementFile, ".txt", -1);
+}
+
+TEST(Platform, AReplacementFileMeetsTargetsAsItsCallerMay) {
+  const std::string skipped =
+      savetargets::checkCallerTargets(saveThroughReplacementFile, ".txt", -1);
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST(Platform, EnglishLocaleMapsToAnInstalledOne) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AppletTestSupport.h"
+#include "SaveTargets.h"
 #include "capcore5.h"
 #include "params/ParameterIds.h"
 
@@ -272,6 +273,25 @@ TEST_F(HazelKnee, AFileHazelSavedLoadsBackExactlyAndIsUploaded) {
     expectDesignHolds(loaded, port);
     EXPECT_EQ(path, getText(cell, FG_LUT_CUSTOM_FILE, port));
   }
+}
+
+// A knee file's save meets links, hard links, FIFOs, folders and files it
+// may not write the way every save does (tests/support/SaveTargets.h).
+TEST_F(HazelKnee, AKneeFileSaveMeetsEveryKindOfTarget) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  savetargets::checkTargets(
+      [&](const std::string& path) { return setText(cell, FG_LUT_SAVE_FILE, path, 0); }, ".lut",
+      -5001);
+}
+
+TEST_F(HazelKnee, AKneeFileSaveMeetsTargetsAsItsCallerMay) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  const std::string skipped = savetargets::checkCallerTargets(
+      [&](const std::string& path) { return setText(cell, FG_LUT_SAVE_FILE, path, 0); }, ".lut",
+      -5001);
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(HazelKnee, FilesThatAreNotWholeAreRefusedAndNothingChanges) {

@@ -1,0 +1,38 @@
+// Saves to targets of every kind: a plain file, none yet, a file with a
+// second hard link, links (chains, loops, into another folder, to a missing
+// file), FIFOs, folders, and the targets whose outcome depends on who saves
+// (write-protected files, files of other users and groups, folders the
+// caller may not write).  One table, driven by the save of each kind of
+// file (configuration, LUT, knee LUT, the runtime's replacement file).
+//
+// Each row lays out a fresh folder, runs the save in a child process and
+// compares every entry of the folder before and after: the answer, the file
+// the save reaches (its text, whether it is the same file or a new one in its
+// place, its owner, group and permissions) and that nothing else changed or
+// was left beside it.  A save that waits (on a FIFO) is ended after a while
+// and fails its row.
+#ifndef QX_TESTS_SUPPORT_SAVE_TARGETS_H
+#define QX_TESTS_SUPPORT_SAVE_TARGETS_H
+
+#include <functional>
+#include <string>
+
+namespace savetargets {
+
+// One save of the current state to `path`; answers the save's code (0, or
+// the code of a failed save).
+using Save = std::function<int(const std::string& path)>;
+
+// The rows any caller can lay out.  `extension` ends every name the save is
+// given (a configuration save needs ".qcf"); `failed` is the answer of a
+// refused save.
+void checkTargets(const Save& save, const std::string& extension, int failed);
+
+// The rows that depend on who saves, laid out as root: most run the save as
+// an unprivileged user, some as root.  Answers "" when they ran, else why
+// they could not (the caller skips with that text).
+std::string checkCallerTargets(const Save& save, const std::string& extension, int failed);
+
+}  // namespace savetargets
+
+#endif
