@@ -89,9 +89,14 @@ GenTicks computeGenTicks(uint32_t accuracy, double frequencyMHz) {
   if (!std::isfinite(x) || x < 1.0 || x >= static_cast<double>(kMaxTicks + 1)) return t;
   int64_t active = static_cast<int64_t>(x);
   int64_t passive = static_cast<int64_t>(accuracy) - active;
-  // The registers hold the counts less one: a period needs at least one
-  // active and one passive tick (no passive tick would wrap the register to
-  // all bits set).
+  // The registers hold the counts less one, so a period keeps one passive
+  // tick: where the rounding leaves none (the frequencies closest to 125 MHz),
+  // the period has one active tick less.  An accuracy of 1 has no room for
+  // both.
+  if (passive == 0) {
+    --active;
+    passive = 1;
+  }
   if (active < 1 || active > kMaxTicks || passive < 1 || passive > kMaxTicks) return t;
   t.code = kOk;
   t.active = active;
@@ -103,7 +108,9 @@ double genFreqMinimum(uint32_t accuracy) {
   return std::ceil(kHalfMaxFrequency / static_cast<double>(accuracy));
 }
 double genAccuracyMinimum(double frequencyMHz) {
-  return std::ceil(kHalfMaxFrequency / frequencyMHz);
+  // Not-a-number stays so (and is refused by the tick check).
+  const double minimum = std::ceil(kHalfMaxFrequency / frequencyMHz);
+  return minimum < kGenAccuracyMin ? static_cast<double>(kGenAccuracyMin) : minimum;
 }
 
 void setGenEnable(HandlerContext& applet, int, ParamValue value, bool throwOnError) {

@@ -39,8 +39,10 @@ int setLineValue(HandlerContext& applet, ShadingAccess* access, int x, int chann
   std::lock_guard<std::mutex> lock(applet.shadingAccesses().lock);
   const ShadingAccessState* state = liveState(applet, access);
   if (state == nullptr || !inLine(access, *state, x, channel)) return kErrInvalidParameter;
-  // A value that is not a number or infinite has no coefficient.
-  if (!std::isfinite(value)) return kErrRange;
+  // A value that is not a number has no coefficient.  The infinities are
+  // taken: the commit makes them the largest coefficient and 0, as it does
+  // with any value beyond the coefficient's range.
+  if (std::isnan(value)) return kErrRange;
   ShadingLineRecord& r = state->record(x, channel);
   if (gain) {
     r.multValue = value;

@@ -100,9 +100,15 @@ void setTriggerFramesPerSecond(HandlerContext& applet, int port, ParamValue valu
            throwOnError, [&] {
              if (!checkTriggerPeriod(applet, port, f)) raise(kErrTriggerTiming);
              // Outside grabber control the legacy interface lets the queue pace
-             // the generator at its shortest period.
+             // the generator at its shortest period.  A generator fed by the
+             // events of a switched-off queue runs at that period too, as the
+             // queue's off state wrote it: the register follows the stored
+             // mode and queue, not the order in which they were set.
              const bool legacyUnpaced = pv.triggerLegacyMode == 1 && pv.triggerMode != 1;
-             const uint64_t period = legacyUnpaced ? kQueueOffMinimumPeriod : triggerMinimumPeriod(f);
+             const bool queueOff =
+                 triggerEventsFromQueue(pv.areaTriggerMode) && pv.triggerQueueMode == 0;
+             const uint64_t period =
+                 legacyUnpaced || queueOff ? kQueueOffMinimumPeriod : triggerMinimumPeriod(f);
              write64(applet, minimumPeriod(), port, period);
            });
 }
@@ -117,17 +123,26 @@ void setTriggerQueueMode(HandlerContext& applet, int port, ParamValue value, boo
   if (setField(pv.triggerQueueMode, v, checkEnum(onOffTable, v), throwOnError, [&] {
         newTriggerGate(pv);
         if (pv.areaTriggerMode == ATM_GENERATOR) return;
-        if (v == 0) {
-          write64(applet, minimumPeriod(), port, kQueueOffMinimumPeriod);
-          write(applet, queueFullValue(), port, 1);
-          write(applet, queueEnabled(), port, 0);
-        } else {
-          setTriggerFramesPerSecond(applet, port, ParamValue::ofDouble(reportedRate(pv)), true);
-          write(applet, queueFullValue(), port, kTriggerQueueDepth);
-          write(applet, queueEnabled(), port, 1);
-        }
+        applyTriggerQueue(applet, port);
       })) {
     updateSendsoftwaretriggerLimit(applet, port);
+  }
+}
+
+bool trigger::triggerEventsFromQueue(int32_t mode) {
+  return mode == ATM_EXTERNAL || mode == ATM_SOFTWARE || mode == ATM_SYNCHRONIZED;
+}
+
+void trigger::applyTriggerQueue(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  if (pv.triggerQueueMode == 0) {
+    write64(applet, minimumPeriod(), port, kQueueOffMinimumPeriod);
+    write(applet, queueFullValue(), port, 1);
+    write(applet, queueEnabled(), port, 0);
+  } else {
+    setTriggerFramesPerSecond(applet, port, ParamValue::ofDouble(reportedRate(pv)), true);
+    write(applet, queueFullValue(), port, kTriggerQueueDepth);
+    write(applet, queueEnabled(), port, 1);
   }
 }
 

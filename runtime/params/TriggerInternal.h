@@ -133,6 +133,14 @@ extern const int kLegacyTriggerGroup[14];
 // The stored rate as the hardware runs it (the rate getter's answer).
 double reportedRate(const PortValues& pv);
 
+// True for the modes whose generator takes its events from the trigger queue
+// (external, software and synchronised), not running free.
+bool triggerEventsFromQueue(int32_t mode);
+// Writes the stored queue mode of a port: off, the shortest minimum period, a
+// queue of one and the queue disabled; on, the minimum period of the stored
+// rate (through the rate setter), the full queue and the queue enabled.
+void applyTriggerQueue(HandlerContext& applet, int port);
+
 }  // namespace trigger
 }  // namespace qx
 

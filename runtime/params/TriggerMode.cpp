@@ -281,9 +281,23 @@ void enableExternalTriggerParameterAccess(HandlerContext& applet, int port) {
 
 void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
                                 int32_t oldState, int32_t newMode, int32_t newState) {
+  bool rateApplied = false;
   if (const Action* actions = findActions(oldMode, oldState, newMode, newState)) {
     for (int i = 0; i < kMaxActions && actions[i] != Action::None; ++i) {
       runAction(applet, port, actions[i]);
+      if (actions[i] == Action::GeneratorStart || actions[i] == Action::Restart) rateApplied = true;
+    }
+  }
+  // The generator's pacing follows the new mode in every state, so that the
+  // design depends on the stored values alone: a mode fed by the queue takes
+  // the stored queue mode, and the free-running generator the stored rate
+  // (written by the start where the change starts it).
+  if (newMode != oldMode) {
+    if (triggerEventsFromQueue(newMode)) {
+      applyTriggerQueue(applet, port);
+    } else if (newMode == ATM_GENERATOR && triggerEventsFromQueue(oldMode) && !rateApplied) {
+      PortValues& pv = applet.portValues(port);
+      setTriggerFramesPerSecond(applet, port, ParamValue::ofDouble(reportedRate(pv)), true);
     }
   }
   // While the legacy interface is in force the new parameters stay described

@@ -2,18 +2,22 @@
 // a load checked before it changes anything, values no setter checks held to
 // their description, the put-back values after the legacy switch, accesses
 // that follow loaded values, texts the format carries back, sections only at
-// line starts, whole-file replacement and the process locale left alone.
+// line starts, whole-file replacement, the process locale left alone, and a
+// load of the object's own file that leaves the board as it was.
 #include <dirent.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AppletSuite.h"
 #include "params/ParameterIds.h"
+#include "params/Trigger.h"
 
 namespace applettest {
 namespace {
@@ -313,6 +317,138 @@ TEST_P(ConfigSuite, SaveAndLoadLeaveTheProcessLocaleAlone) {
   EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
   ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
   EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
+}
+
+// What the board holds for the object under test: every design value the
+// applet resolves, as a read answers it now, the registers and the host
+// parameters as last written.  Coefficient file names change from upload to
+// upload and are left out.
+std::map<std::string, boardsim::Value> boardHoldings(const AppletRecord& record) {
+  std::map<std::string, boardsim::Value> held;
+  for (const DesignPath& path : record.designPaths()) {
+    if (path.path == nullptr) continue;
+    const std::optional<boardsim::Value> v = boardsim::currentValue(path.path);
+    if (v && v->kind != boardsim::Value::Kind::String) held[path.path] = *v;
+  }
+  for (const boardsim::LogEntry& e : boardsim::log(Op::RegisterWrite)) {
+    const std::optional<uint64_t> v = boardsim::registerValue(board(), e.address);
+    held["register " + std::to_string(e.address)] = boardsim::Value::u(v ? *v : ~uint64_t{0});
+  }
+  for (const boardsim::LogEntry& e : boardsim::log(Op::HostSet))
+    held["host " + std::to_string(e.id) + "@" + std::to_string(e.dma)] = e.value;
+  return held;
+}
+
+std::string shown(const boardsim::Value& v) {
+  switch (v.kind) {
+    case boardsim::Value::Kind::Integer: return std::to_string(v.integer);
+    case boardsim::Value::Kind::Double: return std::to_string(v.real);
+    case boardsim::Value::Kind::None: return "(none)";
+    default: return "a table of " + std::to_string(v.elementCount());
+  }
+}
+
+// Trigger states of the last camera port, each reached by a few sets from
+// the state before, on a path where the sets alone would leave the minimum
+// period or the queue's registers as another mode or queue state wrote them.
+// Synchronised mode exists on camera 1 of two-camera applets; elsewhere
+// external mode takes its place.
+struct TriggerSet {
+  int id;
+  double value;
+};
+struct TriggerState {
+  const char* what;
+  std::vector<TriggerSet> sets;
+};
+const TriggerState kTriggerStates[] = {
+    {"external, stopped, queue off",
+     {{FG_TRIGGER_FRAMESPERSECOND, 100.0}, {FG_AREATRIGGERMODE, ATM_EXTERNAL}}},
+    {"generator, stopped, after external with the queue off",
+     {{FG_AREATRIGGERMODE, ATM_GENERATOR}}},
+    {"software, running, queue on",
+     {{FG_TRIGGERQUEUE_MODE, 1}, {FG_TRIGGERSTATE, TS_ACTIVE}, {FG_AREATRIGGERMODE, ATM_SOFTWARE}}},
+    {"synchronised (or external), running, queue off, after the generator",
+     {{FG_TRIGGER_FRAMESPERSECOND, 50.0}, {FG_AREATRIGGERMODE, ATM_GENERATOR},
+      {FG_TRIGGERQUEUE_MODE, 0}, {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED}}},
+    {"generator, stopped, after synchronised (or external) with the queue off",
+     {{FG_TRIGGERSTATE, TS_SYNC_STOP}, {FG_AREATRIGGERMODE, ATM_GENERATOR}}},
+};
+
+// Every value of the file's keys as the getters answer it, one line each.
+std::vector<std::string> keyAnswers(const frametest::Exports& x, void** cell,
+                                    const AppletRecord& record) {
+  std::vector<std::string> lines;
+  for (const ConfigKey& k : record.configKeys()) {
+    if (k.key == nullptr || k.load == ConfigLoad::Finish) continue;
+    const ParameterDef* def = nullptr;
+    for (const ParameterDef& p : record.parameters())
+      if (p.id == k.id) def = &p;
+    if (def == nullptr) continue;
+    for (int port = 0; port < (k.port0Only ? 1 : record.ports); ++port) {
+      std::string value;
+      int rc = 0;
+      if (def->form == ValueForm::Pointer) {
+        char text[1100] = {};
+        rc = x.Fg_getParameterWithType(cell, k.id, text, port, 6);
+        value = text;
+      } else if (def->form == ValueForm::Double) {
+        double d = 0;
+        rc = x.Fg_getParameterWithType(cell, k.id, &d, port, 2);
+        value = std::to_string(d);
+      } else {
+        int32_t i = 0;
+        rc = x.Fg_getParameterWithType(cell, k.id, &i, port, 1);
+        value = std::to_string(i);
+      }
+      if (rc != 0) value = "error " + std::to_string(rc);
+      lines.push_back(std::to_string(port) + " " + k.key + "=" + value);
+    }
+  }
+  return lines;
+}
+
+// A load of the file the object has just saved changes nothing: the design
+// values, registers and host parameters stay as they were and the getters
+// answer as before, whatever order of sets brought the trigger system to its
+// state (the queue's registers once followed whichever of rate, mode and
+// queue mode was set last).
+TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string path = dir.file("own.qcf");
+  auto reload = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+    const std::map<std::string, boardsim::Value> before = boardHoldings(applet());
+    const std::vector<std::string> answers = keyAnswers(x(), cell, applet());
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+    for (const auto& [key, value] : boardHoldings(applet())) {
+      auto it = before.find(key);
+      if (it == before.end()) {
+        ADD_FAILURE() << key << ": first written by the load, " << shown(value);
+      } else if (it->second != value) {
+        ADD_FAILURE() << key << ": " << shown(it->second) << " before the load, " << shown(value)
+                      << " after";
+      }
+    }
+    EXPECT_EQ(answers, keyAnswers(x(), cell, applet()));
+  };
+  reload("the start-up state");
+  if (row(FG_AREATRIGGERMODE) == nullptr) return;  // no area trigger system
+  const int port = lastPort();
+  const bool synchronised = port == 1;
+  for (const TriggerState& state : kTriggerStates) {
+    for (const TriggerSet& set : state.sets) {
+      double value = set.value;
+      if (set.id == FG_AREATRIGGERMODE && value == ATM_SYNCHRONIZED && !synchronised)
+        value = ATM_EXTERNAL;
+      ASSERT_EQ(0, setNumber(cell, set.id, value, port)) << state.what << ": " << set.id;
+    }
+    reload(std::string("port ") + std::to_string(port) + ", " + state.what);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

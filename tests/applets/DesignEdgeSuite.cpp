@@ -1,8 +1,8 @@
 // What every applet does at the edges of its design and its interface: a
 // design that lacks a path or a generator register the applet uses, registers
 // whose direct-access identifier would leave its own range, generator timings
-// the registers cannot hold, start-up state steps whose hardware write fails,
-// event look-ups without a name, and GenICam node names.
+// at the edge of what the registers hold, start-up state steps whose hardware
+// write fails, event look-ups without a name, and GenICam node names.
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -85,43 +85,87 @@ class ChangedDesign {
   std::unique_ptr<frametest::ChangeDir> into_;
 };
 
-// A timing that leaves no passive tick (the registers hold the counts less
-// one, so none would wrap to all bits set) is refused before anything is
-// written, whichever of the two parameters completes it.
-TEST_P(ParameterSuite, GeneratorTimingWithoutAPassiveTickIsRefusedUnwritten) {
+// The generator's period keeps a passive tick: where the rounding would make
+// every tick active (the frequencies closest to 125 MHz, two ticks at 100 MHz)
+// the period has one active tick less, so neither timing register receives
+// all bits set.  The frequency reads back as stored, the tick counts as
+// written.  An accuracy of 1 has no room for both ticks: it is below the
+// published minimum, which is 2 on every port, and refused unwritten.  A
+// configuration file with the published maximum frequency loads.
+TEST_P(ParameterSuite, GeneratorTimingKeepsAPassiveTick) {
   if (row(FG_GEN_FREQ) == nullptr) GTEST_SKIP() << "no image generator";
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  int32_t passive = 0, accuracy = 0;
-  double frequency = 0;
-  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &passive, 0));
-  ASSERT_EQ(0, getDouble(cell, FG_GEN_FREQ, &frequency, 0));
-  boardsim::clearLog();
-  EXPECT_EQ(-2075, setDouble(cell, FG_GEN_FREQ, 125.0, 0));
-  EXPECT_EQ(-2075, x().Fg_getLastErrorNumber(cell));
-  EXPECT_TRUE(boardsim::log(Op::RegisterWrite).empty());
-  double nowFrequency = 0;
-  int32_t nowPassive = 0;
-  ASSERT_EQ(0, getDouble(cell, FG_GEN_FREQ, &nowFrequency, lastPort()));
-  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, lastPort()));
-  EXPECT_EQ(frequency, nowFrequency);
-  EXPECT_EQ(passive, nowPassive);
+  const int last = lastPort();
+  struct Case {
+    int id;
+    double value;
+    int port;
+    int code;
+    int32_t active, passive;  // FG_GEN_ACTIVE and FG_GEN_PASSIVE afterwards
+  };
+  const Case cases[] = {
+      {FG_GEN_FREQ, 125.0, 0, 0, 24, 1},  // accuracy 25
+      {FG_GEN_FREQ, 122.5, last, 0, 24, 1},
+      {FG_GEN_FREQ, 100.0, 0, 0, 20, 5},
+      {FG_GEN_ACCURACY, 2, last, 0, 1, 1},  // 2.1 rounds to two active ticks
+      {FG_GEN_ACCURACY, 1, 0, -6000, 1, 1},
+      {FG_GEN_ACCURACY, 3, 0, 0, 2, 1},
+      {FG_GEN_FREQ, 125.0, last, 0, 2, 1},
+  };
+  double frequency = 40.0;
+  int32_t accuracy = 25;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(row(c.id)->name) + " " + std::to_string(c.value));
+    boardsim::clearLog();
+    EXPECT_EQ(c.code, setNumber(cell, c.id, c.value, c.port));
+    const std::vector<LogEntry> writes = boardsim::log(Op::RegisterWrite);
+    if (c.code != 0) {
+      EXPECT_TRUE(writes.empty());
+    } else {
+      if (c.id == FG_GEN_FREQ) frequency = c.value;
+      else accuracy = static_cast<int32_t>(c.value);
+      EXPECT_EQ(2u, writes.size()) << "the active and the passive ticks";
+    }
+    for (const LogEntry& e : writes) {
+      EXPECT_NE(~uint64_t{0}, e.registerValue) << e.address;
+      EXPECT_NE(uint64_t{0xFFFFFFFF}, e.registerValue) << e.address;
+    }
+    int32_t active = 0, passive = 0, nowAccuracy = 0;
+    double nowFrequency = 0;
+    ASSERT_EQ(0, getInt(cell, FG_GEN_ACTIVE, &active, 0));
+    ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &passive, last));
+    ASSERT_EQ(0, getDouble(cell, FG_GEN_FREQ, &nowFrequency, last));
+    ASSERT_EQ(0, getInt(cell, FG_GEN_ACCURACY, &nowAccuracy, 0));
+    EXPECT_EQ(c.active, active);
+    EXPECT_EQ(c.passive, passive);
+    EXPECT_EQ(frequency, nowFrequency);
+    EXPECT_EQ(accuracy, nowAccuracy);
+    for (int port = 0; port < applet().ports; ++port) {
+      const ParameterInfoNode* node =
+          findTreeNode(x().Fg_getParameterInfo(cell, port), FG_GEN_ACCURACY);
+      ASSERT_NE(nullptr, node);
+      EXPECT_EQ(2u, node->data.u32.min) << "port " << port;
+    }
+  }
 
-  // 100 MHz with 2 ticks: both active.
-  ASSERT_EQ(0, setDouble(cell, FG_GEN_FREQ, 100.0, 0));
-  ASSERT_EQ(0, getInt(cell, FG_GEN_ACCURACY, &accuracy, 0));
-  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &passive, 0));
-  boardsim::clearLog();
-  EXPECT_EQ(-2075, setInt(cell, FG_GEN_ACCURACY, 2, lastPort()));
-  EXPECT_TRUE(boardsim::log(Op::RegisterWrite).empty());
-  int32_t nowAccuracy = 0;
-  ASSERT_EQ(0, getInt(cell, FG_GEN_ACCURACY, &nowAccuracy, 0));
-  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, 0));
-  EXPECT_EQ(accuracy, nowAccuracy);
-  EXPECT_EQ(passive, nowPassive);
-  EXPECT_EQ(0, setInt(cell, FG_GEN_ACCURACY, 3, lastPort()));  // 2 active, 1 passive
-  ASSERT_EQ(0, getInt(cell, FG_GEN_PASSIVE, &nowPassive, 0));
-  EXPECT_EQ(1, nowPassive);
+  frametest::TempDir dir;
+  const std::string path = dir.file("fastest.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  std::string text = editConfigKey(frametest::readFile(path), 0, "FG_GEN_FREQ", "125");
+  text = editConfigKey(text, 0, "FG_GEN_ACCURACY", "25");
+  frametest::writeFile(path, text);
+  void** fresh = open();
+  ASSERT_NE(nullptr, *fresh);
+  ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
+  double loaded = 0;
+  int32_t active = 0, passive = 0;
+  ASSERT_EQ(0, getDouble(fresh, FG_GEN_FREQ, &loaded, 0));
+  ASSERT_EQ(0, getInt(fresh, FG_GEN_ACTIVE, &active, 0));
+  ASSERT_EQ(0, getInt(fresh, FG_GEN_PASSIVE, &passive, 0));
+  EXPECT_EQ(125.0, loaded);
+  EXPECT_EQ(24, active);
+  EXPECT_EQ(1, passive);
 }
 
 // A generator register the hardware applet does not have is never written:

@@ -1,6 +1,6 @@
 // Shading behaviour every applet with shading shares: references without
-// pixels, line values that are not numbers, an access object whose public
-// fields the application changed, the Bayer pattern when its
+// pixels, line values that are not numbers or infinite, an access object
+// whose public fields the application changed, the Bayer pattern when its
 // shading re-apply fails or a configuration load sets it, and unpredictable
 // names of the temporary coefficient images, made once and written through
 // the file that was made.
@@ -95,29 +95,72 @@ TEST_P(ShadingSuite, AReferenceWithoutPixelsFailsTheApply) {
 }
 
 // A line value that is not a number is refused, and the line keeps the
-// coefficient it had: never the largest value, the dead-pixel mark.
-TEST_P(ShadingSuite, LineValuesThatAreNotNumbersAreRefused) {
+// coefficient it had: never the largest value, the dead-pixel mark.  The
+// infinities are values beyond every coefficient: plus infinity commits as a
+// huge value does (the largest coefficient, below the dead-pixel mark where
+// there is one), minus infinity as a huge negative value does (0), in the
+// offset and in the gain plane, each replacing what an earlier commit of the
+// line gave its pixel.
+TEST_P(ShadingSuite, LineValuesThatAreNotNumbersAreRefusedInfinitiesTaken) {
   if (!applet().shading) GTEST_SKIP() << "no shading";
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   void* access = x().Fg_AllocShading(cell, 0, 0);
   ASSERT_NE(nullptr, access);
+  const int32_t width = static_cast<int32_t*>(access)[0];
+  const int32_t channels = static_cast<int32_t*>(access)[2];
   ASSERT_EQ(0, x().Shad_GetAccess(cell, access));
-  for (float bad : {std::nanf(""), -std::nanf(""), INFINITY, -INFINITY}) {
+  // Pixels 64 and 65 go up from the reset planes, 66 and 67 down from 2 (past
+  // the first 64 bytes of either image).
+  struct Case {
+    int x;
+    float first, then;
+  };
+  const Case cases[] = {
+      {64, NAN, INFINITY}, {65, NAN, 1e30f}, {66, 2.0f, -INFINITY}, {67, 2.0f, -1e30f}};
+  auto setAll = [&](int px, float v) {
+    for (int channel = 0; channel < channels; ++channel) {
+      EXPECT_EQ(0, x().Shad_SetSubValueLine(cell, access, px, channel, v)) << px << " " << v;
+      EXPECT_EQ(0, x().Shad_SetMultValueLine(cell, access, px, channel, v)) << px << " " << v;
+    }
+  };
+  for (const Case& c : cases)
+    if (!std::isnan(c.first)) setAll(c.x, c.first);
+  ASSERT_EQ(0, x().Shad_WriteActLine(cell, access, 0));
+  for (float bad : {std::nanf(""), -std::nanf("")}) {
     EXPECT_EQ(-6000, x().Shad_SetSubValueLine(cell, access, 3, 0, bad));
     EXPECT_EQ(-6000, x().Shad_SetMultValueLine(cell, access, 3, 0, bad));
   }
+  for (const Case& c : cases) setAll(c.x, c.then);
   ASSERT_EQ(0, x().Shad_WriteActLine(cell, access, 0));
   ASSERT_EQ(0, x().Shad_FreeAccess(cell, access));
   const auto loads = boardsim::coefficientLoads();
   ASSERT_FALSE(loads.empty());
   // The offset image is the first file of the last load (or of the one
-  // before, when each plane has its own load); element 3 stays 0.
-  const auto& offsets = loads.back()->fileCount == 1 && loads.size() > 1
-                            ? loads[loads.size() - 2]->files[0]
-                            : loads.back()->files[0];
+  // before, when each plane has its own load); element 3 stays 0.  The gain
+  // image is the second file, or the first of the last load.
+  const bool ownLoads = loads.back()->fileCount == 1 && loads.size() > 1;
+  const auto& offsets = ownLoads ? loads[loads.size() - 2]->files[0] : loads.back()->files[0];
+  const auto& gains = ownLoads ? loads.back()->files[0] : loads.back()->files[1];
   ASSERT_GT(offsets.bytes.size(), 64u);
   for (size_t i = 0; i < 64; ++i) EXPECT_EQ(0, offsets.bytes[i]) << i;
+  for (const boardsim::CoefficientImage* image : {&offsets, &gains}) {
+    SCOPED_TRACE(image == &offsets ? "offsets" : "gains");
+    // The bytes of one pixel of the image's first row.
+    const size_t rowBytes =
+        static_cast<size_t>(image->width) * image->channels * image->bitsPerSample / 8;
+    const size_t pixelBytes = rowBytes / static_cast<size_t>(width);
+    ASSERT_GT(pixelBytes, 0u);
+    ASSERT_GE(image->bytes.size(), 68 * pixelBytes);
+    auto pixel = [&](int px) {
+      const auto at = image->bytes.begin() + static_cast<std::ptrdiff_t>(px * pixelBytes);
+      return std::vector<uint8_t>(at, at + static_cast<std::ptrdiff_t>(pixelBytes));
+    };
+    EXPECT_EQ(pixel(65), pixel(64));
+    EXPECT_EQ(pixel(67), pixel(66));
+    EXPECT_EQ(std::vector<uint8_t>(pixelBytes, 0), pixel(66));
+    EXPECT_NE(pixel(64), pixel(66));
+  }
   EXPECT_EQ(0, x().Fg_FreeShading(cell, access));
 }
 

@@ -181,10 +181,11 @@ TEST_F(ShadingAccessTest, LinePathCommitsAndUploadsOnFreeAccess) {
   EXPECT_EQ(Shad_SetSubValueLine(&cell_, access, 4096, 0, 1.0f), -2070);
   EXPECT_EQ(Shad_SetSubValueLine(&cell_, access, 0, 1, 1.0f), -2070);
   EXPECT_EQ(Shad_SetSubValueLine(&cell_, access, 0, 0, std::nanf("")), -6000);
-  EXPECT_EQ(Shad_SetMultValueLine(&cell_, access, 0, 0, std::numeric_limits<float>::infinity()),
-            -6000);
+  EXPECT_EQ(Shad_SetMultValueLine(&cell_, access, 0, 0, std::nanf("")), -6000);
+  const float inf = std::numeric_limits<float>::infinity();
   struct Case { int x; float sub, mult; uint32_t subCoef, multCoef; } cases[] = {
-      {0, 1.5f, 1.0f, 384, 4096}, {1, 0.0f, 16.0f, 0, 65535}, {4095, 2.0f, -0.5f, 512, 0}};
+      {0, 1.5f, 1.0f, 384, 4096}, {1, 0.0f, 16.0f, 0, 65535}, {4095, 2.0f, -0.5f, 512, 0},
+      {3, inf, -inf, 65535, 0}, {4, -inf, inf, 0, 65535}};
   for (const Case& c : cases) {
     ASSERT_EQ(Shad_SetSubValueLine(&cell_, access, c.x, 0, c.sub), 0);
     ASSERT_EQ(Shad_SetMultValueLine(&cell_, access, c.x, 0, c.mult), 0);

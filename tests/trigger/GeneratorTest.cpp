@@ -90,6 +90,28 @@ TEST_F(TwoCamera, QueueModeWritesOnlyOutsideGeneratorMode) {
             designWrites());
 }
 
+// The rate's minimum period is what the stored mode and queue give it: the
+// rate's own period where the generator runs free or from a switched-on
+// queue, the shortest period (10) while a switched-off queue feeds it.
+TEST_F(TwoCamera, RateWritesThePeriodOfTheStoredModeAndQueue) {
+  const struct {
+    int mode, queue;
+    uint64_t period;
+  } cases[] = {{ATM_GENERATOR, 0, 624991}, {ATM_GENERATOR, 1, 624991}, {ATM_EXTERNAL, 0, 10},
+               {ATM_EXTERNAL, 1, 624991},  {ATM_SOFTWARE, 0, 10},      {ATM_SOFTWARE, 1, 624991},
+               {ATM_SYNCHRONIZED, 0, 10},  {ATM_SYNCHRONIZED, 1, 624991}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " queue " + std::to_string(c.queue));
+    ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, c.mode, 1));
+    ASSERT_EQ(0, setInt(FG_TRIGGERQUEUE_MODE, c.queue, 1));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0, 1));
+    EXPECT_EQ((std::vector<Write>{
+                  {"TriggerCam1_Generators_Generator_MinimumPeriod_Number", 1, c.period}}),
+              designWritesTo("MinimumPeriod"));
+  }
+}
+
 TEST_F(TwoCamera, FillLevelFollowsModeStateAndStatus) {
   const std::string status = prefix() + "Monitoring_ReadQueueStatus_Status";
   const std::string value = prefix() + "TriggerCam1_Generators_QueueValue_Status";

@@ -53,13 +53,28 @@ W C(int p) {
   }
   return w;
 }
-// Generator start (queue off) or restart (from the queue) at 8 Hz.
+// The minimum period of the generator: 7812490 ticks at the start-up rate of
+// 8 Hz, 10 while a switched-off queue feeds it.
+constexpr uint64_t kPeriodAt8Hz = 7812490;
+W period(int p, uint64_t ticks = kPeriodAt8Hz) {
+  return one("TriggerCam#_Generators_Generator_MinimumPeriod_Number", p, ticks);
+}
+// Generator start (queue off) or restart (from the queue, which is off at
+// start-up, so the generator runs at its shortest period).
 W start(int p, bool fromQueue) {
   W w = one("TriggerCam#_Generators_ClearQueuePulse_Mode", p, 1);
   for (const W& x : {one("TriggerCam#_Generators_EnableQueue_Select", p, fromQueue ? 1 : 0),
-                     one("TriggerCam#_Generators_Generator_MinimumPeriod_Number", p, 7812490),
+                     period(p, fromQueue ? 10 : kPeriodAt8Hz),
                      one("TriggerCam#_PulseFormGenerators_Enable_Select", p, 1),
                      one("TriggerCam#_Generators_ClearQueuePulse_Mode", p, 0)})
+    w.insert(w.end(), x.begin(), x.end());
+  return w;
+}
+// The queue's state written as the queue-mode setter writes it.
+W queue(int p, bool on) {
+  W w = period(p, on ? kPeriodAt8Hz : 10);
+  for (const W& x : {one("TriggerCam#_Generators_Queue_QueueFullValue_Number", p, on ? 2040 : 1),
+                     one("TriggerCam#_Generators_Queue_QueueEnabled_Select", p, on ? 1 : 0)})
     w.insert(w.end(), x.begin(), x.end());
   return w;
 }
@@ -87,13 +102,17 @@ struct TransitionCase {
   W expected;
 };
 
+// A mode change ends with the generator's pacing of the new mode: the stored
+// queue mode where the queue feeds the generator, the stored rate where it
+// runs free (written by its start, or on its own while stopped).
 TEST_F(TwoCamera, TransitionsWriteTheirActionsInOrder) {
   const TransitionCase cases[] = {
       {"GEN SyncStop to Active", {}, {FG_TRIGGERSTATE, TS_ACTIVE, 0}, cat({C(0), start(0, false)})},
       {"GEN to EXT while active",
        {{FG_TRIGGERSTATE, TS_ACTIVE, 0}},
        {FG_AREATRIGGERMODE, ATM_EXTERNAL, 0},
-       cat({outputsOff(0), D(0), start(0, true), E(0), C(0), outputsOn(0), X(0, 1)})},
+       cat({outputsOff(0), D(0), start(0, true), E(0), C(0), outputsOn(0), X(0, 1),
+            queue(0, false)})},
       {"EXT to GEN while active",
        {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_AREATRIGGERMODE, ATM_EXTERNAL, 1}},
        {FG_AREATRIGGERMODE, ATM_GENERATOR, 1},
@@ -105,7 +124,7 @@ TEST_F(TwoCamera, TransitionsWriteTheirActionsInOrder) {
       {"SW to SYNC while active",
        {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_AREATRIGGERMODE, ATM_SOFTWARE, 1}},
        {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1},
-       cat({outputsOff(1), S(1), C(1), outputsOn(1), P(1)})},
+       cat({outputsOff(1), S(1), C(1), outputsOn(1), P(1), queue(1, false)})},
       {"SYNC Active to SyncStop",
        {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}},
        {FG_TRIGGERSTATE, TS_SYNC_STOP, 1},
@@ -113,17 +132,29 @@ TEST_F(TwoCamera, TransitionsWriteTheirActionsInOrder) {
       {"mode change while stopped starts nothing",
        {{FG_AREATRIGGERMODE, ATM_EXTERNAL, 0}},
        {FG_AREATRIGGERMODE, ATM_GENERATOR, 0},
-       hold(0)},
+       cat({hold(0), period(0)})},
+      {"GEN to EXT while stopped, queue off",
+       {},
+       {FG_AREATRIGGERMODE, ATM_EXTERNAL, 0},
+       queue(0, false)},
+      {"GEN to SW while stopped, queue on",
+       {{FG_TRIGGERQUEUE_MODE, 1, 1}},
+       {FG_AREATRIGGERMODE, ATM_SOFTWARE, 1},
+       queue(1, true)},
       {"same mode again", {}, {FG_AREATRIGGERMODE, ATM_GENERATOR, 0}, {}},
+      {"same queue-fed mode again",
+       {{FG_AREATRIGGERMODE, ATM_EXTERNAL, 0}},
+       {FG_AREATRIGGERMODE, ATM_EXTERNAL, 0},
+       {}},
       // Leaving synchronised mode while stopped leaves slave mode at once.
       {"SYNC to GEN while stopped",
        {{FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}},
        {FG_AREATRIGGERMODE, ATM_GENERATOR, 1},
-       cat({S(0), hold(1)})},
+       cat({S(0), hold(1), period(1)})},
       {"SYNC to EXT while async stopped",
        {{FG_TRIGGERSTATE, TS_ASYNC_STOP, 1}, {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}},
        {FG_AREATRIGGERMODE, ATM_EXTERNAL, 1},
-       S(0)},
+       cat({S(0), queue(1, false)})},
   };
   for (const TransitionCase& c : cases) {
     SCOPED_TRACE(c.name);
