@@ -640,6 +640,68 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
   }
 }
 
+// A LUT saved through the plug-in loads back whole: every entry of every
+// channel, the last one included, comes back into the tables and the design.
+// The tables are followed through the design's uploads (reading every entry
+// through its getter would cost more than the rest of the case).
+TEST_P(ParameterSuite, ASavedLutLoadsBackEveryEntryOfEveryChannel) {
+  if (applet().lutIds.empty()) GTEST_SKIP() << "no full LUT";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  struct Entry {
+    uint32_t value, index;
+  };
+  const uint32_t n = applet().lutEntries;
+  const size_t channels = applet().lutIds.size();
+  ASSERT_EQ(channels, applet().lutTables.size());
+  auto uploaded = [&](int port) {
+    std::vector<std::vector<uint64_t>> tables;
+    for (const std::string& table : applet().lutTables)
+      tables.push_back(lastWrite(pn(port, table), port).intElements);
+    return tables;
+  };
+  auto entry = [&](size_t c, uint32_t index, int port) {
+    Entry e{0xDEADu, index};
+    EXPECT_EQ(0, x().Fg_getParameterWithType(cell, applet().lutIds[c], &e, port, 0x1002));
+    return uint64_t{e.value};
+  };
+  for (int port = 0; port < applet().ports; ++port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    // An inverted curve, with the first and the last entry of each channel
+    // its own: no two channels alike, and no entry where a fresh curve has it.
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 1, port));
+    auto saved = uploaded(port);
+    for (size_t c = 0; c < channels; ++c) {
+      ASSERT_EQ(n, saved[c].size()) << "channel " << c;
+      const uint32_t cu = static_cast<uint32_t>(c), pu = static_cast<uint32_t>(port);
+      for (Entry e : {Entry{3 + 5 * cu + pu, n - 1}, Entry{n / 2 + cu + 2 * pu, 0}}) {
+        ASSERT_EQ(0, x().Fg_setParameterWithType(cell, applet().lutIds[c], &e, port, 0x1002)) << c;
+        saved[c][e.index] = e.value;
+      }
+    }
+    const std::string path = dir.file("whole" + std::to_string(port) + ".lut");
+    ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, path, port));
+
+    // Other tables, then the file.
+    ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 0, port));
+    ASSERT_NE(saved, uploaded(port));
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, path, port));
+    const auto loaded = uploaded(port);
+    for (size_t c = 0; c < channels; ++c) {
+      SCOPED_TRACE("channel " + std::to_string(c));
+      ASSERT_EQ(n, loaded[c].size());
+      for (uint32_t i = 0; i < n; ++i) ASSERT_EQ(saved[c][i], loaded[c][i]) << "entry " << i;
+      for (uint32_t i : {0u, n / 2, n - 1}) EXPECT_EQ(saved[c][i], entry(c, i, port)) << "entry " << i;
+    }
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, port));
+  }
+}
+
 TEST_P(ParameterSuite, LutUploadsCommitTogether) {
   if (applet().lutIds.empty()) GTEST_SKIP() << "no full LUT";
   void** cell = open();
