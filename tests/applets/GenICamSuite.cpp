@@ -73,9 +73,9 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 // The document follows every change: a set between the size query and the
 // fetch of the text, or between two fetches of the text, is in the text that
 // is fetched.  A width set changes the x offset's maximum on every applet; a
-// LUT type or legacy-mode set changes only the access of other features, and
-// the document fetched after it is the one a fresh object renders in that
-// state.
+// LUT type, LUT switch or legacy-mode set changes only the access of other
+// features, and the document fetched after it is the one a fresh object
+// renders in that state.
 TEST_P(GenICamSuite, DocumentFollowsASetBetweenFetches) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
@@ -134,7 +134,7 @@ TEST_P(GenICamSuite, DocumentFollowsASetBetweenFetches) {
       SCOPED_TRACE(std::string(row(c.id)->name) + " port " + std::to_string(port));
       void** object = open();
       ASSERT_NE(nullptr, *object);
-      prepare(object, port);
+      ASSERT_NO_FATAL_FAILURE(prepare(object, port));
       int32_t old = 0;
       ASSERT_EQ(0, getInt(object, c.id, &old, port));
       const std::string before = document(x(), object, port);
@@ -146,7 +146,7 @@ TEST_P(GenICamSuite, DocumentFollowsASetBetweenFetches) {
       // A fresh object brought to the same state renders it anew.
       void** fresh = open();
       ASSERT_NE(nullptr, *fresh);
-      prepare(fresh, port);
+      ASSERT_NO_FATAL_FAILURE(prepare(fresh, port));
       ASSERT_EQ(0, setInt(fresh, c.id, c.value, port));
       EXPECT_EQ("", firstDifference(document(x(), fresh, port), changed));
       x().Fg_FreeGrabber(fresh);
