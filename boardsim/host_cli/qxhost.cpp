@@ -15,23 +15,28 @@
 //   # ...                    a comment
 //
 // Words are separated by blanks; a word in single or double quotes is one
-// word, blanks included ('a b.lut'; "" is the empty text).  A command written
-// with a leading "-" (-set FG_WIDTH 4000) may fail without failing the run.
+// word, blanks included ('a b.lut'; "" is the empty text); a word holding a
+// NUL byte is refused.  A line starting with "-" (-set FG_WIDTH 4000) may fail
+// in every way, an unknown command or an unclosed quote included, without
+// failing the run.
 //
 // Standard output carries what the commands answer; standard error carries
 // what qxhost says about the run: the start-up line, each command as it runs
 // ("> ...") and every refusal or error.  The exit status is 0 when every
-// command succeeded, 1 when one failed (unless --keep-going) or the applet
-// did not start, 2 for a wrong command line, a plug-in or script that cannot
-// be read.
+// command succeeded, 1 when one failed (unless --keep-going), the applet did
+// not start or standard output could not be written, 2 for a wrong command
+// line, a plug-in that cannot be loaded or a script that is not a readable
+// regular file.
 //
 // Values go to the plug-in in the form its description gives the parameter:
 // 32 or 64 bits, signed or unsigned, a double or a text.  Tables and the
 // records of table entries (FG_LUT_VALUE*) are refused, as is a parameter
 // whose form qxhost cannot know.
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -80,18 +85,33 @@ constexpr size_t kTextRoom = (size_t{1} << 16) + 1;
 
 // ---- output
 
-// What the commands answer.
-void answer(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
-
 // What qxhost says about the run (after everything answered so far, so that
 // the two streams stay in order where they meet).
 void tell(const std::string& text) {
   std::fflush(stdout);
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
+}
+
+// Set once an answer could not be written whole: the run then fails, whatever
+// its commands did, as what it answered is lost.
+bool outputLost = false;
+
+// Notes a failed write of standard output (told once), with errno as the
+// write left it.
+void checkOutput(bool written) {
+  if (written || outputLost) return;
+  outputLost = true;
+  const int error = errno;
+  tell(std::string("qxhost: standard output cannot be written: ") +
+       (error != 0 ? std::strerror(error) : "write error") + "\n");
+}
+
+// What the commands answer.
+void answer(const std::string& text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  checkOutput(written && std::fflush(stdout) == 0 && !std::ferror(stdout));
 }
 
 const char* meaning(int code) {
@@ -214,6 +234,9 @@ bool readDouble(const std::string& text, double* out) {
                            : std::numeric_limits<double>::infinity();
     return true;
   }
+  // One sign only: from_chars would read the "-2.5" of "+-2.5" once the "+"
+  // is skipped.
+  if (text[0] == '+' && text.size() > 1 && (text[1] == '-' || text[1] == '+')) return false;
   const char* begin = text.c_str() + (text[0] == '+' ? 1 : 0);
   const char* end = text.c_str() + text.size();
   double d = 0;
@@ -266,20 +289,26 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  // Runs one line; false when its command failed (a command written with a
-  // leading "-" never fails the run).
+  // Runs one line; false when its command failed (a line starting with "-"
+  // never fails the run, however it fails).
   bool run(const std::string& line) {
     const size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') return true;  // blank or a comment
     std::vector<std::string> args;
     const bool split = splitWords(line, &args);
     if (split && args.empty()) return true;
-    tell("> " + line + "\n");
-    if (!split) return fail("a quote is not closed: " + line);
+    const std::string shown = visible(line);
+    tell("> " + shown + "\n");
+    // Known before the words are: a line that cannot be split may fail too.
+    bool mayFail = line[first] == '-';
+    if (!split) return fail("a quote is not closed: " + shown) || mayFail;
+    for (const std::string& word : args)
+      if (word.find('\0') != std::string::npos)
+        return fail("refused: a word holds a NUL byte: " + shown) || mayFail;
     std::string cmd = args[0];
     args.erase(args.begin());
-    const bool mayFail = cmd.size() > 1 && cmd[0] == '-';
-    if (mayFail) cmd.erase(0, 1);
+    if (cmd.size() > 1 && cmd[0] == '-') mayFail = true;  // also "-set" in quotes
+    if (mayFail && !cmd.empty() && cmd[0] == '-') cmd.erase(0, 1);
     const bool ok = command(cmd, args, line);
     return ok || mayFail;
   }
@@ -307,6 +336,12 @@ class Host {
     return fail("unknown command or wrong arguments: " + line);
   }
 
+  // The line as it can be shown: a NUL byte as \0.
+  static std::string visible(const std::string& line) {
+    std::string out;
+    for (char c : line) out += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return out;
+  }
   static bool fail(const std::string& text) {
     tell("  " + text + "\n");
     return false;
@@ -595,13 +630,15 @@ const char kUsage[] =
     "  list [PORT]  get NAME [PORT]  set NAME VALUE [PORT]  help NAME [PORT]\n"
     "  save FILE  load FILE  xml PORT [LINES]  info  # comment\n"
     "  A word in quotes ('a b' or \"a b\") is one word; \"\" is the empty text.\n"
-    "  A command written with a leading - may fail without failing the run.\n"
+    "  A line starting with - may fail in any way without failing the run.\n"
     "output:\n"
     "  Standard output: what the commands answer (xml PORT: the document alone).\n"
     "  Standard error: the start-up line, each command as it runs, errors.\n"
     "exit status:\n"
-    "  0 every command succeeded; 1 a command failed or the applet did not\n"
-    "  start; 2 a wrong command line, or a plug-in or script that cannot be read.\n";
+    "  0 every command succeeded; 1 a command failed, the applet did not start\n"
+    "  or standard output could not be written; 2 a wrong command line, a\n"
+    "  plug-in that cannot be loaded, or a script that is not a readable\n"
+    "  regular file.\n";
 
 int usage() {
   tell(kUsage);
@@ -626,7 +663,7 @@ int main(int argc, char** argv) {
       keepGoing = false;
     } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       answer(kUsage);
-      return 0;
+      return outputLost ? 1 : 0;
     } else {
       return usage();
     }
@@ -636,15 +673,28 @@ int main(int argc, char** argv) {
   std::string path = applet.find('/') != std::string::npos ? applet : pluginDir + "/" + applet + ".so";
 
   // The script is opened before the plug-in starts: a script that cannot be
-  // read changes nothing.
+  // read changes nothing.  It must be a regular file (a folder opens, but
+  // holds no lines).
   std::ifstream script;
+  std::string scriptName;
   const bool fromArgs = i < argc && std::strcmp(argv[i], "-c") == 0;
   const bool fromScript = i < argc && !fromArgs && std::strcmp(argv[i], "-") != 0;
   if (fromScript) {
     if (i + 1 < argc) return usage();
-    script.open(argv[i]);
-    if (!script) {
-      tell(std::string("qxhost: cannot read ") + argv[i] + "\n");
+    scriptName = argv[i];
+    struct stat st {};
+    const char* why = nullptr;
+    if (stat(argv[i], &st) != 0) {
+      why = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+      why = "not a regular file";
+    } else {
+      errno = 0;
+      script.open(argv[i]);
+      if (!script) why = errno != 0 ? std::strerror(errno) : "cannot be opened";
+    }
+    if (why != nullptr) {
+      tell("qxhost: cannot read " + scriptName + ": " + why + "\n");
       return 2;
     }
   } else if (!fromArgs && i + 1 < argc) {
@@ -673,16 +723,25 @@ int main(int argc, char** argv) {
        ")\n");
 
   bool ok = true;
+  bool readFailed = false;
   {
     Host host(lib, object, ports, applet);
     if (fromArgs) {
       for (++i; i < argc; ++i) ok = host.run(argv[i]) && ok;
-    } else if (fromScript) {
-      for (std::string line; std::getline(script, line);) ok = host.run(line) && ok;
     } else {
-      for (std::string line; std::getline(std::cin, line);) ok = host.run(line) && ok;
+      std::istream& in = fromScript ? static_cast<std::istream&>(script) : std::cin;
+      for (std::string line; std::getline(in, line);) ok = host.run(line) && ok;
+      // The end of the script's lines, or a read that failed.
+      readFailed = fromScript && in.bad();
     }
   }
   dlclose(lib);
+  errno = 0;
+  checkOutput(std::fflush(stdout) == 0 && !std::ferror(stdout));
+  if (readFailed) {
+    tell("qxhost: cannot read " + scriptName + ": reading failed\n");
+    return 2;
+  }
+  if (outputLost) return 1;
   return ok || keepGoing ? 0 : 1;
 }

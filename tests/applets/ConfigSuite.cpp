@@ -1,5 +1,7 @@
 // Every applet's configuration lists through Fg_saveConfig / Fg_loadConfig:
 // the keys a save writes per port section and a reload of what was saved.
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,11 +61,41 @@ TEST_P(ConfigSuite, ASaveWritesTheKeyListsOfBothPorts) {
   for (const std::string& line : applet().savedLines) EXPECT_NE(std::string::npos, text.find(line)) << line;
 }
 
+// Whether a double needs all twelve significant digits a configuration file
+// keeps: with eleven it would read back as another value.
+bool needsTwelveDigits(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.11g", v);
+  return std::strtod(text, nullptr) != v;
+}
+
+// The record's settings and the rows every applet adds where it has the
+// parameter and the record leaves it alone on that port: a gamma of twelve
+// significant digits on the last port (close to 1, so that the LUT curve the
+// records check stays that of gamma 1).
+std::vector<Setting> settingsOf(const AppletRecord& a, const TableRef<ConfigKey>& keys) {
+  std::vector<Setting> settings = a.settings;
+  const int last = a.ports - 1;
+  const Setting common[] = {{FG_PROCESSING_GAMMA, last, 1.00000000001, true, last}};
+  for (const Setting& c : common) {
+    bool saved = false;
+    for (const ConfigKey& k : keys) saved = saved || (k.id == c.id && k.key != nullptr);
+    bool named = false;
+    for (const Setting& s : settings) named = named || sameRow(s, c);
+    if (saved && !named) settings.push_back(c);
+  }
+  return settings;
+}
+
 TEST_P(ConfigSuite, WhatWasSavedLoadsBackIntoAFreshObject) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   frametest::TempDir dir;
-  for (const Setting& s : applet().settings) {
+  const std::vector<Setting> settings = settingsOf(applet(), applet().configKeys());
+  bool twelveDigits = false;
+  for (const Setting& s : settings) twelveDigits = twelveDigits || (s.isDouble && needsTwelveDigits(s.value));
+  EXPECT_TRUE(twelveDigits) << "no double setting needs the twelve significant digits a save keeps";
+  for (const Setting& s : settings) {
     const int rc = s.isDouble ? setDouble(cell, s.id, s.value, s.port)
                               : setInt(cell, s.id, static_cast<int32_t>(s.value), s.port);
     ASSERT_EQ(0, rc) << s.id;
@@ -76,7 +108,7 @@ TEST_P(ConfigSuite, WhatWasSavedLoadsBackIntoAFreshObject) {
   ASSERT_NE(nullptr, *fresh);
   boardsim::clearLog();
   ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
-  for (const Setting& s : applet().settings) {
+  for (const Setting& s : settings) {
     SCOPED_TRACE(std::to_string(s.id) + " port " + std::to_string(s.readPort));
     if (s.isDouble) {
       double v = 0;

@@ -1,5 +1,6 @@
 // Every applet's GenICam documents; where libxml2 and aravis (a GenApi
 // implementation that needs no device) are at hand, read by them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 namespace applettest {
 namespace {
 
+using qx::FG_LUT_ENABLE;
+using qx::FG_LUT_TYPE;
+using qx::FG_PROCESSING_GAIN;
+using qx::FG_TRIGGER_LEGACY_MODE;
+using qx::FG_TRIGGERMODE;
 using qx::FG_WIDTH;
 using qx::FG_XOFFSET;
 
@@ -35,9 +41,41 @@ std::string shownMaximum(const std::string& xml, const std::string& name) {
   return xml.substr(max + 5, end - max - 5);
 }
 
+// The <AccessMode> of the register behind the feature `name` ("" when absent).
+std::string shownAccess(const std::string& xml, const std::string& name) {
+  const size_t at = xml.find("Name=\"" + name + "_Reg\">");
+  if (at == std::string::npos) return "";
+  const size_t mode = xml.find("<AccessMode>", at);
+  const size_t end = xml.find("</AccessMode>", mode);
+  if (mode == std::string::npos || end == std::string::npos) return "";
+  return xml.substr(mode + 12, end - mode - 12);
+}
+
+// Where two documents part: "" when they are the same, else the first line
+// that differs in each (documents are long; the line is what a failure needs).
+std::string firstDifference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  size_t start = 0, line = 1;
+  while (start < a.size() && start < b.size()) {
+    const size_t endA = std::min(a.find('\n', start), a.size());
+    const size_t endB = std::min(b.find('\n', start), b.size());
+    if (a.compare(start, endA - start, b, start, endB - start) != 0) break;
+    start = endA + 1;
+    ++line;
+  }
+  auto lineAt = [start](const std::string& s) {
+    if (start >= s.size()) return std::string("(end)");
+    return s.substr(start, std::min(s.find('\n', start), s.size()) - start);
+  };
+  return "line " + std::to_string(line) + ": " + lineAt(a) + " | " + lineAt(b);
+}
+
 // The document follows every change: a set between the size query and the
 // fetch of the text, or between two fetches of the text, is in the text that
-// is fetched.  A width set changes the x offset's maximum on every applet.
+// is fetched.  A width set changes the x offset's maximum on every applet; a
+// LUT type, LUT switch or legacy-mode set changes only the access of other
+// features, and the document fetched after it is the one a fresh object
+// renders in that state.
 TEST_P(GenICamSuite, DocumentFollowsASetBetweenFetches) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
@@ -68,6 +106,55 @@ TEST_P(GenICamSuite, DocumentFollowsASetBetweenFetches) {
     const std::string back = document(x(), cell, port);
     EXPECT_EQ(std::to_string(xoffset->data.u32.max), shownMaximum(back, "FG_XOFFSET"));
     EXPECT_EQ(before, back);
+  }
+
+  // Sets that change nothing but another feature's access, each after the
+  // sets of `pre` the applet has (a LUT switch opens the processing values).
+  const struct {
+    int id;
+    int32_t value;
+    int watched;        // the feature whose access the set changes
+    const char* shown;  // its access after the set
+    std::vector<Pre> pre;
+  } accessChanges[] = {
+      {FG_LUT_TYPE, 0, FG_PROCESSING_GAIN, "RO", {{FG_LUT_ENABLE, 1}}},
+      {FG_LUT_ENABLE, 1, FG_PROCESSING_GAIN, "RW", {}},
+      {FG_TRIGGER_LEGACY_MODE, 1, FG_TRIGGERMODE, "RW", {}},
+  };
+  for (const auto& c : accessChanges) {
+    if (row(c.id) == nullptr || row(c.watched) == nullptr) continue;
+    const std::string name = row(c.watched)->name;
+    auto prepare = [&](void** object, int port) {
+      for (const Pre& p : c.pre) {
+        if (row(p.id) == nullptr) continue;
+        ASSERT_EQ(0, setInt(object, p.id, static_cast<int32_t>(p.value), port)) << p.id;
+      }
+    };
+    for (int port = 0; port < applet().ports; ++port) {
+      SCOPED_TRACE(std::string(row(c.id)->name) + " port " + std::to_string(port));
+      void** object = open();
+      ASSERT_NE(nullptr, *object);
+      ASSERT_NO_FATAL_FAILURE(prepare(object, port));
+      int32_t old = 0;
+      ASSERT_EQ(0, getInt(object, c.id, &old, port));
+      const std::string before = document(x(), object, port);
+      ASSERT_NE(c.shown, shownAccess(before, name));
+      ASSERT_EQ(0, setInt(object, c.id, c.value, port));
+      const std::string changed = document(x(), object, port);
+      EXPECT_EQ(c.shown, shownAccess(changed, name));
+
+      // A fresh object brought to the same state renders it anew.
+      void** fresh = open();
+      ASSERT_NE(nullptr, *fresh);
+      ASSERT_NO_FATAL_FAILURE(prepare(fresh, port));
+      ASSERT_EQ(0, setInt(fresh, c.id, c.value, port));
+      EXPECT_EQ("", firstDifference(document(x(), fresh, port), changed));
+      x().Fg_FreeGrabber(fresh);
+
+      ASSERT_EQ(0, setInt(object, c.id, old, port));
+      EXPECT_EQ("", firstDifference(before, document(x(), object, port)));
+      x().Fg_FreeGrabber(object);
+    }
   }
 }
 

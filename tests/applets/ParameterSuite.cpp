@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -161,6 +162,178 @@ TEST_P(ParameterSuite, TheHelpTableFollowsTheRegistry) {
     EXPECT_STREQ(parameters.rows[i].name, texts.rows[i].name) << i;
 }
 
+// What a parameter's help text must be about: one of its alternatives must
+// hold, each a list of terms joined by "+", every term in the text (case
+// aside), a term starting with "!" not in it.  The words tell similar
+// parameters apart, so that two texts swapped between them fail.
+struct HelpSubject {
+  std::string name;
+  std::vector<std::string> alternatives;
+};
+
+std::vector<HelpSubject> helpSubjects() {
+  std::vector<HelpSubject> s = {
+      {"FG_TIMEOUT", {"timeout"}},
+      {"FG_WIDTH", {"width of the acquisition"}},
+      {"FG_HEIGHT", {"height of the acquisition"}},
+      {"FG_XOFFSET", {"x-offset", "horizontal offset"}},
+      {"FG_YOFFSET", {"y-offset", "vertical offset"}},
+      {"FG_CAMERA_WIDTH", {"width of the source camera"}},
+      {"FG_CAMERA_HEIGHT", {"height of the source camera"}},
+      {"FG_DEVICETAPGEOMETRY", {"tap geometry"}},
+      {"FG_FORMAT", {"pixel format"}},
+      {"FG_PIXELDEPTH", {"processing bit depth"}},
+      {"FG_BITALIGNMENT", {"aligned"}},
+      {"FG_CUSTOM_BIT_SHIFT_RIGHT", {"bit shift"}},
+      {"FG_CAMERA_LINK_CAMTYPE", {"camera link mode", "camera link format", "camera link tap"}},
+      {"FG_USEDVAL", {"dval"}},
+      {"FG_GEN_ENABLE", {"generator"}},
+      {"FG_IMG_SELECT_PERIOD", {"length of"}},
+      {"FG_IMG_SELECT", {"which image", "index of the image"}},
+      {"FG_NOISEFILTER", {"noise"}},
+      {"FG_TURBO_DMA_MODE", {"dma performance", "turbo", "fastest"}},
+      {"FG_DMASTATUS", {"status of the dma"}},
+      {"FG_CAMSTATUS", {"status of a connected"}},
+      {"FG_CAMSTATUS_EXTENDED", {"extended status"}},
+      {"FG_FILLLEVEL", {"fill level"}},
+      {"FG_OVERFLOW", {"overflow", "fill level of the buffers"}},
+      {"FG_APPLET_ID", {"applet id", "identification"}},
+      {"FG_APPLET_VERSION", {"version"}},
+      {"FG_APPLET_REVISION", {"revision"}},
+      {"FG_HAP_FILE", {"hardware-applet"}},
+      {"FG_LUT_TYPE", {"custom values", "computed by", "computed from"}},
+      {"FG_LUT_CUSTOM_FILE", {"custom lookup", "is loaded"}},
+      {"FG_LUT_SAVE_FILE", {"save", "written"}},
+      {"FG_LUT_IN_BITS", {"lut input", "lookup table input"}},
+      {"FG_LUT_OUT_BITS", {"lut output", "lookup table output"}},
+      {"FG_LUT_IMPLEMENTATION_TYPE", {"implement"}},
+      {"FG_LUT_VALUE_RED", {"red lut", "red lookup"}},
+      {"FG_LUT_VALUE_GREEN", {"green lut", "green lookup"}},
+      {"FG_LUT_VALUE_BLUE", {"blue lut", "blue lookup"}},
+      {"FG_LUT_VALUE", {"lut values"}},
+      {"FG_LUT_BASEPOINTS", {"base points"}},
+      {"FG_PROCESSING_GAIN", {"gain correction value", "gain factor"}},
+      {"FG_PROCESSING_GAMMA", {"gamma"}},
+      {"FG_PROCESSING_OFFSET", {"offset correction value", "offset added"}},
+      {"FG_PROCESSING_INVERT", {"invert"}},
+      {"FG_SCALINGFACTOR_RED", {"red gain"}},
+      {"FG_SCALINGFACTOR_GREEN", {"green gain"}},
+      {"FG_SCALINGFACTOR_BLUE", {"blue gain"}},
+      {"FG_BAYERINIT", {"bayer pattern"}},
+      {"FG_SHADING_BLACK_FILENAME", {"black"}},
+      {"FG_SHADING_GRAY_FILENAME", {"gray image", "gray reference"}},
+      {"FG_SHADING_APPLY_SETTINGS", {"load files", "loads the reference"}},
+      {"FG_SHADING_OFFSET_ENABLE", {"enables the offset correction"}},
+      {"FG_SHADING_GAIN_ENABLE", {"enables the gain correction"}},
+      {"FG_SHADING_GAIN_CORRECTION_MODE", {"mode", "how the target level"}},
+      {"FG_SHADING_GAIN_NORMALIZATION_VALUE", {"normaliz", "target level+values"}},
+      {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE", {"dead pixel interpolation"}},
+      {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD", {"threshold"}},
+      {"FG_AREATRIGGERMODE", {"area trigger", "area camera", "trigger pulses of the camera"}},
+      {"FG_TRIGGERSTATE", {"state of the trigger", "starts or stops"}},
+      {"FG_TRIGGER_LEGACY_MODE", {"legacy"}},
+      {"FG_TRIGGER_FRAMESPERSECOND", {"frame rate", "generated trigger pulses", "frames per second"}},
+      {"FG_TRIGGERIN_SRC", {"external trigger mode"}},
+      {"FG_TRIGGERIN_BYPASS_SRC", {"bypass", "external trigger mode"}},
+      {"FG_TRIGGERIN_POLARITY", {"polarity", "active level", "active at"}},
+      {"FG_TRIGGERIN_DEBOUNCE", {"debounce"}},
+      {"FG_TRIGGERIN_DOWNSCALE", {"downscale of the trigger", "of which one"}},
+      {"FG_TRIGGERIN_DOWNSCALE_PHASE", {"pulse index", "index of the input pulse"}},
+      {"FG_TRIGGERIN_STATS_FREQUENCY", {"current frequency"}},
+      {"FG_TRIGGERIN_STATS_MAXFREQUENCY", {"maximum", "highest"}},
+      {"FG_TRIGGERIN_STATS_MINFREQUENCY", {"minimum", "lowest"}},
+      {"FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", {"minimum and maximum", "lowest and highest"}},
+      {"FG_TRIGGERIN_STATS_PULSECOUNT", {"count+input+!clear"}},
+      {"FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", {"clear+input"}},
+      {"FG_TRIGGEROUT_STATS_PULSECOUNT", {"pulse count+!input+!clear", "pulses counted at the selected"}},
+      {"FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", {"clear+counter+!input"}},
+      {"FG_TRIGGEROUT_STATS_SOURCE", {"analyzed", "whose output pulses"}},
+      {"FG_TRIGGER_OUTPUT_EVENT_SELECT", {"event"}},
+      {"FG_TRIGGERQUEUE_MODE", {"limitation"}},
+      {"FG_TRIGGERQUEUE_FILLLEVEL", {"trigger queue"}},
+      {"FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", {"pulses in queue", "software trigger pulses waiting"}},
+      {"FG_SENDSOFTWARETRIGGER", {"add pulses", "generates a software trigger", "pulses added"}},
+      {"FG_SOFTWARETRIGGER_IS_BUSY", {"still"}},
+      {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", {"fill level on event"}},
+      {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", {"fill level off event"}},
+      {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", {"exceed+!clear", "faster"}},
+      {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", {"clear+exceeded"}},
+      {"FG_MISSING_CAMERA_FRAME_RESPONSE", {"no frame"}},
+      {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", {"clear+missing"}},
+      {"FG_TRIGGER_MULTIPLY_PULSES", {"upscale"}},
+      {"FG_DIGIO_INPUT", {"input"}},
+      {"FG_DIGIO_OUTPUT", {"output"}},
+      {"FG_LINETRIGGERMODE", {"line trigger"}},
+      {"FG_LINETRIGGERINPOLARITY", {"polarity of the line trigger"}},
+      {"FG_LINETRIGGERDEBOUNCING", {"line trigger debouncing"}},
+      {"FG_LINETRIGGERDELAY", {"delay of the exsync"}},
+      {"FG_LINEPERIODE", {"exsync period"}},
+      {"FG_LINEEXPOSURE", {"exsync signal pulse"}},
+      {"FG_IMGTRIGGERMODE", {"image generation"}},
+      {"FG_IMGTRIGGERINPOLARITY", {"polarity of the image trigger"}},
+      {"FG_IMGTRIGGERDEBOUNCING", {"debouncing+!line"}},
+      {"FG_IMGTRIGGERGATEDELAY", {"image gate"}},
+      {"FG_IMGTRIGGERINSRC", {"image trigger input signal source"}},
+      {"FG_IMGTRIGGERON", {"image trigger module"}},
+      {"FG_IMGTRIGGER_ASYNC_HEIGHT", {"async"}},
+      {"FG_IMGTRIGGER_IS_BUSY", {"image trigger is busy"}},
+      {"FG_LINETRIGGERINSRC", {"exsync generation"}},
+      {"FG_LINE_DOWNSCALE", {"downscale factor of the trigger"}},
+      {"FG_LINE_DOWNSCALEINIT", {"phase of the downscaling"}},
+      {"FG_LUT_ENABLE", {"lut and processing"}},
+      {"FG_SENSORREADOUT", {"sensor readout"}},
+      {"FG_SETSOFTWARETRIGGER", {"software trigger signal on"}},
+      {"FG_SHAFTENCODERINSRC", {"source b"}},
+      {"FG_SHAFTENCODERLEADING", {"leading"}},
+      {"FG_SHAFTENCODERMODE", {"shaft encoder mode"}},
+      {"FG_SHAFTENCODERON", {"encoder filter"}},
+      // Legacy trigger parameters: their own name, or a text of their own.
+      {"FG_EXSYNCON", {"fg_exsyncon", "exsync signal output"}},
+      {"FG_EXSYNCPOLARITY", {"fg_exsyncpolarity", "polarity of the exsync"}},
+      {"FG_FLASHON", {"fg_flashon", "flash signal on"}},
+      {"FG_FLASH_POLARITY", {"fg_flash_polarity", "flash signal polarity"}},
+      {"FG_STROBEPULSEDELAY", {"fg_strobepulsedelay", "delay of the flash"}},
+  };
+  // The families, one row per member; texts shared by a whole family
+  // cannot be told apart, those naming their member can.
+  for (int g = 0; g < 4; ++g) {
+    const std::string n = std::to_string(g), gen = "FG_TRIGGER_PULSEFORMGEN" + n;
+    s.push_back({gen + "_DELAY", {"delay between the input", "delay+generator " + n}});
+    s.push_back({gen + "_WIDTH", {"signal output width", "width+generator " + n}});
+    s.push_back({gen + "_DOWNSCALE", {"downscale factor of the pulse form", "which pulse form generator " + n}});
+    s.push_back({gen + "_DOWNSCALE_PHASE", {"select the pulse index", "generator " + n + " passes on"}});
+    const std::string cc = "cc" + std::to_string(g + 1);
+    s.push_back({"FG_TRIGGERCC_SELECT" + n, {"output source+!pin", cc}});
+    s.push_back({"FG_CCSEL" + n, {"fg_ccsel" + n, "cc " + std::to_string(g + 1)}});
+  }
+  for (int o = 0; o < 8; ++o) s.push_back({"FG_TRIGGEROUT_SELECT" + std::to_string(o), {"pin allocation"}});
+  return s;
+}
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Whether a (lower-case) text is about the subject.
+bool isAbout(const std::string& text, const HelpSubject& subject) {
+  for (const std::string& alternative : subject.alternatives) {
+    bool holds = true;
+    size_t start = 0;
+    while (holds && start <= alternative.size()) {
+      size_t end = alternative.find('+', start);
+      if (end == std::string::npos) end = alternative.size();
+      std::string term = alternative.substr(start, end - start);
+      const bool absent = !term.empty() && term[0] == '!';
+      if (absent) term.erase(0, 1);
+      holds = (text.find(term) == std::string::npos) == absent;
+      start = end + 1;
+    }
+    if (holds) return true;
+  }
+  return false;
+}
+
 TEST_P(ParameterSuite, HelpTextsAreAnsweredPerPortByName) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
@@ -180,6 +353,38 @@ TEST_P(ParameterSuite, HelpTextsAreAnsweredPerPortByName) {
   for (const HelpCase& c : applet().helpCases) EXPECT_EQ(c.text, help(c.name, c.port)) << c.name;
   EXPECT_EQ("<-2070>", help("FG_UNKNOWN", 0));
   EXPECT_EQ("<-2070>", help("FG_WIDTH", 2));
+
+  // Each text is about its own parameter, on every port: the subject words
+  // hold, and a text that is a parameter's name is its own name.
+  std::set<std::string> names;
+  for (const ParameterDef& def : applet().parameters()) names.insert(def.name);
+  const std::vector<HelpSubject> subjects = helpSubjects();
+  for (int port = 0; port < applet().ports; ++port) {
+    for (const HelpTextDef& h : applet().helpTexts()) {
+      const std::string text = help(h.name, port);
+      if (names.count(text) != 0) {
+        EXPECT_EQ(h.name, text) << "port " << port;
+      }
+    }
+    std::vector<std::pair<const HelpSubject*, std::string>> texts;  // subject, lower-case text
+    for (const HelpSubject& subject : subjects) {
+      if (names.count(subject.name) == 0) continue;
+      const std::string text = help(subject.name.c_str(), port);
+      const bool about = isAbout(lowerCase(text), subject);
+      EXPECT_TRUE(about) << subject.name << " port " << port << " answers \"" << text << "\"";
+      if (about) texts.emplace_back(&subject, lowerCase(text));
+    }
+    // The words tell the applet's texts apart: two different texts, swapped,
+    // fail at least one of their subjects.
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        if (texts[i].second == texts[j].second) continue;
+        EXPECT_FALSE(isAbout(texts[j].second, *texts[i].first) &&
+                     isAbout(texts[i].second, *texts[j].first))
+            << "the subject words cannot tell " << texts[i].first->name << " from "
+            << texts[j].first->name << " (port " << port << ")";
+      }
+  }
 }
 
 // The texts left to the application: one sentence that says what the
@@ -432,6 +637,68 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
     expected[0][5] = 1;  // the first section's entry
     EXPECT_EQ(expected, lutEntries(x(), cell, applet(), port));
     ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
+  }
+}
+
+// A LUT saved through the plug-in loads back whole: every entry of every
+// channel, the last one included, comes back into the tables and the design.
+// The tables are followed through the design's uploads (reading every entry
+// through its getter would cost more than the rest of the case).
+TEST_P(ParameterSuite, ASavedLutLoadsBackEveryEntryOfEveryChannel) {
+  if (applet().lutIds.empty()) GTEST_SKIP() << "no full LUT";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  struct Entry {
+    uint32_t value, index;
+  };
+  const uint32_t n = applet().lutEntries;
+  const size_t channels = applet().lutIds.size();
+  ASSERT_EQ(channels, applet().lutTables.size());
+  auto uploaded = [&](int port) {
+    std::vector<std::vector<uint64_t>> tables;
+    for (const std::string& table : applet().lutTables)
+      tables.push_back(lastWrite(pn(port, table), port).intElements);
+    return tables;
+  };
+  auto entry = [&](size_t c, uint32_t index, int port) {
+    Entry e{0xDEADu, index};
+    EXPECT_EQ(0, x().Fg_getParameterWithType(cell, applet().lutIds[c], &e, port, 0x1002));
+    return uint64_t{e.value};
+  };
+  for (int port = 0; port < applet().ports; ++port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    // An inverted curve, with the first and the last entry of each channel
+    // its own: no two channels alike, and no entry where a fresh curve has it.
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 1, port));
+    auto saved = uploaded(port);
+    for (size_t c = 0; c < channels; ++c) {
+      ASSERT_EQ(n, saved[c].size()) << "channel " << c;
+      const uint32_t cu = static_cast<uint32_t>(c), pu = static_cast<uint32_t>(port);
+      for (Entry e : {Entry{3 + 5 * cu + pu, n - 1}, Entry{n / 2 + cu + 2 * pu, 0}}) {
+        ASSERT_EQ(0, x().Fg_setParameterWithType(cell, applet().lutIds[c], &e, port, 0x1002)) << c;
+        saved[c][e.index] = e.value;
+      }
+    }
+    const std::string path = dir.file("whole" + std::to_string(port) + ".lut");
+    ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, path, port));
+
+    // Other tables, then the file.
+    ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 0, port));
+    ASSERT_NE(saved, uploaded(port));
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, path, port));
+    const auto loaded = uploaded(port);
+    for (size_t c = 0; c < channels; ++c) {
+      SCOPED_TRACE("channel " + std::to_string(c));
+      ASSERT_EQ(n, loaded[c].size());
+      for (uint32_t i = 0; i < n; ++i) ASSERT_EQ(saved[c][i], loaded[c][i]) << "entry " << i;
+      for (uint32_t i : {0u, n / 2, n - 1}) EXPECT_EQ(saved[c][i], entry(c, i, port)) << "entry " << i;
+    }
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
+    ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, port));
   }
 }
 

@@ -27,11 +27,14 @@ struct Outcome {
 };
 
 // Runs qxhost with `args` in `dir` (a temporary folder when empty), with the
-// extra environment `env`.
+// extra environment `env`; its standard output goes to `outTo` when given
+// (and is then not kept).
 Outcome qxhost(const std::vector<std::string>& args, const std::string& dir = "",
-           const std::vector<std::pair<std::string, std::string>>& env = {}) {
+           const std::vector<std::pair<std::string, std::string>>& env = {},
+           const std::string& outTo = "") {
   frametest::TempDir files;
-  const std::string outPath = files.file("out"), errPath = files.file("err");
+  const std::string outPath = outTo.empty() ? files.file("out") : outTo;
+  const std::string errPath = files.file("err");
   const std::string where = dir.empty() ? files.path() : dir;
   const pid_t child = fork();
   if (child == 0) {
@@ -55,7 +58,7 @@ Outcome qxhost(const std::vector<std::string>& args, const std::string& dir = ""
   int status = 0;
   if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
     r.status = WEXITSTATUS(status);
-  r.out = frametest::readFile(outPath);
+  if (outTo.empty()) r.out = frametest::readFile(outPath);
   r.err = frametest::readFile(errPath);
   return r;
 }
@@ -114,6 +117,164 @@ TEST(Qxhost, ExitStatusTellsWhetherEveryCommandSucceeded) {
   }
   EXPECT_EQ(2, qxhost({"alder", "/nonexistent/script.qxs"}).status);
   EXPECT_EQ(2, qxhost({}).status);
+}
+
+// A script must be a regular file qxhost can read: a folder opens but holds
+// no lines, and is refused before the applet starts; a file whose reading
+// fails part-way is refused as well.
+TEST(Qxhost, AScriptThatIsNotAReadableRegularFileIsRefused) {
+  frametest::TempDir dir;
+  const struct {
+    std::string script;
+    const char* told;
+    bool started;
+  } cases[] = {
+      {dir.path(), "not a regular file", false},
+      {"/dev/null", "not a regular file", false},
+      {"/nonexistent/script.qxs", "No such file", false},
+      {"/proc/self/mem", "reading failed", true},  // a regular file that cannot be read
+  };
+  for (const auto& c : cases) {
+    const Outcome r = qxhost({"alder", c.script});
+    EXPECT_EQ(2, r.status) << c.script << "\n" << r.err;
+    EXPECT_TRUE(has(r.err, "cannot read " + c.script + ": ")) << r.err;
+    EXPECT_TRUE(has(r.err, c.told)) << r.err;
+    EXPECT_EQ(c.started, has(r.err, "started alder")) << r.err;
+  }
+  // A regular file runs.
+  const std::string script = dir.file("a.qxs");
+  frametest::writeFile(script, "get FG_WIDTH\n");
+  const Outcome r = qxhost({"alder", script});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("  FG_WIDTH = 1024\n", r.out);
+}
+
+// What qxhost answers must reach standard output: when it cannot be written
+// (a full disk) the run fails, whatever the commands did and whatever the
+// options say; a run that answers nothing does not.
+TEST(Qxhost, StandardOutputThatCannotBeWrittenFailsTheRun) {
+  if (!frametest::fileExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {{"alder", "-c", "xml 0"}, 1},
+      {{"alder", "-c", "get FG_WIDTH"}, 1},
+      {{"alder", "-c", "list"}, 1},
+      {{"alder", "-c", "-get FG_WIDTH"}, 1},  // allowed to fail, but its answer is lost
+      {{"--keep-going", "alder", "-c", "info"}, 1},
+      {{"--help"}, 1},
+      {{"alder", "-c", "-set FG_WIDTH 4100"}, 0},  // answers nothing: only an error is told
+  };
+  for (const auto& c : cases) {
+    std::string what;
+    for (const auto& a : c.args) what += a + " ";
+    const Outcome r = qxhost(c.args, "", {}, "/dev/full");
+    EXPECT_EQ(c.status, r.status) << what << "\n" << r.err;
+    EXPECT_EQ(c.status != 0, has(r.err, "standard output cannot be written")) << what << r.err;
+    EXPECT_LE(count(r.err, "standard output cannot be written"), 1u) << r.err;
+  }
+}
+
+// A line starting with "-" may fail in every way without failing the run, an
+// unclosed quote and a word holding a NUL byte included; the same line
+// without the "-" fails it.
+TEST(Qxhost, ALineStartingWithAMinusMayFailInEveryWay) {
+  const std::string failing[] = {
+      "set FG_WIDTH 4100",                          // refused by the applet
+      "set FG_WIDTH 2048px",                        // refused by qxhost
+      "get FG_WIDTH 7",                             // a port alder lacks
+      "frobnicate",                                 // unknown command
+      "get",                                        // missing argument
+      "set FG_SHADING_BLACK_FILENAME 'a b",         // a quote not closed
+      "set \"FG_SHADING_BLACK_FILENAME a.tif",      // the same, double
+      std::string("set FG_WIDTH\0junk 512", 22),    // a word holding a NUL byte
+      "load /nonexistent/a.qcf",
+  };
+  frametest::TempDir dir;
+  for (const std::string& line : failing) {
+    for (const bool minus : {false, true}) {
+      const std::string script = dir.file("s.qxs");
+      frametest::writeFile(script, (minus ? "-" : "") + line + "\nget FG_WIDTH\n");
+      const Outcome r = qxhost({"alder", script});
+      std::string shown = line;
+      for (char& ch : shown) ch = ch == '\0' ? '@' : ch;
+      EXPECT_EQ(minus ? 0 : 1, r.status) << (minus ? "-" : "") << shown << "\n" << r.err;
+      EXPECT_TRUE(has(r.out, "FG_WIDTH = 1024\n")) << shown << ": the next line did not run\n" << r.out;
+    }
+  }
+  // A lone "-" is a command that may fail too.
+  EXPECT_EQ(0, commands("alder", {"-", "- get FG_WIDTH"}).status);
+}
+
+// A word holding a NUL byte is refused whole: no part of it before the byte
+// is taken for the word.
+TEST(Qxhost, AWordHoldingANulByteIsRefused) {
+  frametest::TempDir dir;
+  const struct {
+    std::string line;
+    std::string unchanged;  // a get whose answer stays
+  } cases[] = {
+      {std::string("set FG_WIDTH\0junk 512", 22), "FG_WIDTH = 1024\n"},
+      {std::string("set FG_WIDTH 512\0", 17), "FG_WIDTH = 1024\n"},
+      {std::string("set FG_WIDTH 512 0\0", 19), "FG_WIDTH = 1024\n"},
+      {std::string("set FG_SHADING_BLACK_FILENAME 'a\0b.tif'", 40),
+       "FG_SHADING_BLACK_FILENAME = \"\"\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string script = dir.file("nul.qxs");
+    frametest::writeFile(script, c.line + "\nget FG_WIDTH\nget FG_SHADING_BLACK_FILENAME\n");
+    const Outcome r = qxhost({"alder", script});
+    EXPECT_EQ(1, r.status) << r.err;
+    EXPECT_TRUE(has(r.err, "refused: a word holds a NUL byte")) << r.err;
+    EXPECT_TRUE(has(r.err, "\\0")) << "the byte is shown as \\0\n" << r.err;
+    EXPECT_FALSE(has(r.err, std::string(1, '\0'))) << r.err;
+    EXPECT_FALSE(has(r.out, "set to")) << r.out;
+    EXPECT_TRUE(has(r.out, c.unchanged)) << r.out;
+  }
+}
+
+// A number takes one sign, in front: a second sign is refused and nothing
+// is stored; the sign of an exponent is the exponent's own.  One run: each
+// set is followed by a get and a reset.
+TEST(Qxhost, ANumberTakesOneSignOnly) {
+  const struct {
+    const char* name;
+    const char* value;
+    const char* stored;  // what the get answers afterwards; null: refused
+    const char* reset;
+  } cases[] = {
+      {"FG_PROCESSING_GAMMA", "+-2.5", nullptr, "1"},
+      {"FG_PROCESSING_GAMMA", "-+2.5", nullptr, "1"},
+      {"FG_PROCESSING_GAMMA", "++2.5", nullptr, "1"},
+      {"FG_PROCESSING_GAMMA", "--2.5", nullptr, "1"},
+      {"FG_PROCESSING_GAMMA", "+-inf", nullptr, "1"},
+      {"FG_PROCESSING_GAMMA", "+2.5", "2.5", "1"},
+      {"FG_PROCESSING_GAMMA", "-2.5", "-2.5", "1"},
+      {"FG_PROCESSING_GAMMA", "+1e+2", "100", "1"},
+      {"FG_PROCESSING_GAMMA", "-1e-1", "-0.1", "1"},
+      {"FG_WIDTH", "+-512", nullptr, "1024"},
+      {"FG_WIDTH", "-+512", nullptr, "1024"},
+      {"FG_WIDTH", "++512", nullptr, "1024"},
+      {"FG_WIDTH", "+512", "512", "1024"},
+  };
+  std::vector<std::string> args = {"alder", "-c"};
+  std::string expected;
+  size_t refused = 0;
+  for (const auto& c : cases) {
+    const std::string name = c.name;
+    args.push_back("set " + name + " " + c.value);
+    args.push_back("get " + name);
+    args.push_back("set " + name + " " + c.reset);
+    if (c.stored != nullptr) expected += "  " + name + " set to " + c.value + "\n";
+    expected += "  " + name + " = " + (c.stored != nullptr ? c.stored : c.reset) + "\n";
+    expected += "  " + name + " set to " + c.reset + "\n";
+    if (c.stored == nullptr) ++refused;
+  }
+  const Outcome r = qxhost(args);
+  EXPECT_EQ(1, r.status) << r.err;
+  EXPECT_EQ(expected, r.out);
+  EXPECT_EQ(refused, count(r.err, "refused: ")) << r.err;
 }
 
 TEST(Qxhost, HelpPrintsTheUsageAndSucceeds) {

@@ -190,7 +190,7 @@ AppletRecord makeRecord() {
       {FG_DEVICETAPGEOMETRY, 0, 58560, false, 0},
       {FG_CAMERA_LINK_CAMTYPE, 0, 210, false, 0},
       {FG_FORMAT, 0, 6, false, 0},          {FG_GEN_LINE_GAP, 0, 12, false, 0},
-      {FG_PROCESSING_GAMMA, 0, 2.0, true, 0}, {FG_SCALINGFACTOR_RED, 0, 0.5, true, 0},
+      {FG_PROCESSING_GAMMA, 0, 1.23456789012, true, 0}, {FG_SCALINGFACTOR_RED, 0, 0.5, true, 0},
       {FG_TRIGGEROUT_SELECT6, 0, 9, false, 0},
   };
   // The design follows: the region stage, the tap selects and mirror tables,
