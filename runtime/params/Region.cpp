@@ -15,6 +15,7 @@
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
+#include "params/TapSorting.h"
 
 namespace qx {
 
@@ -104,9 +105,11 @@ uint32_t shadingWindowValue(const HandlerContext& applet, int port, Axis axis, u
   return value;
 }
 
-uint32_t clampedRoom(int64_t bound, int64_t used) {
+// A published maximum: the room the bound leaves, never below the
+// parameter's minimum.
+uint32_t clampedRoom(int64_t bound, int64_t used, int64_t minimum) {
   int64_t room = bound - used;
-  return static_cast<uint32_t>(std::clamp<int64_t>(room, 0, INT32_MAX));
+  return static_cast<uint32_t>(std::clamp<int64_t>(room, minimum, INT32_MAX));
 }
 
 }  // namespace
@@ -118,6 +121,13 @@ Bounds boundsOf(const HandlerContext& applet, int port) {
     return Bounds{int64_t{pv.cameraWidth}, int64_t{pv.cameraHeight}};
   }
   return Bounds{int64_t{p.maxWidth}, int64_t{p.maxHeight}};
+}
+
+Bounds acceptedBoundsOf(const HandlerContext& applet, int port) {
+  const AppletProfile& p = applet.profile();
+  if (p.regionBound == RegionBound::CameraSize && applet.loadingConfiguration())
+    return Bounds{int64_t{p.tapSorting->maxWidth}, int64_t{p.tapSorting->maxHeight}};
+  return boundsOf(applet, port);
 }
 
 int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step) {
@@ -215,28 +225,28 @@ void updateWidthLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_WIDTH,
                   region::clampedRoom(region::boundsOf(applet, port).width,
-                                      applet.portValues(port).xOffset));
+                                      applet.portValues(port).xOffset, applet.profile().minWidth));
   });
 }
 void updateHeightLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_HEIGHT,
                   region::clampedRoom(region::boundsOf(applet, port).height,
-                                      applet.portValues(port).yOffset));
+                                      applet.portValues(port).yOffset, applet.profile().minHeight));
   });
 }
 void updateXoffsetLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_XOFFSET,
                   region::clampedRoom(region::boundsOf(applet, port).width,
-                                      applet.portValues(port).width));
+                                      applet.portValues(port).width, 0));
   });
 }
 void updateYoffsetLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_YOFFSET,
                   region::clampedRoom(region::boundsOf(applet, port).height,
-                                      applet.portValues(port).height));
+                                      applet.portValues(port).height, 0));
   });
 }
 

@@ -69,7 +69,8 @@ void setImgSelect(HandlerContext& applet, int port, ParamValue value, bool throw
 void getImgSelect(HandlerContext& applet, int port, void* out);
 
 // Coupled limits in the port's description nodes; never raise.  A maximum
-// that would fall below 0 (a camera smaller than the region) is stored as 0.
+// that would fall below the parameter's minimum (a camera smaller than the
+// region) is stored as that minimum, so every published range holds a value.
 void updateWidthLimit(HandlerContext& applet, int port);    // FG_WIDTH max = width bound - xOffset
 void updateHeightLimit(HandlerContext& applet, int port);   // FG_HEIGHT max = height bound - yOffset
 void updateXoffsetLimit(HandlerContext& applet, int port);  // FG_XOFFSET max = width bound - width
@@ -88,6 +89,13 @@ struct Bounds {
   int64_t height;
 };
 Bounds boundsOf(const HandlerContext& applet, int port);
+// The size a new region value is checked against: the bounds, except while a
+// configuration load runs, when a camera-bounded region is checked against
+// the largest camera size of the profile's tap-sorting form.  Sets reach a
+// region larger than its camera (a smaller camera size is taken and only
+// moves the limits), so a file saved there holds one; its load takes the
+// region, then the file's camera size moves the limits as a set of it does.
+Bounds acceptedBoundsOf(const HandlerContext& applet, int port);
 
 // Range first (-6000), then the step (-7080); all in wide signed arithmetic.
 int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step);

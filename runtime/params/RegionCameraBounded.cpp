@@ -2,8 +2,10 @@
 // that the tap-sorting stage rebuilds, so it must lie inside the port's
 // stored camera size (FG_CAMERA_WIDTH x FG_CAMERA_HEIGHT; the profile's
 // regionBound says so).  A camera size below the stored region refuses every
-// region value until the region is reduced.  With shading, the shading
-// windows of every buffer follow the region (kept inside the plane).
+// region value that does not fit it; a configuration load checks the region
+// against the largest camera instead (region::acceptedBoundsOf).  With
+// shading, the shading windows of every buffer follow the region (kept
+// inside the plane).
 #include <cstdint>
 
 #include "context/HandlerContext.h"
@@ -54,7 +56,7 @@ void setWidthCameraBounded(HandlerContext& applet, int port, ParamValue value,
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   setRegionValue(applet, port, pv.width, Axis::Width, value.u, p.minWidth,
-                 region::boundsOf(applet, port).width - pv.xOffset, p.widthStep, throwOnError);
+                 region::acceptedBoundsOf(applet, port).width - pv.xOffset, p.widthStep, throwOnError);
 }
 
 void setHeightCameraBounded(HandlerContext& applet, int port, ParamValue value,
@@ -62,7 +64,7 @@ void setHeightCameraBounded(HandlerContext& applet, int port, ParamValue value,
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   setRegionValue(applet, port, pv.height, Axis::Height, value.u, p.minHeight,
-                 region::boundsOf(applet, port).height - pv.yOffset, p.heightStep, throwOnError);
+                 region::acceptedBoundsOf(applet, port).height - pv.yOffset, p.heightStep, throwOnError);
 }
 
 void setXOffsetCameraBounded(HandlerContext& applet, int port, ParamValue value,
@@ -70,7 +72,7 @@ void setXOffsetCameraBounded(HandlerContext& applet, int port, ParamValue value,
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   setRegionValue(applet, port, pv.xOffset, Axis::XOffset, value.u, 0,
-                 region::boundsOf(applet, port).width - pv.width, p.xOffsetStep, throwOnError);
+                 region::acceptedBoundsOf(applet, port).width - pv.width, p.xOffsetStep, throwOnError);
 }
 
 void setYOffsetCameraBounded(HandlerContext& applet, int port, ParamValue value,
@@ -78,7 +80,7 @@ void setYOffsetCameraBounded(HandlerContext& applet, int port, ParamValue value,
   const AppletProfile& p = applet.profile();
   PortValues& pv = applet.portValues(port);
   setRegionValue(applet, port, pv.yOffset, Axis::YOffset, value.u, 0,
-                 region::boundsOf(applet, port).height - pv.height, p.yOffsetStep, throwOnError);
+                 region::acceptedBoundsOf(applet, port).height - pv.height, p.yOffsetStep, throwOnError);
 }
 
 }  // namespace qx
