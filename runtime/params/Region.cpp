@@ -47,22 +47,12 @@ keys::BufferField bankField(Axis axis) {
 // ("Shading_ShadingBuffer_<n>_XLength"), and its UpdateROI.
 constexpr int kMaxShadingBuffers = 2;
 struct ShadingWindowKeys {
-  DesignKey xLength, yLength, xOffset, yOffset, updateRoi;
+  WindowKeys window;
+  DesignKey updateRoi;
   explicit ShadingWindowKeys(const std::string& head)
-      : xLength((head + "XLength").c_str()),
-        yLength((head + "YLength").c_str()),
-        xOffset((head + "XOffset").c_str()),
-        yOffset((head + "YOffset").c_str()),
+      : window((head + "XLength").c_str(), (head + "YLength").c_str(), (head + "XOffset").c_str(),
+               (head + "YOffset").c_str()),
         updateRoi((head + "UpdateROI").c_str()) {}
-  const DesignKey& of(Axis axis) const {
-    switch (axis) {
-      case Axis::Width: return xLength;
-      case Axis::Height: return yLength;
-      case Axis::XOffset: return xOffset;
-      case Axis::YOffset: return yOffset;
-    }
-    return xLength;
-  }
 };
 
 const ShadingWindowKeys& shadingWindowKeys(int buffers, int buffer) {
@@ -135,6 +125,31 @@ int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step) {
   return rc != kOk ? rc : checkStep(value, step);
 }
 
+int checkRegionValue(const HandlerContext& applet, int port, Axis axis, uint32_t value) {
+  const AppletProfile& p = applet.profile();
+  const PortValues& pv = const_cast<HandlerContext&>(applet).portValues(port);
+  const Bounds bounds = acceptedBoundsOf(applet, port);
+  switch (axis) {
+    case Axis::Width: return checkSize(value, p.minWidth, bounds.width - pv.xOffset, p.widthStep);
+    case Axis::Height:
+      return checkSize(value, p.minHeight, bounds.height - pv.yOffset, p.heightStep);
+    case Axis::XOffset: return checkSize(value, 0, bounds.width - pv.width, p.xOffsetStep);
+    case Axis::YOffset: return checkSize(value, 0, bounds.height - pv.height, p.yOffsetStep);
+  }
+  return kErrRange;
+}
+
+uint32_t& regionField(HandlerContext& applet, int port, Axis axis) {
+  PortValues& pv = applet.portValues(port);
+  switch (axis) {
+    case Axis::Width: return pv.width;
+    case Axis::Height: return pv.height;
+    case Axis::XOffset: return pv.xOffset;
+    case Axis::YOffset: return pv.yOffset;
+  }
+  return pv.width;
+}
+
 void writeBanks(HandlerContext& applet, int port, Axis axis, uint32_t value) {
   for (int bank = 0; bank < regionBanks(applet); ++bank)
     designWriteU32(applet, keys::buffer(bank, bankField(axis)), port, value, port);
@@ -152,13 +167,13 @@ void writeShadingWindows(HandlerContext& applet, int port, Axis axis, uint32_t v
     const int64_t room = int64_t{p.maxHeight} - window;
     if (int64_t{applet.portValues(port).height} > room) {
       for (int buffer = 0; buffer < buffers; ++buffer)
-        designWriteU32(applet, shadingWindowKeys(buffers, buffer).yLength, port,
+        designWriteU32(applet, shadingWindowKeys(buffers, buffer).window.of(Axis::Height), port,
                        static_cast<uint32_t>(std::max<int64_t>(0, room)), port);
     }
   }
   for (int buffer = 0; buffer < buffers; ++buffer) {
     const ShadingWindowKeys& k = shadingWindowKeys(buffers, buffer);
-    designWriteU32(applet, k.of(axis), port, window, port);
+    designWriteU32(applet, k.window.of(axis), port, window, port);
     designWriteU32(applet, k.updateRoi, port, 1u, port);
   }
 }
