@@ -1,7 +1,7 @@
 // Configuration lists of rowan: 95 keys in the section of its one port.  The
-// camera size and tap geometry follow the region's height, so a load checks
-// the region against the camera size in force before the load; there is no
-// shading, so the load ends with the last legacy trigger key.
+// camera size and tap geometry follow the region's height and are taken
+// together with the region; there is no shading, so the load ends with the
+// last legacy trigger key.
 #include <vector>
 
 #include "RowanTables.h"

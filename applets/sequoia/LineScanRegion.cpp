@@ -1,7 +1,7 @@
-// The region of interest of a line-scan camera port (width and X offset
-// within a line, height and Y offset in lines; the X offset moves from the
-// memory window to the ROI stage for the triple-tap camera), and the switches
-// of its 12-to-16-bit lookup table.
+// The region of interest of a line-scan camera port in lines (height and Y
+// offset: the memory window and the image heights of the trigger stage), and
+// the switches of its 12-to-16-bit lookup table.  Width and X offset within a
+// line take the shared ROI-operator form (params/Region.h).
 #include <cstdint>
 
 #include "LineScanInternal.h"
@@ -13,21 +13,11 @@ namespace sequoia {
 
 namespace {
 
-QX_DESIGN_KEY(roiXLengthKey, "ROI_X_Length")
-QX_DESIGN_KEY(roiXOffsetKey, "ROI_X_Offset")
-QX_DESIGN_KEY(dramXLengthKey, "Buffer_0_DRAM_A_0_XLength")
 QX_DESIGN_KEY(dramYLengthKey, "Buffer_0_DRAM_A_0_YLength")
-QX_DESIGN_KEY(dramXOffsetKey, "Buffer_0_DRAM_A_0_XOffset")
 QX_DESIGN_KEY(lutEnableKey, "LookupTable_EnableLUT_Value")
 
 constexpr int32_t kLutTypeCustom = 0;
 constexpr int32_t kLutTypeProcessing = 3;
-
-// The camera type whose three taps the design's extraction stage sorts; the
-// region's X offset then moves from the memory window to the ROI stage.
-bool tripleTap(const HandlerContext& applet, int32_t camType) {
-  return camType == applet.profile().camTypes.tripleTapType;
-}
 
 int checkUpper(uint32_t value, uint32_t limit, uint32_t other) {
   return int64_t{value} > int64_t{limit} - int64_t{other} ? kErrRange : kOk;
@@ -45,26 +35,6 @@ void setProcessingAccess(HandlerContext& applet, int port) {
 
 }  // namespace
 
-uint32_t dramLineLength(int32_t camType, uint32_t width, uint32_t xOffset) {
-  if (camType != 120) return width;
-  const uint32_t s = width + xOffset;
-  return (4u * s) % 6u == 0 ? 4u * s / 6u : 4u * (s / 6u) + 4u;
-}
-
-void setWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  PortValues& pv = applet.portValues(port);
-  const AppletProfile& p = applet.profile();
-  const uint32_t w = value.u;
-  int valid = w < p.minWidth ? kErrRange : checkUpper(w, p.maxWidth, pv.xOffset);
-  if (valid == kOk) valid = checkStep(w, p.widthStep);
-  const bool taken = setField(pv.width, w, valid, throwOnError, [&] {
-    writeU32(applet, roiXLengthKey(), port, w);
-    const int32_t camType = tripleTap(applet, pv.cameraLinkCamType) ? pv.cameraLinkCamType : 0;
-    writeU32(applet, dramXLengthKey(), port, dramLineLength(camType, w, pv.xOffset));
-  });
-  if (taken) updateXoffsetLimit(applet, port);
-}
-
 void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const AppletProfile& p = applet.profile();
@@ -75,22 +45,6 @@ void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnE
     writeImageHeight(applet, port, pv.yOffset, h, lineValues(applet, port).imgTriggerMode);
   });
   if (taken) updateYoffsetLimit(applet, port);
-}
-
-void setXOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  PortValues& pv = applet.portValues(port);
-  const AppletProfile& p = applet.profile();
-  const uint32_t x = value.u;
-  int valid = checkUpper(x, p.maxWidth, pv.width);
-  if (valid == kOk) valid = checkStep(x, p.xOffsetStep);
-  const bool taken = setField(pv.xOffset, x, valid, throwOnError, [&] {
-    const bool triple = tripleTap(applet, pv.cameraLinkCamType);
-    writeU32(applet, roiXOffsetKey(), port, triple ? x : 0u);
-    // The memory line length depends on the offset for the triple-tap camera.
-    sequoia::setWidth(applet, port, ParamValue::ofUInt(pv.width), true);
-    writeU32(applet, dramXOffsetKey(), port, triple ? 0u : x);
-  });
-  if (taken) updateWidthLimit(applet, port);
 }
 
 void setYOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {

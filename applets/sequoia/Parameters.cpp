@@ -2,7 +2,8 @@
 // reads the caller's value, setter (null: read-only), getter (null: the host
 // answers the get), flags, and the value field where the parameter keeps one.
 // The line trigger system, the image trigger and I/O, the output format and
-// the line-scan region are sequoia's own; the rest are shared handlers.
+// the region's height and Y offset are sequoia's own; the rest are shared
+// handlers (width and X offset take the ROI-operator form).
 #include <vector>
 
 #include "SequoiaHandlers.h"
@@ -35,9 +36,9 @@ std::vector<ParameterDef> rows() {
   rows.insert(rows.end(), {
     QX_PORT_ROW(FG_CAMERA_LINK_CAMTYPE, kInt, setCameraLinkCamTypeReapplyingOffset, getCameraLinkCamType, 0, cameraLinkCamType),
     QX_PORT_ROW(FG_USEDVAL, kInt, setUseDval, getUseDval, 0, useDval),
-    QX_PORT_ROW(FG_WIDTH, kInt, sequoia::setWidth, getWidth, 0, width),
+    QX_PORT_ROW(FG_WIDTH, kInt, setWidthRoiOperator, getWidth, 0, width),
     QX_PORT_ROW(FG_HEIGHT, kInt, sequoia::setHeight, getHeight, 0, height),
-    QX_PORT_ROW(FG_XOFFSET, kInt, sequoia::setXOffset, getXOffset, 0, xOffset),
+    QX_PORT_ROW(FG_XOFFSET, kInt, setXOffsetRoiOperator, getXOffset, 0, xOffset),
     QX_PORT_ROW(FG_YOFFSET, kInt, sequoia::setYOffset, getYOffset, 0, yOffset),
     QX_ROW(FG_FILLLEVEL, kInt, nullptr, getFillLevel, 0),
     QX_ROW(FG_OVERFLOW, kInt, nullptr, getOverflow, 0),

@@ -1,6 +1,6 @@
 // The handlers of the line-scan applet: the shared ones its tables name, and
 // its own (line trigger system, image trigger and I/O, output format table,
-// line-scan region and LUT switch).
+// the region in lines and LUT switch).
 #ifndef QX_APPLETS_SEQUOIA_SEQUOIA_HANDLERS_H
 #define QX_APPLETS_SEQUOIA_SEQUOIA_HANDLERS_H
 
@@ -108,15 +108,12 @@ void setCustomBitShiftRight(HandlerContext& applet, int port, ParamValue value, 
 int outputShift(int32_t maxBits, int32_t customShift, int32_t alignment, int32_t bitDepth,
                 int32_t* shift);
 
-// ---- region of interest and LUT switches (LineScanRegion.cpp)
-void setWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
+// ---- region in lines and LUT switches (LineScanRegion.cpp); width and X
+// offset take the shared ROI-operator form
 void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
-void setXOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setYOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setLutEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setLutType(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
-// DRAM line length of a width at an X offset for a camera type.
-uint32_t dramLineLength(int32_t camType, uint32_t width, uint32_t xOffset);
 
 }  // namespace sequoia
 }  // namespace qx

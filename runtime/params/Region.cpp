@@ -15,6 +15,7 @@
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
+#include "params/TapSorting.h"
 
 namespace qx {
 
@@ -45,22 +46,12 @@ keys::BufferField bankField(Axis axis) {
 // ("Shading_ShadingBuffer_XLength") or buffer n of several
 // ("Shading_ShadingBuffer_<n>_XLength"), and its UpdateROI.
 struct ShadingWindowKeys {
-  DesignKey xLength, yLength, xOffset, yOffset, updateRoi;
+  WindowKeys window;
+  DesignKey updateRoi;
   explicit ShadingWindowKeys(const std::string& head)
-      : xLength((head + "XLength").c_str()),
-        yLength((head + "YLength").c_str()),
-        xOffset((head + "XOffset").c_str()),
-        yOffset((head + "YOffset").c_str()),
+      : window((head + "XLength").c_str(), (head + "YLength").c_str(), (head + "XOffset").c_str(),
+               (head + "YOffset").c_str()),
         updateRoi((head + "UpdateROI").c_str()) {}
-  const DesignKey& of(Axis axis) const {
-    switch (axis) {
-      case Axis::Width: return xLength;
-      case Axis::Height: return yLength;
-      case Axis::XOffset: return xOffset;
-      case Axis::YOffset: return yOffset;
-    }
-    return xLength;
-  }
 };
 
 const ShadingWindowKeys& shadingWindowKeys(int buffers, int buffer) {
@@ -103,9 +94,11 @@ uint32_t shadingWindowValue(const HandlerContext& applet, int port, Axis axis, u
   return value;
 }
 
-uint32_t clampedRoom(int64_t bound, int64_t used) {
+// A published maximum: the room the bound leaves, never below the
+// parameter's minimum.
+uint32_t clampedRoom(int64_t bound, int64_t used, int64_t minimum) {
   int64_t room = bound - used;
-  return static_cast<uint32_t>(std::clamp<int64_t>(room, 0, INT32_MAX));
+  return static_cast<uint32_t>(std::clamp<int64_t>(room, minimum, INT32_MAX));
 }
 
 }  // namespace
@@ -119,9 +112,41 @@ Bounds boundsOf(const HandlerContext& applet, int port) {
   return Bounds{int64_t{p.maxWidth}, int64_t{p.maxHeight}};
 }
 
+Bounds acceptedBoundsOf(const HandlerContext& applet, int port) {
+  const AppletProfile& p = applet.profile();
+  if (p.regionBound == RegionBound::CameraSize && applet.loadingConfiguration())
+    return Bounds{int64_t{p.tapSorting->maxWidth}, int64_t{p.tapSorting->maxHeight}};
+  return boundsOf(applet, port);
+}
+
 int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step) {
   int rc = checkRange(value, lo, hi);
   return rc != kOk ? rc : checkStep(value, step);
+}
+
+int checkRegionValue(const HandlerContext& applet, int port, Axis axis, uint32_t value) {
+  const AppletProfile& p = applet.profile();
+  const PortValues& pv = const_cast<HandlerContext&>(applet).portValues(port);
+  const Bounds bounds = acceptedBoundsOf(applet, port);
+  switch (axis) {
+    case Axis::Width: return checkSize(value, p.minWidth, bounds.width - pv.xOffset, p.widthStep);
+    case Axis::Height:
+      return checkSize(value, p.minHeight, bounds.height - pv.yOffset, p.heightStep);
+    case Axis::XOffset: return checkSize(value, 0, bounds.width - pv.width, p.xOffsetStep);
+    case Axis::YOffset: return checkSize(value, 0, bounds.height - pv.height, p.yOffsetStep);
+  }
+  return kErrRange;
+}
+
+uint32_t& regionField(HandlerContext& applet, int port, Axis axis) {
+  PortValues& pv = applet.portValues(port);
+  switch (axis) {
+    case Axis::Width: return pv.width;
+    case Axis::Height: return pv.height;
+    case Axis::XOffset: return pv.xOffset;
+    case Axis::YOffset: return pv.yOffset;
+  }
+  return pv.width;
 }
 
 void writeBanks(HandlerContext& applet, int port, Axis axis, uint32_t value) {
@@ -141,13 +166,13 @@ void writeShadingWindows(HandlerContext& applet, int port, Axis axis, uint32_t v
     const int64_t room = int64_t{p.maxHeight} - window;
     if (int64_t{applet.portValues(port).height} > room) {
       for (int buffer = 0; buffer < buffers; ++buffer)
-        designWriteU32(applet, shadingWindowKeys(buffers, buffer).yLength, port,
+        designWriteU32(applet, shadingWindowKeys(buffers, buffer).window.of(Axis::Height), port,
                        static_cast<uint32_t>(std::max<int64_t>(0, room)), port);
     }
   }
   for (int buffer = 0; buffer < buffers; ++buffer) {
     const ShadingWindowKeys& k = shadingWindowKeys(buffers, buffer);
-    designWriteU32(applet, k.of(axis), port, window, port);
+    designWriteU32(applet, k.window.of(axis), port, window, port);
     designWriteU32(applet, k.updateRoi, port, 1u, port);
   }
 }
@@ -214,28 +239,28 @@ void updateWidthLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_WIDTH,
                   region::clampedRoom(region::boundsOf(applet, port).width,
-                                      applet.portValues(port).xOffset));
+                                      applet.portValues(port).xOffset, applet.profile().minWidth));
   });
 }
 void updateHeightLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_HEIGHT,
                   region::clampedRoom(region::boundsOf(applet, port).height,
-                                      applet.portValues(port).yOffset));
+                                      applet.portValues(port).yOffset, applet.profile().minHeight));
   });
 }
 void updateXoffsetLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_XOFFSET,
                   region::clampedRoom(region::boundsOf(applet, port).width,
-                                      applet.portValues(port).width));
+                                      applet.portValues(port).width, 0));
   });
 }
 void updateYoffsetLimit(HandlerContext& applet, int port) {
   region::quietly([&] {
     setNodeMaxU32(applet, port, FG_YOFFSET,
                   region::clampedRoom(region::boundsOf(applet, port).height,
-                                      applet.portValues(port).height));
+                                      applet.portValues(port).height, 0));
   });
 }
 

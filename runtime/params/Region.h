@@ -23,12 +23,13 @@
 #define QX_PARAMS_REGION_H
 
 #include <cstdint>
+#include <utility>
 
+#include "design/Design.h"
+#include "params/Contract.h"
 #include "params/Handler.h"
 
 namespace qx {
-
-class DesignKey;
 
 // ---- banks form (today's area applets)
 void setWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
@@ -73,7 +74,8 @@ void setImgSelect(HandlerContext& applet, int port, ParamValue value, bool throw
 void getImgSelect(HandlerContext& applet, int port, void* out);
 
 // Coupled limits in the port's description nodes; never raise.  A maximum
-// that would fall below 0 (a camera smaller than the region) is stored as 0.
+// that would fall below the parameter's minimum (a camera smaller than the
+// region) is stored as that minimum, so every published range holds a value.
 void updateWidthLimit(HandlerContext& applet, int port);    // FG_WIDTH max = width bound - xOffset
 void updateHeightLimit(HandlerContext& applet, int port);   // FG_HEIGHT max = height bound - yOffset
 void updateXoffsetLimit(HandlerContext& applet, int port);  // FG_XOFFSET max = width bound - width
@@ -96,11 +98,51 @@ struct Bounds {
   int64_t height;
 };
 Bounds boundsOf(const HandlerContext& applet, int port);
+// The size a new region value is checked against: the bounds, except while a
+// configuration load runs, when a camera-bounded region is checked against
+// the largest camera size of the profile's tap-sorting form.  Sets reach a
+// region larger than its camera (a smaller camera size is taken and only
+// moves the limits), so a file saved there holds one; its load takes the
+// region, then the file's camera size moves the limits as a set of it does.
+Bounds acceptedBoundsOf(const HandlerContext& applet, int port);
 
 // Range first (-6000), then the step (-7080); all in wide signed arithmetic.
 int checkSize(int64_t value, int64_t lo, int64_t hi, uint32_t step);
 
+// The four values of a region, in this order.
 enum class Axis { Width, Height, XOffset, YOffset };
+
+// The limit updaters that follow a change of one field of the region.
+void updateLimitsAfter(HandlerContext& applet, int port, Axis axis);
+
+// One design key per axis of a window.
+class WindowKeys {
+ public:
+  WindowKeys(const char* xLength, const char* yLength, const char* xOffset, const char* yOffset)
+      : keys_{DesignKey(xLength), DesignKey(yLength), DesignKey(xOffset), DesignKey(yOffset)} {}
+  const DesignKey& of(Axis axis) const { return keys_[static_cast<int>(axis)]; }
+
+ private:
+  DesignKey keys_[4];  // in the order of Axis
+};
+
+// The check of a new value of one axis of the port's region: at least the
+// profile's minimum (0 for an offset), inside the room its partner leaves in
+// the accepted bounds, then the profile's step.
+int checkRegionValue(const HandlerContext& applet, int port, Axis axis, uint32_t value);
+// The port's stored value of one axis.
+uint32_t& regionField(HandlerContext& applet, int port, Axis axis);
+
+// The steps of every region setter: the value is checked, stored, `write`
+// makes the form's design writes (a code it throws puts the old value back),
+// and a value taken moves the limits that follow it.
+template <typename Write>
+void setRegionValue(HandlerContext& applet, int port, Axis axis, uint32_t value,
+                    bool throwOnError, Write&& write) {
+  if (setField(regionField(applet, port, axis), value, checkRegionValue(applet, port, axis, value),
+               throwOnError, std::forward<Write>(write)))
+    updateLimitsAfter(applet, port, axis);
+}
 
 // The value of one window field written to every bank of the profile.
 void writeBanks(HandlerContext& applet, int port, Axis axis, uint32_t value);
@@ -110,9 +152,6 @@ void writeShadingWindows(HandlerContext& applet, int port, Axis axis, uint32_t v
 // The port's Bayer pattern written again for the new offset parity; nothing
 // without a Bayer stage.
 void reapplyBayer(HandlerContext& applet, int port);
-
-// The limit updaters that follow a change of one field of the region.
-void updateLimitsAfter(HandlerContext& applet, int port, Axis axis);
 
 }  // namespace region
 

@@ -1,67 +1,42 @@
 // The banks form of the region: every frame-buffer bank of the profile takes
-// the window; shading windows and the Bayer phase follow it.
+// the window; the Bayer phase follows a new offset, then the shading windows
+// follow the region.
 #include <cstdint>
 
 #include "context/HandlerContext.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
-#include "params/PortValues.h"
 #include "params/Region.h"
 
 namespace qx {
 
 using region::Axis;
 
+namespace {
+
+void setBanksValue(HandlerContext& applet, int port, Axis axis, uint32_t v, bool throwOnError) {
+  region::setRegionValue(applet, port, axis, v, throwOnError, [&] {
+    region::writeBanks(applet, port, axis, v);
+    if (axis == Axis::XOffset || axis == Axis::YOffset) region::reapplyBayer(applet, port);
+    region::writeShadingWindows(applet, port, axis, v);
+  });
+}
+
+}  // namespace
+
 void setWidth(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t w = value.u;
-  int rc = region::checkSize(w, p.minWidth, region::boundsOf(applet, port).width - pv.xOffset,
-                             p.widthStep);
-  if (setField(pv.width, w, rc, throwOnError, [&] {
-        region::writeBanks(applet, port, Axis::Width, w);
-        region::writeShadingWindows(applet, port, Axis::Width, w);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::Width);
+  setBanksValue(applet, port, Axis::Width, value.u, throwOnError);
 }
 
 void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t h = value.u;
-  int rc = region::checkSize(h, p.minHeight, region::boundsOf(applet, port).height - pv.yOffset,
-                             p.heightStep);
-  if (setField(pv.height, h, rc, throwOnError, [&] {
-        region::writeBanks(applet, port, Axis::Height, h);
-        region::writeShadingWindows(applet, port, Axis::Height, h);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::Height);
+  setBanksValue(applet, port, Axis::Height, value.u, throwOnError);
 }
 
 void setXOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t x = value.u;
-  int rc = region::checkSize(x, 0, region::boundsOf(applet, port).width - pv.width, p.xOffsetStep);
-  if (setField(pv.xOffset, x, rc, throwOnError, [&] {
-        region::writeBanks(applet, port, Axis::XOffset, x);
-        region::reapplyBayer(applet, port);
-        region::writeShadingWindows(applet, port, Axis::XOffset, x);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::XOffset);
+  setBanksValue(applet, port, Axis::XOffset, value.u, throwOnError);
 }
 
 void setYOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t y = value.u;
-  int rc = region::checkSize(y, 0, region::boundsOf(applet, port).height - pv.height, p.yOffsetStep);
-  if (setField(pv.yOffset, y, rc, throwOnError, [&] {
-        region::writeBanks(applet, port, Axis::YOffset, y);
-        region::reapplyBayer(applet, port);
-        region::writeShadingWindows(applet, port, Axis::YOffset, y);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::YOffset);
+  setBanksValue(applet, port, Axis::YOffset, value.u, throwOnError);
 }
 
 }  // namespace qx

@@ -8,7 +8,6 @@
 
 #include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/PortValues.h"
@@ -40,31 +39,22 @@ uint32_t div16BankLineLength(uint32_t s) {
 }
 
 void setWidthDiv16(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
   const uint32_t w = value.u;
-  const int rc = region::checkSize(w, p.minWidth, region::boundsOf(applet, port).width - pv.xOffset,
-                                   p.widthStep);
-  if (setField(pv.width, w, rc, throwOnError, [&] {
-        const uint32_t end = w + pv.xOffset;  // both checked against the bound
-        designWriteU32(applet, lineEndKey(), port, end / kUnit, port);
-        region::writeBanks(applet, port, Axis::Width, div16BankLineLength(end));
-        region::writeShadingWindows(applet, port, Axis::Width, w);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::Width);
+  region::setRegionValue(applet, port, Axis::Width, w, throwOnError, [&] {
+    const uint32_t end = w + applet.portValues(port).xOffset;  // both checked against the bound
+    designWriteU32(applet, lineEndKey(), port, end / kUnit, port);
+    region::writeBanks(applet, port, Axis::Width, div16BankLineLength(end));
+    region::writeShadingWindows(applet, port, Axis::Width, w);
+  });
 }
 
 void setXOffsetDiv16(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
   const uint32_t x = value.u;
-  const int rc = region::checkSize(x, 0, region::boundsOf(applet, port).width - pv.width, p.xOffsetStep);
-  if (setField(pv.xOffset, x, rc, throwOnError, [&] {
-        designWriteU32(applet, xOffsetKey(), port, x / kUnit, port);
-        setWidthDiv16(applet, port, ParamValue::ofUInt(pv.width), true);
-        region::writeShadingWindows(applet, port, Axis::XOffset, x);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::XOffset);
+  region::setRegionValue(applet, port, Axis::XOffset, x, throwOnError, [&] {
+    designWriteU32(applet, xOffsetKey(), port, x / kUnit, port);
+    setWidthDiv16(applet, port, ParamValue::ofUInt(applet.portValues(port).width), true);
+    region::writeShadingWindows(applet, port, Axis::XOffset, x);
+  });
 }
 
 }  // namespace qx

@@ -42,59 +42,42 @@ uint32_t tripleTapLineLength(uint32_t s) {
 }
 
 void setWidthRoiOperator(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t w = value.u;
-  int rc = region::checkSize(w, p.minWidth, region::boundsOf(applet, port).width - pv.xOffset,
-                             p.widthStep);
-  if (setField(pv.width, w, rc, throwOnError, [&] {
-        const uint32_t line =
-            tripleTapMode(applet, pv) ? tripleTapLineLength(w + pv.xOffset) : w;
-        designWriteU32(applet, roiXLength(), port, w, port);
-        region::writeBanks(applet, port, Axis::Width, line);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::Width);
+  const uint32_t w = value.u;
+  region::setRegionValue(applet, port, Axis::Width, w, throwOnError, [&] {
+    const PortValues& pv = applet.portValues(port);
+    const uint32_t line = tripleTapMode(applet, pv) ? tripleTapLineLength(w + pv.xOffset) : w;
+    designWriteU32(applet, roiXLength(), port, w, port);
+    region::writeBanks(applet, port, Axis::Width, line);
+  });
 }
 
 void setHeightRoiOperator(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t h = value.u;
-  int rc = region::checkSize(h, p.minHeight, region::boundsOf(applet, port).height - pv.yOffset,
-                             p.heightStep);
-  if (setField(pv.height, h, rc, throwOnError,
-               [&] { region::writeBanks(applet, port, Axis::Height, h); }))
-    region::updateLimitsAfter(applet, port, Axis::Height);
+  const uint32_t h = value.u;
+  region::setRegionValue(applet, port, Axis::Height, h, throwOnError,
+                         [&] { region::writeBanks(applet, port, Axis::Height, h); });
 }
 
 void setXOffsetRoiOperator(HandlerContext& applet, int port, ParamValue value,
                            bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t x = value.u;
-  int rc = region::checkSize(x, 0, region::boundsOf(applet, port).width - pv.width, p.xOffsetStep);
-  if (setField(pv.xOffset, x, rc, throwOnError, [&] {
-        const bool operatorTakesOffset = tripleTapMode(applet, pv);
-        designWriteU32(applet, roiXOffset(), port, operatorTakesOffset ? x : 0u, port);
-        // The line length depends on the offset in triple-tap mode.
-        setWidthRoiOperator(applet, port, ParamValue::ofUInt(pv.width), true);
-        region::writeBanks(applet, port, Axis::XOffset, operatorTakesOffset ? 0u : x);
-        region::reapplyBayer(applet, port);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::XOffset);
+  const uint32_t x = value.u;
+  region::setRegionValue(applet, port, Axis::XOffset, x, throwOnError, [&] {
+    const PortValues& pv = applet.portValues(port);
+    const bool operatorTakesOffset = tripleTapMode(applet, pv);
+    designWriteU32(applet, roiXOffset(), port, operatorTakesOffset ? x : 0u, port);
+    // The line length depends on the offset in triple-tap mode.
+    setWidthRoiOperator(applet, port, ParamValue::ofUInt(pv.width), true);
+    region::writeBanks(applet, port, Axis::XOffset, operatorTakesOffset ? 0u : x);
+    region::reapplyBayer(applet, port);
+  });
 }
 
 void setYOffsetRoiOperator(HandlerContext& applet, int port, ParamValue value,
                            bool throwOnError) {
-  const AppletProfile& p = applet.profile();
-  PortValues& pv = applet.portValues(port);
-  uint32_t y = value.u;
-  int rc = region::checkSize(y, 0, region::boundsOf(applet, port).height - pv.height, p.yOffsetStep);
-  if (setField(pv.yOffset, y, rc, throwOnError, [&] {
-        region::writeBanks(applet, port, Axis::YOffset, y);
-        region::reapplyBayer(applet, port);
-      }))
-    region::updateLimitsAfter(applet, port, Axis::YOffset);
+  const uint32_t y = value.u;
+  region::setRegionValue(applet, port, Axis::YOffset, y, throwOnError, [&] {
+    region::writeBanks(applet, port, Axis::YOffset, y);
+    region::reapplyBayer(applet, port);
+  });
 }
 
 }  // namespace qx

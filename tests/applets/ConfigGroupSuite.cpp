@@ -86,14 +86,23 @@ class Probe {
 
   // A fresh object loads `file`; what it holds afterwards.
   Held loadFresh(const std::string& file) {
-    Held h;
     boardsim::clearLog();
     int error = 0;
     void* object = x_.Std_entry(board(), &error, 0);
     EXPECT_NE(nullptr, object) << error;
-    if (object == nullptr) return h;
+    if (object == nullptr) return Held{};
     void** cell = &object;
-    h.loadResult = x_.Fg_loadConfig(cell, file.c_str());
+    const int loadResult = x_.Fg_loadConfig(cell, file.c_str());
+    Held h = holding(cell);
+    h.loadResult = loadResult;
+    x_.Fg_FreeGrabber(cell);
+    return h;
+  }
+
+  // What an object holds now; the register and host writes are those the
+  // board logged since its log was cleared.
+  Held holding(void** cell) {
+    Held h;
     // Every design value the applet resolves (what a read answers now).
     for (const DesignPath& path : applet_.designPaths()) {
       if (path.path == nullptr) continue;
@@ -156,7 +165,6 @@ class Probe {
         h.file += sectionOf(port) + " " + k.key + "=" + (rc == 0 ? value : "error " + std::to_string(rc)) + "\n";
       }
     }
-    x_.Fg_FreeGrabber(cell);
     return h;
   }
 
@@ -350,6 +358,13 @@ TEST_P(ConfigSuite, ARefusedRegionValueTakesTheWholeRegionBack) {
   // The largest width and height the region's bound allows (offsets 0).
   const int64_t widthBound = cameraBounded ? held(FG_CAMERA_WIDTH) : wStep.max + held(FG_XOFFSET);
   const int64_t heightBound = cameraBounded ? held(FG_CAMERA_HEIGHT) : hStep.max + held(FG_YOFFSET);
+  // What a load checks the region against: the same bound, or for a region
+  // bounded by the camera size the largest camera (sets reach a region
+  // larger than its camera, and a file saved there loads as saved).
+  const int64_t widthLoadBound =
+      cameraBounded ? limitsOf(x(), cell, FG_CAMERA_WIDTH, port).max : widthBound;
+  const int64_t heightLoadBound =
+      cameraBounded ? limitsOf(x(), cell, FG_CAMERA_HEIGHT, port).max : heightBound;
   auto text = [](int64_t v) { return std::to_string(v); };
   // An offset the load refuses: off its step, or past the bound.
   auto badOffset = [&](const Limits& step, int64_t bound) {
@@ -360,9 +375,9 @@ TEST_P(ConfigSuite, ARefusedRegionValueTakesTheWholeRegionBack) {
     std::vector<std::pair<int, std::string>> edits;  // parameter, value text
   };
   std::vector<Case> cases = {
-      {"x offset refused", {{FG_WIDTH, text(width - 2 * wStep.inc)}, {FG_XOFFSET, badOffset(xStep, widthBound)}}},
-      {"y offset refused", {{FG_HEIGHT, text(height - 2 * hStep.inc)}, {FG_YOFFSET, badOffset(yStep, heightBound)}}},
-      {"width refused", {{FG_XOFFSET, text(xStep.inc)}, {FG_WIDTH, text(widthBound + wStep.inc)}}},
+      {"x offset refused", {{FG_WIDTH, text(width - 2 * wStep.inc)}, {FG_XOFFSET, badOffset(xStep, widthLoadBound)}}},
+      {"y offset refused", {{FG_HEIGHT, text(height - 2 * hStep.inc)}, {FG_YOFFSET, badOffset(yStep, heightLoadBound)}}},
+      {"width refused", {{FG_XOFFSET, text(xStep.inc)}, {FG_WIDTH, text(widthLoadBound + wStep.inc)}}},
   };
   if (cameraBounded) {
     cases.push_back({"camera width refused", {{FG_CAMERA_WIDTH, "8200"}, {FG_WIDTH, "8200"}}});
@@ -374,7 +389,7 @@ TEST_P(ConfigSuite, ARefusedRegionValueTakesTheWholeRegionBack) {
       if (types->data.enumeration.entryValues[e] == 120)
         cases.push_back({"x offset refused, triple tap",
                          {{FG_CAMERA_LINK_CAMTYPE, "120"}, {FG_WIDTH, text(width - 2 * wStep.inc)},
-                          {FG_XOFFSET, badOffset(xStep, widthBound)}}});
+                          {FG_XOFFSET, badOffset(xStep, widthLoadBound)}}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -414,6 +429,70 @@ TEST_P(ConfigSuite, ARefusedRegionValueTakesTheWholeRegionBack) {
     x().Fg_FreeGrabber(object);
     *object = nullptr;
   }
+}
+
+// Every integer node of the ports' descriptions whose maximum lies below its
+// minimum, one line each.
+std::string disorderedLimits(const frametest::Exports& x, void** cell, int ports) {
+  std::string out;
+  for (int port = 0; port < ports; ++port) {
+    std::vector<const ParameterInfoNode*> nodes;
+    collectTreeNodes(x.Fg_getParameterInfo(cell, port), nullptr, &nodes);
+    for (const ParameterInfoNode* n : nodes) {
+      const bool below = (n->kind == PI_INT && n->data.u32.max < n->data.u32.min) ||
+                         (n->kind == PI_SIGNED_INT && n->data.i32.max < n->data.i32.min) ||
+                         (n->kind == PI_INT64 && n->data.u64.max < n->data.u64.min) ||
+                         (n->kind == PI_SIGNED_INT64 && n->data.i64.max < n->data.i64.min);
+      if (below) out += std::to_string(port) + " " + (n->name != nullptr ? n->name : "?") + "\n";
+    }
+  }
+  return out;
+}
+
+// A state reached by ordinary sets is saved, and a fresh object that loads
+// the file holds it: the same values, design and limits.  The state takes
+// every value of the record's cases on every port and, where the region must
+// fit in the camera size, a camera narrower than the region's right edge and
+// lower than its top offset (the camera size is taken, only the limits
+// move; no maximum falls below its minimum).
+TEST_P(ConfigSuite, AStateReachedBySetsLoadsBackAsSaved) {
+  Probe probe(x(), applet());
+  boardsim::clearLog();
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  for (int port = 0; port < applet().ports; ++port) {
+    // The values of the record's cases that a file carries (no actions such
+    // as a software trigger).  A value that the state of a later case
+    // refuses stays as it was: the state is whatever the sets gave.
+    for (const NumericCase& c : applet().numericCases) {
+      if (probe.keyOf(c.id) == nullptr) continue;
+      for (const Pre& p : c.pre) setNumber(cell, p.id, p.value, port);
+      setNumber(cell, c.id, c.good, port);
+    }
+    if (row(FG_CAMERA_WIDTH) == nullptr) continue;
+    const RegionStep smallerCamera[] = {
+        {FG_CAMERA_WIDTH, 8192, 0},  {FG_CAMERA_HEIGHT, 8192, 0}, {FG_WIDTH, 2176, 0},
+        {FG_XOFFSET, 2048, 0},       {FG_HEIGHT, 1024, 0},        {FG_YOFFSET, 3000, 0},
+        {FG_CAMERA_WIDTH, 3392, 0},  {FG_CAMERA_HEIGHT, 2000, 0},
+    };
+    for (const RegionStep& s : smallerCamera)
+      ASSERT_EQ(s.code, setInt(cell, s.id, s.value, port)) << row(s.id)->name << " = " << s.value;
+  }
+  EXPECT_EQ("", disorderedLimits(x(), cell, applet().ports));
+  const std::string path = probe.file("state.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+  Held saved = probe.holding(cell);
+  Held loaded = probe.loadFresh(path);
+  EXPECT_EQ(0, loaded.loadResult);
+  // The queue switch is written with the queue's full value (which the
+  // comparison leaves out) by a change of the queue mode outside the
+  // generator mode only: a generator started since keeps the switch of the
+  // last such change.
+  for (Held* h : {&saved, &loaded})
+    for (auto it = h->hardware.begin(); it != h->hardware.end();)
+      it = it->first.find("_Generators_Queue_QueueEnabled_") != std::string::npos ? h->hardware.erase(it)
+                                                                                 : std::next(it);
+  EXPECT_EQ("", Probe::differences(saved, loaded));
 }
 
 // A load whose closing shading apply fails (a good gray reference, a missing

@@ -189,7 +189,7 @@ AppletRecord makeRecord() {
       {"offset beyond a shrunk camera",
        {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 8, 0}, {FG_XOFFSET, 8000, 0}, {FG_CAMERA_WIDTH, 1024, 0},
         {FG_WIDTH, 8, -6000}, {FG_WIDTH, -8, -6000}, {FG_XOFFSET, -8, -6000}},
-       {{FG_WIDTH, 0}, {FG_XOFFSET, 1016}}},
+       {{FG_WIDTH, 8}, {FG_XOFFSET, 1016}}},
   };
   s.widthMin = 8;
   s.widthInc = 8;

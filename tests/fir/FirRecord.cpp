@@ -159,6 +159,18 @@ AppletRecord makeRecord() {
       {"y offset 100 on it",
        {{FG_CAMERA_WIDTH, 512, 0}, {FG_CAMERA_HEIGHT, 4000, 0}, {FG_YOFFSET, 100, 0}},
        {{FG_HEIGHT, 3900}}},
+      {"a camera below the y offset: the height's maximum stays at its minimum",
+       {{FG_CAMERA_HEIGHT, 8192, 0}, {FG_YOFFSET, 3000, 0}, {FG_CAMERA_HEIGHT, 2000, 0}},
+       {{FG_HEIGHT, 2}, {FG_YOFFSET, 976}}},
+      {"a region that fits the narrower camera is taken again",
+       {{FG_CAMERA_WIDTH, 8192, 0}, {FG_WIDTH, 2176, 0}, {FG_XOFFSET, 2048, 0},
+        {FG_CAMERA_WIDTH, 3392, 0}, {FG_XOFFSET, 1224, -6000}, {FG_XOFFSET, 1216, 0},
+        {FG_XOFFSET, 2048, -6000}, {FG_WIDTH, 1344, 0}, {FG_XOFFSET, 2048, 0}},
+       {{FG_WIDTH, 1344}, {FG_XOFFSET, 2048}}},
+      {"a region that fits the lower camera is taken again",
+       {{FG_CAMERA_HEIGHT, 8192, 0}, {FG_YOFFSET, 3000, 0}, {FG_CAMERA_HEIGHT, 2000, 0},
+        {FG_HEIGHT, 2, -6000}, {FG_YOFFSET, 977, -6000}, {FG_YOFFSET, 976, 0}},
+       {{FG_HEIGHT, 1024}, {FG_YOFFSET, 976}}},
   };
   // The region's values reach the region stage.
   s.writeCases = {

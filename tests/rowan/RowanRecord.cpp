@@ -241,7 +241,8 @@ AppletRecord makeRecord() {
         {FG_YOFFSET, 99, -6000}, {FG_YOFFSET, 0, 0}, {FG_HEIGHT, 100, 0}}},
   };
   // The description's limits follow the camera size; after a shrink below
-  // the region they show 0, never a negative or wrapped value.
+  // the region they show the minimum (16 for the width, 2 for the height, 0
+  // for the offsets), never a negative or wrapped value.
   const struct {
     RegionStep step;
     int64_t widthMax, heightMax, xOffsetMax, yOffsetMax;
@@ -252,9 +253,9 @@ AppletRecord makeRecord() {
       {{FG_XOFFSET, 1024, 0}, 3072, 1024, 3584, 0},
       {{FG_CAMERA_HEIGHT, 2048, 0}, 3072, 2048, 3584, 1024},
       {{FG_YOFFSET, 1000, 0}, 3072, 1048, 3584, 1024},
-      {{FG_CAMERA_WIDTH, 512, 0}, 0, 1048, 0, 1024},  // below offset + width
-      {{FG_CAMERA_HEIGHT, 512, 0}, 0, 0, 0, 0},       // below offset + height
-      {{FG_CAMERA_HEIGHT, 8192, 0}, 0, 7192, 0, 7168},
+      {{FG_CAMERA_WIDTH, 512, 0}, 16, 1048, 0, 1024},  // below offset + width
+      {{FG_CAMERA_HEIGHT, 512, 0}, 16, 2, 0, 0},       // below offset + height
+      {{FG_CAMERA_HEIGHT, 8192, 0}, 16, 7192, 0, 7168},
   };
   std::vector<RegionStep> steps;
   for (const auto& l : limits) {

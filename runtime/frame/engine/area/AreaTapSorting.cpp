@@ -28,7 +28,10 @@ std::vector<ParameterDef> tapSortingParameters() {
   };
 }
 
-// The region is checked against the camera size: both are taken together.
+// The region is checked against the camera size: both are taken together.  A
+// load checks the region against the largest camera and the file's camera
+// size then only moves the limits, so a file saved with a camera smaller than
+// its region loads as it was saved.
 std::vector<ConfigKey> tapSortingConfigKeys() {
   return {
       takenWith(QX_CONFIG_KEY(FG_CAMERA_WIDTH, kIntKey), kRegionGroup),
