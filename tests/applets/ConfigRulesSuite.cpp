@@ -4,6 +4,7 @@
 // that follow loaded values, texts the format carries back, sections only at
 // line starts, whole-file replacement and the process locale left alone.
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <clocale>
@@ -277,6 +278,29 @@ TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
   ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
   EXPECT_EQ(held, getText(fresh, FG_LUT_CUSTOM_FILE, lastPort()));
   EXPECT_EQ(0, x().Fg_saveConfig(fresh, dir.file("again.qcf").c_str()));
+}
+
+// A FIFO or a directory named like a configuration file is refused at once
+// like a file that cannot be opened (-2076, last error -5000): the load never
+// waits for a FIFO's writer, and nothing changes.
+TEST_P(ConfigSuite, AFileThatIsNoRegularFileIsRefusedAtOnce) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string fifo = dir.file("fifo.qcf");
+  ASSERT_TRUE(frametest::makeFifo(fifo));
+  const std::string folder = dir.file("folder.qcf");
+  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+  for (const std::string& path : {fifo, folder}) {
+    SCOPED_TRACE(path);
+    boardsim::clearLog();
+    int rc = 0;
+    EXPECT_TRUE(frametest::returnsWithoutAWriter(
+        fifo, [&] { rc = x().Fg_loadConfig(cell, path.c_str()); }));
+    EXPECT_EQ(-2076, rc);
+    EXPECT_EQ(-5000, x().Fg_getLastErrorNumber(cell));
+    EXPECT_EQ(0u, hardwareWrites());
+  }
 }
 
 // A save replaces the file only when complete: nothing but the file is left

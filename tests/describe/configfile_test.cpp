@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "FrameTestSupport.h"
 #include "TempPath.h"
 #include "describe/Fg_ConfigFileParser.h"
 #include "describe/TextNumbers.h"
@@ -235,6 +237,28 @@ TEST(ConfigFile, FileTypeAndExistence) {
   const std::string wrongType = tempPath(".txt");
   writeFile(wrongType, kGolden);
   EXPECT_FALSE(Fg_ConfigFileParser(nullptr, wrongType.c_str(), true).isOpen());
+}
+
+// A FIFO or a directory named like a configuration file is not opened, in
+// either mode, and the check never waits for a FIFO's writer.
+TEST(ConfigFile, OnlyRegularFilesAreOpened) {
+  frametest::TempDir dir;
+  const std::string fifo = dir.file("fifo.qcf");
+  ASSERT_TRUE(frametest::makeFifo(fifo));
+  const std::string folder = dir.file("folder.qcf");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  for (const std::string& path : {fifo, folder}) {
+    SCOPED_TRACE(path);
+    bool exists = true, readOnly = true, update = true;
+    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+      exists = Fg_ConfigFileParser::checkFileExist(path.c_str());
+      readOnly = Fg_ConfigFileParser(nullptr, path.c_str(), true).isOpen();
+      update = Fg_ConfigFileParser(nullptr, path.c_str(), false).isOpen();
+    }));
+    EXPECT_FALSE(exists);
+    EXPECT_FALSE(readOnly);
+    EXPECT_FALSE(update);
+  }
 }
 
 TEST(ConfigFile, ReaderEdgeCases) {
@@ -467,6 +491,102 @@ TEST(ConfigFile, SectionsAndKeysOnlyAtTheStartOfTheirOwnLine) {
   int32_t after = 0;
   EXPECT_EQ(r.parsePortIntKey(0, "FG_AFTER", &after), 0);
   EXPECT_EQ(after, 7);
+}
+
+// The index keeps of each key only its first line after each header line;
+// every look-up still finds the first line after its section's first header.
+TEST(ConfigFile, LookUpsFindTheFirstLineAfterTheirHeader) {
+  const std::string path = tempPath(".qcf");
+  writeFile(path,
+            "FG_PRE=1;\n"
+            "[Kamerasektion]\nAktivePort=0;\n"
+            "[Port A]\nFG_A=1;\nFG_A=2;\n"
+            "[Port A]=9;\n"  // a header of its own, and a key line of "[Port A]"
+            "FG_B=3;\n"
+            "[Port B]\nFG_A=4;\nFG_C=5;\nFG_A=44;\n"
+            "[Port A]\n"  // the section's second header starts nothing
+            "FG_C=6;\nFG_D=7;\n"
+            "[S]=1;\n[S]=2;\n[S]=3;\n");
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;  // null: missing
+  } cases[] = {
+      {"[Port A]", "FG_A", "1"},          {"[Port B]", "FG_A", "4"},
+      {"[Port A]", "FG_B", "3"},          {"[Port A]", "FG_C", "5"},
+      {"[Port B]", "FG_C", "5"},          {"[Port A]", "FG_D", "7"},
+      {"[Port A]", "[Port A]", "9"},      {"[Port A]=9;", "FG_A", "4"},
+      {"[S]=1;", "[S]", "2"},             {"[S]=2;", "[S]", "3"},
+      {"[S]=3;", "[S]", nullptr},          {"[Kamerasektion]\n", "FG_PRE", nullptr},
+      {"[Kamerasektion]\n", "AktivePort", "0"}, {"[Port C]", "FG_A", nullptr},
+  };
+  char text[Fg_ConfigFileParser::kValueBufferSize];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.key);
+    EXPECT_EQ(p.parseKey(c.section, c.key, text), c.value ? 0 : -8000);
+    EXPECT_STREQ(c.value ? c.value : "Error", text);
+  }
+  // Within the port's own section only: up to the next header line.
+  struct InSection {
+    int port;
+    const char* key;
+    const char* value;
+  } own[] = {{0, "FG_A", "1"}, {0, "FG_B", nullptr}, {0, "FG_C", nullptr},
+             {1, "FG_A", "4"}, {1, "FG_C", "5"},    {1, "FG_D", nullptr}};
+  for (const InSection& c : own) {
+    SCOPED_TRACE(std::to_string(c.port) + " " + c.key);
+    std::string_view value;
+    EXPECT_EQ(p.portValueInSection(c.port, c.key, &value), c.value ? 0 : -8000);
+    if (c.value) {
+      EXPECT_EQ(c.value, value);
+    }
+  }
+}
+
+// Where the stream of an open file of `path` stands, from the process's own
+// view of its descriptors; -1 when the file is not open.
+long long openFilePosition(const std::string& path) {
+  long long position = -1;
+  if (DIR* d = ::opendir("/proc/self/fd")) {
+    while (dirent* e = ::readdir(d)) {
+      char target[4096];
+      const std::string link = std::string("/proc/self/fd/") + e->d_name;
+      const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+      if (n <= 0 || std::string(target, static_cast<size_t>(n)) != path) continue;
+      std::istringstream info(readFile(std::string("/proc/self/fdinfo/") + e->d_name));
+      std::string word;
+      while (info >> word)
+        if (word == "pos:") info >> position;
+    }
+    ::closedir(d);
+  }
+  return position;
+}
+
+// A file of the largest size is read; one byte more is refused from its size
+// without a byte of it being read (the files are sparse: they cost no disk).
+TEST(ConfigFile, AFileAboveTheLimitIsNotRead) {
+  const std::string header = "[Kamerasektion]\nAktivePort=3;\n";
+  for (const size_t size : {Fg_ConfigFileParser::kMaxFileSize, Fg_ConfigFileParser::kMaxFileSize + 1}) {
+    SCOPED_TRACE(size);
+    const std::string path = tempPath(".qcf");
+    writeFile(path, header);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
+    Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+    ASSERT_TRUE(p.isOpen());
+    int32_t active = -1;
+    const bool taken = size <= Fg_ConfigFileParser::kMaxFileSize;
+    EXPECT_EQ(p.parseIntKeyFromHeader("AktivePort", &active), taken ? 0 : -1);
+    EXPECT_EQ(active, taken ? 3 : -1);
+    const long long position = openFilePosition(path);
+    if (taken) {
+      EXPECT_GT(position, 0);
+    } else {
+      EXPECT_EQ(position, 0);
+    }
+    ::unlink(path.c_str());
+  }
 }
 
 TEST(ConfigFile, ReadingNeverChangesTheFile) {
