@@ -40,11 +40,30 @@ std::string_view trimmedHeader(const char* text, size_t n) {
   return std::string_view(text, n);
 }
 
-// The value of a key line: after '=', leading '=', ';' and apostrophes
-// skipped, up to the next of these characters or the end of the line.
+// A quoted text that starts at `open` (an apostrophe) and runs to the last
+// "';" of the line (so it may hold ';', '=' and apostrophes itself): true
+// and the text between them, or false when the line holds no "';" after the
+// opening apostrophe.
+bool quotedText(const char* open, const char* end, std::string_view* text) {
+  for (const char* q = end - 1; q > open + 1; --q) {
+    if (q[-1] == '\'' && q[0] == ';') {
+      *text = std::string_view(open + 1, static_cast<size_t>(q - 1 - (open + 1)));
+      return true;
+    }
+  }
+  return false;
+}
+
+// The value of a key line.  A quoted text (an apostrophe right after the
+// '=') is taken whole, up to the "';" that ends the line.  Otherwise, as for
+// numbers: leading '=', ';' and apostrophes skipped, up to the next of these
+// characters or the end of the line.  The two rules agree on every text
+// without ';', '=' and apostrophes.
 std::string_view valueOfKeyLine(const char* line, size_t length, size_t keyLen) {
   const char* p = line + keyLen + 1;
   const char* end = line + length;
+  std::string_view quoted;
+  if (p < end && *p == '\'' && quotedText(p, end, &quoted)) return quoted;
   while (p < end && isValueDelimiter(*p)) ++p;
   if (p < end && (*p == '\r' || *p == '\n')) return std::string_view(p, 0);
   const char* q = p;
@@ -530,9 +549,17 @@ int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out) {
     // The key at the start of the line, followed by its value or nothing.
     if (length < keyLen || std::memcmp(line, key, keyLen) != 0) continue;
     if (length > keyLen && !isDelim(line[keyLen]) && line[keyLen] != '\n') continue;
-    // The second token when the line is split at '=' and apostrophes.
     const char* p = line;
     const char* end = line + length;
+    // A quoted text is taken whole, as the value of a key line is.
+    std::string_view quoted;
+    if (length > keyLen + 1 && line[keyLen] == '=' && line[keyLen + 1] == '\'' &&
+        quotedText(line + keyLen + 1, end, &quoted)) {
+      copyOut(quoted, out);
+      return 0;
+    }
+    // Otherwise the second token when the line is split at '=' and
+    // apostrophes.
     while (p < end && isDelim(*p)) ++p;   // leading delimiters
     while (p < end && !isDelim(*p)) ++p;  // first token
     while (p < end && isDelim(*p)) ++p;   // first group of delimiters

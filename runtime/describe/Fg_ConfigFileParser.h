@@ -31,6 +31,11 @@
 // at the first line after the header of its section that starts with the key
 // and '=' - in a later section too, when the key's own section lacks it.  A
 // UTF-8 byte-order mark before the first line is skipped.
+//
+// Values: a quoted text - an apostrophe right after the '=' - runs to the
+// last "';" of its line, so a text holding ';', '=' or apostrophes loads back
+// as it was written; any other value runs from the '=' to the first ';', '='
+// or apostrophe.  Both give the same on every text without those characters.
 #ifndef QX_DESCRIBE_FG_CONFIG_FILE_PARSER_H
 #define QX_DESCRIBE_FG_CONFIG_FILE_PARSER_H
 

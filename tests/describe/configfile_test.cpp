@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -300,7 +301,7 @@ TEST(ConfigFile, ReaderEdgeCases) {
     const char* value;
   } texts[] = {
       {0, "FG_EMPTY", 0, ""},          {0, "FG_WIDTH", 0, "640"},
-      {0, "FG_TEXT", 0, "a"},          {0, "FG_NOSEMI", 0, "12\n"},
+      {0, "FG_TEXT", 0, "a;b"},        {0, "FG_NOSEMI", 0, "12\n"},
       {0, "FG_INDENT", -8000, "Error"}, {0, "FG_ONLY_B", 0, "77"},
       {1, "FG_WIDTH", 0, "320"},       {1, "FG_EMPTY", -8000, "Error"},
       {0, "FG_AFTER", -8000, "Error"}, {0, "FG_MISSING", -8000, "Error"},
@@ -491,6 +492,108 @@ TEST(ConfigFile, SectionsAndKeysOnlyAtTheStartOfTheirOwnLine) {
   int32_t after = 0;
   EXPECT_EQ(r.parsePortIntKey(0, "FG_AFTER", &after), 0);
   EXPECT_EQ(after, 7);
+}
+
+// Quoted texts run to the "';" that ends their line: a text holding ';', '='
+// or apostrophes (a LUT file under "O'Brien/") loads back as written, in the
+// port sections and in the header alike, and the lines after it read as
+// before.
+TEST(ConfigFile, QuotedTextsLoadBackWhole) {
+  const std::string texts[] = {
+      "/luts/O'Brien/a.lut", "/luts/a=b/c.lut", "a;b", "x';y", "'", "''", "';", "'x'", "end'",
+      ";",                   "=",               "a';b';c", "=';'=", "",  "C:\\a b\\c.lut",
+      "abc';  ",             "FG_WIDTH=5;",     "[Port B]"};
+  const std::string vendor = "O'Neil=Works; GmbH";
+  const std::string path = tempPath(".qcf");
+  {
+    Fg_ConfigFileParser w(nullptr, nullptr, false);
+    ASSERT_TRUE(w.setSaveFile(path.c_str()));
+    w.writeConfigFileHeader();
+    w.writeConfigFile("Hersteller", vendor.c_str());
+    w.writeConfigFile("Typ", "a'b");
+    w.writeConfigFileIntKey("AktivePort", 0);
+    w.writePortSection(0);
+    for (size_t i = 0; i < std::size(texts); ++i) {
+      w.writeConfigFile(("FG_T" + std::to_string(i)).c_str(), texts[i].c_str());
+      w.writeConfigFileIntKey(("FG_N" + std::to_string(i)).c_str(), static_cast<int32_t>(i));
+    }
+    w.writePortSection(1);
+    w.writeConfigFileIntKey("FG_WIDTH", 7);
+    ASSERT_EQ(w.close(), 0);
+  }
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  ASSERT_TRUE(p.isOpen());
+  char text[Fg_ConfigFileParser::kValueBufferSize];
+  ASSERT_EQ(p.parseKeyFromLine("Hersteller", text), 0);
+  EXPECT_EQ(vendor, text);
+  ASSERT_EQ(p.parseKeyFromLine("Typ", text), 0);
+  EXPECT_STREQ("a'b", text);
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(texts[i]);
+    const std::string key = "FG_T" + std::to_string(i);
+    ASSERT_EQ(p.parsePortKey(0, key.c_str(), text), 0);
+    EXPECT_EQ(texts[i], text);
+    std::string whole;
+    ASSERT_EQ(p.parsePortText(0, key.c_str(), &whole), 0);
+    EXPECT_EQ(texts[i], whole);
+    std::string_view inSection;
+    ASSERT_EQ(p.portValueInSection(0, key.c_str(), &inSection), 0);
+    EXPECT_EQ(texts[i], inSection);
+    int32_t n = -1;
+    EXPECT_EQ(p.parsePortIntKey(0, ("FG_N" + std::to_string(i)).c_str(), &n), 0);
+    EXPECT_EQ(static_cast<int32_t>(i), n);
+  }
+  int32_t width = 0;
+  EXPECT_EQ(p.parsePortIntKey(1, "FG_WIDTH", &width), 0);
+  EXPECT_EQ(7, width);
+}
+
+// The value as the reader of earlier versions took it: leading ';', '=' and
+// apostrophes skipped, up to the next of them.  Files written then held no
+// such character inside a text (the setters refused them).
+std::string earlierValue(const std::string& line, size_t keyLen) {
+  auto delimiter = [](char c) { return c == ';' || c == '=' || c == '\''; };
+  size_t p = keyLen + 1;
+  while (p < line.size() && delimiter(line[p])) ++p;
+  size_t q = p;
+  while (q < line.size() && !delimiter(line[q])) ++q;
+  return line.substr(p, q - p);
+}
+
+// Files written the earlier way read as before: every key of the golden
+// file, the saved file of the fuzz corpus and lines of other forms give what
+// the earlier reader gave.
+TEST(ConfigFile, FilesWrittenEarlierReadAsBefore) {
+  const std::string forms =
+      "FG_A='abc';\nFG_B='';\nFG_C=12;\nFG_D='C:\\x y.lut';\nFG_E='abc'\nFG_F=';\n"
+      "FG_G=='v';\nFG_H=abc'def';\nFG_I='abc';x\nFG_J='abc';  \nFG_K= 'abc';\n";
+  for (const std::string& body : {std::string(kGolden), readFile(QX_CONFIG_CORPUS "/alder.qcf"),
+                                  "[Kamerasektion]\n[Port A]\n" + forms}) {
+    ASSERT_FALSE(body.empty());
+    const std::string path = tempPath(".qcf");
+    writeFile(path, body);
+    Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+    ASSERT_TRUE(p.isOpen());
+    std::istringstream lines(body);
+    std::string line;
+    int port = -1, checked = 0;
+    while (std::getline(lines, line)) {
+      if (line.rfind("[Port ", 0) == 0) port = line[6] - 'A';
+      const size_t eq = line.find('=');
+      if (port < 0 || eq == std::string::npos) continue;
+      const std::string key = line.substr(0, eq);
+      SCOPED_TRACE(line);
+      char text[Fg_ConfigFileParser::kValueBufferSize];
+      ASSERT_EQ(p.parsePortKey(port, key.c_str(), text), 0);
+      EXPECT_EQ(earlierValue(line, key.size()), text);
+      ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    char text[Fg_ConfigFileParser::kValueBufferSize];
+    if (p.parseKeyFromLine("Hersteller", text) == 0) {
+      EXPECT_STREQ("Korvane Works GmbH", text);
+    }
+  }
 }
 
 // The index keeps of each key only its first line after each header line;
