@@ -14,6 +14,15 @@
 //    for any cost per line.  `per_byte_ratio` is the padded file's CPU
 //    time per byte over the plain file's: a load linear in the file's size
 //    stays near 1 (at most 3), one that grows with its square near 70.
+//  - Fg_loadConfig(largest file, blank lines / key lines): the applet's own
+//    file with lines added at the top of each port section until it is as
+//    large as a load takes (Fg_ConfigFileParser::kMaxFileSize, 64 MiB; 4 MiB
+//    in smoke mode): empty lines, or short lines of unknown keys as above.
+//    Every heap allocation of the process is counted (HeapUse.h):
+//    `peak_per_byte` is the highest heap use during the load above the use
+//    just before it, over the file's size; `small_multiple` is 1 while it
+//    stays at most 2 (the file read whole once, an index of a fraction of
+//    it).  Run for the first applet only: the reader is the same for all.
 //
 // Each case runs its baseline just before each iteration (paired), and
 // reports wall time as the iteration time, then CPU time of the process
@@ -23,12 +32,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "HeapUse.h"
+#include "describe/Fg_ConfigFileParser.h"
 
 namespace {
 
@@ -85,36 +97,44 @@ void configuration(benchmark::State& state, const std::string& path, ConfigOp op
     state.counters["within_10"] = state.counters["cpu_ratio"] <= 10.0 ? 1 : 0;
 }
 
-// The file with short lines of unknown keys added at the top of each port
-// section (so every look-up of the load has them before its key) until it
-// holds `factor` times its bytes.
-std::string padded(const std::string& text, size_t factor) {
+// The file with lines added at the top of each port section (so every
+// look-up of the load has them before its key) until it holds `target`
+// bytes: short lines of unknown keys ("P07=3;"), or empty lines.
+std::string paddedTo(const std::string& text, size_t target, bool blank) {
   std::vector<size_t> sections;
   for (size_t at = text.find("\n[Port "); at != std::string::npos;
        at = text.find("\n[Port ", at + 1)) {
     const size_t end = text.find('\n', at + 1);
     if (end != std::string::npos) sections.push_back(end + 1);
   }
-  if (sections.empty()) return text;
-  const size_t target = text.size() * factor;
-  const size_t perSection = (target - text.size()) / sections.size();
+  if (sections.empty() || target <= text.size()) return text;
+  const size_t padding = target - text.size();
   std::string out;
   out.reserve(target + 64);
   size_t from = 0;
   unsigned long n = 0;
-  for (size_t at : sections) {
+  for (size_t s = 0; s < sections.size(); ++s) {
+    const size_t at = sections[s];
     out.append(text, from, at - from);
-    const size_t stop = out.size() + perSection;
+    // The last section takes what the division leaves.
+    size_t bytes = padding / sections.size();
+    if (s + 1 == sections.size()) bytes = padding - (padding / sections.size()) * s;
+    const size_t stop = out.size() + bytes;
     char line[64];
-    while (out.size() < stop) {
+    while (!blank && out.size() + 16 < stop) {
       const int len = std::snprintf(line, sizeof line, "P%02lu=%lu;\n", n % 64, n % 10);
       out.append(line, static_cast<size_t>(len));
       ++n;
     }
+    out.append(stop - out.size(), '\n');
     from = at;
   }
   out.append(text, from, std::string::npos);
   return out;
+}
+
+std::string padded(const std::string& text, size_t factor) {
+  return paddedTo(text, text.size() * factor, false);
 }
 
 void paddedLoad(benchmark::State& state, const std::string& path, size_t factor) {
@@ -147,6 +167,42 @@ void paddedLoad(benchmark::State& state, const std::string& path, size_t factor)
   state.counters["linear"] = state.counters["per_byte_ratio"] <= 3.0 ? 1 : 0;
 }
 
+// Peak heap use of a load of the largest file over its size.
+void largestFileLoad(benchmark::State& state, const std::string& path, bool blank) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  frametest::TempDir dir;
+  const std::string qcf = dir.file("plain.qcf");
+  const std::string big = dir.file("largest.qcf");
+  void** cell = s->cell();
+  const auto load = s->x().Fg_loadConfig;
+  QX_BENCH_REQUIRE(state, s->x().Fg_saveConfig(cell, qcf.c_str()) == 0, "Fg_saveConfig fails");
+  const size_t size = smoke() ? size_t(4) << 20 : qx::Fg_ConfigFileParser::kMaxFileSize;
+  {
+    const std::string text = paddedTo(readFileOnce(qcf), size, blank);
+    QX_BENCH_REQUIRE(state, text.size() == size, "the file is not of the size");
+    writeFileOnce(big, text);
+  }
+  double peak = 0.0, cpu = 0.0;
+  int64_t runs = 0;
+  int failures = 0;
+  for (auto _ : state) {
+    const int64_t before = heapInUse();
+    resetHeapPeak();
+    const Cost c = measure([&] { failures += load(cell, big.c_str()) != 0; });
+    state.SetIterationTime(c.wall);
+    peak = std::max(peak, static_cast<double>(heapPeak() - before));
+    cpu += c.cpu;
+    ++runs;
+  }
+  QX_BENCH_REQUIRE(state, failures == 0, "Fg_loadConfig fails");
+  state.counters["bytes"] = static_cast<double>(size);
+  state.counters["peak_MiB"] = peak / (1024.0 * 1024.0);
+  state.counters["peak_per_byte"] = peak / static_cast<double>(size);
+  state.counters["small_multiple"] = peak <= 2.0 * static_cast<double>(size) ? 1 : 0;
+  state.counters["cpu_ms"] = runs > 0 ? cpu / static_cast<double>(runs) * 1e3 : 0.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +219,21 @@ int main(int argc, char** argv) {
     reg("Fg_saveConfig+Fg_loadConfig",
         [path](benchmark::State& s) { configuration(s, path, ConfigOp::SaveAndLoad); });
     reg("Fg_loadConfig(padded x70)", [path](benchmark::State& s) { paddedLoad(s, path, 70); });
+  }
+  // The largest file, for the first applet only (the reader is shared).
+  const std::vector<std::string> plugins = appletPlugins();
+  if (!plugins.empty()) {
+    const std::string path = plugins.front();
+    for (bool blank : {true, false}) {
+      benchmark::RegisterBenchmark(
+          ("Fg_loadConfig(largest file, " + std::string(blank ? "blank lines" : "key lines") +
+           ")/" + appletName(path))
+              .c_str(),
+          [path, blank](benchmark::State& s) { largestFileLoad(s, path, blank); })
+          ->Unit(benchmark::kMillisecond)
+          ->UseManualTime()
+          ->Iterations(heavyIterations(3));
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   freeStartedApplets();  // objects freed before the board's state goes away

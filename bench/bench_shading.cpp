@@ -32,8 +32,8 @@
 // once, on a fresh object, after an earlier object's applies have left the
 // simulated host's read-back buffers in place (so the host allocates nothing
 // during the measured apply).  Every heap allocation of the process is counted
-// (malloc is replaced in this program, so the plug-in's and the libraries'
-// allocations go through it): `peak_MiB` is the highest heap use during the
+// (malloc is replaced in this program, HeapUse.h, so the plug-in's and the
+// libraries' allocations go through it): `peak_MiB` is the highest heap use during the
 // apply above the use just before it, `planes_MiB` what the apply leaves held
 // (the coefficient planes, made on first use), `references_MiB` the samples of
 // both references, and `budget_ratio` = peak / (planes + references + a tenth
@@ -43,7 +43,6 @@
 // temporary folder.  These cases run a fixed small number of iterations; in
 // smoke mode one, and only the first applet runs all of them (the others the
 // 8-bit apply).
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -60,78 +59,15 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "HeapUse.h"
 #include "params/ParameterIds.h"
 #include "pictio.h"
 
 // ---- allocation counter (operator new of the whole process)
 namespace {
 std::atomic<uint64_t> gAllocations{0};
-
-// ---- heap use of the whole process: malloc and its relatives are replaced
-// here and forward to the C library's own, counting the usable size of every
-// block.
-std::atomic<int64_t> gHeapLive{0};
-std::atomic<int64_t> gHeapPeak{0};
-
-void heapAdd(void* p) {
-  if (p == nullptr) return;
-  const int64_t now = gHeapLive.fetch_add(static_cast<int64_t>(malloc_usable_size(p)),
-                                          std::memory_order_relaxed) +
-                      static_cast<int64_t>(malloc_usable_size(p));
-  int64_t peak = gHeapPeak.load(std::memory_order_relaxed);
-  while (now > peak && !gHeapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-  }
-}
-void heapRemove(void* p) {
-  if (p != nullptr)
-    gHeapLive.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
-}
 }  // namespace
 
-extern "C" {
-void* __libc_malloc(size_t);
-void __libc_free(void*);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
-
-void* malloc(size_t n) {
-  void* p = __libc_malloc(n);
-  heapAdd(p);
-  return p;
-}
-void free(void* p) {
-  heapRemove(p);
-  __libc_free(p);
-}
-void* calloc(size_t n, size_t size) {
-  void* p = __libc_calloc(n, size);
-  heapAdd(p);
-  return p;
-}
-void* realloc(void* old, size_t n) {
-  const int64_t before = old != nullptr ? static_cast<int64_t>(malloc_usable_size(old)) : 0;
-  void* p = __libc_realloc(old, n);
-  if (p == nullptr) return nullptr;  // the old block stays
-  gHeapLive.fetch_sub(before, std::memory_order_relaxed);
-  heapAdd(p);
-  return p;
-}
-void* memalign(size_t alignment, size_t n) {
-  void* p = __libc_memalign(alignment, n);
-  heapAdd(p);
-  return p;
-}
-void* aligned_alloc(size_t alignment, size_t n) { return memalign(alignment, n); }
-int posix_memalign(void** out, size_t alignment, size_t n) {
-  void* p = memalign(alignment, n);
-  if (p == nullptr) return ENOMEM;
-  *out = p;
-  return 0;
-}
-void* valloc(size_t n) { return memalign(4096, n); }
-void* pvalloc(size_t n) { return memalign(4096, (n + 4095) & ~size_t{4095}); }
-}
 void* operator new(std::size_t n) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
@@ -606,15 +542,15 @@ void applyPeakMemory(benchmark::State& state, const std::string& path, int side)
       state.ResumeTiming();
       continue;
     }
-    const int64_t before = gHeapLive.load();
-    gHeapPeak.store(before);
+    const int64_t before = heapInUse();
+    resetHeapPeak();
     state.ResumeTiming();
     const auto t0 = Clock::now();
     if (set(s->cell(), FG_SHADING_APPLY_SETTINGS, &apply, 0, kInt) != 0) ++failures;
     seconds += secondsSince(t0);
     state.PauseTiming();
-    peak = std::max(peak, static_cast<double>(gHeapPeak.load() - before));
-    planes = static_cast<double>(gHeapLive.load() - before);
+    peak = std::max(peak, static_cast<double>(heapPeak() - before));
+    planes = static_cast<double>(heapInUse() - before);
     ++runs;
     s.reset();
     state.ResumeTiming();

@@ -19,6 +19,9 @@ namespace {
 
 const char kHeaderSection[] = "[Kamerasektion]\n";
 
+static_assert(Fg_ConfigFileParser::kMaxFileSize < UINT32_MAX,
+              "offsets into the file are 32-bit numbers");
+
 bool hasLineBreak(const char* text) {
   return text && (std::strchr(text, '\n') || std::strchr(text, '\r'));
 }
@@ -37,11 +40,30 @@ std::string_view trimmedHeader(const char* text, size_t n) {
   return std::string_view(text, n);
 }
 
-// The value of a key line: after '=', leading '=', ';' and apostrophes
-// skipped, up to the next of these characters or the end of the line.
+// A quoted text that starts at `open` (an apostrophe) and runs to the last
+// "';" of the line (so it may hold ';', '=' and apostrophes itself): true
+// and the text between them, or false when the line holds no "';" after the
+// opening apostrophe.
+bool quotedText(const char* open, const char* end, std::string_view* text) {
+  for (const char* q = end - 1; q > open + 1; --q) {
+    if (q[-1] == '\'' && q[0] == ';') {
+      *text = std::string_view(open + 1, static_cast<size_t>(q - 1 - (open + 1)));
+      return true;
+    }
+  }
+  return false;
+}
+
+// The value of a key line.  A quoted text (an apostrophe right after the
+// '=') is taken whole, up to the "';" that ends the line.  Otherwise, as for
+// numbers: leading '=', ';' and apostrophes skipped, up to the next of these
+// characters or the end of the line.  The two rules agree on every text
+// without ';', '=' and apostrophes.
 std::string_view valueOfKeyLine(const char* line, size_t length, size_t keyLen) {
   const char* p = line + keyLen + 1;
   const char* end = line + length;
+  std::string_view quoted;
+  if (p < end && *p == '\'' && quotedText(p, end, &quoted)) return quoted;
   while (p < end && isValueDelimiter(*p)) ++p;
   if (p < end && (*p == '\r' || *p == '\n')) return std::string_view(p, 0);
   const char* q = p;
@@ -55,17 +77,38 @@ void copyOut(std::string_view value, char* out) {
   out[n] = '\0';
 }
 
+// The line that starts at `at` of the index's text: its length (with its
+// line feed, when it has one) and where the next line starts.  A line ends at
+// its line feed, at a NUL (which ends a line cut at a NUL byte) or at the end
+// of the text; the text is followed by a NUL as every std::string is.
+const char* lineAt(const std::string& text, size_t at, size_t* length, size_t* next) {
+  const char* line = text.data() + at;
+  const size_t content = std::strcspn(line, "\n");
+  const bool feed = line[content] == '\n';
+  *length = content + (feed ? 1 : 0);
+  *next = std::min(at + content + 1, text.size());
+  return line;
+}
+
+// A name of the index: a span of its text.
+struct Span {
+  uint32_t at = 0, size = 0;
+};
+
 // Names (keys, section headers) numbered in the order they are first seen:
-// an open-addressing table of views into the index's text, so indexing a
-// file allocates nothing per name.
+// an open-addressing table of spans of the index's text, so indexing a file
+// allocates nothing per line.
 class NameTable {
  public:
   static constexpr uint32_t kNone = UINT32_MAX;
 
-  // The number of `name`, a new one when it is not known yet.
-  uint32_t add(std::string_view name) {
-    if ((names_.size() + 1) * 2 > slots_.size()) grow();
-    uint32_t& slot = slotOf(name);
+  explicit NameTable(const std::string& text) : text_(text) {}
+
+  // The number of `name` (a span of the text), a new one when it is not
+  // known yet.
+  uint32_t add(Span name) {
+    if ((names_.size() + 1) * 4 > slots_.size() * 3) grow();
+    uint32_t& slot = slotOf(view(name));
     if (slot == 0) {
       names_.push_back(name);
       slot = static_cast<uint32_t>(names_.size());
@@ -80,12 +123,14 @@ class NameTable {
   size_t size() const { return names_.size(); }
 
  private:
+  std::string_view view(Span s) const { return std::string_view(text_.data() + s.at, s.size); }
+
   // The slot holding `name`, or the empty slot where it goes.
   uint32_t& slotOf(std::string_view name) {
     const size_t mask = slots_.size() - 1;
     for (size_t at = std::hash<std::string_view>()(name) & mask;; at = (at + 1) & mask) {
       uint32_t& slot = slots_[at];
-      if (slot == 0 || names_[slot - 1] == name) return slot;
+      if (slot == 0 || view(names_[slot - 1]) == name) return slot;
     }
   }
   void grow() {
@@ -95,58 +140,92 @@ class NameTable {
     const size_t mask = slots_.size() - 1;
     for (uint32_t slot : old) {
       if (slot == 0) continue;
-      size_t at = std::hash<std::string_view>()(names_[slot - 1]) & mask;
+      size_t at = std::hash<std::string_view>()(view(names_[slot - 1])) & mask;
       while (slots_[at] != 0) at = (at + 1) & mask;
       slots_[at] = slot;
     }
   }
 
-  std::vector<std::string_view> names_;
+  const std::string& text_;
+  std::vector<Span> names_;
   std::vector<uint32_t> slots_;  // a name's number + 1; 0 is empty
 };
 
 }  // namespace
 
-// The file's lines, read and indexed once, in one pass over its bytes.  Each
-// line is kept with its line end ("\n", also for CR LF), or without one at
-// the end of the file; a NUL ends a line's content (and drops its line end).
+// The file's text, read once and compacted (a byte-order mark and the CR of
+// CR LF dropped; a line cut at a NUL byte ends in a NUL instead of its line
+// feed), and an index of it kept within a small multiple of its size: lines
+// are found by their offset in the text, and only key lines and section
+// headers have entries, of 32 bits each.
+//
+// A look-up wants the first line after a section's first header that starts
+// with a key and '='.  So of a key's lines only the first after each header
+// line is kept (a later one before the next header is the first after no
+// header), and none before the file's first header.  A section is known by
+// its first header line and the header line that follows that one.
 struct Fg_ConfigFileParser::Index {
   std::string text;
-  std::vector<std::pair<size_t, size_t>> lines;  // start and length in `text`
-  // Keys and section headers are views into `text`, which is complete before
-  // they are made and never changes afterwards.  The lines of key k are
-  // keyLines[keyStart[k] .. keyStart[k + 1]), ascending.
-  NameTable keys;
+  NameTable keys{text};
+  // The kept lines of key k, by their offset, ascending:
+  // keyLines[keyStart[k] .. keyStart[k + 1]).
   std::vector<uint32_t> keyStart;
   std::vector<uint32_t> keyLines;
-  NameTable sections;
-  std::vector<uint32_t> sectionLines;  // first header line of each section name
-  std::vector<uint32_t> headerLines;   // every header line
+  NameTable sections{text};
+  // Per section name: its first header line, and the next header line after
+  // that one (kNoLine when none follows).
+  std::vector<uint32_t> sectionLine;
+  std::vector<uint32_t> sectionEnd;
 
-  const char* line(size_t i, size_t* length) const {
-    *length = lines[i].second;
-    return text.data() + lines[i].first;
+  static constexpr uint32_t kNoLine = UINT32_MAX;
+
+  const char* line(uint32_t at, size_t* length) const {
+    size_t next = 0;
+    return lineAt(text, at, length, &next);
   }
 };
 
 namespace {
 
-// The whole file, or nothing when it is larger than `limit` or unreadable.
+// The whole file, or nothing when it is larger than `limit` - known from its
+// size before anything is read - or cannot be read.  A file that grows while
+// it is read is read up to the limit and refused beyond it.
 std::string readWhole(std::FILE* file, size_t limit) {
   std::string raw;
   if (file == nullptr) return raw;
-  std::rewind(file);
   struct stat st {};
-  if (::fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-      static_cast<uint64_t>(st.st_size) <= limit)
-    raw.reserve(static_cast<size_t>(st.st_size) + 1);
-  char chunk[65536];
-  size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    raw.append(chunk, n);
+  if (::fstat(fileno(file), &st) != 0 || st.st_size < 0 ||
+      static_cast<uint64_t>(st.st_size) > limit)
+    return raw;
+  std::rewind(file);
+  // One byte more than the size, to see the end of the file.
+  raw.resize(static_cast<size_t>(st.st_size) + 1);
+  size_t got = 0;
+  for (;;) {
+    got += std::fread(&raw[got], 1, raw.size() - got, file);
+    if (got < raw.size()) break;
     if (raw.size() > limit) return std::string();
+    raw.resize(std::min(raw.size() * 2, limit + 1));
   }
+  raw.resize(got);
   return raw;
+}
+
+// Calls fn(start, length) for every line of the text; `length` counts the
+// line feed, when the line has one.
+template <typename Fn>
+void forEachLine(const std::string& text, Fn&& fn) {
+  size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == '\n') {  // an empty line: neither a key nor a header
+      ++at;
+      continue;
+    }
+    size_t length = 0, next = 0;
+    lineAt(text, at, &length, &next);
+    fn(static_cast<uint32_t>(at), length);
+    at = next;
+  }
 }
 
 }  // namespace
@@ -154,72 +233,118 @@ std::string readWhole(std::FILE* file, size_t limit) {
 const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
   if (index_) return *index_;
   auto idx = std::make_shared<Index>();
-  // One pass over the bytes: each line is found, compacted in place (a
-  // byte-order mark, the CR of CR LF and what follows a NUL dropped; the
-  // write position never passes the read position) and its key or section
-  // header numbered.  The names are views into the text, whose buffer stays
-  // where it is (it only shrinks at the end).
   idx->text = readWhole(file_, kMaxFileSize);
-  char* const data = idx->text.data();
-  const size_t size = idx->text.size();
-  std::vector<uint32_t> keyOfLine;
-  std::vector<uint32_t> perKey;
-  size_t pos = 0;
-  size_t out = 0;
-  if (idx->text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
-  while (pos < size && idx->lines.size() < UINT32_MAX) {
-    const void* nl = std::memchr(data + pos, '\n', size - pos);
-    const bool hasEnd = nl != nullptr;
-    const size_t end = hasEnd ? static_cast<size_t>(static_cast<const char*>(nl) - data) : size;
-    size_t contentEnd = end;
-    if (hasEnd && contentEnd > pos && data[contentEnd - 1] == '\r') --contentEnd;
-    const void* nul = std::memchr(data + pos, '\0', contentEnd - pos);
-    const bool cut = nul != nullptr;
-    if (cut) contentEnd = static_cast<size_t>(static_cast<const char*>(nul) - data);
-    const size_t start = out;
-    const size_t content = contentEnd - pos;
-    if (out != pos) std::memmove(data + out, data + pos, content);
-    out += content;
-    if (hasEnd && !cut) data[out++] = '\n';
-    const uint32_t lineNumber = static_cast<uint32_t>(idx->lines.size());
-    idx->lines.emplace_back(start, out - start);
-    pos = hasEnd ? end + 1 : size;
+  std::string& text = idx->text;
 
-    const char* line = data + start;
-    uint32_t key = NameTable::kNone;
-    if (const void* eq = std::memchr(line, '=', content)) {
-      key = idx->keys.add(
-          std::string_view(line, static_cast<size_t>(static_cast<const char*>(eq) - line)));
-      if (key == perKey.size()) perKey.push_back(0);
-      ++perKey[key];
+  // Compaction in place: the write position never passes the read position.
+  // A text without a byte-order mark, CR and NUL stays as it is.
+  const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  if (bom || std::memchr(text.data(), '\r', text.size()) != nullptr ||
+      std::memchr(text.data(), '\0', text.size()) != nullptr) {
+    char* const data = text.data();
+    const size_t size = text.size();
+    size_t pos = bom ? 3 : 0;
+    size_t out = 0;
+    while (pos < size) {
+      if (data[pos] == '\n') {  // an empty line
+        data[out++] = '\n';
+        ++pos;
+        continue;
+      }
+      const void* nl = std::memchr(data + pos, '\n', size - pos);
+      const bool hasEnd = nl != nullptr;
+      const size_t end = hasEnd ? static_cast<size_t>(static_cast<const char*>(nl) - data) : size;
+      size_t contentEnd = end;
+      if (hasEnd && contentEnd > pos && data[contentEnd - 1] == '\r') --contentEnd;
+      const void* nul = std::memchr(data + pos, '\0', contentEnd - pos);
+      const bool cut = nul != nullptr;
+      if (cut) contentEnd = static_cast<size_t>(static_cast<const char*>(nul) - data);
+      const size_t content = contentEnd - pos;
+      if (out != pos) std::memmove(data + out, data + pos, content);
+      out += content;
+      // A cut line keeps its NUL (the byte was there): it ends the line.
+      if (cut)
+        data[out++] = '\0';
+      else if (hasEnd)
+        data[out++] = '\n';
+      pos = hasEnd ? end + 1 : size;
     }
-    keyOfLine.push_back(key);
-    if (content > 0 && line[0] == '[') {
-      const uint32_t s = idx->sections.add(trimmedHeader(line, out - start));
-      if (s == idx->sectionLines.size()) idx->sectionLines.push_back(lineNumber);
-      idx->headerLines.push_back(lineNumber);
-    }
+    text.resize(out);
   }
-  idx->text.resize(out);
 
-  // The lines of every key in one array, in line order.
-  idx->keyStart.assign(perKey.size() + 1, 0);
-  for (size_t k = 0; k < perKey.size(); ++k) idx->keyStart[k + 1] = idx->keyStart[k] + perKey[k];
+  // Two passes over the lines: the first numbers the keys and sections and
+  // counts the key lines kept, the second files them, so that no array grows
+  // beyond what it holds.  A key line that is a header line itself counts
+  // before its header.
+  std::vector<uint32_t> lastHeader;  // per key: the header count when last kept
+  std::vector<uint32_t> kept;        // per key: lines kept
+  uint32_t headers = 0;
+  uint32_t firstOfPrevious = NameTable::kNone;  // section whose first header came last
+  forEachLine(text, [&](uint32_t at, size_t length) {
+    const char* line = text.data() + at;
+    const size_t content = length - (length > 0 && line[length - 1] == '\n' ? 1 : 0);
+    if (headers > 0) {
+      if (const void* eq = std::memchr(line, '=', content)) {
+        const uint32_t k = idx->keys.add(
+            Span{at, static_cast<uint32_t>(static_cast<const char*>(eq) - line)});
+        if (k == kept.size()) {
+          kept.push_back(0);
+          lastHeader.push_back(0);
+        }
+        if (lastHeader[k] != headers) {
+          lastHeader[k] = headers;
+          ++kept[k];
+        }
+      }
+    }
+    if (content > 0 && line[0] == '[') {
+      const std::string_view name = trimmedHeader(line, length);
+      const uint32_t s = idx->sections.add(
+          Span{static_cast<uint32_t>(name.data() - text.data()), static_cast<uint32_t>(name.size())});
+      if (firstOfPrevious != NameTable::kNone) idx->sectionEnd[firstOfPrevious] = at;
+      firstOfPrevious = NameTable::kNone;
+      if (s == idx->sectionLine.size()) {
+        idx->sectionLine.push_back(at);
+        idx->sectionEnd.push_back(Index::kNoLine);
+        firstOfPrevious = s;
+      }
+      ++headers;
+    }
+  });
+
+  idx->keyStart.assign(kept.size() + 1, 0);
+  for (size_t k = 0; k < kept.size(); ++k) idx->keyStart[k + 1] = idx->keyStart[k] + kept[k];
   idx->keyLines.resize(idx->keyStart.back());
-  std::vector<uint32_t> fill(idx->keyStart.begin(), idx->keyStart.end() - 1);
-  for (size_t i = 0; i < keyOfLine.size(); ++i)
-    if (keyOfLine[i] != NameTable::kNone) idx->keyLines[fill[keyOfLine[i]]++] = static_cast<uint32_t>(i);
+  std::vector<uint32_t>& fill = kept;  // per key: where its next line goes
+  std::copy(idx->keyStart.begin(), idx->keyStart.end() - 1, fill.begin());
+  std::fill(lastHeader.begin(), lastHeader.end(), 0);
+  headers = 0;
+  forEachLine(text, [&](uint32_t at, size_t length) {
+    const char* line = text.data() + at;
+    const size_t content = length - (length > 0 && line[length - 1] == '\n' ? 1 : 0);
+    if (headers > 0) {
+      if (const void* eq = std::memchr(line, '=', content)) {
+        const uint32_t k = idx->keys.find(
+            std::string_view(line, static_cast<size_t>(static_cast<const char*>(eq) - line)));
+        if (lastHeader[k] != headers) {
+          lastHeader[k] = headers;
+          idx->keyLines[fill[k]++] = at;
+        }
+      }
+    }
+    if (content > 0 && line[0] == '[') ++headers;
+  });
   index_ = idx;
   return *index_;
 }
 
 const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* key,
-                                               size_t* length, size_t* lineNumber,
+                                               size_t* length, size_t* lineAtOut,
                                                size_t* sectionLine) {
   const Index& idx = index();
   const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
   if (s == NameTable::kNone) return nullptr;
-  const uint32_t header = idx.sectionLines[s];
+  const uint32_t header = idx.sectionLine[s];
   if (sectionLine != nullptr) *sectionLine = header;
   const size_t keyLen = std::strlen(key);
   if (std::memchr(key, '=', keyLen) == nullptr) {
@@ -229,14 +354,18 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
     const auto last = idx.keyLines.begin() + idx.keyStart[k + 1];
     const auto at = std::upper_bound(first, last, header);
     if (at == last) return nullptr;
-    if (lineNumber != nullptr) *lineNumber = *at;
+    if (lineAtOut != nullptr) *lineAtOut = *at;
     return idx.line(*at, length);
   }
-  // A key holding '=' itself: the lines are searched one by one.
-  for (size_t i = size_t{header} + 1; i < idx.lines.size(); ++i) {
-    const char* line = idx.line(i, length);
+  // A key holding '=' itself: the lines after the header are searched one by
+  // one.
+  size_t next = 0;
+  lineAt(idx.text, header, length, &next);
+  while (next < idx.text.size()) {
+    const size_t at = next;
+    const char* line = lineAt(idx.text, at, length, &next);
     if (*length > keyLen && std::memcmp(line, key, keyLen) == 0 && line[keyLen] == '=') {
-      if (lineNumber != nullptr) *lineNumber = i;
+      if (lineAtOut != nullptr) *lineAtOut = at;
       return line;
     }
   }
@@ -245,8 +374,9 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(ConfigLogSink* log, const char* path, bool readOnly)
     : log_(log) {
-  // Either mode opens only a file that exists and can be read.
-  if (path && checkFileType(path)) file_ = std::fopen(path, readOnly ? "r" : "r+");
+  // Either mode opens only a regular file that exists and can be read, and
+  // never waits for it (a FIFO is not opened).
+  if (path && checkFileType(path)) file_ = platform::openRegularStream(path, !readOnly);
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
@@ -282,10 +412,9 @@ bool Fg_ConfigFileParser::checkFileType(const char* path) {
 }
 
 bool Fg_ConfigFileParser::checkFileExist(const char* path) {
-  if (!path) return false;
-  std::FILE* f = std::fopen(path, "r");
-  if (!f) return false;
-  std::fclose(f);
+  const int fd = platform::openRegularFile(path);
+  if (fd < 0) return false;
+  platform::closeFile(fd);
   return true;
 }
 
@@ -414,15 +543,23 @@ int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out) {
   const Index& idx = index();
   const size_t keyLen = std::strlen(key);
   auto isDelim = [](char c) { return c == '=' || c == '\''; };
-  for (size_t i = 0; i < idx.lines.size(); ++i) {
+  for (size_t next = 0; next < idx.text.size();) {
     size_t length = 0;
-    const char* line = idx.line(i, &length);
+    const char* line = lineAt(idx.text, next, &length, &next);
     // The key at the start of the line, followed by its value or nothing.
     if (length < keyLen || std::memcmp(line, key, keyLen) != 0) continue;
     if (length > keyLen && !isDelim(line[keyLen]) && line[keyLen] != '\n') continue;
-    // The second token when the line is split at '=' and apostrophes.
     const char* p = line;
     const char* end = line + length;
+    // A quoted text is taken whole, as the value of a key line is.
+    std::string_view quoted;
+    if (length > keyLen + 1 && line[keyLen] == '=' && line[keyLen + 1] == '\'' &&
+        quotedText(line + keyLen + 1, end, &quoted)) {
+      copyOut(quoted, out);
+      return 0;
+    }
+    // Otherwise the second token when the line is split at '=' and
+    // apostrophes.
     while (p < end && isDelim(*p)) ++p;   // leading delimiters
     while (p < end && !isDelim(*p)) ++p;  // first token
     while (p < end && isDelim(*p)) ++p;   // first group of delimiters
@@ -539,9 +676,8 @@ int Fg_ConfigFileParser::portValueInSection(int port, const char* key, std::stri
     const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
     sectionFound_ = s != NameTable::kNone;
     if (sectionFound_) {
-      sectionHeader_ = idx.sectionLines[s];
-      auto next = std::upper_bound(idx.headerLines.begin(), idx.headerLines.end(), sectionHeader_);
-      sectionEnd_ = next != idx.headerLines.end() ? *next : UINT32_MAX;
+      sectionHeader_ = idx.sectionLine[s];
+      sectionEnd_ = idx.sectionEnd[s];
     }
   }
   if (!sectionFound_) return kKeyMissing;

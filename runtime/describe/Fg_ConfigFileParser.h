@@ -22,15 +22,23 @@
 // targets (several hard links, a folder the caller may not write, an owner
 // the caller cannot give, devices) are written in place.
 //
-// Reading: the file is opened once and read once, at the first look-up, and
-// indexed in one pass over its bytes: its lines, the lines of every key and
-// the first line of every section header, so no look-up walks the file.
-// A line is everything up to its line end (CR LF read as LF), however long.
-// A section starts at the first line that holds its header and nothing else
-// (trailing blanks aside); a key is found at the first line after the header
-// of its section that starts with the key and '=' - in a later section too,
-// when the key's own section lacks it.  A UTF-8 byte-order mark before the
-// first line is skipped.
+// Reading: only a regular file is opened (without waiting: a FIFO or device
+// is not opened at all), once, and read once, at the first look-up - unless
+// its size is above kMaxFileSize, when it is not read and reads as empty.
+// It is indexed in two passes over its bytes: the key lines and the first
+// line of every section header, so no look-up walks the file; the index
+// stays within a small multiple of the file's size (nothing for a line that
+// is neither a key nor a header).  A line is everything up to its line end
+// (CR LF read as LF), however long.  A section starts at the first line that
+// holds its header and nothing else (trailing blanks aside); a key is found
+// at the first line after the header of its section that starts with the key
+// and '=' - in a later section too, when the key's own section lacks it.  A
+// UTF-8 byte-order mark before the first line is skipped.
+//
+// Values: a quoted text - an apostrophe right after the '=' - runs to the
+// last "';" of its line, so a text holding ';', '=' or apostrophes loads back
+// as it was written; any other value runs from the '=' to the first ';', '='
+// or apostrophe.  Both give the same on every text without those characters.
 #ifndef QX_DESCRIBE_FG_CONFIG_FILE_PARSER_H
 #define QX_DESCRIBE_FG_CONFIG_FILE_PARSER_H
 
@@ -59,18 +67,20 @@ class Fg_ConfigFileParser {
   // Size of the caller's buffer for text values: a value is cut to
   // kValueBufferSize - 1 characters (the longest text the writer writes).
   static constexpr int kValueBufferSize = 1024;
-  // Largest file the reader takes; a larger one reads as empty.
+  // Largest file the reader takes; a larger one is not read and reads as
+  // empty.
   static constexpr size_t kMaxFileSize = size_t(64) << 20;
 
-  // Opens `path` when it names an existing ".qcf" file: "r" when readOnly,
-  // "r+" otherwise.  A null path opens nothing (for writing via setSaveFile).
+  // Opens `path` when it names an existing regular ".qcf" file: "r" when
+  // readOnly, "r+" otherwise.  A null path opens nothing (for writing via
+  // setSaveFile).
   Fg_ConfigFileParser(ConfigLogSink* log, const char* path, bool readOnly);
   ~Fg_ConfigFileParser();
   Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
   Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
 
   static bool checkFileType(const char* path);   // contains ".qcf"
-  static bool checkFileExist(const char* path);  // opens for reading
+  static bool checkFileExist(const char* path);  // a regular file opens for reading
   // Starts a save to `path` (see above); false when the path has no ".qcf"
   // or the new file cannot be created.
   bool setSaveFile(const char* path);
@@ -136,9 +146,10 @@ class Fg_ConfigFileParser {
   int fail();
   void discardSave();
   const Index& index();
-  // The value of `key` after the header line `section`, or null.
+  // The value line of `key` after the header line `section`, or null; the
+  // offsets of that line and of the header line in the file's text.
   const char* findValueLine(const char* section, const char* key, size_t* length,
-                            size_t* lineNumber = nullptr, size_t* sectionLine = nullptr);
+                            size_t* lineStart = nullptr, size_t* sectionLine = nullptr);
 
   ConfigLogSink* log_;
   std::FILE* file_ = nullptr;
@@ -146,7 +157,8 @@ class Fg_ConfigFileParser {
   platform::ReplacementFile save_;  // the file of a save, until close() puts it in place
   bool saving_ = false;
   std::shared_ptr<Index> index_;
-  // The section of the port portValueInSection looked at last.
+  // The section of the port portValueInSection looked at last: the offsets
+  // of its header line and of the next header line.
   int sectionPort_ = -1;
   bool sectionFound_ = false;
   uint32_t sectionHeader_ = 0, sectionEnd_ = 0;

@@ -144,6 +144,7 @@ struct Section {
   }
   std::vector<std::pair<std::string, std::string>> keys;
   std::vector<std::string> lines;  // the remaining lines, trimmed, blank ones left out
+  bool followed = false;           // another section line comes after the section
 };
 
 // Finds the section whose line is `name` (blanks around it allowed) and
@@ -163,7 +164,10 @@ bool readSection(std::FILE* f, const char* name, Section* out) {
     }
     if (tooLong) return false;
     if (t.empty() || t[0] == '#') continue;
-    if (t[0] == '[') break;
+    if (t[0] == '[') {
+      out->followed = true;
+      break;
+    }
     const size_t eq = t.find('=');
     if (eq != std::string::npos && t.find(',') == std::string::npos) {
       std::string value = trimmed(t.substr(eq + 1));
@@ -179,11 +183,14 @@ bool readSection(std::FILE* f, const char* name, Section* out) {
 // Fills values[0..count) from the section's entry lines: the lines must be
 // "0,v;", "1,v;" ... in this order, one per entry.  False when a line is
 // missing, out of order or malformed, or a value is not a representable
-// number.  Lines after the last entry are not looked at.
+// number.  Lines after the last entry are not looked at.  With `shortAllowed`
+// a section of the file's end may hold fewer lines than `count`: the entries
+// after its last line keep their value (the caller's zeros).
 template <typename T>
-bool readEntries(const Section& section, int32_t count, T* values) {
-  if (static_cast<size_t>(count) > section.lines.size()) return false;
-  for (int32_t i = 0; i < count; ++i) {
+bool readEntries(const Section& section, int32_t count, T* values, bool shortAllowed) {
+  const size_t present = std::min(static_cast<size_t>(count), section.lines.size());
+  if (present < static_cast<size_t>(count) && !(shortAllowed && !section.followed)) return false;
+  for (int32_t i = 0; i < static_cast<int32_t>(present); ++i) {
     int32_t index = -1;
     T value{};
     if (!parseEntryLine(section.lines[static_cast<size_t>(i)], &index, &value) || index != i)
@@ -261,10 +268,13 @@ void freeKneeLutTable(KneeLutTable* table) {
 }
 
 LutFile::~LutFile() {
-  // A save that was not closed is not known to be complete.
-  if (saving_) save_.discard();
-  saving_ = false;
-  file_ = nullptr;
+  // A save that was not closed is not known to be complete: it is discarded,
+  // not put in place.  A file being read is closed.
+  if (saving_) {
+    save_.discard();
+    saving_ = false;
+    file_ = nullptr;
+  }
   close();
 }
 
@@ -286,11 +296,7 @@ int LutFile::close() {
 }
 
 bool LutFile::fileExists(const char* path) {
-  if (!path) return false;
-  std::FILE* f = std::fopen(path, "r");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+  return platform::opensForReading(path);
 }
 
 bool LutFile::openForWriting(const char* path) {
@@ -303,8 +309,7 @@ bool LutFile::openForWriting(const char* path) {
 
 bool LutFile::openForReading(const char* path) {
   close();
-  if (!path) return false;
-  file_ = std::fopen(path, "r");
+  file_ = platform::openRegularStream(path);
   return file_ != nullptr;
 }
 
@@ -409,7 +414,7 @@ int readLutSection(LutFile* file, const char* path, LutTable* table, const char*
     if (count < 0 || count > maxElements) return kLutFileError;
     auto* values = static_cast<int32_t*>(std::calloc(count > 0 ? count : 1, sizeof(int32_t)));
     if (!values) return kLutFileError;
-    if (!readEntries(s, count, values)) {
+    if (!readEntries(s, count, values, true)) {
       std::free(values);
       return kLutFileError;
     }
@@ -446,7 +451,7 @@ int readKneeLutSection(LutFile* file, const char* path, KneeLutTable* table,
     const int32_t count = table->count;
     auto* values = static_cast<double*>(std::calloc(count > 0 ? count : 1, sizeof(double)));
     if (!values) return kLutFileError;
-    if (!readEntries(s, count, values)) {
+    if (!readEntries(s, count, values, false)) {
       std::free(values);
       return kLutFileError;
     }

@@ -48,7 +48,12 @@ struct KneeLutTable {
 void freeLutTable(LutTable* table);
 void freeKneeLutTable(KneeLutTable* table);
 
-// Holder of the one open file of a load or save.  The destructor closes it.
+// Holder of the one open file of a load or save.  The destructor closes a
+// file being read, and discards a save that was not closed.
+//
+// Files are read only when they are regular files, opened without waiting:
+// a FIFO, device or directory is not read (a reader answers its failure at
+// once instead of waiting for a writer).
 //
 // A file opened for writing is saved the way a configuration file is
 // (platform::ReplacementFile): mostly a new file beside the target, which
@@ -69,6 +74,8 @@ class LutFile {
   // through this holder had failed (a target being replaced is then left as
   // it was).
   int close();
+  // Whether the path opens for reading (never waits; a FIFO or directory
+  // exists, though no reader takes it).
   static bool fileExists(const char* path);
 
   // Used by the readers and writers.
@@ -101,10 +108,10 @@ int writeKneeLutFile(LutFile* file, const char* path, const KneeLutTable* table,
 int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* red,
                           const KneeLutTable* green, const KneeLutTable* blue);
 
-// Readers: 0, or -1 when the file cannot be opened, the section is missing,
-// the element count read from the file is missing, negative or above
-// maxElements, the entries cannot be allocated, or an entry line is missing,
-// out of order, malformed or not a finite number.
+// Readers: 0, or -1 when the file cannot be opened or is not a regular file,
+// the section is missing, the element count read from the file is missing,
+// negative or above maxElements, the entries cannot be allocated, or an
+// entry line is missing, out of order, malformed or not a finite number.
 //
 // A section starts at the line that is the section text ("[gray]", blanks
 // around it allowed) and ends before the next line starting with '['.  Blank
@@ -112,7 +119,11 @@ int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* r
 // of the section give its keys (a key the section lacks is taken from its
 // first occurrence in the file); the other lines are the entry lines
 // "0,value;", "1,value;" ... in ascending order, one per entry, of which the
-// first `count` are read.
+// first `count` are read.  An integer section that ends before its count of
+// entries is read with the missing last entries 0, when it is the last
+// section of the file; followed by another section it is refused (its
+// missing entries would be that section's).  A knee section must hold every
+// entry.
 int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
                    int32_t maxElements = kLutMaxElements);
 int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
@@ -147,12 +158,14 @@ constexpr int kLutFileFailed = -5001;   // cannot be read or written
 // gray table the geometry's grayId; format and number 0).  0, or -5001.
 int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const* tables);
 // Loads into `channels` tables of `entries` values each.  A file with fewer
-// elements replaces only its first entries, the rest keep their values; of a
-// file with more elements only the first `entries` are taken (a count above
-// the readers' bound is refused).  With the geometry's outBits set, an entry
-// outside 0 .. 2^outBits - 1 refuses the file.  0, -2076 when the file does
-// not exist, -5001 when it cannot be read or is refused; on failure the
-// tables are unchanged.
+// elements (its `nrOfElements`) replaces only its first entries, the rest
+// keep their values; a last section with fewer entry lines than its elements
+// gives 0 for the missing ones (see the readers); of a file with more
+// elements only the first `entries` are taken (a count above the readers'
+// bound is refused).  With the geometry's outBits set, an entry outside
+// 0 .. 2^outBits - 1 refuses the file.  0, -2076 when the file does not
+// exist, -5001 when it cannot be read (not a regular file) or is refused; on
+// failure the tables are unchanged.
 int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* tables);
 
 // Knee tables of doubles: gray form 1.0 with the section text "[gray]" for

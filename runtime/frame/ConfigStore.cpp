@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/AsciiCase.h"
+#include "platform/Platform.h"
 
 namespace qx {
 
@@ -46,7 +47,10 @@ std::string ConfigStore::normalise(const std::string& key) const {
 
 bool ConfigStore::load(const std::string& path, bool keepExisting, bool overwrite) {
   RecursiveMutexGuard guard(lock_);
-  std::FILE* file = std::fopen(path.c_str(), "r");
+  // Only a regular file is read, opened without waiting: a FIFO or device
+  // of that name cannot hold the start-up; it counts as a file that cannot
+  // be opened.
+  std::FILE* file = platform::openRegularStream(path.c_str());
   if (file == nullptr) return false;
   if (!keepExisting) entries_.clear();
 

@@ -23,7 +23,8 @@ class ConfigStore {
 
   // Reads the file into the store.  keepExisting false empties the store
   // first; overwrite false keeps a value already present for a key met again.
-  // False only when the file cannot be opened (the store is then unchanged).
+  // False only when the file cannot be opened or is not a regular file (the
+  // store is then unchanged); the open never waits.
   bool load(const std::string& path, bool keepExisting, bool overwrite);
 
   // The value stored under the full key, or an empty text when absent; the

@@ -43,7 +43,8 @@ int FgQeWrapper::saveConfig(void*, const char* path) {
 
 int FgQeWrapper::loadConfig(void*, const char* path) {
   platform::ThreadLocale english("English");
-  // The parser opens only a readable ".qcf" file, once: no other open.
+  // The parser opens only a readable regular ".qcf" file, once, without
+  // waiting (a FIFO is refused at once like a missing file): no other open.
   Fg_ConfigFileParser parser(nullptr, path, true);
   if (!parser.isOpen()) {
     setLastError(kConfigInvalid);

@@ -112,15 +112,16 @@ inline void getText(const std::string& text, void* out) {
 }
 
 // Validation of a file name or other text that configuration files store:
-// -6000 for none, for more than kMaxParameterText characters, or for a
-// character the file format cannot carry back (CR, LF, ';', '=', apostrophe).
+// -6000 for none, for more than kMaxParameterText characters, or for a line
+// break (CR or LF: a configuration file keeps a text on its key's line).
+// Any other character is taken; ';', '=' and apostrophes load back whole.
 inline int checkStoredText(const char* text) {
   if (text == nullptr) return kErrRange;
   for (size_t n = 0;; ++n) {
     const char c = text[n];
     if (c == '\0') return kOk;
     if (n >= kMaxParameterText) return kErrRange;
-    if (c == '\r' || c == '\n' || c == ';' || c == '=' || c == '\'') return kErrRange;
+    if (c == '\r' || c == '\n') return kErrRange;
   }
 }
 

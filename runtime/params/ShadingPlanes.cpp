@@ -15,6 +15,7 @@
 #include "params/PortValues.h"
 #include "params/Shading.h"
 #include "pictio.h"
+#include "platform/Platform.h"
 
 namespace qx {
 
@@ -37,11 +38,21 @@ class ImageFileHandle {
   ImageFileHandle(const ImageFileHandle&) = delete;
   ImageFileHandle& operator=(const ImageFileHandle&) = delete;
 
-  // 0, or -2076 when the file cannot be loaded, its format is not supported
-  // or it has no pixels.  `requiredChannels` 0 takes one or three samples per
-  // pixel, else exactly that many.
+  // 0, or -2076 when the file is not a regular file, cannot be loaded, its
+  // format is not supported or it has no pixels.  `requiredChannels` 0 takes
+  // one or three samples per pixel, else exactly that many.
   int load(const std::string& path, int requiredChannels) {
-    if (loadImageFile(path.c_str(), &samples_, &width_, &height_, &bits_, &channels_) == 0) {
+    // The reference is opened here first, without waiting (a FIFO or device
+    // is refused at once), and the image library reads that very file
+    // through the open descriptor.
+    const int fd = platform::openRegularFile(path.c_str());
+    if (fd < 0) return kErrFileNotFound;
+    const std::string through = platform::descriptorPath(fd);
+    const std::string& readPath = through.empty() ? path : through;
+    const int loaded =
+        loadImageFile(readPath.c_str(), &samples_, &width_, &height_, &bits_, &channels_);
+    platform::closeFile(fd);
+    if (loaded == 0) {
       samples_ = nullptr;
       return kErrFileNotFound;
     }

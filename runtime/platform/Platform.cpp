@@ -134,6 +134,49 @@ void sleepMs(uint32_t milliseconds) {
 
 // ---- files
 
+namespace {
+
+// Opens without waiting: O_NONBLOCK makes the open of a FIFO without a
+// writer (or of a device that waits for a carrier) answer at once.
+int openWithoutWaiting(const char* path, int access) {
+  if (path == nullptr) return -1;
+  int fd;
+  do {
+    fd = ::open(path, access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+int openRegularFile(const char* path, bool update) {
+  const int fd = openWithoutWaiting(path, update ? O_RDWR : O_RDONLY);
+  if (fd < 0) return -1;
+  struct stat st {};
+  const int flags = fcntl(fd, F_GETFL);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+      fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::FILE* openRegularStream(const char* path, bool update) {
+  const int fd = openRegularFile(path, update);
+  if (fd < 0) return nullptr;
+  std::FILE* file = fdopen(fd, update ? "r+" : "r");
+  if (file == nullptr) close(fd);
+  return file;
+}
+
+bool opensForReading(const char* path) {
+  const int fd = openWithoutWaiting(path, O_RDONLY);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
 int createExclusiveFile(const char* path, bool* nameTaken) {
   if (nameTaken != nullptr) *nameTaken = false;
   if (path == nullptr) return -1;

@@ -60,6 +60,17 @@ int64_t highResolutionCounter();
 void sleepMs(uint32_t milliseconds);
 
 // ---- files
+// Opens an existing file to read (and to write too with `update`) without
+// waiting for anything: a FIFO without a writer, or a device, answers at
+// once.  Answers a descriptor (close-on-exec, blocking again) only when the
+// path names a regular file; -1 when it cannot be opened or names anything
+// else (a FIFO, device, socket or directory).
+int openRegularFile(const char* path, bool update = false);
+// The same as a stream, "r" (or "r+" with `update`); null on failure.
+std::FILE* openRegularStream(const char* path, bool update = false);
+// True when the path can be opened for reading, whatever it names; the test
+// never waits (a FIFO without a writer answers true at once).
+bool opensForReading(const char* path);
 // Creates the file exclusively (it must not exist), for reading and writing,
 // readable and writable by the owner only.  Answers a descriptor, or -1; on
 // failure *nameTaken (when given) tells whether the name existed already, the

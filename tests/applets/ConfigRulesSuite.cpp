@@ -5,6 +5,7 @@
 // line starts, whole-file replacement, the process locale left alone, and a
 // load of the object's own file that leaves the board as it was.
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <clocale>
@@ -227,22 +228,52 @@ TEST_P(ConfigSuite, TheNormalisationAccessFollowsTheLoadedMode) {
   }
 }
 
-// Stored texts: refused at set beyond 1023 characters or with a character
-// the file cannot carry back; as long as allowed they load back whole, and
-// a section line inside a text changes nothing else.  A text in a file that
-// the writer could not have written is refused at load, so a later save
-// still succeeds.
+// Stored texts: refused at set beyond 1023 characters or with a line break;
+// as long as allowed they load back whole, ';', '=' and apostrophes
+// included, and a section line inside a text changes nothing else.  A text
+// in a file that the writer could not have written is refused at load, so a
+// later save still succeeds.
 TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  for (int id : {FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE, FG_SHADING_BLACK_FILENAME,
-                 FG_SHADING_GRAY_FILENAME}) {
+  frametest::TempDir dir;
+  const int textIds[] = {FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE, FG_SHADING_BLACK_FILENAME,
+                         FG_SHADING_GRAY_FILENAME};
+  for (int id : textIds) {
     if (row(id) == nullptr) continue;
-    for (const std::string& bad : {std::string(1024, 'a'), std::string("a;b"), std::string("a=b"),
-                                   std::string("a'b"), std::string("a\rb"), std::string("a\nb")}) {
+    for (const std::string& bad :
+         {std::string(1024, 'a'), std::string("a\rb"), std::string("a\nb")}) {
       EXPECT_EQ(-6000, setText(cell, id, bad, 0)) << id << " " << bad.size();
     }
     EXPECT_EQ("", getText(cell, id, 0)) << id;
+  }
+  // Names with ';', '=' and apostrophes: taken, saved and loaded back whole
+  // (the LUT save writes its file under such a name).
+  const std::string odd[] = {"O'Brien/a=b;c.lut", "x';y", "'", "=';"};
+  int which = 0;
+  std::vector<std::pair<int, std::string>> taken;
+  void** named = open();
+  ASSERT_NE(nullptr, *named);
+  for (int id : textIds) {
+    if (row(id) == nullptr) continue;
+    const std::string name = odd[which++ % std::size(odd)];
+    const std::string text = id == FG_LUT_SAVE_FILE ? dir.file("O'Brien=a;b.lut")
+                                                    : "/nonexistent/" + name;
+    ASSERT_EQ(0, setText(named, id, text, lastPort())) << id;
+    EXPECT_EQ(text, getText(named, id, lastPort())) << id;
+    if (hasKey(applet(), id)) taken.emplace_back(id, text);
+  }
+  if (row(FG_LUT_SAVE_FILE) != nullptr) {
+    EXPECT_TRUE(frametest::fileExists(dir.file("O'Brien=a;b.lut")));
+  }
+  if (!taken.empty()) {
+    const std::string path = dir.file("odd.qcf");
+    ASSERT_EQ(0, x().Fg_saveConfig(named, path.c_str()));
+    void** fresh = open();
+    ASSERT_NE(nullptr, *fresh);
+    // The shading apply at the end fails (no such images); the names stay.
+    EXPECT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
+    for (const auto& t : taken) EXPECT_EQ(t.second, getText(fresh, t.first, lastPort())) << t.first;
   }
   if (!hasKey(applet(), FG_LUT_CUSTOM_FILE)) GTEST_SKIP() << "no LUT file key";
 
@@ -256,7 +287,6 @@ TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
   char buffer[1024];
   ASSERT_EQ(0, x().Fg_getParameterWithType(cell, FG_LUT_CUSTOM_FILE, buffer, 0, 6));
   EXPECT_EQ(text, buffer);
-  frametest::TempDir dir;
   const std::string path = dir.file("texts.qcf");
   ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
 
@@ -281,6 +311,29 @@ TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
   ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
   EXPECT_EQ(held, getText(fresh, FG_LUT_CUSTOM_FILE, lastPort()));
   EXPECT_EQ(0, x().Fg_saveConfig(fresh, dir.file("again.qcf").c_str()));
+}
+
+// A FIFO or a directory named like a configuration file is refused at once
+// like a file that cannot be opened (-2076, last error -5000): the load never
+// waits for a FIFO's writer, and nothing changes.
+TEST_P(ConfigSuite, AFileThatIsNoRegularFileIsRefusedAtOnce) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string fifo = dir.file("fifo.qcf");
+  ASSERT_TRUE(frametest::makeFifo(fifo));
+  const std::string folder = dir.file("folder.qcf");
+  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+  for (const std::string& path : {fifo, folder}) {
+    SCOPED_TRACE(path);
+    boardsim::clearLog();
+    int rc = 0;
+    EXPECT_TRUE(frametest::returnsWithoutAWriter(
+        fifo, [&] { rc = x().Fg_loadConfig(cell, path.c_str()); }));
+    EXPECT_EQ(-2076, rc);
+    EXPECT_EQ(-5000, x().Fg_getLastErrorNumber(cell));
+    EXPECT_EQ(0u, hardwareWrites());
+  }
 }
 
 // A save replaces the file only when complete: nothing but the file is left

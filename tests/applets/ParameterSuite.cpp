@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -636,6 +637,15 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
     auto expected = before;
     expected[0][5] = 1;  // the first section's entry
     EXPECT_EQ(expected, lutEntries(x(), cell, applet(), port));
+    // A last section that ends early loads: its missing entries are 0.
+    const size_t cut = text.find("\n10,", text.rfind('['));
+    ASSERT_NE(std::string::npos, cut);
+    const std::string shortened = dir.file("short.lut");
+    frametest::writeFile(shortened, text.substr(0, cut + 1));
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, shortened, port));
+    expected = before;
+    std::fill(expected.back().begin() + 10, expected.back().end(), 0u);
+    EXPECT_EQ(expected, lutEntries(x(), cell, applet(), port));
     ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
   }
 }
@@ -699,6 +709,42 @@ TEST_P(ParameterSuite, ASavedLutLoadsBackEveryEntryOfEveryChannel) {
     }
     ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
     ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, port));
+  }
+}
+
+// A FIFO or a directory as the custom LUT file (table or knee) is refused at
+// once as a file that cannot be read (-5001), set directly or taken by the
+// LUT type: the load never waits for a FIFO's writer, and nothing changes.
+TEST_P(ParameterSuite, ALutFileThatIsNoRegularFileIsRefusedAtOnce) {
+  if (row(FG_LUT_CUSTOM_FILE) == nullptr || row(FG_LUT_TYPE) == nullptr)
+    GTEST_SKIP() << "no LUT file";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string fifo = dir.file("fifo.lut");
+  ASSERT_TRUE(frametest::makeFifo(fifo));
+  const std::string folder = dir.file("folder.lut");
+  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+  for (const std::string& path : {fifo, folder}) {
+    SCOPED_TRACE(path);
+    boardsim::clearLog();
+    int direct = 0, byType = 0;
+    int32_t type = -1;
+    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+      ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, 0));
+      ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, path, 0));  // stored only
+      byType = setInt(cell, FG_LUT_TYPE, 0, 0);
+      ASSERT_EQ(0, getInt(cell, FG_LUT_TYPE, &type, 0));
+      ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", 0));
+      ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, 0));
+      boardsim::clearLog();
+      direct = setText(cell, FG_LUT_CUSTOM_FILE, path, 0);
+    }));
+    EXPECT_EQ(-5001, byType);
+    EXPECT_EQ(3, type);
+    EXPECT_EQ(-5001, direct);
+    EXPECT_EQ("", getText(cell, FG_LUT_CUSTOM_FILE, 0));
+    EXPECT_TRUE(boardsim::log(boardsim::Op::DesignSet).empty()) << "the hardware was written";
   }
 }
 

@@ -9,10 +9,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "FrameTestSupport.h"
 #include "TempPath.h"
 #include "describe/Fg_ConfigFileParser.h"
 #include "describe/TextNumbers.h"
@@ -237,6 +240,28 @@ TEST(ConfigFile, FileTypeAndExistence) {
   EXPECT_FALSE(Fg_ConfigFileParser(nullptr, wrongType.c_str(), true).isOpen());
 }
 
+// A FIFO or a directory named like a configuration file is not opened, in
+// either mode, and the check never waits for a FIFO's writer.
+TEST(ConfigFile, OnlyRegularFilesAreOpened) {
+  frametest::TempDir dir;
+  const std::string fifo = dir.file("fifo.qcf");
+  ASSERT_TRUE(frametest::makeFifo(fifo));
+  const std::string folder = dir.file("folder.qcf");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  for (const std::string& path : {fifo, folder}) {
+    SCOPED_TRACE(path);
+    bool exists = true, readOnly = true, update = true;
+    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+      exists = Fg_ConfigFileParser::checkFileExist(path.c_str());
+      readOnly = Fg_ConfigFileParser(nullptr, path.c_str(), true).isOpen();
+      update = Fg_ConfigFileParser(nullptr, path.c_str(), false).isOpen();
+    }));
+    EXPECT_FALSE(exists);
+    EXPECT_FALSE(readOnly);
+    EXPECT_FALSE(update);
+  }
+}
+
 TEST(ConfigFile, ReaderEdgeCases) {
   // A long line is one line: text in it never counts as a key of its own.
   const std::string longLine = "FG_PAD=" + std::string(248, 'x') + "FG_AFTER=5;\n";
@@ -276,7 +301,7 @@ TEST(ConfigFile, ReaderEdgeCases) {
     const char* value;
   } texts[] = {
       {0, "FG_EMPTY", 0, ""},          {0, "FG_WIDTH", 0, "640"},
-      {0, "FG_TEXT", 0, "a"},          {0, "FG_NOSEMI", 0, "12\n"},
+      {0, "FG_TEXT", 0, "a;b"},        {0, "FG_NOSEMI", 0, "12\n"},
       {0, "FG_INDENT", -8000, "Error"}, {0, "FG_ONLY_B", 0, "77"},
       {1, "FG_WIDTH", 0, "320"},       {1, "FG_EMPTY", -8000, "Error"},
       {0, "FG_AFTER", -8000, "Error"}, {0, "FG_MISSING", -8000, "Error"},
@@ -467,6 +492,204 @@ TEST(ConfigFile, SectionsAndKeysOnlyAtTheStartOfTheirOwnLine) {
   int32_t after = 0;
   EXPECT_EQ(r.parsePortIntKey(0, "FG_AFTER", &after), 0);
   EXPECT_EQ(after, 7);
+}
+
+// Quoted texts run to the "';" that ends their line: a text holding ';', '='
+// or apostrophes (a LUT file under "O'Brien/") loads back as written, in the
+// port sections and in the header alike, and the lines after it read as
+// before.
+TEST(ConfigFile, QuotedTextsLoadBackWhole) {
+  const std::string texts[] = {
+      "/luts/O'Brien/a.lut", "/luts/a=b/c.lut", "a;b", "x';y", "'", "''", "';", "'x'", "end'",
+      ";",                   "=",               "a';b';c", "=';'=", "",  "C:\\a b\\c.lut",
+      "abc';  ",             "FG_WIDTH=5;",     "[Port B]"};
+  const std::string vendor = "O'Neil=Works; GmbH";
+  const std::string path = tempPath(".qcf");
+  {
+    Fg_ConfigFileParser w(nullptr, nullptr, false);
+    ASSERT_TRUE(w.setSaveFile(path.c_str()));
+    w.writeConfigFileHeader();
+    w.writeConfigFile("Hersteller", vendor.c_str());
+    w.writeConfigFile("Typ", "a'b");
+    w.writeConfigFileIntKey("AktivePort", 0);
+    w.writePortSection(0);
+    for (size_t i = 0; i < std::size(texts); ++i) {
+      w.writeConfigFile(("FG_T" + std::to_string(i)).c_str(), texts[i].c_str());
+      w.writeConfigFileIntKey(("FG_N" + std::to_string(i)).c_str(), static_cast<int32_t>(i));
+    }
+    w.writePortSection(1);
+    w.writeConfigFileIntKey("FG_WIDTH", 7);
+    ASSERT_EQ(w.close(), 0);
+  }
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  ASSERT_TRUE(p.isOpen());
+  char text[Fg_ConfigFileParser::kValueBufferSize];
+  ASSERT_EQ(p.parseKeyFromLine("Hersteller", text), 0);
+  EXPECT_EQ(vendor, text);
+  ASSERT_EQ(p.parseKeyFromLine("Typ", text), 0);
+  EXPECT_STREQ("a'b", text);
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(texts[i]);
+    const std::string key = "FG_T" + std::to_string(i);
+    ASSERT_EQ(p.parsePortKey(0, key.c_str(), text), 0);
+    EXPECT_EQ(texts[i], text);
+    std::string whole;
+    ASSERT_EQ(p.parsePortText(0, key.c_str(), &whole), 0);
+    EXPECT_EQ(texts[i], whole);
+    std::string_view inSection;
+    ASSERT_EQ(p.portValueInSection(0, key.c_str(), &inSection), 0);
+    EXPECT_EQ(texts[i], inSection);
+    int32_t n = -1;
+    EXPECT_EQ(p.parsePortIntKey(0, ("FG_N" + std::to_string(i)).c_str(), &n), 0);
+    EXPECT_EQ(static_cast<int32_t>(i), n);
+  }
+  int32_t width = 0;
+  EXPECT_EQ(p.parsePortIntKey(1, "FG_WIDTH", &width), 0);
+  EXPECT_EQ(7, width);
+}
+
+// The value as the reader of earlier versions took it: leading ';', '=' and
+// apostrophes skipped, up to the next of them.  Files written then held no
+// such character inside a text (the setters refused them).
+std::string earlierValue(const std::string& line, size_t keyLen) {
+  auto delimiter = [](char c) { return c == ';' || c == '=' || c == '\''; };
+  size_t p = keyLen + 1;
+  while (p < line.size() && delimiter(line[p])) ++p;
+  size_t q = p;
+  while (q < line.size() && !delimiter(line[q])) ++q;
+  return line.substr(p, q - p);
+}
+
+// Files written the earlier way read as before: every key of the golden
+// file, the saved file of the fuzz corpus and lines of other forms give what
+// the earlier reader gave.
+TEST(ConfigFile, FilesWrittenEarlierReadAsBefore) {
+  const std::string forms =
+      "FG_A='abc';\nFG_B='';\nFG_C=12;\nFG_D='C:\\x y.lut';\nFG_E='abc'\nFG_F=';\n"
+      "FG_G=='v';\nFG_H=abc'def';\nFG_I='abc';x\nFG_J='abc';  \nFG_K= 'abc';\n";
+  for (const std::string& body : {std::string(kGolden), readFile(QX_CONFIG_CORPUS "/alder.qcf"),
+                                  "[Kamerasektion]\n[Port A]\n" + forms}) {
+    ASSERT_FALSE(body.empty());
+    const std::string path = tempPath(".qcf");
+    writeFile(path, body);
+    Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+    ASSERT_TRUE(p.isOpen());
+    std::istringstream lines(body);
+    std::string line;
+    int port = -1, checked = 0;
+    while (std::getline(lines, line)) {
+      if (line.rfind("[Port ", 0) == 0) port = line[6] - 'A';
+      const size_t eq = line.find('=');
+      if (port < 0 || eq == std::string::npos) continue;
+      const std::string key = line.substr(0, eq);
+      SCOPED_TRACE(line);
+      char text[Fg_ConfigFileParser::kValueBufferSize];
+      ASSERT_EQ(p.parsePortKey(port, key.c_str(), text), 0);
+      EXPECT_EQ(earlierValue(line, key.size()), text);
+      ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    char text[Fg_ConfigFileParser::kValueBufferSize];
+    if (p.parseKeyFromLine("Hersteller", text) == 0) {
+      EXPECT_STREQ("Korvane Works GmbH", text);
+    }
+  }
+}
+
+// The index keeps of each key only its first line after each header line;
+// every look-up still finds the first line after its section's first header.
+TEST(ConfigFile, LookUpsFindTheFirstLineAfterTheirHeader) {
+  const std::string path = tempPath(".qcf");
+  writeFile(path,
+            "FG_PRE=1;\n"
+            "[Kamerasektion]\nAktivePort=0;\n"
+            "[Port A]\nFG_A=1;\nFG_A=2;\n"
+            "[Port A]=9;\n"  // a header of its own, and a key line of "[Port A]"
+            "FG_B=3;\n"
+            "[Port B]\nFG_A=4;\nFG_C=5;\nFG_A=44;\n"
+            "[Port A]\n"  // the section's second header starts nothing
+            "FG_C=6;\nFG_D=7;\n"
+            "[S]=1;\n[S]=2;\n[S]=3;\n");
+  Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;  // null: missing
+  } cases[] = {
+      {"[Port A]", "FG_A", "1"},          {"[Port B]", "FG_A", "4"},
+      {"[Port A]", "FG_B", "3"},          {"[Port A]", "FG_C", "5"},
+      {"[Port B]", "FG_C", "5"},          {"[Port A]", "FG_D", "7"},
+      {"[Port A]", "[Port A]", "9"},      {"[Port A]=9;", "FG_A", "4"},
+      {"[S]=1;", "[S]", "2"},             {"[S]=2;", "[S]", "3"},
+      {"[S]=3;", "[S]", nullptr},          {"[Kamerasektion]\n", "FG_PRE", nullptr},
+      {"[Kamerasektion]\n", "AktivePort", "0"}, {"[Port C]", "FG_A", nullptr},
+  };
+  char text[Fg_ConfigFileParser::kValueBufferSize];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.key);
+    EXPECT_EQ(p.parseKey(c.section, c.key, text), c.value ? 0 : -8000);
+    EXPECT_STREQ(c.value ? c.value : "Error", text);
+  }
+  // Within the port's own section only: up to the next header line.
+  struct InSection {
+    int port;
+    const char* key;
+    const char* value;
+  } own[] = {{0, "FG_A", "1"}, {0, "FG_B", nullptr}, {0, "FG_C", nullptr},
+             {1, "FG_A", "4"}, {1, "FG_C", "5"},    {1, "FG_D", nullptr}};
+  for (const InSection& c : own) {
+    SCOPED_TRACE(std::to_string(c.port) + " " + c.key);
+    std::string_view value;
+    EXPECT_EQ(p.portValueInSection(c.port, c.key, &value), c.value ? 0 : -8000);
+    if (c.value) {
+      EXPECT_EQ(c.value, value);
+    }
+  }
+}
+
+// Where the stream of an open file of `path` stands, from the process's own
+// view of its descriptors; -1 when the file is not open.
+long long openFilePosition(const std::string& path) {
+  long long position = -1;
+  if (DIR* d = ::opendir("/proc/self/fd")) {
+    while (dirent* e = ::readdir(d)) {
+      char target[4096];
+      const std::string link = std::string("/proc/self/fd/") + e->d_name;
+      const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+      if (n <= 0 || std::string(target, static_cast<size_t>(n)) != path) continue;
+      std::istringstream info(readFile(std::string("/proc/self/fdinfo/") + e->d_name));
+      std::string word;
+      while (info >> word)
+        if (word == "pos:") info >> position;
+    }
+    ::closedir(d);
+  }
+  return position;
+}
+
+// A file of the largest size is read; one byte more is refused from its size
+// without a byte of it being read (the files are sparse: they cost no disk).
+TEST(ConfigFile, AFileAboveTheLimitIsNotRead) {
+  const std::string header = "[Kamerasektion]\nAktivePort=3;\n";
+  for (const size_t size : {Fg_ConfigFileParser::kMaxFileSize, Fg_ConfigFileParser::kMaxFileSize + 1}) {
+    SCOPED_TRACE(size);
+    const std::string path = tempPath(".qcf");
+    writeFile(path, header);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
+    Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+    ASSERT_TRUE(p.isOpen());
+    int32_t active = -1;
+    const bool taken = size <= Fg_ConfigFileParser::kMaxFileSize;
+    EXPECT_EQ(p.parseIntKeyFromHeader("AktivePort", &active), taken ? 0 : -1);
+    EXPECT_EQ(active, taken ? 3 : -1);
+    const long long position = openFilePosition(path);
+    if (taken) {
+      EXPECT_GT(position, 0);
+    } else {
+      EXPECT_EQ(position, 0);
+    }
+    ::unlink(path.c_str());
+  }
 }
 
 TEST(ConfigFile, ReadingNeverChangesTheFile) {

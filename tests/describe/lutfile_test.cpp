@@ -1,6 +1,8 @@
 // LUT and knee-LUT files: exact text, round trips for every table geometry,
 // the reader's search rules, bounds and failures.
 #include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "FrameTestSupport.h"
 #include "TempPath.h"
 #include "describe/LutFile.h"
 
@@ -150,15 +153,60 @@ TEST(LutFileRead, PartialFileKeepsTheRestOfTheTable) {
   ASSERT_EQ(loadLutTables(path.c_str(), {1, 256}, out), 0);
   for (int i = 0; i < 256; ++i) EXPECT_EQ(table[i], i < 10 ? 100u + i : 1u) << i;
 
-  // The same entries read with a count of 256: the missing lines refuse the file.
+  // The same entries read with a count of 256: 10 values and 246 zeros.
   text.replace(text.find("nrOfElements=10"), 15, "nrOfElements=256");
   writeFile(path, text);
   LutFile f;
   LutTable t;
-  EXPECT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", 256), -1);
-  EXPECT_EQ(t.values, nullptr);
-  ASSERT_EQ(loadLutTables(path.c_str(), {1, 256}, out), -5001);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(table[i], i < 10 ? 100u + i : 1u) << i;
+  ASSERT_EQ(readLutSection(&f, path.c_str(), &t, "[gray]", 256), 0);
+  ASSERT_EQ(t.nrOfElements, 256);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(t.values[i], i < 10 ? 100 + i : 0) << i;
+  freeLutTable(&t);
+  std::fill(table.begin(), table.end(), 1u);
+  ASSERT_EQ(loadLutTables(path.c_str(), {1, 256}, out), 0);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(table[i], i < 10 ? 100u + i : 0u) << i;
+}
+
+// A section may end before its count of entries when nothing follows it: its
+// missing last entries are 0.  Followed by another section it is refused,
+// since its missing entries would be that section's.
+TEST(LutFileRead, ShortSectionsAtTheEndOfTheFile) {
+  auto section = [](const char* name, int count, int lines) {
+    std::string s = std::string(name) + "\nid=0;\nnrOfElements=" + std::to_string(count) + ";\n";
+    for (int i = 0; i < lines; ++i) s += std::to_string(i) + "," + std::to_string(i + 1) + ";\n";
+    return s + "\n\n";
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    int channels;
+    int result;
+    std::vector<uint32_t> last;  // the last table after the load (4 entries)
+  } cases[] = {
+      {"gray, 2 of 4 lines", section("[gray]", 4, 2), 1, 0, {1, 2, 0, 0}},
+      {"gray, no line", section("[gray]", 4, 0), 1, 0, {0, 0, 0, 0}},
+      {"gray, then comments", section("[gray]", 4, 3) + "# end\n\n", 1, 0, {1, 2, 3, 0}},
+      {"gray, then another section", section("[gray]", 4, 2) + section("[red]", 4, 4), 1, -5001,
+       {9, 9, 9, 9}},
+      {"blue short", section("[red]", 4, 4) + section("[green]", 4, 4) + section("[blue]", 4, 1), 3,
+       0, {1, 0, 0, 0}},
+      {"green short", section("[red]", 4, 4) + section("[green]", 4, 3) + section("[blue]", 4, 4), 3,
+       -5001, {9, 9, 9, 9}},
+      {"red short", section("[red]", 4, 1) + section("[green]", 4, 4) + section("[blue]", 4, 4), 3,
+       -5001, {9, 9, 9, 9}},
+      {"a gap before the end", section("[gray]", 4, 1) + "2,3;\n", 1, -5001, {9, 9, 9, 9}},
+      {"a value too wide at the end", section("[gray]", 4, 1) + "1,256;\n", 1, -5001, {9, 9, 9, 9}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = tempPath(".lut");
+    writeFile(path, c.text);
+    std::vector<std::vector<uint32_t>> tables(c.channels, std::vector<uint32_t>(4, 9));
+    std::vector<uint32_t*> out;
+    for (auto& t : tables) out.push_back(t.data());
+    EXPECT_EQ(loadLutTables(path.c_str(), LutGeometry{c.channels, 4, 0, 8}, out.data()), c.result);
+    EXPECT_EQ(tables.back(), c.last);
+  }
 }
 
 TEST(LutFileRead, SectionsKeysAndEntryLines) {
@@ -208,8 +256,8 @@ TEST(LutFileRead, RefusedSectionsAndLines) {
       {"no section", "nrOfElements=3;\n0,1;\n1,2;\n2,3;\n"},
       {"section text inside another line", "x[gray]\nnrOfElements=3;\n0,1;\n1,2;\n2,3;\n"},
       {"missing line", head + "0,1;\n2,3;\n"},
-      {"too few lines", head + "0,1;\n1,2;\n"},
       {"lines of the next section", head + "0,1;\n1,2;\n[red]\n2,3;\n"},
+      {"too few lines, then a section", head + "0,1;\n1,2;\n[red]\n"},
       {"lines out of order", head + "1,1;\n0,2;\n2,3;\n"},
       {"index 10 for index 0", head + "10,1;\n1,2;\n2,3;\n"},
       {"nothing after the comma", head + "0,;\n1,2;\n2,3;\n"},
@@ -331,6 +379,82 @@ TEST(LutFileRead, KneeValues) {
   double* out[1] = {table.data()};
   EXPECT_EQ(loadKneeLutTables(path.c_str(), {1, 1025}, out), -5001);
   EXPECT_EQ(table, std::vector<double>(1025, 0.5));
+}
+
+// The number of descriptors the process has open.
+size_t openDescriptors() {
+  size_t n = 0;
+  if (DIR* d = ::opendir("/proc/self/fd")) {
+    while (dirent* e = ::readdir(d))
+      if (e->d_name[0] != '.') ++n;
+    ::closedir(d);
+  }
+  return n;
+}
+
+// A holder that goes away without close() closes the file it read, and
+// discards a save it did not close (the target stays as it was).
+TEST(LutFileRead, TheHolderClosesWhatItOpened) {
+  const std::string path = tempPath(".lut");
+  std::vector<uint32_t> table(4, 1);
+  const uint32_t* in[3] = {table.data(), table.data(), table.data()};
+  ASSERT_EQ(saveLutTables(path.c_str(), {3, 4}, in), 0);
+  const std::string saved = readFile(path);
+  const size_t before = openDescriptors();
+  for (int round = 0; round < 3; ++round) {
+    LutFile f;
+    LutTable red, green, blue;
+    EXPECT_EQ(readColorLutFile(&f, path.c_str(), &red, &green, &blue, 256), 0);
+    freeLutTable(&red);
+    freeLutTable(&green);
+    freeLutTable(&blue);
+    KneeLutTable k;
+    k.count = 1;
+    readKneeLutSection(&f, path.c_str(), &k, "[red]");
+    freeKneeLutTable(&k);
+  }
+  EXPECT_EQ(before, openDescriptors());
+  {
+    LutFile f;
+    int32_t v[1] = {5};
+    LutTable t{v, 0, 1, 0, 0};
+    ASSERT_EQ(writeLutFile(&f, path.c_str(), &t), 0);
+  }
+  EXPECT_EQ(before, openDescriptors());
+  EXPECT_EQ(saved, readFile(path));
+}
+
+// A FIFO or a directory is no LUT file: it exists, but is refused at once as
+// a file that cannot be read (a reader never waits for a FIFO's writer).
+TEST(LutFileRead, OnlyRegularFilesAreRead) {
+  frametest::TempDir dir;
+  const std::string fifo = dir.file("fifo.lut");
+  ASSERT_TRUE(frametest::makeFifo(fifo));
+  const std::string folder = dir.file("folder.lut");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  for (const std::string& path : {fifo, folder}) {
+    SCOPED_TRACE(path);
+    std::vector<uint32_t> table(256, 1);
+    uint32_t* out[1] = {table.data()};
+    std::vector<double> knee(1025, 0.5);
+    double* kneeOut[1] = {knee.data()};
+    int lut = 0, kneeLut = 0, section = 0;
+    bool exists = false;
+    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+      exists = LutFile::fileExists(path.c_str());
+      lut = loadLutTables(path.c_str(), {1, 256}, out);
+      kneeLut = loadKneeLutTables(path.c_str(), {1, 1025}, kneeOut);
+      LutFile f;
+      LutTable t;
+      section = readLutSection(&f, path.c_str(), &t, "[gray]");
+      freeLutTable(&t);
+    }));
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(-5001, lut);
+    EXPECT_EQ(-5001, kneeLut);
+    EXPECT_EQ(-1, section);
+    EXPECT_EQ(std::vector<uint32_t>(256, 1), table);
+  }
 }
 
 TEST(LutFileWrite, FailuresAreReported) {

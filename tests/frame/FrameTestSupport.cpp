@@ -2,14 +2,19 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace frametest {
 
@@ -92,7 +97,9 @@ TempDir::~TempDir() {
   if (DIR* d = opendir(path_.c_str())) {
     while (dirent* e = readdir(d)) {
       const std::string name = e->d_name;
-      if (name != "." && name != "..") unlink((path_ + "/" + name).c_str());
+      if (name == "." || name == "..") continue;
+      const std::string entry = path_ + "/" + name;
+      if (unlink(entry.c_str()) != 0) rmdir(entry.c_str());
     }
     closedir(d);
   }
@@ -126,6 +133,38 @@ ScopedEnv::~ScopedEnv() {
     setenv(name_.c_str(), old_.c_str(), 1);
   else
     unsetenv(name_.c_str());
+}
+
+bool makeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+
+bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>& call) {
+  std::mutex mutex;
+  std::condition_variable returned;
+  bool done = false;
+  std::thread caller([&] {
+    call();
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+    returned.notify_all();
+  });
+  bool byItself = true;
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!returned.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) {
+      byItself = false;
+      // A reader waiting in its open counts as a reader: a writer's open
+      // without waiting succeeds and lets it go on.
+      while (!done) {
+        lock.unlock();
+        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) close(fd);
+        lock.lock();
+        returned.wait_for(lock, std::chrono::milliseconds(10), [&] { return done; });
+      }
+    }
+  }
+  caller.join();
+  return byItself;
 }
 
 std::string readFile(const std::string& path) {

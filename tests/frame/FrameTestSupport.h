@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -72,7 +73,8 @@ class Plugin {
 // reference is kept).
 bool libraryLoaded(const char* fileName);
 
-// A fresh directory under the temporary directory, removed with its files.
+// A fresh directory under the temporary directory, removed with its files
+// (and the empty directories made in it).
 class TempDir {
  public:
   TempDir();
@@ -105,6 +107,17 @@ class ScopedEnv {
   bool had_ = false;
   std::string old_;
 };
+
+// Makes a FIFO (named pipe) at `path`; false when it cannot be made.
+bool makeFifo(const std::string& path);
+
+// Runs `call`, which must not wait for a writer of the FIFO at `fifo`.  A
+// call that does (it blocks opening the FIFO to read) is released after 10
+// seconds: the FIFO is then opened for writing and closed again until the
+// call returns, which ends its wait with an empty read.  Answers whether the
+// call returned by itself, so a reader that waits fails its test instead of
+// holding it for ever.
+bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>& call);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);

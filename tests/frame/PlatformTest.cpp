@@ -1,11 +1,13 @@
 // The platform layer's path, environment and file helpers.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -113,6 +115,52 @@ TEST(Platform, ADescriptorPathReachesTheFileNotItsName) {
   qx::platform::closeFile(fd);
   EXPECT_EQ("", qx::platform::descriptorPath(-1));
   EXPECT_FALSE(qx::platform::pathHoldsDescriptor(path.c_str(), -1));
+}
+
+// Files to read are opened without waiting, and only regular ones: a FIFO
+// without a writer, a device and a directory are refused at once, though
+// they open for reading.
+TEST(Platform, OnlyRegularFilesAreOpenedToRead) {
+  frametest::TempDir dir;
+  const std::string regular = dir.file("regular");
+  frametest::writeFile(regular, "text");
+  const std::string fifo = dir.file("fifo");
+  ASSERT_TRUE(frametest::makeFifo(fifo));
+  const std::string folder = dir.file("folder");
+  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+  const struct {
+    std::string path;
+    bool regular;
+    bool opens;
+  } cases[] = {{regular, true, true},     {fifo, false, true},        {folder, false, true},
+               {"/dev/null", false, true}, {dir.file("missing"), false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+      EXPECT_EQ(c.opens, qx::platform::opensForReading(c.path.c_str()));
+      for (bool update : {false, true}) {
+        const int fd = qx::platform::openRegularFile(c.path.c_str(), update);
+        EXPECT_EQ(c.regular, fd >= 0) << update;
+        if (fd >= 0) {
+          // Blocking again, closed on exec.
+          EXPECT_EQ(0, fcntl(fd, F_GETFL) & O_NONBLOCK);
+          EXPECT_NE(0, fcntl(fd, F_GETFD) & FD_CLOEXEC);
+          qx::platform::closeFile(fd);
+        }
+        std::FILE* stream = qx::platform::openRegularStream(c.path.c_str(), update);
+        EXPECT_EQ(c.regular, stream != nullptr) << update;
+        if (stream != nullptr) {
+          char text[8] = {};
+          EXPECT_EQ(4u, std::fread(text, 1, sizeof text, stream));
+          EXPECT_STREQ("text", text);
+          std::fclose(stream);
+        }
+      }
+    }));
+  }
+  EXPECT_FALSE(qx::platform::opensForReading(nullptr));
+  EXPECT_EQ(-1, qx::platform::openRegularFile(nullptr));
+  EXPECT_EQ(nullptr, qx::platform::openRegularStream(nullptr));
 }
 
 using frametest::filesIn;

@@ -134,9 +134,11 @@ bool readValue(const ConfigKey& k, Fg_ConfigFileParser& parser, int port, FileVa
   return true;
 }
 
-// A text the writer can write and the reader gives back unchanged.
+// A text the writer can write and the reader gives back unchanged: one line
+// of at most 1023 characters (a quoted text may hold ';', '=' and
+// apostrophes).
 bool textCarried(const std::string& text) {
-  return text.size() <= kLongestText && text.find_first_of("\r\n;='") == std::string::npos &&
+  return text.size() <= kLongestText && text.find_first_of("\r\n") == std::string::npos &&
          text.find('\0') == std::string::npos;
 }
 

@@ -26,7 +26,7 @@
 //      values of all other parameters.  A Read value is checked first against
 //      its own parameter's description (limits or value table) and a text
 //      against what the file format can carry (at most 1023 characters, no
-//      CR, LF, ';', '=' or apostrophe); a refused value keeps its value;
+//      CR or LF); a refused value keeps its value;
 //   4. every other ApplyOnly/ReadApply key goes through its setter, in table
 //      order, without raising (a text the format cannot carry is refused
 //      without calling it);
