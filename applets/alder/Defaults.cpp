@@ -23,7 +23,7 @@ std::vector<DefaultStep> defaults(const AppletProfile& profile) {
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
-      area::bayerWhiteBalanceDefaults(),
+      area::whiteBalanceDefaults(profile),
       area::shadingDefaults(profile),
       area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),

@@ -1,8 +1,7 @@
 // Description tree of alder's camera ports: 13 top categories with 132
 // parameter nodes, the same for both ports except the value table of
-// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  White
-// balance and the Bayer filter are alder's own; the other categories are
-// shared with the other area applets.
+// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  All
+// categories are the shared ones, chosen by alder's profile.
 #include <vector>
 
 #include "AlderTables.h"
@@ -19,7 +18,7 @@ std::vector<DescriptionRow> description(const AppletProfile& profile) {
       area::areaTriggerDescription(profile),
       area::bufferDescription(),
       area::shadingDescription(profile),
-      area::bayerWhiteBalanceDescription(),
+      area::whiteBalanceDescription(profile),
       area::lutDescription(profile),
       area::processingDescription(profile),
       area::outputFormatDescription(profile),

@@ -1,10 +1,7 @@
 // Description tree of birch's camera ports: 12 top categories with 131
 // parameter nodes, the same for both ports except the value table of
-// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  White
-// balance is birch's own; the other categories are shared with the other
-// area applets.
-//
-// Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
+// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  All
+// categories are the shared ones, chosen by birch's profile.
 #include <vector>
 
 #include "BirchTables.h"
@@ -20,7 +17,7 @@ std::vector<DescriptionRow> description(const AppletProfile& profile) {
       area::areaTriggerDescription(profile),
       area::bufferDescription(),
       area::shadingDescription(profile),
-      area::rgbWhiteBalanceDescription(),
+      area::whiteBalanceDescription(profile),
       area::lutDescription(profile),
       area::processingDescription(profile),
       area::outputFormatDescription(profile),

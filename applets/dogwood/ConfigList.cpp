@@ -1,7 +1,8 @@
-// Configuration lists of dogwood: alder's keys in alder's order without the
-// shading keys and the shading apply that ends alder's load, with the
-// tap-sorting keys after FG_HEIGHT: 91 keys in port 0's section, 79 in port
-// 1's (the image generator's FG_GEN_ keys exist once and are kept with port 0).
+// Configuration lists of dogwood: alder's keys in alder's order (for
+// dogwood's profile: no shading keys and no shading apply at the end), with
+// the tap-sorting keys after FG_HEIGHT: 91 keys in port 0's section, 79 in
+// port 1's (the image generator's FG_GEN_ keys exist once and are kept with
+// port 0).
 #include <vector>
 
 #include "DogwoodTables.h"
@@ -14,10 +15,7 @@ namespace qx {
 namespace dogwood {
 
 std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
-  // alder's shading keys and its closing shading apply name the shading
-  // parameters dogwood does not have.
-  return insertAfter(withoutRows(alder::configKeys(profile), alderShadingIds()), FG_HEIGHT,
-                     area::tapSortingConfigKeys());
+  return insertAfter(alder::configKeys(profile), FG_HEIGHT, area::tapSortingConfigKeys());
 }
 
 }  // namespace dogwood

@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "DogwoodTables.h"
-#include "context/HandlerContext.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/Bayer.h"
 
 namespace qx {
 namespace dogwood {
 
-std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
-  return joinRows<ParameterStateStep>({{stateCall(resetAppliedBayerPattern)}, area::areaTriggerStates()});
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) {
+  return joinRows<ParameterStateStep>(
+      {area::bayerStates(profile), area::shadingStates(profile), area::areaTriggerStates()});
 }
 
 }  // namespace dogwood

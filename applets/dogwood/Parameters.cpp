@@ -1,8 +1,9 @@
 // dogwood's 135 standard parameters in index order: alder's set in alder's
-// order, without its shading parameters, with the tap-sorting parameters
-// (camera size and tap geometry) after FG_HEIGHT, and the region in the
-// camera-bounded form.  Bayer, white balance and LUT are alder's rows; the
-// Bayer setter takes the form without shading from the profile.
+// order (built for dogwood's profile, which has no shading, so it has no
+// shading rows), with the tap-sorting parameters (camera size and tap
+// geometry) after FG_HEIGHT, and the region in the camera-bounded form.
+// Bayer, white balance and LUT are alder's rows; the Bayer setter takes the
+// form without shading from the profile.
 #include <vector>
 
 #include "DogwoodTables.h"
@@ -15,19 +16,8 @@
 namespace qx {
 namespace dogwood {
 
-const std::vector<int>& alderShadingIds() {
-  static const std::vector<int> ids = {
-      FG_SHADING_OFFSET_ENABLE,        FG_SHADING_GAIN_ENABLE,
-      FG_SHADING_BLACK_FILENAME,       FG_SHADING_GRAY_FILENAME,
-      FG_SHADING_GAIN_CORRECTION_MODE, FG_SHADING_GAIN_NORMALIZATION_VALUE,
-      FG_SHADING_APPLY_SETTINGS,
-  };
-  return ids;
-}
-
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return withSetters(insertAfter(withoutRows(alder::parameters(profile), alderShadingIds()), FG_HEIGHT,
-                              area::tapSortingParameters()),
+  return withSetters(insertAfter(alder::parameters(profile), FG_HEIGHT, area::tapSortingParameters()),
                   {{FG_WIDTH, setWidthCameraBounded},
                    {FG_HEIGHT, setHeightCameraBounded},
                    {FG_XOFFSET, setXOffsetCameraBounded},

@@ -25,12 +25,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
-      {
-          QX_CONFIG_KEY(FG_BAYERINIT, kInt),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, kDouble),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_RED, kDouble),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, kDouble),
-      },
+      area::whiteBalanceConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   }), profile, true);

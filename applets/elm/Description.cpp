@@ -1,8 +1,7 @@
 // Description tree of elm's camera ports: 12 top categories with 125
 // parameter nodes, the same for both ports except the value table of
-// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  White
-// balance and the Bayer filter are elm's own; the other categories are
-// shared with the other area applets.
+// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  All
+// categories are the shared ones, chosen by elm's profile.
 #include <vector>
 
 #include "ElmTables.h"
@@ -18,7 +17,7 @@ std::vector<DescriptionRow> description(const AppletProfile& profile) {
       area::cameraPortDescription(profile),
       area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::bayerWhiteBalanceDescription(),
+      area::whiteBalanceDescription(profile),
       area::lutDescription(profile),
       area::processingDescription(profile),
       area::outputFormatDescription(profile),

@@ -5,29 +5,15 @@
 #include <vector>
 
 #include "ElmTables.h"
-#include "context/HandlerContext.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/ParameterIds.h"
-#include "params/PortValues.h"
 
 namespace qx {
 namespace elm {
 
-namespace {
-
-void resetAppliedBayerPattern(HandlerContext& applet, int port) {
-  applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
-}
-
-const ParameterStateStep kOwnStates[] = {
-    stateCall(resetAppliedBayerPattern),
-};
-
-}  // namespace
-
-std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
-  return joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) {
+  return joinRows<ParameterStateStep>(
+      {area::bayerStates(profile), area::shadingStates(profile), area::areaTriggerStates()});
 }
 
 }  // namespace elm

@@ -1,10 +1,7 @@
 // Description tree of ginkgo's camera ports: 11 top categories with 124
 // parameter nodes, the same for both ports except the value table of
-// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  White
-// balance is ginkgo's own; the other categories are shared with the other
-// area applets.
-//
-// Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
+// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  All
+// categories are the shared ones, chosen by ginkgo's profile.
 #include <vector>
 
 #include "GinkgoTables.h"
@@ -19,7 +16,7 @@ std::vector<DescriptionRow> description(const AppletProfile& profile) {
       area::cameraPortDescription(profile),
       area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::rgbWhiteBalanceDescription(),
+      area::whiteBalanceDescription(profile),
       area::lutDescription(profile),
       area::processingDescription(profile),
       area::outputFormatDescription(profile),

@@ -7,25 +7,15 @@
 #include <vector>
 
 #include "JuniperTables.h"
-#include "describe/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/ParameterIds.h"
 
 namespace qx {
 namespace juniper {
 
-namespace {
-
-const ParameterStateStep kOwnStates[] = {
-    stateAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly),
-    stateDesignU32("Shading_EnableGain_Default_Value", 4096),
-};
-
-}  // namespace
-
-std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
-  return joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) {
+  return joinRows<ParameterStateStep>(
+      {area::bayerStates(profile), area::shadingStates(profile), area::areaTriggerStates()});
 }
 
 }  // namespace juniper

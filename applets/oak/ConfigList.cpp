@@ -23,15 +23,11 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
-      {
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_RED, kDouble),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, kDouble),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, kDouble),
-      },
+      area::whiteBalanceConfigKeys(profile),
       area::shadingConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
-      area::shadingApplyStep(),
+      area::shadingApplyStep(profile),
   });
 }
 

@@ -21,7 +21,7 @@ std::vector<DescriptionRow> description(const AppletProfile& profile) {
       area::areaTriggerDescription(profile),
       area::bufferDescription(),
       area::shadingDescription(profile),
-      area::rgbWhiteBalanceDescription(),
+      area::whiteBalanceDescription(profile),
       area::lutDescription(profile),
       area::processingDescription(profile),
       area::outputFormatDescription(profile),

@@ -23,11 +23,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
-      {
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_RED, kDouble),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, kDouble),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, kDouble),
-      },
+      area::whiteBalanceConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   });

@@ -22,11 +22,7 @@ std::vector<DefaultStep> defaults(const AppletProfile& profile) {
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
-      {
-          portDefault(FG_SCALINGFACTOR_RED, 1.0),
-          portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
-          portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
-      },
+      area::whiteBalanceDefaults(profile),
       area::areaTriggerDefaults(profile),
       area::legacyTriggerDefaults(),
       // initial values only

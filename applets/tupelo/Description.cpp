@@ -21,7 +21,7 @@ std::vector<DescriptionRow> description(const AppletProfile& profile) {
       area::cameraPortDescription(profile),
       area::areaTriggerDescription(profile),
       area::bufferDescription(),
-      area::rgbWhiteBalanceDescription(),
+      area::whiteBalanceDescription(profile),
       area::lutDescription(profile),
       area::processingDescription(profile),
       area::outputFormatDescription(profile),

@@ -6,28 +6,16 @@
 // legacy mode).
 #include <vector>
 
-#include "describe/AccessMode.h"
+#include "larch/tables/LarchCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "larch/tables/LarchCarried.h"
-#include "params/Bayer.h"
-#include "params/ParameterIds.h"
 
 namespace qx {
 namespace larch {
 
-namespace {
-
-const ParameterStateStep kOwnStates[] = {
-    stateCall(resetAppliedBayerPattern),
-    stateAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly),
-    stateDesignU32("Shading_EnableGain_Default_Value", 4096),
-};
-
-}  // namespace
-
-std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
-  return joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) {
+  return joinRows<ParameterStateStep>(
+      {area::bayerStates(profile), area::shadingStates(profile), area::areaTriggerStates()});
 }
 
 }  // namespace larch

@@ -4,29 +4,16 @@
 // read-only (they become writable with the legacy mode).
 #include <vector>
 
-#include "context/HandlerContext.h"
+#include "spruce/tables/SpruceCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/PortValues.h"
-#include "spruce/tables/SpruceCarried.h"
 
 namespace qx {
 namespace spruce {
 
-namespace {
-
-void resetAppliedBayerPattern(HandlerContext& applet, int port) {
-  applet.portValues(port).appliedBayerPattern = 2;  // RedFollowedByGreen
-}
-
-const ParameterStateStep kOwnStates[] = {
-    stateCall(resetAppliedBayerPattern),
-};
-
-}  // namespace
-
-std::vector<ParameterStateStep> parameterStates(const AppletProfile&) {
-  return joinRows<ParameterStateStep>({rowsOf(kOwnStates), area::areaTriggerStates()});
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile) {
+  return joinRows<ParameterStateStep>(
+      {area::bayerStates(profile), area::shadingStates(profile), area::areaTriggerStates()});
 }
 
 }  // namespace spruce

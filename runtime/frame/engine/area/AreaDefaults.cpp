@@ -45,16 +45,23 @@ std::vector<DefaultStep> imageSelectorDefaults() {
   };
 }
 
-std::vector<DefaultStep> bayerWhiteBalanceDefaults() {
-  return {
-      portDefault(FG_BAYERINIT, 2),  // RedFollowedByGreen
-      portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
-      portDefault(FG_SCALINGFACTOR_RED, 1.0),
-      portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
-  };
+std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile) {
+  std::vector<DefaultStep> rows;
+  if (profile.hasBayer) rows.push_back(portDefault(FG_BAYERINIT, 2));  // RedFollowedByGreen
+  if (!profile.hasWhiteBalance) return rows;
+  // Every gain starts at 1.0: the camera's colours pass unchanged.
+  const DefaultStep red = portDefault(FG_SCALINGFACTOR_RED, 1.0);
+  const DefaultStep green = portDefault(FG_SCALINGFACTOR_GREEN, 1.0);
+  const DefaultStep blue = portDefault(FG_SCALINGFACTOR_BLUE, 1.0);
+  if (profile.whiteBalanceInBayer)
+    rows.insert(rows.end(), {green, red, blue});
+  else
+    rows.insert(rows.end(), {red, blue, green});
+  return rows;
 }
 
 std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch) {
+  if (!profile.hasShading) return {};
   std::vector<DefaultStep> rows = {
       portDefault(FG_SHADING_OFFSET_ENABLE, 0),  // FG_OFF
       portDefault(FG_SHADING_GAIN_ENABLE, 0),      // FG_OFF
@@ -147,6 +154,7 @@ std::vector<DefaultStep> processingKeptDefaults() {
 
 std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch) {
   std::vector<DefaultStep> rows;
+  if (!profile.hasShading) return rows;
   if (profile.shadingDeadPixels && deadPixelSwitch == DeadPixelSwitch::Kept)
     rows.push_back(keptDefault(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 0));  // FG_OFF
   rows.insert(rows.end(), {

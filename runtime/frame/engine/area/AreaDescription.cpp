@@ -144,26 +144,26 @@ std::vector<DescriptionRow> bufferDescription() {
   };
 }
 
-std::vector<DescriptionRow> bayerWhiteBalanceDescription() {
-  // Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
-  return {
-      categoryRow(0, "White Balance"),
-      doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      categoryRow(0, "Bayer Filter"),
-      enumRow(1, "Bayer Init Value", QX_NODE(FG_BAYERINIT), bayerInitTable, kReadWriteUnflagged, 1, ""),
-  };
-}
-
-std::vector<DescriptionRow> rgbWhiteBalanceDescription() {
-  // Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
-  return {
-      categoryRow(0, "White Balance"),
-      doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-      doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, ""),
-  };
+std::vector<DescriptionRow> whiteBalanceDescription(const AppletProfile& profile) {
+  std::vector<DescriptionRow> rows;
+  if (profile.hasWhiteBalance) {
+    // Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
+    const DescriptionRow red = doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, "");
+    const DescriptionRow green = doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, "");
+    const DescriptionRow blue = doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, 3.9990234375, 0.0009765625, kReadWrite, 1, "");
+    rows.push_back(categoryRow(0, "White Balance"));
+    if (profile.whiteBalanceInBayer)
+      rows.insert(rows.end(), {green, red, blue});
+    else
+      rows.insert(rows.end(), {red, blue, green});
+  }
+  if (profile.hasBayer) {
+    rows.insert(rows.end(), {
+        categoryRow(0, "Bayer Filter"),
+        enumRow(1, "Bayer Init Value", QX_NODE(FG_BAYERINIT), bayerInitTable, kReadWriteUnflagged, 1, ""),
+    });
+  }
+  return rows;
 }
 
 std::vector<DescriptionRow> noiseFilterDescription() {
@@ -174,6 +174,7 @@ std::vector<DescriptionRow> noiseFilterDescription() {
 }
 
 std::vector<DescriptionRow> shadingDescription(const AppletProfile& profile) {
+  if (!profile.hasShading) return {};
   const bool dead = profile.shadingDeadPixels;
   // One gain coefficient unit: 2^-fraction bits, an exact double.
   const double step = std::ldexp(1.0, -profile.shadingGainFractionBits);

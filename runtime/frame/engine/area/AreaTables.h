@@ -43,11 +43,15 @@ namespace area {
 enum class LutLayout : uint8_t { Rgb, Gray, Knee };
 LutLayout lutLayoutOf(const AppletProfile& profile);
 
-// The shading rows of an applet whose shading marks dead pixels carry the
-// dead-pixel interpolation switch and threshold (profile.shadingDeadPixels);
-// the rows of an applet whose design has a test-pattern generator carry the
-// generator's parameters, keys, defaults, nodes and constants
-// (profile.hasGenerator).
+// The fragments of a feature follow the profile's flag for it: the Bayer
+// pattern (profile.hasBayer), the white-balance gains (hasWhiteBalance) and
+// shading correction (hasShading) give their rows only where the applet has
+// the feature, and none otherwise, so an applet and every applet carrying its
+// tables join the same fragments whatever they have.  The shading rows of an
+// applet whose shading marks dead pixels carry the dead-pixel interpolation
+// switch and threshold (profile.shadingDeadPixels); the rows of an applet
+// whose design has a test-pattern generator carry the generator's parameters,
+// nodes and constants (profile.hasGenerator).
 
 // When the dead-pixel interpolation switch gets its start-up value: written
 // with the other shading defaults, or kept as the initial value.
@@ -66,6 +70,10 @@ std::vector<ParameterDef> generatorParameters();
 std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, ValueForm hapFileForm);
 // FG_LUT_TYPE .. FG_PROCESSING_INVERT.
 std::vector<ParameterDef> lutParameters(const AppletProfile& profile);
+// FG_BAYERINIT (with a Bayer stage), then the white-balance gains in their
+// stage's order: green, red, blue in the Bayer stage; red, blue, green in a
+// white-balance stage of their own.
+std::vector<ParameterDef> whiteBalanceParameters(const AppletProfile& profile);
 // FG_SHADING_OFFSET_ENABLE .. FG_SHADING_APPLY_SETTINGS.
 std::vector<ParameterDef> shadingParameters(const AppletProfile& profile);
 // FG_AREATRIGGERMODE .. FG_TRIGGER_OUTPUT_EVENT_SELECT.  `statisticsForm`:
@@ -116,11 +124,8 @@ std::vector<DescriptionRow> bufferDescription();
 // steps of one gain coefficient unit, the dead-pixel rows where the shading
 // marks dead pixels.
 std::vector<DescriptionRow> shadingDescription(const AppletProfile& profile);
-// "White Balance" (green, red, blue gain) and "Bayer Filter", of the Bayer
-// applets.
-std::vector<DescriptionRow> bayerWhiteBalanceDescription();
-// "White Balance" (red, blue, green gain), of the RGB camera applets.
-std::vector<DescriptionRow> rgbWhiteBalanceDescription();
+// "White Balance" with the gains in their stage's order, then "Bayer Filter".
+std::vector<DescriptionRow> whiteBalanceDescription(const AppletProfile& profile);
 // "Noise Filter", of the gray applets whose design filters noise.
 std::vector<DescriptionRow> noiseFilterDescription();
 // "Lookup Table" of the profile's LUT.
@@ -141,8 +146,9 @@ std::vector<DefaultStep> cameraPortDefaults(const AppletProfile& profile);
 // The image generator's values (the register clear is the applet's to place).
 std::vector<DefaultStep> generatorDefaults(int32_t width = 1024, int32_t height = 1024);
 std::vector<DefaultStep> imageSelectorDefaults();
-// The Bayer pattern (RedFollowedByGreen) and the three white-balance gains 1.0.
-std::vector<DefaultStep> bayerWhiteBalanceDefaults();
+// The Bayer pattern (RedFollowedByGreen), then the three white-balance gains
+// 1.0 in their stage's order.
+std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile);
 std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile,
                                          DeadPixelSwitch deadPixelSwitch = DeadPixelSwitch::Written);
 std::vector<DefaultStep> areaTriggerDefaults(const AppletProfile& profile);  // one select per output
@@ -180,13 +186,15 @@ std::vector<ConfigKey> withTripleTapGroup(std::vector<ConfigKey> rows, const App
                                           bool regionOperator);
 // FG_LUT_TYPE and the values its setter takes into effect.
 std::vector<ConfigKey> lutConfigKeys();
+// FG_BAYERINIT and the white-balance gains, in the parameters' order.
+std::vector<ConfigKey> whiteBalanceConfigKeys(const AppletProfile& profile);
 // Switches, and the values the shading apply step takes into effect.
 std::vector<ConfigKey> shadingConfigKeys(const AppletProfile& profile);
 std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile);  // one key per output
 // FG_TRIGGER_LEGACY_MODE (applied first) and the legacy trigger parameters.
 std::vector<ConfigKey> legacyTriggerConfigKeys();
 // The shading apply that ends each port's load.
-std::vector<ConfigKey> shadingApplyStep();
+std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile);
 
 // ---- design paths, in resolution order (AreaDesignPaths.cpp)
 
@@ -313,6 +321,13 @@ std::vector<DesignPath> twoTapSortingDesignPaths();
 std::vector<InfoConstant> tapGeometryConstants(const AppletProfile& profile);
 
 // ---- parameter states (AreaStates.cpp)
+
+// The applied Bayer pattern that the offset setters re-apply starts as
+// RedFollowedByGreen.
+std::vector<ParameterStateStep> bayerStates(const AppletProfile& profile);
+// The normalisation value described read-only, and the start-up default gain
+// 1.0 of each shading plane written to the design.
+std::vector<ParameterStateStep> shadingStates(const AppletProfile& profile);
 
 // The trigger outputs brought into their start-up state, and the legacy
 // trigger parameters described read-only until the legacy mode is on.
