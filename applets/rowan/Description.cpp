@@ -3,8 +3,6 @@
 // between the camera link and the region, whose limits are the camera size's
 // (up to 8192 x 8192); white balance and the Bayer filter stand between the
 // image selector and the lookup table; no shading.
-//
-// Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
 #include <vector>
 
 #include "RowanTables.h"
