@@ -8,6 +8,7 @@
 
 #include "DogwoodTables.h"
 #include "alder/tables/AlderCarried.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -17,11 +18,11 @@ namespace qx {
 namespace dogwood {
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return withSetters(insertAfter(alder::parameters(profile), FG_HEIGHT, area::tapSortingParameters()),
-                  {{FG_WIDTH, setWidthCameraBounded},
-                   {FG_HEIGHT, setHeightCameraBounded},
-                   {FG_XOFFSET, setXOffsetCameraBounded},
-                   {FG_YOFFSET, setYOffsetCameraBounded}});
+  return withHandlers(insertAfter(alder::parameters(profile), FG_HEIGHT, area::tapSortingParameters()),
+                      {{FG_WIDTH, setWidthCameraBounded, nullptr},
+                       {FG_HEIGHT, setHeightCameraBounded, nullptr},
+                       {FG_XOFFSET, setXOffsetCameraBounded, nullptr},
+                       {FG_YOFFSET, setYOffsetCameraBounded, nullptr}});
 }
 
 }  // namespace dogwood

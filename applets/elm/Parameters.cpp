@@ -6,6 +6,7 @@
 
 #include "ElmHandlers.h"
 #include "ElmTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -23,12 +24,12 @@ constexpr ValueForm kDouble = ValueForm::Double;
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       // the triple-tap camera type and the ROI-operator region
-      withSetters(area::acquisitionParameters(profile, kInt),
-                  {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
-                   {FG_WIDTH, setWidthRoiOperator},
-                   {FG_HEIGHT, setHeightRoiOperator},
-                   {FG_XOFFSET, setXOffsetRoiOperator},
-                   {FG_YOFFSET, setYOffsetRoiOperator}}),
+      withHandlers(area::acquisitionParameters(profile, kInt),
+                   {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset, nullptr},
+                    {FG_WIDTH, setWidthRoiOperator, nullptr},
+                    {FG_HEIGHT, setHeightRoiOperator, nullptr},
+                    {FG_XOFFSET, setXOffsetRoiOperator, nullptr},
+                    {FG_YOFFSET, setYOffsetRoiOperator, nullptr}}),
       area::lutParameters(profile),
       area::whiteBalanceParameters(profile),
       area::areaTriggerParameters(profile, kInt),

@@ -30,14 +30,10 @@ void getPixelDepthOfPoplar(HandlerContext&, int, void* out) {
   std::memcpy(out, &depth, sizeof depth);
 }
 
-const HandlerOverride kOwn[] = {
-    {FG_PIXELDEPTH, nullptr, getPixelDepthOfPoplar},
-};
-
 }  // namespace
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return carryParameters(poplar::parameters(profile), kOwn);
+  return withHandlers(poplar::parameters(profile), {{FG_PIXELDEPTH, nullptr, getPixelDepthOfPoplar}});
 }
 
 }  // namespace pine

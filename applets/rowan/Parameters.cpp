@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RowanTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/Bayer.h"
@@ -26,11 +27,11 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      insertAfter(withSetters(area::acquisitionParameters(profile, kPointer),
-                              {{FG_WIDTH, setWidthCameraBounded},
-                               {FG_HEIGHT, setHeightCameraBounded},
-                               {FG_XOFFSET, setXOffsetCameraBounded},
-                               {FG_YOFFSET, setYOffsetCameraBounded}}),
+      insertAfter(withHandlers(area::acquisitionParameters(profile, kPointer),
+                               {{FG_WIDTH, setWidthCameraBounded, nullptr},
+                                {FG_HEIGHT, setHeightCameraBounded, nullptr},
+                                {FG_XOFFSET, setXOffsetCameraBounded, nullptr},
+                                {FG_YOFFSET, setYOffsetCameraBounded, nullptr}}),
                   FG_HEIGHT, area::tapSortingParameters()),
       area::lutParameters(profile),
       area::whiteBalanceParameters(profile),

@@ -2,7 +2,7 @@
 // keys, parameter states, defaults and description.  Their rows name only
 // shared handlers and identifiers, so an applet that carries them
 // (qx_add_applet(... CARRIES spruce)) compiles nothing of spruce's and runs
-// them with its own profile, naming its own handlers through carryParameters.
+// them with its own profile, naming its own handlers through withHandlers.
 #ifndef QX_APPLETS_SPRUCE_TABLES_SPRUCE_CARRIED_H
 #define QX_APPLETS_SPRUCE_TABLES_SPRUCE_CARRIED_H
 

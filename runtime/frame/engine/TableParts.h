@@ -91,28 +91,6 @@ std::vector<T> insertAfterName(std::vector<T> rows, const std::string& anchorNam
   throw std::logic_error("table edit: no row " + anchorName);
 }
 
-// The same rows with the setters of some replaced: an applet whose form of a
-// parameter differs names its own setter (`set` of the override).
-template <typename T, typename Setter>
-struct SetterOverride {
-  int id;
-  Setter set;
-};
-template <typename T, typename Setter = decltype(T::set)>
-std::vector<T> withSetters(std::vector<T> rows,
-                           std::initializer_list<SetterOverride<T, Setter>> overrides) {
-  for (const SetterOverride<T, Setter>& o : overrides) {
-    bool found = false;
-    for (T& row : rows) {
-      if (row.id != o.id) continue;
-      row.set = o.set;
-      found = true;
-    }
-    if (!found) throw std::logic_error("table edit: no row " + std::to_string(o.id));
-  }
-  return rows;
-}
-
 // A view of rows that outlive it.
 template <typename T>
 TableRef<T> tableOf(const std::vector<T>& rows) {

@@ -52,7 +52,7 @@ const HandlerOverride* ownHandlers(size_t* count) {
 }
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return carryParameters(larch::parameters(profile), kOwn);
+  return withHandlers(larch::parameters(profile), kOwn);
 }
 
 }  // namespace twin
