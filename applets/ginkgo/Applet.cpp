@@ -1,5 +1,8 @@
 // The definition of applet ginkgo: identity, hardware-applet image, profile,
-// tables and the engine operations that run over them.
+// tables and the engine operations that run over them.  ginkgo runs birch's
+// carried tables as they stand: its high-resolution limits reach the shared
+// handlers through ginkgo's profile, which has no shading, so birch's tables
+// have no shading rows for it; it names no handler of its own.
 #include "GinkgoTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
@@ -11,8 +14,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {ginkgo::parameters, ginkgo::helpTexts, ginkgo::designPaths, ginkgo::defaults, ginkgo::info, ginkgo::description,
-       ginkgo::configKeys, ginkgo::events, ginkgo::parameterStates}, ginkgo::profile());
+      {birch::parameters, ginkgo::helpTexts, ginkgo::designPaths, birch::defaults, ginkgo::info, birch::description,
+       birch::configKeys, birch::events, birch::parameterStates},
+      ginkgo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"ginkgo", "Korvane Works GmbH", "1.2", 0, "ginkgo.hap", 2628, kHapImage, kHapImageSize},
       ginkgo::profile(), tables);

@@ -1,6 +1,6 @@
 // The design events birch reports under standard event names: the event list
 // shared by the dual Base area applets.
-#include "BirchTables.h"
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/area/AreaTables.h"
 
 namespace qx {

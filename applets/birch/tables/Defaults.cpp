@@ -8,7 +8,7 @@
 // row.
 #include <vector>
 
-#include "BirchTables.h"
+#include "birch/tables/BirchCarried.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"

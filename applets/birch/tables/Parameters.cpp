@@ -1,12 +1,12 @@
 // birch's standard parameters in index order: identifier, name, how a set
 // reads the caller's value, setter (null: read-only) and getter (null: the
 // host answers the get).  Identifier 24114, the help-text query, has no row;
-// the engine answers it.  Every block is a shared one, with the rows birch's
-// profile has.
+// the engine answers it.  Every block is a shared one, with the rows the
+// profile has (birch's, or its carrier's: without shading for ginkgo and
+// tupelo).
 #include <vector>
 
-#include "BirchHandlers.h"
-#include "BirchTables.h"
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"

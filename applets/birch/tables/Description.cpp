@@ -1,26 +1,23 @@
-// Description tree of tupelo's camera port: 11 top categories with 128
-// parameter nodes.  White balance, in the order red, blue, green, stands
-// between the image selector and the lookup table; the region limits are
-// the high-resolution ones of the profile; the trigger block has eight digital
-// outputs.
-//
-// Gain steps written as the exact double 2^-10 and limit 4 - 2^-10.
+// Description tree of birch's camera ports: 12 top categories with 131
+// parameter nodes, the same for both ports except the value table of
+// FG_AREATRIGGERMODE (port 1 also offers the synchronized mode).  All
+// categories are the shared ones, chosen by the profile (birch's, or its
+// carrier's).
 #include <vector>
 
-#include "TupeloTables.h"
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/Camera.h"
-#include "params/EnumTables.h"
 
 namespace qx {
-namespace tupelo {
+namespace birch {
 
 std::vector<DescriptionRow> description(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
       area::cameraPortDescription(profile),
       area::areaTriggerDescription(profile),
       area::bufferDescription(),
+      area::shadingDescription(profile),
       area::whiteBalanceDescription(profile),
       area::lutDescription(profile),
       area::processingDescription(profile),
@@ -29,5 +26,5 @@ std::vector<DescriptionRow> description(const AppletProfile& profile) {
   });
 }
 
-}  // namespace tupelo
+}  // namespace birch
 }  // namespace qx
