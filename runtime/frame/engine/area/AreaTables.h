@@ -207,15 +207,8 @@ std::vector<DesignPath> bayerWhiteBalanceDesignPaths();
 std::vector<DesignPath> shadingBufferDesignPaths(int port);
 // The per-camera trigger selects, enables and clears of one camera.
 std::vector<DesignPath> triggerCameraDesignPaths(const AppletProfile& profile, int camera);
-// DVAL use and the region of interest (buffer and shading window).
-// Whether the region rows carry the shading window of an applet with shading.
-enum class ShadingRows : uint8_t { With, Without };
-std::vector<DesignPath> regionDesignPaths(ShadingRows shading = ShadingRows::With);
-std::vector<DesignPath> overflowDesignPaths();
 // A triple-tap camera port's extraction switch and format, then DVAL use.
 std::vector<DesignPath> tripleTapCameraDesignPaths();
-// The region of the ROI-operator form: operator and frame buffer.
-std::vector<DesignPath> roiOperatorRegionDesignPaths();
 std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
 std::vector<DesignPath> shadingEnableDesignPaths();
@@ -225,16 +218,31 @@ std::vector<DesignPath> areaTriggerDesignPaths(const AppletProfile& profile);
 std::vector<DesignPath> triggerCameraDesignPaths(const AreaLayout& layout, int camera);
 std::vector<DesignPath> areaTriggerDesignPaths(const AreaLayout& layout);
 
-// Single-camera pipelines with frame-buffer banks (SingleAreaDesignPaths.cpp):
-// the default gain with each shading buffer's coefficient file and load, of a
-// shading buffer per coefficient plane; the region, per dimension (XLength,
-// YLength, XOffset, YOffset) every bank of the profile
-// ("Device1_Process0_Buffer_0_DRAM_A_<bank>_...") and then, with shading,
-// each shading buffer's window (after its width its UpdateROI); the overflow
-// flag and every bank's fill level.
-std::vector<DesignPath> bufferPerPlaneShadingDesignPaths();
+// Frame-buffer banks (BankDesignPaths.cpp).  The region's rows go per
+// dimension (XLength, YLength, XOffset, YOffset) and within it per camera of
+// the profile ("Device1_Process<camera>_..."), each with every bank of the
+// profile ("Buffer_0_DRAM_A_<bank>_...").
+//
+// The banks form: the banks' values and then, with shading, each shading
+// buffer's window (after its width its UpdateROI).
 std::vector<DesignPath> bankRegionDesignPaths(const AppletProfile& profile);
+// Each camera's DVAL use, then the banks form's region.
+std::vector<DesignPath> regionDesignPaths(const AppletProfile& profile);
+// The div-16 form: the line end (before the widths) and the x offset in
+// 16-pixel units take the place of the banks' x offsets; shading windows as
+// the banks form has them.
+std::vector<DesignPath> div16RegionDesignPaths(const AppletProfile& profile);
+// The ROI-operator form: the operator's width and x offset before the banks'
+// values.  A line-scan region keeps its y offset out of the frame buffer
+// (YOffsetRows::Without).
+enum class YOffsetRows : uint8_t { With, Without };
+std::vector<DesignPath> roiOperatorRegionDesignPaths(const AppletProfile& profile,
+                                                     YOffsetRows yOffset = YOffsetRows::With);
+// Each camera's overflow flag and every bank's fill level.
 std::vector<DesignPath> bankOverflowDesignPaths(const AppletProfile& profile);
+// Single-camera pipelines: the default gain with each shading buffer's
+// coefficient file and load, of a shading buffer per coefficient plane.
+std::vector<DesignPath> bufferPerPlaneShadingDesignPaths();
 // The colour output stage: output format with its trash switch and bit
 // alignment, image selector, the Bayer stage's white-balance coefficients.
 std::vector<DesignPath> colourOutputDesignPaths();
