@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "HazelTables.h"
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
