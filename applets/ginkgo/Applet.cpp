@@ -6,6 +6,7 @@
 #include "GinkgoTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -14,8 +15,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {birch::parameters, ginkgo::helpTexts, ginkgo::designPaths, birch::defaults, ginkgo::info, birch::description,
-       birch::configKeys, birch::events, birch::parameterStates},
+      {birch::parameters, ginkgo::helpTexts, ginkgo::designPaths, area::areaDefaults, ginkgo::info,
+       area::areaDescription, birch::configKeys, area::areaCameraEvents, area::areaParameterStates},
       ginkgo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"ginkgo", "Korvane Works GmbH", "1.2", 0, "ginkgo.hap", 2628, kHapImage, kHapImageSize},

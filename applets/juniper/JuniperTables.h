@@ -9,6 +9,8 @@ namespace qx {
 namespace juniper {
 
 QX_APPLET_TABLE_FUNCTIONS
+std::vector<DefaultStep> defaults(const AppletProfile& profile);              // Defaults.cpp
+std::vector<DescriptionRow> description(const AppletProfile& profile);        // Description.cpp
 
 }  // namespace juniper
 }  // namespace qx

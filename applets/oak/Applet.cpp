@@ -7,6 +7,7 @@
 #include "OakTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -15,8 +16,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {birch::parameters, oak::helpTexts, oak::designPaths, birch::defaults, oak::info, birch::description,
-       birch::configKeys, birch::events, birch::parameterStates},
+      {birch::parameters, oak::helpTexts, oak::designPaths, area::areaDefaults, oak::info,
+       area::areaDescription, birch::configKeys, area::areaCameraEvents, area::areaParameterStates},
       oak::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"oak", "Korvane Works GmbH", "1.2", 0, "oak.hap", 2628, kHapImage, kHapImageSize},

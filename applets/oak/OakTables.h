@@ -1,7 +1,7 @@
 // The data of applet oak that is its own: its profile, design binding, help
-// texts and Info.  Its parameters, events, configuration keys, parameter
-// states, defaults and description tree are birch's carried tables, built for
-// oak's profile (birch/tables/BirchCarried.h).
+// texts and Info.  Its parameters and configuration keys are birch's carried
+// tables, built for oak's profile (birch/tables/BirchCarried.h); its other
+// tables are the shared whole tables of the area applets.
 #ifndef QX_APPLETS_OAK_OAK_TABLES_H
 #define QX_APPLETS_OAK_OAK_TABLES_H
 

@@ -13,6 +13,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/engine/CarriedTables.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 #include "frame/engine/TableParts.h"
 #include "params/ParameterIds.h"
 
@@ -40,8 +41,8 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {pine::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info, poplar::description,
-       poplar::configKeys, poplar::events, poplar::parameterStates},
+      {pine::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info,
+       poplar::description, poplar::configKeys, area::areaCameraEvents, area::areaParameterStates},
       pine::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"pine", "Korvane Works GmbH", "1.2", 0, "pine.hap", 2628, kHapImage, kHapImageSize},

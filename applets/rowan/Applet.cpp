@@ -3,6 +3,7 @@
 #include "RowanTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -12,7 +13,8 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {rowan::parameters, rowan::helpTexts, rowan::designPaths, rowan::defaults, rowan::info,
-       rowan::description, rowan::configKeys, rowan::events, rowan::parameterStates}, rowan::profile());
+       rowan::description, rowan::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      rowan::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"rowan", "Korvane Works GmbH", "1.2", 0, "rowan.hap", 2628, kHapImage, kHapImageSize},
       rowan::profile(), tables);

@@ -7,6 +7,7 @@
 #include "TupeloTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -15,8 +16,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {birch::parameters, ginkgo::helpTexts, tupelo::designPaths, birch::defaults, tupelo::info, birch::description,
-       birch::configKeys, birch::events, birch::parameterStates},
+      {birch::parameters, ginkgo::helpTexts, tupelo::designPaths, area::areaDefaults, tupelo::info,
+       area::areaDescription, birch::configKeys, area::areaCameraEvents, area::areaParameterStates},
       tupelo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"tupelo", "Korvane Works GmbH", "1.2", 0, "tupelo.hap", 2628, kHapImage, kHapImageSize},

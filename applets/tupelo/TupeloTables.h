@@ -1,7 +1,8 @@
 // The data of applet tupelo that is its own: its profile, design binding and
-// Info.  Its help texts are ginkgo's carried ones, its parameters, events,
-// configuration keys, parameter states, defaults and description tree birch's,
-// built for tupelo's profile (ginkgo/tables/GinkgoCarried.h).
+// Info.  Its help texts are ginkgo's carried ones, its parameters and
+// configuration keys birch's, built for tupelo's profile
+// (ginkgo/tables/GinkgoCarried.h); its other tables are the shared whole
+// tables of the area applets.
 #ifndef QX_APPLETS_TUPELO_TUPELO_TABLES_H
 #define QX_APPLETS_TUPELO_TUPELO_TABLES_H
 

@@ -12,6 +12,7 @@
 #include "AppletTestSupport.h"
 #include "DogwoodTables.h"
 #include "alder/tables/AlderCarried.h"
+#include "frame/AppletDefinition.h"
 #include "frame/engine/TableParts.h"
 #include "params/ParameterIds.h"
 #include "params/Region.h"
@@ -97,11 +98,12 @@ TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
   }
 
   // Events: alder's table.
-  const std::vector<EventNameDef> events = dogwood::events(profile), aldersEvents = alder::events(profile);
-  ASSERT_EQ(aldersEvents.size(), events.size());
-  for (size_t i = 0; i < events.size(); ++i) {
-    EXPECT_EQ(aldersEvents[i].fgName, events[i].fgName) << i;
-    EXPECT_EQ(aldersEvents[i].designName, events[i].designName) << i;
+  const TableRef<EventNameDef> events = thisApplet().tables->events;
+  const std::vector<EventNameDef> aldersEvents = alder::events(profile);
+  ASSERT_EQ(aldersEvents.size(), events.count);
+  for (size_t i = 0; i < events.count; ++i) {
+    EXPECT_EQ(aldersEvents[i].fgName, events.rows[i].fgName) << i;
+    EXPECT_EQ(aldersEvents[i].designName, events.rows[i].designName) << i;
   }
 
   // Configuration keys: alder's keys without the shading ones and the

@@ -1,5 +1,6 @@
 // The defaults the area applets share, in the default writer's order.
 #include "frame/engine/area/AreaTables.h"
+#include "frame/engine/TableParts.h"
 #include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 
@@ -176,6 +177,29 @@ std::vector<DefaultStep> areaTriggerKeptDefaults() {
       keptDefault(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1),  // FG_APPLY
       keptDefault(FG_TRIGGER_LEGACY_MODE, 0),
   };
+}
+
+std::vector<DefaultStep> areaDefaults(const AppletProfile& profile) {
+  std::vector<DefaultStep> generatorClear, generator;
+  if (profile.hasGenerator) {
+    generatorClear = {zeroGenRegisters()};  // the image generator's registers are cleared first
+    generator = generatorDefaults();
+  }
+  return joinRows<DefaultStep>({
+      generatorClear,
+      cameraPortDefaults(profile),
+      generator,
+      imageSelectorDefaults(),
+      {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
+      whiteBalanceDefaults(profile),
+      shadingDefaults(profile),
+      areaTriggerDefaults(profile),
+      legacyTriggerDefaults(),
+      // initial values only
+      processingKeptDefaults(),
+      shadingKeptDefaults(profile),
+      areaTriggerKeptDefaults(),
+  });
 }
 
 }  // namespace area

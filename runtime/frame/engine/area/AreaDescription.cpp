@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/engine/TableParts.h"
 #include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 
@@ -310,6 +311,20 @@ std::vector<DescriptionRow> generatorAndMiscDescription(const AppletProfile& pro
   const std::vector<DescriptionRow> misc = miscDescription();
   rows.insert(rows.end(), misc.begin(), misc.end());
   return rows;
+}
+
+std::vector<DescriptionRow> areaDescription(const AppletProfile& profile) {
+  return joinRows<DescriptionRow>({
+      cameraPortDescription(profile),
+      areaTriggerDescription(profile),
+      bufferDescription(),
+      shadingDescription(profile),
+      whiteBalanceDescription(profile),
+      lutDescription(profile),
+      processingDescription(profile),
+      outputFormatDescription(profile),
+      generatorAndMiscDescription(profile),
+  });
 }
 
 }  // namespace area

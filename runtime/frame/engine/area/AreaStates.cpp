@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "describe/AccessMode.h"
+#include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/AppletProfile.h"
 #include "params/Bayer.h"
@@ -10,6 +11,8 @@
 
 namespace qx {
 namespace area {
+
+namespace {
 
 std::vector<ParameterStateStep> bayerStates(const AppletProfile& profile) {
   if (!profile.hasBayer) return {};
@@ -56,6 +59,12 @@ std::vector<ParameterStateStep> areaTriggerStates() {
       stateAccess(FG_CCSEL3, kReadOnly),
       stateAccess(FG_DIGIO_OUTPUT, kReadOnly),
   };
+}
+
+}  // namespace
+
+std::vector<ParameterStateStep> areaParameterStates(const AppletProfile& profile) {
+  return joinRows<ParameterStateStep>({bayerStates(profile), shadingStates(profile), areaTriggerStates()});
 }
 
 }  // namespace area

@@ -330,16 +330,31 @@ std::vector<InfoConstant> tapGeometryConstants(const AppletProfile& profile);
 
 // ---- parameter states (AreaStates.cpp)
 
-// The applied Bayer pattern that the offset setters re-apply starts as
-// RedFollowedByGreen.
-std::vector<ParameterStateStep> bayerStates(const AppletProfile& profile);
-// The normalisation value described read-only, and the start-up default gain
-// 1.0 of each shading plane written to the design.
-std::vector<ParameterStateStep> shadingStates(const AppletProfile& profile);
-
-// The trigger outputs brought into their start-up state, and the legacy
+// The whole table of an area applet, per camera port: the applied Bayer
+// pattern that the offset setters re-apply starts as RedFollowedByGreen (with
+// a Bayer stage); the shading normalisation value is described read-only and
+// the start-up default gain 1.0 of each shading plane is written to the
+// design (with shading: one plane as a 32-bit value, three interleaved planes
+// as one 64-bit value with a field of the sample width per colour); the
+// trigger outputs are brought into their start-up state, and the legacy
 // trigger parameters described read-only until the legacy mode is on.
-std::vector<ParameterStateStep> areaTriggerStates();
+std::vector<ParameterStateStep> areaParameterStates(const AppletProfile& profile);
+
+// ---- whole tables
+//
+// An area applet whose defaults, description or events have no rows of its
+// own names these in its definition (and needs no file of its own); the
+// profile's feature flags choose the rows.  areaParameterStates above and
+// areaCameraEvents(profile) serve the same way.
+
+// The image generator's register clear, the camera port, the generator, the
+// image selector, the LUT type (processing), white balance, shading, the
+// trigger system and the legacy trigger parameters, then the kept values.
+std::vector<DefaultStep> areaDefaults(const AppletProfile& profile);
+// "Camera Link" and "ROI", "Trigger", "Overflow" and "Image Selector",
+// shading, white balance and Bayer filter, the LUT, processing, the output
+// format, the camera simulator and "Miscellaneous".
+std::vector<DescriptionRow> areaDescription(const AppletProfile& profile);
 
 }  // namespace area
 }  // namespace qx
