@@ -13,7 +13,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {alder::parameters, alder::helpTexts, alder::designPaths, area::areaDefaults, alder::info,
-       area::areaDescription, alder::configKeys, alder::events, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, alder::events, area::areaParameterStates},
       alder::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"alder", "Korvane Works GmbH", "1.2", 0, "alder.hap", 2628, kHapImage, kHapImageSize},

@@ -13,7 +13,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {aspen::parameters, aspen::helpTexts, aspen::designPaths, area::areaDefaults, aspen::info,
-       area::areaDescription, aspen::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       aspen::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"aspen", "Korvane Works GmbH", "1.2", 0, "aspen.hap", 2628, kHapImage, kHapImageSize},

@@ -13,7 +13,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {birch::parameters, birch::helpTexts, birch::designPaths, area::areaDefaults, birch::info,
-       area::areaDescription, birch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       birch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"birch", "Korvane Works GmbH", "1.2", 0, "birch.hap", 2628, kHapImage, kHapImageSize},

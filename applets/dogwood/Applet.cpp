@@ -13,8 +13,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {dogwood::parameters, dogwood::helpTexts, dogwood::designPaths, dogwood::defaults, dogwood::info,
-       dogwood::description, dogwood::configKeys, alder::events, area::areaParameterStates},
+      {dogwood::parameters, dogwood::helpTexts, dogwood::designPaths, area::tapSortingAreaDefaults, dogwood::info,
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events, area::areaParameterStates},
       dogwood::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"dogwood", "Korvane Works GmbH", "1.2", 0, "dogwood.hap", 2628, kHapImage, kHapImageSize},

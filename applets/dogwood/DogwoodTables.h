@@ -1,9 +1,8 @@
-// The data of applet dogwood, one function per table (each defined in the
-// file of its name), gathered into the applet's definition by Applet.cpp.
-// Its parameter set and configuration keys are built on alder's carryable
-// tables (alder/tables/AlderCarried.h) for dogwood's profile, and it reports
-// alder's event names; its parameter states are the shared whole table of
-// the area applets.
+// The data of applet dogwood, one function per table (each defined in the file
+// of its name), gathered into the applet's definition by Applet.cpp.  Its
+// parameter set is built on alder's (alder/tables/AlderCarried.h) for dogwood's
+// profile, and it reports alder's event names; its other tables are the shared
+// whole tables of the tap-sorting area applets.
 #ifndef QX_APPLETS_DOGWOOD_DOGWOOD_TABLES_H
 #define QX_APPLETS_DOGWOOD_DOGWOOD_TABLES_H
 
@@ -13,8 +12,6 @@ namespace qx {
 namespace dogwood {
 
 QX_APPLET_TABLE_FUNCTIONS
-std::vector<DefaultStep> defaults(const AppletProfile& profile);              // Defaults.cpp
-std::vector<DescriptionRow> description(const AppletProfile& profile);        // Description.cpp
 
 }  // namespace dogwood
 }  // namespace qx

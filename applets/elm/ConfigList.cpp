@@ -12,13 +12,6 @@
 namespace qx {
 namespace elm {
 
-namespace {
-
-constexpr ConfigFormat kInt = ConfigFormat::Integer;
-constexpr ConfigFormat kDouble = ConfigFormat::Double;
-
-}  // namespace
-
 std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return area::withTripleTapGroup(joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),

@@ -17,7 +17,6 @@ namespace elm {
 namespace {
 
 constexpr ValueForm kInt = ValueForm::Int32;
-constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 

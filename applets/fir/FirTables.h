@@ -10,8 +10,6 @@ namespace qx {
 namespace fir {
 
 QX_APPLET_TABLE_FUNCTIONS
-std::vector<DefaultStep> defaults(const AppletProfile& profile);              // Defaults.cpp
-std::vector<DescriptionRow> description(const AppletProfile& profile);        // Description.cpp
 
 }  // namespace fir
 }  // namespace qx

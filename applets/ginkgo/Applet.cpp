@@ -16,7 +16,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {birch::parameters, ginkgo::helpTexts, ginkgo::designPaths, area::areaDefaults, ginkgo::info,
-       area::areaDescription, birch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       ginkgo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"ginkgo", "Korvane Works GmbH", "1.2", 0, "ginkgo.hap", 2628, kHapImage, kHapImageSize},

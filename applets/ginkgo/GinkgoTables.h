@@ -1,8 +1,8 @@
 // The data of applet ginkgo that is its own: its profile, design binding and
-// Info.  Its help texts are in tables/ (GinkgoCarried.h); its parameters and
-// configuration keys are birch's carried tables, built for ginkgo's profile
-// (birch/tables/BirchCarried.h); its other tables are the shared whole
-// tables of the area applets.
+// Info.  Its help texts are in tables/ (GinkgoCarried.h); its parameters are
+// birch's carried table, built for ginkgo's profile
+// (birch/tables/BirchCarried.h); its other tables are the shared whole tables
+// of the area applets.
 #ifndef QX_APPLETS_GINKGO_GINKGO_TABLES_H
 #define QX_APPLETS_GINKGO_GINKGO_TABLES_H
 

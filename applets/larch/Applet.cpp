@@ -13,7 +13,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {larch::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
-       area::areaDescription, larch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"larch", "Korvane Works GmbH", "1.2", 0, "larch.hap", 2628, kHapImage, kHapImageSize},

@@ -17,7 +17,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {larch::parameters, larch::helpTexts, linden::designPaths, area::areaDefaults, linden::info,
-       area::areaDescription, larch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       linden::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"linden", "Korvane Works GmbH", "1.2", 0, "linden.hap", 2628, kHapImage, kHapImageSize},

@@ -16,7 +16,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {larch::parameters, larch::helpTexts, maple::designPaths, area::areaDefaults, maple::info,
-       area::areaDescription, larch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       maple::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"maple", "Korvane Works GmbH", "1.2", 0, "maple.hap", 2628, kHapImage, kHapImageSize},

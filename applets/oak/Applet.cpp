@@ -17,7 +17,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {birch::parameters, oak::helpTexts, oak::designPaths, area::areaDefaults, oak::info,
-       area::areaDescription, birch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       oak::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"oak", "Korvane Works GmbH", "1.2", 0, "oak.hap", 2628, kHapImage, kHapImageSize},

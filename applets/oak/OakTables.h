@@ -1,7 +1,7 @@
 // The data of applet oak that is its own: its profile, design binding, help
-// texts and Info.  Its parameters and configuration keys are birch's carried
-// tables, built for oak's profile (birch/tables/BirchCarried.h); its other
-// tables are the shared whole tables of the area applets.
+// texts and Info.  Its parameters are birch's carried table, built for oak's
+// profile (birch/tables/BirchCarried.h); its other tables are the shared whole
+// tables of the area applets.
 #ifndef QX_APPLETS_OAK_OAK_TABLES_H
 #define QX_APPLETS_OAK_OAK_TABLES_H
 

@@ -19,7 +19,6 @@ namespace rowan {
 
 namespace {
 
-constexpr ValueForm kInt = ValueForm::Int32;
 constexpr ValueForm kDouble = ValueForm::Double;
 constexpr ValueForm kPointer = ValueForm::Pointer;
 

@@ -9,8 +9,6 @@ namespace qx {
 namespace rowan {
 
 QX_APPLET_TABLE_FUNCTIONS
-std::vector<DefaultStep> defaults(const AppletProfile& profile);              // Defaults.cpp
-std::vector<DescriptionRow> description(const AppletProfile& profile);        // Description.cpp
 
 }  // namespace rowan
 }  // namespace qx

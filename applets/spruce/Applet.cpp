@@ -13,7 +13,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {spruce::parameters, spruce::helpTexts, spruce::designPaths, area::areaDefaults, spruce::info,
-       area::areaDescription, spruce::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       spruce::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"spruce", "Korvane Works GmbH", "1.2", 0, "spruce.hap", 2628, kHapImage, kHapImageSize},

@@ -16,7 +16,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {spruce::parameters, spruce::helpTexts, sumac::designPaths, area::areaDefaults, sumac::info,
-       area::areaDescription, spruce::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       sumac::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"sumac", "Korvane Works GmbH", "1.2", 0, "sumac.hap", 2628, kHapImage, kHapImageSize},

@@ -18,7 +18,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {spruce::parameters, spruce::helpTexts, teak::designPaths, area::areaDefaults, teak::info,
-       area::areaDescription, spruce::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       teak::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"teak", "Korvane Works GmbH", "1.2", 0, "teak.hap", 2628, kHapImage, kHapImageSize},

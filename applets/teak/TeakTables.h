@@ -1,7 +1,7 @@
 // The data of applet teak that is its own: its profile, design binding and
-// Info.  Its parameters, help texts and configuration keys are spruce's carried
-// tables, built for teak's profile (spruce/tables/SpruceCarried.h); its other
-// tables are the shared whole tables of the area applets.
+// Info.  Its parameters and help texts are spruce's carried tables, built for
+// teak's profile (spruce/tables/SpruceCarried.h); its other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_TEAK_TEAK_TABLES_H
 #define QX_APPLETS_TEAK_TEAK_TABLES_H
 

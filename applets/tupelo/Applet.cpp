@@ -17,7 +17,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {birch::parameters, ginkgo::helpTexts, tupelo::designPaths, area::areaDefaults, tupelo::info,
-       area::areaDescription, birch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       tupelo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"tupelo", "Korvane Works GmbH", "1.2", 0, "tupelo.hap", 2628, kHapImage, kHapImageSize},

@@ -1,8 +1,7 @@
 // The data of applet tupelo that is its own: its profile, design binding and
-// Info.  Its help texts are ginkgo's carried ones, its parameters and
-// configuration keys birch's, built for tupelo's profile
-// (ginkgo/tables/GinkgoCarried.h); its other tables are the shared whole
-// tables of the area applets.
+// Info.  Its help texts are ginkgo's carried ones and its parameters birch's,
+// built for tupelo's profile (ginkgo/tables/GinkgoCarried.h); its other tables
+// are the shared whole tables of the area applets.
 #ifndef QX_APPLETS_TUPELO_TUPELO_TABLES_H
 #define QX_APPLETS_TUPELO_TUPELO_TABLES_H
 

@@ -13,7 +13,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {walnut::parameters, walnut::helpTexts, walnut::designPaths, area::areaDefaults, walnut::info,
-       area::areaDescription, walnut::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       walnut::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"walnut", "Korvane Works GmbH", "1.2", 0, "walnut.hap", 2628, kHapImage, kHapImageSize},

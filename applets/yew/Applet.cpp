@@ -14,7 +14,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {walnut::parameters, walnut::helpTexts, yew::designPaths, area::areaDefaults, yew::info,
-       area::areaDescription, walnut::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       yew::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"yew", "Korvane Works GmbH", "1.2", 0, "yew.hap", 2628, kHapImage, kHapImageSize},

@@ -14,6 +14,7 @@
 #include "alder/tables/AlderCarried.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 #include "params/Region.h"
 
@@ -106,18 +107,20 @@ TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
     EXPECT_EQ(aldersEvents[i].designName, events.rows[i].designName) << i;
   }
 
-  // Configuration keys: alder's keys without the shading ones and the
-  // closing shading apply, the tap-sorting keys after FG_HEIGHT.
+  // Configuration keys: alder's keys (the area applets' whole list) without
+  // the shading ones and the closing shading apply, the tap-sorting keys
+  // after FG_HEIGHT.
+  const TableRef<ConfigKey> configKeys = thisApplet().tables->configKeys;
   std::vector<std::string> keys, aldersKeys;
-  for (const ConfigKey& k : dogwood::configKeys(profile)) keys.push_back(k.key != nullptr ? k.key : "");
-  for (const ConfigKey& k : alder::configKeys(withShading)) {
+  for (const ConfigKey& k : configKeys) keys.push_back(k.key != nullptr ? k.key : "");
+  for (const ConfigKey& k : area::areaConfigKeys(withShading)) {
     if (k.key == nullptr || isShading(k.key)) continue;
     aldersKeys.push_back(k.key);
     if (std::strcmp(k.key, "FG_HEIGHT") == 0)
       aldersKeys.insert(aldersKeys.end(), {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT", "FG_DEVICETAPGEOMETRY"});
   }
   EXPECT_EQ(aldersKeys, keys);
-  for (const ConfigKey& k : dogwood::configKeys(profile)) EXPECT_NE(FG_SHADING_APPLY_SETTINGS, k.id);
+  for (const ConfigKey& k : configKeys) EXPECT_NE(FG_SHADING_APPLY_SETTINGS, k.id);
   // The shading rows were there to leave out.
   EXPECT_EQ(aldersParameters.size() - 7 + 3, dogwood::parameters(profile).size());
 }

@@ -108,7 +108,7 @@ TEST(LindenTables, AreLarchsCarriedTablesAsTheyStand) {
   const std::vector<ParameterDef> parameters = larch::parameters(profile);
   const std::vector<HelpTextDef> helpTexts = larch::helpTexts(profile);
   const std::vector<EventNameDef> events = area::areaCameraEvents(profile);
-  const std::vector<ConfigKey> configKeys = larch::configKeys(profile);
+  const std::vector<ConfigKey> configKeys = area::areaConfigKeys(profile);
   const std::vector<ParameterStateStep> parameterStates = area::areaParameterStates(profile);
   AppletTables larch;
   larch.parameters = tableOf(parameters);

@@ -90,7 +90,7 @@ TEST(MapleTables, AreLarchsWithNoHandlerOfItsOwn) {
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
       {larch::parameters, larch::helpTexts, maple::designPaths, area::areaDefaults, maple::info,
-       area::areaDescription, larch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       maple::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);

@@ -45,7 +45,7 @@ TEST(SumacTables, AreSprucesWithNoHandlerOfItsOwn) {
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
       {spruce::parameters, spruce::helpTexts, sumac::designPaths, area::areaDefaults, sumac::info,
-       area::areaDescription, spruce::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       sumac::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);

@@ -45,7 +45,7 @@ TEST(TeakTables, AreSprucesCarriedTablesAsTheyStand) {
   const std::vector<ParameterDef> parameters = spruce::parameters(profile);
   const std::vector<HelpTextDef> helpTexts = spruce::helpTexts(profile);
   const std::vector<EventNameDef> events = area::areaCameraEvents(profile);
-  const std::vector<ConfigKey> configKeys = spruce::configKeys(profile);
+  const std::vector<ConfigKey> configKeys = area::areaConfigKeys(profile);
   const std::vector<ParameterStateStep> parameterStates = area::areaParameterStates(profile);
   AppletTables spruce;
   spruce.parameters = tableOf(parameters);

@@ -16,7 +16,6 @@ namespace alder {
 namespace {
 
 constexpr ValueForm kInt = ValueForm::Int32;
-constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 

@@ -17,7 +17,6 @@ namespace spruce {
 
 namespace {
 
-constexpr ValueForm kInt = ValueForm::Int32;
 constexpr ValueForm kDouble = ValueForm::Double;
 constexpr ValueForm kPointer = ValueForm::Pointer;
 

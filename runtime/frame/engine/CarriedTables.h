@@ -1,9 +1,8 @@
 // Carried tables: an applet that runs a relative's tables, or the shared
 // fragments, with a few handlers of its own.
 //
-// The relative keeps its carryable tables (parameters, help texts,
-// configuration keys, and any other table it has rows of its own in) in its
-// tables/ folder; CMake compiles them once into <relative>_tables
+// The relative keeps its carryable tables (parameters, help texts, and any
+// other table it has rows of its own in) in its tables/ folder; CMake compiles them once into <relative>_tables
 // (qx_add_applet_tables), and the carrier links those objects
 // (qx_add_applet(... CARRIES <relative>)).  The rows name runtime handlers,
 // shared fragments and identifiers only, so the carrier's own profile enters
@@ -17,7 +16,7 @@
 //                          {FG_PIXELDEPTH, nullptr, getPixelDepthEight}});  // nullptr: keep the row's
 //   }
 //
-// The other accessors are the relative's (larch::configKeys, ...), the shared
+// The other accessors are the relative's (larch::helpTexts, ...), the shared
 // whole tables (area::areaDefaults, ...) or the carrier's own (its design
 // paths, Info, profile, and any table that differs).
 // Because the configuration and default rows name parameters by identifier,

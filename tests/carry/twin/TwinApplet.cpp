@@ -61,7 +61,7 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {twin::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
-       area::areaDescription, larch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"larchtwin", "Korvane Works GmbH", "1.2", 0, "larchtwin.hap", 2628, kHapImage,

@@ -32,7 +32,7 @@ class Twin : public applettest::AppletTest {
 TEST(TwinTables, AreLarchsButTheNamedHandlers) {
   const AppletTables relative = collectAppletTables(
       {larch::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
-       area::areaDescription, larch::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       larch::profile());
   size_t count = 0;
   const HandlerOverride* own = twin::ownHandlers(&count);

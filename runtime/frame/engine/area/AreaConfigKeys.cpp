@@ -198,5 +198,23 @@ std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile) {
   return {finishStep(FG_SHADING_APPLY_SETTINGS, 1)};  // FG_APPLY
 }
 
+std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile) {
+  return withTripleTapGroup(joinRows<ConfigKey>({
+      cameraPortConfigKeys(),
+      profile.hasGenerator ? generatorConfigKeys() : std::vector<ConfigKey>{},
+      imageSelectorConfigKeys(),
+      lutConfigKeys(),
+      whiteBalanceConfigKeys(profile),
+      shadingConfigKeys(profile),
+      areaTriggerConfigKeys(profile),
+      legacyTriggerConfigKeys(),
+      shadingApplyStep(profile),
+  }), profile, false);
+}
+
+std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile) {
+  return insertAfter(areaConfigKeys(profile), FG_HEIGHT, tapSortingConfigKeys());
+}
+
 }  // namespace area
 }  // namespace qx

@@ -1,5 +1,8 @@
 // The defaults the area applets share, in the default writer's order.
 #include "frame/engine/area/AreaTables.h"
+
+#include <utility>
+
 #include "frame/engine/TableParts.h"
 #include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
@@ -179,15 +182,23 @@ std::vector<DefaultStep> areaTriggerKeptDefaults() {
   };
 }
 
-std::vector<DefaultStep> areaDefaults(const AppletProfile& profile) {
+namespace {
+
+// The whole table, with the tap-sorting stage's camera size and geometry
+// after the region (so that the region is checked against the constructor's
+// camera size) and the generator's start image of `genWidth` x `genHeight`.
+std::vector<DefaultStep> wholeDefaults(const AppletProfile& profile, bool tapSorting, int32_t genWidth,
+                                       int32_t genHeight) {
   std::vector<DefaultStep> generatorClear, generator;
   if (profile.hasGenerator) {
     generatorClear = {zeroGenRegisters()};  // the image generator's registers are cleared first
-    generator = generatorDefaults();
+    generator = generatorDefaults(genWidth, genHeight);
   }
+  std::vector<DefaultStep> cameraPort = cameraPortDefaults(profile);
+  if (tapSorting) cameraPort = insertAfter(std::move(cameraPort), FG_HEIGHT, tapSortingDefaults(profile));
   return joinRows<DefaultStep>({
       generatorClear,
-      cameraPortDefaults(profile),
+      cameraPort,
       generator,
       imageSelectorDefaults(),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
@@ -200,6 +211,16 @@ std::vector<DefaultStep> areaDefaults(const AppletProfile& profile) {
       shadingKeptDefaults(profile),
       areaTriggerKeptDefaults(),
   });
+}
+
+}  // namespace
+
+std::vector<DefaultStep> areaDefaults(const AppletProfile& profile) {
+  return wholeDefaults(profile, false, 1024, 1024);
+}
+
+std::vector<DefaultStep> tapSortingAreaDefaults(const AppletProfile& profile) {
+  return wholeDefaults(profile, true, 2048, 512);
 }
 
 }  // namespace area

@@ -313,6 +313,11 @@ std::vector<DescriptionRow> generatorAndMiscDescription(const AppletProfile& pro
   return rows;
 }
 
+std::vector<DescriptionRow> tapSortingAreaDescription(const AppletProfile& profile) {
+  // "Camera Link", then "Tap Geometry" before "ROI"
+  return insertAfterName(areaDescription(profile), "FG_USEDVAL", tapSortingDescription(profile));
+}
+
 std::vector<DescriptionRow> areaDescription(const AppletProfile& profile) {
   return joinRows<DescriptionRow>({
       cameraPortDescription(profile),

@@ -342,19 +342,32 @@ std::vector<ParameterStateStep> areaParameterStates(const AppletProfile& profile
 
 // ---- whole tables
 //
-// An area applet whose defaults, description or events have no rows of its
-// own names these in its definition (and needs no file of its own); the
-// profile's feature flags choose the rows.  areaParameterStates above and
-// areaCameraEvents(profile) serve the same way.
+// An area applet whose defaults, description, configuration keys or events
+// have no rows of its own names these in its definition (and needs no file of
+// its own); the profile's feature flags choose the rows.  areaParameterStates
+// above and areaCameraEvents(profile) serve the same way.
 
 // The image generator's register clear, the camera port, the generator, the
 // image selector, the LUT type (processing), white balance, shading, the
 // trigger system and the legacy trigger parameters, then the kept values.
 std::vector<DefaultStep> areaDefaults(const AppletProfile& profile);
+// The same for an applet with a tap-sorting stage: its camera size and tap
+// geometry after the region's height (the region is checked against the
+// constructor's camera size), and the generator starting at 2048 x 512.
+std::vector<DefaultStep> tapSortingAreaDefaults(const AppletProfile& profile);
 // "Camera Link" and "ROI", "Trigger", "Overflow" and "Image Selector",
 // shading, white balance and Bayer filter, the LUT, processing, the output
 // format, the camera simulator and "Miscellaneous".
 std::vector<DescriptionRow> areaDescription(const AppletProfile& profile);
+// The same with the "Tap Geometry" category between "Camera Link" and "ROI".
+std::vector<DescriptionRow> tapSortingAreaDescription(const AppletProfile& profile);
+// The camera port, the image generator, the image selector, the LUT, white
+// balance, shading, the trigger system, the legacy trigger parameters and
+// the shading apply step, with the triple-tap group of the banks form
+// (withTripleTapGroup).
+std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile);
+// The same with the camera size and tap geometry after the region's height.
+std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile);
 
 }  // namespace area
 }  // namespace qx
