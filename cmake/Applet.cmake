@@ -1,16 +1,23 @@
-# qx_add_applet_tables(<relative> SOURCES <src>...)
+# qx_add_applet_tables(<relative> SOURCES <src>... [CARRIES <y>...])
 #
 # The tables of an applet that other applets carry (parameters, help texts,
-# events, configuration keys, parameter states), compiled once into the
-# object library <relative>_tables.  The rows name only runtime handlers and
-# identifiers, so the same objects serve every plug-in that links them: each
-# plug-in's copy of the runtime and its own profile give them their effect,
-# and a carrier swaps the handlers it has of its own (carryParameters,
-# frame/engine/CarriedTables.h).  The sources include their headers from the
-# applets folder ("larch/tables/LarchCarried.h").
+# and any other table with rows of the applet's own), compiled once into the
+# object library <relative>_tables.  The rows name only
+# runtime handlers, shared fragments and identifiers, so the same objects
+# serve every plug-in that links them: each plug-in's copy of the runtime and
+# its own profile give them their effect, and a carrier swaps the handlers it
+# has of its own (withHandlers, frame/engine/CarriedTables.h).  The sources
+# include their headers from the applets folder
+# ("larch/tables/LarchCarried.h").
+#
+# CARRIES <y>: these tables build on a relative's (ginkgo's help texts are
+# taken for birch's parameters); every plug-in that links them links <y>'s
+# tables too, so a carrier names only the relative it takes tables from.
 function(qx_add_applet_tables relative)
-  cmake_parse_arguments(QT "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(QT "" "" "SOURCES;CARRIES" ${ARGN})
   add_library(${relative}_tables OBJECT ${QT_SOURCES})
+  qx_applet_table_objects(carried "" "${QT_CARRIES}")
+  set_target_properties(${relative}_tables PROPERTIES QX_CARRIED_OBJECTS "${carried}")
   set_target_properties(${relative}_tables PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     C_VISIBILITY_PRESET hidden
@@ -22,13 +29,16 @@ function(qx_add_applet_tables relative)
 endfunction()
 
 # The table objects a plug-in takes from TABLES <x> (its own carryable
-# tables) or CARRIES <y> (a relative's): <x>_tables or <y>_tables.
+# tables) or CARRIES <y> (a relative's): <x>_tables or <y>_tables, each with
+# the tables those build on (their CARRIES), and theirs in turn.  Name each
+# set once: a relative's own relatives come with it.
 function(qx_applet_table_objects out tables carries)
   set(objects "")
-  # A generator expression: the relative's folder may come later in the
+  # Generator expressions: the relative's folder may come later in the
   # applet list (a missing <y>_tables is reported when the build is generated).
   foreach(t IN LISTS tables carries)
-    list(APPEND objects $<TARGET_OBJECTS:${t}_tables>)
+    list(APPEND objects $<TARGET_OBJECTS:${t}_tables>
+      $<TARGET_GENEX_EVAL:${t}_tables,$<TARGET_PROPERTY:${t}_tables,QX_CARRIED_OBJECTS>>)
   endforeach()
   set(${out} ${objects} PARENT_SCOPE)
 endfunction()
@@ -48,9 +58,10 @@ endfunction()
 # <name> after this call reach those objects too.
 #
 # TABLES <x>: the plug-in links its own carryable tables <x>_tables (made by
-# qx_add_applet_tables).  CARRIES <y>: it links the relative's <y>_tables and
-# names its own handlers with carryParameters.  Either is kept as the
-# target's QX_TABLE_OBJECTS property, which qx_add_applet_tests reads.
+# qx_add_applet_tables).  CARRIES <y>: it links the relative's <y>_tables
+# (with the tables those build on) and names its own handlers with
+# withHandlers.  Either is kept as the target's QX_TABLE_OBJECTS property,
+# which qx_add_applet_tests reads.
 function(qx_add_applet name)
   cmake_parse_arguments(QA "" "HAPSRC;TABLES" "SOURCES;CARRIES" ${ARGN})
   qx_applet_table_objects(table_objects "${QA_TABLES}" "${QA_CARRIES}")

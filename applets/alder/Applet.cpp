@@ -3,6 +3,7 @@
 #include "AlderTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {alder::parameters, alder::helpTexts, alder::designPaths, alder::defaults, alder::info, alder::description,
-       alder::configKeys, alder::events, alder::parameterStates}, alder::profile());
+      {alder::parameters, alder::helpTexts, alder::designPaths, area::areaDefaults, alder::info,
+       area::areaDescription, area::areaConfigKeys, alder::events, area::areaParameterStates},
+      alder::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"alder", "Korvane Works GmbH", "1.2", 0, "alder.hap", 2628, kHapImage, kHapImageSize},
       alder::profile(), tables);

@@ -38,6 +38,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 256.0;
     a.hasGenerator = true;
     a.hasBayer = true;
+    a.hasWhiteBalance = true;
     a.triggerProcess = 2;
     a.genWidthDivisor = 2;
     a.genWidthFactor = 1;

@@ -3,6 +3,7 @@
 #include "AspenTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {aspen::parameters, aspen::helpTexts, aspen::designPaths, aspen::defaults, aspen::info,
-       aspen::description, aspen::configKeys, aspen::events, aspen::parameterStates}, aspen::profile());
+      {aspen::parameters, aspen::helpTexts, aspen::designPaths, area::areaDefaults, aspen::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+      aspen::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"aspen", "Korvane Works GmbH", "1.2", 0, "aspen.hap", 2628, kHapImage, kHapImageSize},
       aspen::profile(), tables);

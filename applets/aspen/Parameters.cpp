@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AspenTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -24,8 +25,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      withSetters(area::acquisitionParameters(profile, kPointer),
-                  {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
+      withHandlers(area::acquisitionParameters(profile, kPointer),
+                   {{FG_WIDTH, setWidthDiv16, nullptr}, {FG_XOFFSET, setXOffsetDiv16, nullptr}}),
       area::lutParameters(profile),
       area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),

@@ -32,6 +32,7 @@ const AppletProfile& profile() {
     a.hasGenerator = false;
     a.hasShading = false;
     a.hasBayer = false;
+    a.hasWhiteBalance = false;
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;

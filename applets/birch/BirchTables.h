@@ -1,8 +1,10 @@
 // The data of applet birch, one function per table (each defined in the file
-// of its name), gathered into the applet's definition by Applet.cpp.
+// of its name), gathered into the applet's definition by Applet.cpp.  The
+// carryable tables live in tables/ (BirchCarried.h).
 #ifndef QX_APPLETS_BIRCH_BIRCH_TABLES_H
 #define QX_APPLETS_BIRCH_BIRCH_TABLES_H
 
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
 
 namespace qx {

@@ -19,8 +19,8 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
       area::rgbLutDesignPaths(1),
       area::shadingBufferDesignPaths(1),
       area::triggerCameraDesignPaths(profile, 1),
-      area::regionDesignPaths(),
-      area::overflowDesignPaths(),
+      area::regionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       area::outputFormatDesignPaths(),
       area::imageSelectorDesignPaths(),
       {

@@ -41,6 +41,7 @@ const AppletProfile& profile() {
     // A gain correction mode only switches the normalisation value's access.
     a.gainModeSetsNormalization = false;
     a.hasBayer = false;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = false;
     a.genWidthDivisor = 1;
     a.genWidthFactor = 2;              // generator widths count two units per pixel

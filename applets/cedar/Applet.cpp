@@ -3,6 +3,7 @@
 #include "CedarTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {cedar::parameters, cedar::helpTexts, cedar::designPaths, cedar::defaults, cedar::info, cedar::description,
-       cedar::configKeys, cedar::events, cedar::parameterStates}, cedar::profile());
+      {cedar::parameters, cedar::helpTexts, cedar::designPaths, cedar::defaults, cedar::info,
+       cedar::description, cedar::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      cedar::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"cedar", "Korvane Works GmbH", "1.2", 0, "cedar.hap", 2628, kHapImage, kHapImageSize},
       cedar::profile(), tables);

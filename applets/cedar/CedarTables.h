@@ -9,6 +9,9 @@ namespace qx {
 namespace cedar {
 
 QX_APPLET_TABLE_FUNCTIONS
+std::vector<DefaultStep> defaults(const AppletProfile& profile);                // Defaults.cpp
+std::vector<DescriptionRow> description(const AppletProfile& profile);          // Description.cpp
+std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp
 
 }  // namespace cedar
 }  // namespace qx

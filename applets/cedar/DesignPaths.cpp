@@ -28,8 +28,8 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
           {"Device1_Process1_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 1},
           {"Device1_Process1_Camera_Format", nullptr, 1},
       },
-      area::regionDesignPaths(),
-      area::overflowDesignPaths(),
+      area::regionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       area::outputFormatDesignPaths(),
       area::imageSelectorDesignPaths(),
       {

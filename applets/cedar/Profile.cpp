@@ -41,6 +41,7 @@ const AppletProfile& profile() {
     a.shadingReferenceChannels = 1;    // gray reference images only
     a.gainModeSetsNormalization = false;
     a.hasBayer = false;
+    a.hasWhiteBalance = false;
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;

@@ -1,12 +1,14 @@
 // dogwood's 135 standard parameters in index order: alder's set in alder's
-// order, without its shading parameters, with the tap-sorting parameters
-// (camera size and tap geometry) after FG_HEIGHT, and the region in the
-// camera-bounded form.  Bayer, white balance and LUT are alder's rows; the
-// Bayer setter takes the form without shading from the profile.
+// order (built for dogwood's profile, which has no shading, so it has no
+// shading rows), with the tap-sorting parameters (camera size and tap
+// geometry) after FG_HEIGHT, and the region in the camera-bounded form.
+// Bayer, white balance and LUT are alder's rows; the Bayer setter takes the
+// form without shading from the profile.
 #include <vector>
 
 #include "DogwoodTables.h"
 #include "alder/tables/AlderCarried.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -15,23 +17,12 @@
 namespace qx {
 namespace dogwood {
 
-const std::vector<int>& alderShadingIds() {
-  static const std::vector<int> ids = {
-      FG_SHADING_OFFSET_ENABLE,        FG_SHADING_GAIN_ENABLE,
-      FG_SHADING_BLACK_FILENAME,       FG_SHADING_GRAY_FILENAME,
-      FG_SHADING_GAIN_CORRECTION_MODE, FG_SHADING_GAIN_NORMALIZATION_VALUE,
-      FG_SHADING_APPLY_SETTINGS,
-  };
-  return ids;
-}
-
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return withSetters(insertAfter(withoutRows(alder::parameters(profile), alderShadingIds()), FG_HEIGHT,
-                              area::tapSortingParameters()),
-                  {{FG_WIDTH, setWidthCameraBounded},
-                   {FG_HEIGHT, setHeightCameraBounded},
-                   {FG_XOFFSET, setXOffsetCameraBounded},
-                   {FG_YOFFSET, setYOffsetCameraBounded}});
+  return withHandlers(insertAfter(alder::parameters(profile), FG_HEIGHT, area::tapSortingParameters()),
+                      {{FG_WIDTH, setWidthCameraBounded, nullptr},
+                       {FG_HEIGHT, setHeightCameraBounded, nullptr},
+                       {FG_XOFFSET, setXOffsetCameraBounded, nullptr},
+                       {FG_YOFFSET, setYOffsetCameraBounded, nullptr}});
 }
 
 }  // namespace dogwood

@@ -3,6 +3,7 @@
 #include "ElmTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {elm::parameters, elm::helpTexts, elm::designPaths, elm::defaults, elm::info, elm::description,
-       elm::configKeys, alder::events, elm::parameterStates}, elm::profile());
+      {elm::parameters, elm::helpTexts, elm::designPaths, area::areaDefaults, elm::info,
+       area::areaDescription, elm::configKeys, alder::events, area::areaParameterStates},
+      elm::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"elm", "Korvane Works GmbH", "1.2", 0, "elm.hap", 2628, kHapImage, kHapImageSize},
       elm::profile(), tables);

@@ -12,25 +12,13 @@
 namespace qx {
 namespace elm {
 
-namespace {
-
-constexpr ConfigFormat kInt = ConfigFormat::Integer;
-constexpr ConfigFormat kDouble = ConfigFormat::Double;
-
-}  // namespace
-
 std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
   return area::withTripleTapGroup(joinRows<ConfigKey>({
       area::cameraPortConfigKeys(),
       area::generatorConfigKeys(),
       area::imageSelectorConfigKeys(),
       area::lutConfigKeys(),
-      {
-          QX_CONFIG_KEY(FG_BAYERINIT, kInt),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, kDouble),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_RED, kDouble),
-          QX_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, kDouble),
-      },
+      area::whiteBalanceConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
   }), profile, true);

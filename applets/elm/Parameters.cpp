@@ -6,6 +6,7 @@
 
 #include "ElmHandlers.h"
 #include "ElmTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -16,26 +17,20 @@ namespace elm {
 namespace {
 
 constexpr ValueForm kInt = ValueForm::Int32;
-constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       // the triple-tap camera type and the ROI-operator region
-      withSetters(area::acquisitionParameters(profile, kInt),
-                  {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
-                   {FG_WIDTH, setWidthRoiOperator},
-                   {FG_HEIGHT, setHeightRoiOperator},
-                   {FG_XOFFSET, setXOffsetRoiOperator},
-                   {FG_YOFFSET, setYOffsetRoiOperator}}),
+      withHandlers(area::acquisitionParameters(profile, kInt),
+                   {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset, nullptr},
+                    {FG_WIDTH, setWidthRoiOperator, nullptr},
+                    {FG_HEIGHT, setHeightRoiOperator, nullptr},
+                    {FG_XOFFSET, setXOffsetRoiOperator, nullptr},
+                    {FG_YOFFSET, setYOffsetRoiOperator, nullptr}}),
       area::lutParameters(profile),
-      {
-          QX_ROW(FG_BAYERINIT, kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)),
-          QX_ROW(FG_SCALINGFACTOR_GREEN, kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)),
-          QX_ROW(FG_SCALINGFACTOR_RED, kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)),
-          QX_ROW(FG_SCALINGFACTOR_BLUE, kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)),
-      },
+      area::whiteBalanceParameters(profile),
       area::areaTriggerParameters(profile, kInt),
       area::legacyTriggerParameters(),
   });

@@ -29,6 +29,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 256.0;
     a.hasShading = false;
     a.hasBayer = true;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = true;
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;

@@ -3,6 +3,7 @@
 #include "FirTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {fir::parameters, fir::helpTexts, fir::designPaths, fir::defaults, fir::info, fir::description,
-       fir::configKeys, alder::events, fir::parameterStates}, fir::profile());
+      {fir::parameters, fir::helpTexts, fir::designPaths, area::tapSortingAreaDefaults, fir::info,
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events, area::areaParameterStates},
+      fir::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"fir", "Korvane Works GmbH", "1.2", 0, "fir.hap", 2628, kHapImage, kHapImageSize},
       fir::profile(), tables);

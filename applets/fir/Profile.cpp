@@ -41,6 +41,7 @@ const AppletProfile& profile() {
     a.lutGrayFileId = 3;
     a.hasShading = false;
     a.hasBayer = false;
+    a.hasWhiteBalance = false;
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;

@@ -1,8 +1,12 @@
 // The definition of applet ginkgo: identity, hardware-applet image, profile,
-// tables and the engine operations that run over them.
+// tables and the engine operations that run over them.  ginkgo runs birch's
+// carried tables as they stand: its high-resolution limits reach the shared
+// handlers through ginkgo's profile, which has no shading, so birch's tables
+// have no shading rows for it; it names no handler of its own.
 #include "GinkgoTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +15,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {ginkgo::parameters, ginkgo::helpTexts, ginkgo::designPaths, ginkgo::defaults, ginkgo::info, ginkgo::description,
-       ginkgo::configKeys, ginkgo::events, ginkgo::parameterStates}, ginkgo::profile());
+      {birch::parameters, ginkgo::helpTexts, ginkgo::designPaths, area::areaDefaults, ginkgo::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+      ginkgo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"ginkgo", "Korvane Works GmbH", "1.2", 0, "ginkgo.hap", 2628, kHapImage, kHapImageSize},
       ginkgo::profile(), tables);

@@ -17,8 +17,8 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
       area::triggerCameraDesignPaths(profile, 0),
       area::rgbLutDesignPaths(1),
       area::triggerCameraDesignPaths(profile, 1),
-      area::regionDesignPaths(area::ShadingRows::Without),
-      area::overflowDesignPaths(),
+      area::regionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       area::outputFormatDesignPaths(),
       area::imageSelectorDesignPaths(),
       {

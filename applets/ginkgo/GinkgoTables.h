@@ -1,14 +1,22 @@
-// The data of applet ginkgo, one function per table (each defined in the file
-// of its name), gathered into the applet's definition by Applet.cpp.
+// The data of applet ginkgo that is its own: its profile, design binding and
+// Info.  Its help texts are in tables/ (GinkgoCarried.h); its parameters are
+// birch's carried table, built for ginkgo's profile
+// (birch/tables/BirchCarried.h); its other tables are the shared whole tables
+// of the area applets.
 #ifndef QX_APPLETS_GINKGO_GINKGO_TABLES_H
 #define QX_APPLETS_GINKGO_GINKGO_TABLES_H
 
+#include <vector>
+
 #include "frame/engine/AppletData.h"
+#include "ginkgo/tables/GinkgoCarried.h"
 
 namespace qx {
 namespace ginkgo {
 
-QX_APPLET_TABLE_FUNCTIONS
+const AppletProfile& profile();                                     // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace ginkgo
 }  // namespace qx

@@ -29,6 +29,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 256.0;
     a.hasShading = false;
     a.hasBayer = false;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = false;
     a.genWidthDivisor = 1;
     a.genWidthFactor = 2;              // generator widths count two units per pixel

@@ -3,6 +3,7 @@
 #include "HazelTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {hazel::parameters, hazel::helpTexts, hazel::designPaths, hazel::defaults, hazel::info,
-       hazel::description, hazel::configKeys, hazel::events, hazel::parameterStates}, hazel::profile());
+      {hazel::parameters, hazel::helpTexts, hazel::designPaths, area::areaDefaults, hazel::info,
+       area::areaDescription, hazel::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      hazel::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"hazel", "Korvane Works GmbH", "1.2", 0, "hazel.hap", 2628, kHapImage, kHapImageSize},
       hazel::profile(), tables);

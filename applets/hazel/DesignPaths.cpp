@@ -26,8 +26,8 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
       },
       area::triggerCameraDesignPaths(profile, 1),
       area::tripleTapCameraDesignPaths(),
-      area::roiOperatorRegionDesignPaths(),
-      area::overflowDesignPaths(),
+      area::roiOperatorRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       {
           {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
           {"Device1_Process1_OutputFormat_FG_FORMAT_SelectSource", nullptr, 1},

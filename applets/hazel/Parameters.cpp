@@ -7,6 +7,7 @@
 
 #include "HazelHandlers.h"
 #include "HazelTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -24,12 +25,12 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       // the triple-tap camera type and the ROI-operator region
-      withSetters(area::acquisitionParameters(profile, kPointer),
-                  {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset},
-                   {FG_WIDTH, setWidthRoiOperator},
-                   {FG_HEIGHT, setHeightRoiOperator},
-                   {FG_XOFFSET, setXOffsetRoiOperator},
-                   {FG_YOFFSET, setYOffsetRoiOperator}}),
+      withHandlers(area::acquisitionParameters(profile, kPointer),
+                   {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset, nullptr},
+                    {FG_WIDTH, setWidthRoiOperator, nullptr},
+                    {FG_HEIGHT, setHeightRoiOperator, nullptr},
+                    {FG_XOFFSET, setXOffsetRoiOperator, nullptr},
+                    {FG_YOFFSET, setYOffsetRoiOperator, nullptr}}),
       area::lutParameters(profile),
       area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),

@@ -31,6 +31,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 65536.0;
     a.hasShading = false;
     a.hasBayer = false;
+    a.hasWhiteBalance = false;
     a.genWidthDivisor = 2;
     a.triggerOutputs = 4;
     a.frameBufferBanks = 1;

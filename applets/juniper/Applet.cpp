@@ -3,6 +3,7 @@
 #include "JuniperTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -12,7 +13,8 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {juniper::parameters, juniper::helpTexts, juniper::designPaths, juniper::defaults, juniper::info,
-       juniper::description, juniper::configKeys, juniper::events, juniper::parameterStates}, juniper::profile());
+       juniper::description, juniper::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      juniper::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"juniper", "Korvane Works GmbH", "1.2", 0, "juniper.hap", 2628, kHapImage, kHapImageSize},
       juniper::profile(), tables);

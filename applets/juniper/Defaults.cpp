@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "JuniperTables.h"
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"

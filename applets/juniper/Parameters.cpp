@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "JuniperTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/DeadPixel.h"
@@ -27,11 +28,11 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      insertAfter(withSetters(area::acquisitionParameters(profile, kPointer),
-                              {{FG_WIDTH, setWidthCameraBounded},
-                               {FG_HEIGHT, setHeightCameraBounded},
-                               {FG_XOFFSET, setXOffsetCameraBounded},
-                               {FG_YOFFSET, setYOffsetCameraBounded}}),
+      insertAfter(withHandlers(area::acquisitionParameters(profile, kPointer),
+                               {{FG_WIDTH, setWidthCameraBounded, nullptr},
+                                {FG_HEIGHT, setHeightCameraBounded, nullptr},
+                                {FG_XOFFSET, setXOffsetCameraBounded, nullptr},
+                                {FG_YOFFSET, setYOffsetCameraBounded, nullptr}}),
                   FG_HEIGHT, area::tapSortingParameters()),
       {QX_ROW(FG_NOISEFILTER, kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter))},
       area::lutParameters(profile),

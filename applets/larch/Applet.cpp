@@ -3,6 +3,7 @@
 #include "LarchTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {larch::parameters, larch::helpTexts, larch::designPaths, larch::defaults, larch::info,
-       larch::description, larch::configKeys, larch::events, larch::parameterStates}, larch::profile());
+      {larch::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+      larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"larch", "Korvane Works GmbH", "1.2", 0, "larch.hap", 2628, kHapImage, kHapImageSize},
       larch::profile(), tables);

@@ -16,10 +16,7 @@ namespace larch {
 std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      {
-          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
-          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
-      },
+      area::bayerInitDesignPaths(0),
       area::bufferPerPlaneShadingDesignPaths(),
       area::triggerCameraDesignPaths(profile, 0),
       {

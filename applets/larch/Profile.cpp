@@ -44,6 +44,7 @@ const AppletProfile& profile() {
     a.shadingReferenceChannels = 0;    // gray or RGB reference images
     a.gainModeSetsNormalization = true;
     a.hasBayer = true;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = true;
     a.genWidthDivisor = 4;             // generator widths count four pixels
     a.genWidthFactor = 1;

@@ -7,6 +7,7 @@
 #include "LindenTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -15,8 +16,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {larch::parameters, larch::helpTexts, linden::designPaths, larch::defaults, linden::info, larch::description,
-       larch::configKeys, larch::events, larch::parameterStates},
+      {larch::parameters, larch::helpTexts, linden::designPaths, area::areaDefaults, linden::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       linden::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"linden", "Korvane Works GmbH", "1.2", 0, "linden.hap", 2628, kHapImage, kHapImageSize},

@@ -1,8 +1,7 @@
 // The data of applet linden that is its own: its profile, design binding and
-// Info (and the handlers it names in place of its relative's).  Its
-// parameters, help texts, events, configuration keys, parameter states,
-// defaults and description tree are larch's carried tables, built for linden's
-// profile (larch/tables/LarchCarried.h).
+// Info.  Its parameters and help texts are larch's carried tables, built for
+// linden's profile (larch/tables/LarchCarried.h); its other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_LINDEN_LINDEN_TABLES_H
 #define QX_APPLETS_LINDEN_LINDEN_TABLES_H
 

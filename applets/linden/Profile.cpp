@@ -49,6 +49,7 @@ const AppletProfile& profile() {
     a.shadingReferenceChannels = 0;    // gray or RGB reference images
     a.gainModeSetsNormalization = true;
     a.hasBayer = true;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = true;
     a.genWidthDivisor = 8;             // generator widths count eight pixels
     a.genWidthFactor = 1;

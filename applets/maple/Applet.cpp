@@ -6,6 +6,7 @@
 #include "MapleTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -14,8 +15,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {larch::parameters, larch::helpTexts, maple::designPaths, larch::defaults, maple::info, larch::description,
-       larch::configKeys, larch::events, larch::parameterStates},
+      {larch::parameters, larch::helpTexts, maple::designPaths, area::areaDefaults, maple::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       maple::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"maple", "Korvane Works GmbH", "1.2", 0, "maple.hap", 2628, kHapImage, kHapImageSize},

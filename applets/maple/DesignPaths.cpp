@@ -17,10 +17,7 @@ namespace maple {
 std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      {
-          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
-          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
-      },
+      area::bayerInitDesignPaths(0),
       area::shadingBufferDesignPaths(0),
       area::triggerCameraDesignPaths(profile, 0),
       {
@@ -28,18 +25,9 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
           {"Device1_Process0_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 0},
           {"Device1_Process0_Camera_Format", nullptr, 0},
           {"Device1_Process0_Camera_UseDval", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_XLength", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_UpdateROI", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_YLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_XOffset", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},
-          {"Device1_Process0_Shading_ShadingBuffer_YOffset", nullptr, 0},
-          {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", nullptr, 0},
       },
+      area::bankRegionDesignPaths(profile),
+      area::bankOverflowDesignPaths(profile),
       area::colourOutputDesignPaths(),
       {
           {"Device1_Process0_Shading_EnableOffset_Enable_Value", nullptr, 0},

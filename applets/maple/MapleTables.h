@@ -1,8 +1,7 @@
 // The data of applet maple that is its own: its profile, design binding and
-// Info (and the handlers it names in place of its relative's).  Its
-// parameters, help texts, events, configuration keys, parameter states,
-// defaults and description tree are larch's carried tables, built for maple's
-// profile (larch/tables/LarchCarried.h).
+// Info.  Its parameters and help texts are larch's carried tables, built for
+// maple's profile (larch/tables/LarchCarried.h); its other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_MAPLE_MAPLE_TABLES_H
 #define QX_APPLETS_MAPLE_MAPLE_TABLES_H
 

@@ -1,6 +1,7 @@
-// Help texts of oak's standard parameters, in registry order: the colour
-// LUT values have oak's own texts, the white-balance gains the RGB applets'
-// words; every other parameter has poplar's text, the standard one.
+// Help texts of oak's standard parameters (birch's tables for oak's profile),
+// in registry order: the colour LUT values have oak's own texts, the
+// white-balance gains the RGB applets' words; every other parameter has the
+// standard text.
 #include <vector>
 
 #include "OakTables.h"
@@ -22,7 +23,7 @@ const HelpTextDef kOwnTexts[] = {
 }  // namespace
 
 std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
-  return helpTextsByName(parameters(profile), {rowsOf(kOwnTexts), area::rgbWhiteBalanceHelpTexts(),
+  return helpTextsByName(birch::parameters(profile), {rowsOf(kOwnTexts), area::rgbWhiteBalanceHelpTexts(),
                                                area::standardHelpTexts()});
 }
 

@@ -1,14 +1,22 @@
-// The data of applet oak, one function per table (each defined in the file of
-// its name), gathered into the applet's definition by Applet.cpp.
+// The data of applet oak that is its own: its profile, design binding, help
+// texts and Info.  Its parameters are birch's carried table, built for oak's
+// profile (birch/tables/BirchCarried.h); its other tables are the shared whole
+// tables of the area applets.
 #ifndef QX_APPLETS_OAK_OAK_TABLES_H
 #define QX_APPLETS_OAK_OAK_TABLES_H
 
+#include <vector>
+
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace oak {
 
-QX_APPLET_TABLE_FUNCTIONS
+const AppletProfile& profile();                                     // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);   // HelpTexts.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace oak
 }  // namespace qx

@@ -60,6 +60,7 @@ const AppletProfile& profile() {
     a.gainModeSetsNormalization = true;
     a.shadingUpload = &kUpload;
     a.hasBayer = false;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = false;
     a.genWidthDivisor = 1;             // generator widths count pixels
     a.genWidthFactor = 1;

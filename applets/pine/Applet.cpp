@@ -13,6 +13,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/engine/CarriedTables.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 #include "frame/engine/TableParts.h"
 #include "params/ParameterIds.h"
 
@@ -30,22 +31,18 @@ void getPixelDepthOfPoplar(HandlerContext&, int, void* out) {
   std::memcpy(out, &depth, sizeof depth);
 }
 
-const HandlerOverride kOwn[] = {
-    {FG_PIXELDEPTH, nullptr, getPixelDepthOfPoplar},
-};
-
 }  // namespace
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return carryParameters(poplar::parameters(profile), kOwn);
+  return withHandlers(poplar::parameters(profile), {{FG_PIXELDEPTH, nullptr, getPixelDepthOfPoplar}});
 }
 
 }  // namespace pine
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {pine::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info, poplar::description,
-       poplar::configKeys, poplar::events, poplar::parameterStates},
+      {pine::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info,
+       poplar::description, poplar::configKeys, area::areaCameraEvents, area::areaParameterStates},
       pine::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"pine", "Korvane Works GmbH", "1.2", 0, "pine.hap", 2628, kHapImage, kHapImageSize},

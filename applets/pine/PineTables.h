@@ -1,8 +1,8 @@
 // The data of applet pine that is its own: its profile, design binding and
-// Info (and the handlers it names in place of its relative's).  Its
-// parameters, help texts, events, configuration keys, parameter states,
-// defaults and description tree are poplar's carried tables, built for pine's
-// profile (poplar/tables/PoplarCarried.h).
+// Info, and the handler it names in place of its relative's.  Its parameters,
+// help texts, configuration keys, defaults and description tree are poplar's
+// carried tables, built for pine's profile (poplar/tables/PoplarCarried.h); its
+// events and parameter states are the shared whole tables of the area applets.
 #ifndef QX_APPLETS_PINE_PINE_TABLES_H
 #define QX_APPLETS_PINE_PINE_TABLES_H
 

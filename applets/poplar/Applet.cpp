@@ -3,6 +3,7 @@
 #include "PoplarTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -12,7 +13,8 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {poplar::parameters, poplar::helpTexts, poplar::designPaths, poplar::defaults, poplar::info,
-       poplar::description, poplar::configKeys, poplar::events, poplar::parameterStates}, poplar::profile());
+       poplar::description, poplar::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      poplar::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"poplar", "Korvane Works GmbH", "3.2", 0, "poplar.hap", 2628, kHapImage, kHapImageSize},
       poplar::profile(), tables);

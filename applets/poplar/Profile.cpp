@@ -45,6 +45,7 @@ const AppletProfile& profile() {
     a.shadingReferenceChannels = 1;    // gray reference images only
     a.gainModeSetsNormalization = true;
     a.hasBayer = false;
+    a.hasWhiteBalance = false;
     a.genWidthDivisor = 8;
     a.genWidthFactor = 1;
     a.triggerOutputs = 8;

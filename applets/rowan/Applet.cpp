@@ -3,6 +3,7 @@
 #include "RowanTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {rowan::parameters, rowan::helpTexts, rowan::designPaths, rowan::defaults, rowan::info,
-       rowan::description, rowan::configKeys, rowan::events, rowan::parameterStates}, rowan::profile());
+      {rowan::parameters, rowan::helpTexts, rowan::designPaths, area::tapSortingAreaDefaults, rowan::info,
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+      rowan::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"rowan", "Korvane Works GmbH", "1.2", 0, "rowan.hap", 2628, kHapImage, kHapImageSize},
       rowan::profile(), tables);

@@ -17,10 +17,7 @@ namespace rowan {
 std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      {
-          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
-          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
-      },
+      area::bayerInitDesignPaths(0),
       area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},
@@ -35,15 +32,8 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
           {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
           {"Device1_Process0_Buffer_0_FrameBuffer_Buffer_0_FillLevel", nullptr, 0},
           {"Device1_Process0_Buffer_0_FrameBuffer_Buffer_1_FillLevel", nullptr, 0},
-          {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
-          {"Device1_Process0_OutputFormat_VirtualTrash_EnableTrash_Value", nullptr, 0},
-          {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
-          {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
-          {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
-          {"Device1_Process0_Bayer_White_GreenCoefficient", nullptr, 0},
-          {"Device1_Process0_Bayer_White_RedCoefficient", nullptr, 0},
-          {"Device1_Process0_Bayer_White_BlueCoefficient", nullptr, 0},
       },
+      area::colourOutputDesignPaths(),
       area::areaTriggerDesignPaths(profile),
   });
 }

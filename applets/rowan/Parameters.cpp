@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RowanTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/Bayer.h"
@@ -18,7 +19,6 @@ namespace rowan {
 
 namespace {
 
-constexpr ValueForm kInt = ValueForm::Int32;
 constexpr ValueForm kDouble = ValueForm::Double;
 constexpr ValueForm kPointer = ValueForm::Pointer;
 
@@ -26,19 +26,14 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      insertAfter(withSetters(area::acquisitionParameters(profile, kPointer),
-                              {{FG_WIDTH, setWidthCameraBounded},
-                               {FG_HEIGHT, setHeightCameraBounded},
-                               {FG_XOFFSET, setXOffsetCameraBounded},
-                               {FG_YOFFSET, setYOffsetCameraBounded}}),
+      insertAfter(withHandlers(area::acquisitionParameters(profile, kPointer),
+                               {{FG_WIDTH, setWidthCameraBounded, nullptr},
+                                {FG_HEIGHT, setHeightCameraBounded, nullptr},
+                                {FG_XOFFSET, setXOffsetCameraBounded, nullptr},
+                                {FG_YOFFSET, setYOffsetCameraBounded, nullptr}}),
                   FG_HEIGHT, area::tapSortingParameters()),
       area::lutParameters(profile),
-      {
-          QX_ROW(FG_BAYERINIT, kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)),
-          QX_ROW(FG_SCALINGFACTOR_GREEN, kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)),
-          QX_ROW(FG_SCALINGFACTOR_RED, kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)),
-          QX_ROW(FG_SCALINGFACTOR_BLUE, kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)),
-      },
+      area::whiteBalanceParameters(profile),
       area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });

@@ -41,6 +41,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 4096.0;
     a.hasShading = false;
     a.hasBayer = true;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = true;
     a.genWidthDivisor = 4;  // generator widths count four pixels
     a.genWidthFactor = 1;

@@ -14,9 +14,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {sequoia::parameters, sequoia::helpTexts, sequoia::designPaths, sequoia::defaults,
-       sequoia::info, sequoia::description, sequoia::configKeys, sequoia::events,
-       sequoia::parameterStates}, sequoia::profile());
+      {sequoia::parameters, sequoia::helpTexts, sequoia::designPaths, sequoia::defaults, sequoia::info,
+       sequoia::description, sequoia::configKeys, sequoia::events, sequoia::parameterStates},
+      sequoia::profile());
   static const AppletDefinition definition = [] {
     AppletDefinition d = makeAppletDefinition(
         {"sequoia", "Korvane Works GmbH", "1.1", 0, "sequoia.hap", 2628, kHapImage, kHapImageSize},

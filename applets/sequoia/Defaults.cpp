@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "SequoiaTables.h"
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"

@@ -1,18 +1,22 @@
 // The design parameters sequoia's handlers use, in resolution order: the
 // pipelines of port 0 (Process0) and port 1 (Process1), then the digital
 // outputs and input shared by both (Process2).  The output-format constants
-// are looked up when the table is read at start-up and are not listed.
-#include <iterator>
+// are looked up when the table is read at start-up and are not listed.  The
+// camera stages, the region of the ROI-operator form, the overflow flags and
+// fill levels and the image selector are the shared fragments' rows for
+// sequoia's profile (two cameras, one frame-buffer bank each).
+#include <vector>
 
 #include "SequoiaTables.h"
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 namespace sequoia {
 
 namespace {
 
-const DesignPath kPaths[] = {
+const DesignPath kHead[] = {
     {"Device1_Process0_OutputFormat_DynamicShift_Shift_Value", nullptr, 0},
     {"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0},
     {"Device1_Process0_Trigger_YOffset", nullptr, 0},
@@ -23,34 +27,15 @@ const DesignPath kPaths[] = {
     {"Device1_Process1_Trigger_YOffset", nullptr, 1},
     {"Device1_Process1_Trigger_YLength", nullptr, 1},
     {"Device1_Process1_ImageHeight_ImageHeight", nullptr, 1},
-    {"Device1_Process0_TripleTapExtraction_EnableTripleTap_SelectSource", nullptr, 0},
-    {"Device1_Process0_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 0},
-    {"Device1_Process0_Camera_Format", nullptr, 0},
-    {"Device1_Process1_TripleTapExtraction_EnableTripleTap_SelectSource", nullptr, 1},
-    {"Device1_Process1_TripleTapExtraction_VirtualTrash_EnableTrash_Value", nullptr, 1},
-    {"Device1_Process1_Camera_Format", nullptr, 1},
-    {"Device1_Process0_Camera_UseDval", nullptr, 0},
-    {"Device1_Process1_Camera_UseDval", nullptr, 1},
-    {"Device1_Process0_ROI_X_Length", nullptr, 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},
-    {"Device1_Process1_ROI_X_Length", nullptr, 1},
-    {"Device1_Process1_Buffer_0_DRAM_A_0_XLength", nullptr, 1},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},
-    {"Device1_Process1_Buffer_0_DRAM_A_0_YLength", nullptr, 1},
-    {"Device1_Process0_ROI_X_Offset", nullptr, 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", nullptr, 0},
-    {"Device1_Process1_ROI_X_Offset", nullptr, 1},
-    {"Device1_Process1_Buffer_0_DRAM_A_0_XOffset", nullptr, 1},
-    {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", nullptr, 0},
-    {"Device1_Process1_Overflow_OverflowOccurred", nullptr, 1},
-    {"Device1_Process1_Buffer_0_DRAM_A_0_FillLevel", nullptr, 1},
+};
+
+// The frame buffer's line correction of each camera.
+const DesignPath kSensorCorrection[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_SensorCorrection", nullptr, 0},
     {"Device1_Process1_Buffer_0_DRAM_A_0_SensorCorrection", nullptr, 1},
-    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
-    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 1},
-    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
-    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 1},
+};
+
+const DesignPath kTail[] = {
     {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", nullptr, 0},
     {"Device1_Process1_OutputFormat_FG_FORMAT_SelectSource", nullptr, 1},
     {"Device1_Process0_LookupTable_EnableLUT_Value", nullptr, 0},
@@ -124,7 +109,18 @@ const DesignPath kPaths[] = {
 
 }  // namespace
 
-std::vector<DesignPath> designPaths(const AppletProfile&) { return rowsOf(kPaths); }
+std::vector<DesignPath> designPaths(const AppletProfile& profile) {
+  return joinRows<DesignPath>({
+      rowsOf(kHead),
+      area::tripleTapCameraDesignPaths(),
+      // the region's y offset is the line trigger's (Trigger_YOffset above)
+      area::roiOperatorRegionDesignPaths(profile, area::YOffsetRows::Without),
+      area::bankOverflowDesignPaths(profile),
+      rowsOf(kSensorCorrection),
+      area::imageSelectorDesignPaths(),
+      rowsOf(kTail),
+  });
+}
 
 }  // namespace sequoia
 }  // namespace qx

@@ -9,6 +9,11 @@ namespace qx {
 namespace sequoia {
 
 QX_APPLET_TABLE_FUNCTIONS
+std::vector<DefaultStep> defaults(const AppletProfile& profile);                // Defaults.cpp
+std::vector<DescriptionRow> description(const AppletProfile& profile);          // Description.cpp
+std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp
+std::vector<EventNameDef> events(const AppletProfile& profile);                 // Events.cpp
+std::vector<ParameterStateStep> parameterStates(const AppletProfile& profile);  // ParameterStates.cpp
 
 }  // namespace sequoia
 }  // namespace qx

@@ -3,6 +3,7 @@
 #include "SpruceTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, spruce::designPaths, spruce::defaults, spruce::info,
-       spruce::description, spruce::configKeys, spruce::events, spruce::parameterStates}, spruce::profile());
+      {spruce::parameters, spruce::helpTexts, spruce::designPaths, area::areaDefaults, spruce::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+      spruce::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"spruce", "Korvane Works GmbH", "1.2", 0, "spruce.hap", 2628, kHapImage, kHapImageSize},
       spruce::profile(), tables);

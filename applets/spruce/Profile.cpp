@@ -30,6 +30,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 4096.0;
     a.hasShading = false;
     a.hasBayer = true;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = true;
     a.genWidthDivisor = 2;
     a.genWidthFactor = 1;

@@ -6,6 +6,7 @@
 #include "SumacTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -14,8 +15,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, sumac::designPaths, spruce::defaults, sumac::info, spruce::description,
-       spruce::configKeys, spruce::events, spruce::parameterStates},
+      {spruce::parameters, spruce::helpTexts, sumac::designPaths, area::areaDefaults, sumac::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       sumac::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"sumac", "Korvane Works GmbH", "1.2", 0, "sumac.hap", 2628, kHapImage, kHapImageSize},

@@ -15,10 +15,7 @@ namespace sumac {
 std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      {
-          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
-          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
-      },
+      area::bayerInitDesignPaths(0),
       area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_Format", nullptr, 0},

@@ -31,6 +31,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 4096.0;
     a.hasShading = false;
     a.hasBayer = true;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = true;
     a.genWidthDivisor = 4;
     a.genWidthFactor = 1;

@@ -8,6 +8,7 @@
 #include "TeakTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -16,8 +17,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, teak::designPaths, spruce::defaults, teak::info, spruce::description,
-       spruce::configKeys, spruce::events, spruce::parameterStates},
+      {spruce::parameters, spruce::helpTexts, teak::designPaths, area::areaDefaults, teak::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       teak::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"teak", "Korvane Works GmbH", "1.2", 0, "teak.hap", 2628, kHapImage, kHapImageSize},

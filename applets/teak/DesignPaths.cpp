@@ -16,23 +16,13 @@ namespace teak {
 std::vector<DesignPath> designPaths(const AppletProfile& profile) {
   return joinRows<DesignPath>({
       area::rgbLutDesignPaths(0),
-      {
-          {"Device1_Process0_Bayer_White_BayerInit", nullptr, 0},
-          {"Device1_Process0_Bayer_Bayer_BayerInit", nullptr, 0},
-      },
+      area::bayerInitDesignPaths(0),
       area::triggerCameraDesignPaths(profile, 0),
       {
           {"Device1_Process0_Camera_FullMode", nullptr, 0},
           {"Device1_Process0_Camera_DvalMode", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_XLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_YLength", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_XOffset", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", nullptr, 0},
-          {"Device1_Process0_Buffer_0_DRAM_A_1_YOffset", nullptr, 0},
       },
+      area::bankRegionDesignPaths(profile),
       area::bankOverflowDesignPaths(profile),
       {
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},

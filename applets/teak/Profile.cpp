@@ -33,6 +33,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 256.0;
     a.hasShading = false;
     a.hasBayer = true;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = true;
     a.genWidthDivisor = 8;             // generator widths count eight pixels
     a.genWidthFactor = 1;

@@ -1,8 +1,7 @@
 // The data of applet teak that is its own: its profile, design binding and
-// Info (and the handlers it names in place of its relative's).  Its
-// parameters, help texts, events, configuration keys, parameter states,
-// defaults and description tree are spruce's carried tables, built for teak's
-// profile (spruce/tables/SpruceCarried.h).
+// Info.  Its parameters and help texts are spruce's carried tables, built for
+// teak's profile (spruce/tables/SpruceCarried.h); its other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_TEAK_TEAK_TABLES_H
 #define QX_APPLETS_TEAK_TEAK_TABLES_H
 

@@ -1,8 +1,13 @@
 // The definition of applet tupelo: identity, hardware-applet image, profile,
-// tables and the engine operations that run over them.
+// tables and the engine operations that run over them.  tupelo runs ginkgo's
+// carried tables (birch's tables with ginkgo's help texts) as they stand: its
+// one Medium camera, 12-bit LUT, two frame-buffer banks and eight trigger
+// outputs reach the shared handlers and fragments through tupelo's profile,
+// which has no shading; it names no handler of its own.
 #include "TupeloTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +16,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {tupelo::parameters, tupelo::helpTexts, tupelo::designPaths, tupelo::defaults, tupelo::info,
-       tupelo::description, tupelo::configKeys, tupelo::events, tupelo::parameterStates}, tupelo::profile());
+      {birch::parameters, ginkgo::helpTexts, tupelo::designPaths, area::areaDefaults, tupelo::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+      tupelo::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"tupelo", "Korvane Works GmbH", "1.2", 0, "tupelo.hap", 2628, kHapImage, kHapImageSize},
       tupelo::profile(), tables);

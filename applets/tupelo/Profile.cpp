@@ -30,6 +30,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 4096.0;
     a.hasShading = false;
     a.hasBayer = false;
+    a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = false;
     a.genWidthDivisor = 1;  // generator widths count pixels
     a.genWidthFactor = 1;

@@ -3,6 +3,7 @@
 #include "WalnutTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -11,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {walnut::parameters, walnut::helpTexts, walnut::designPaths, walnut::defaults, walnut::info,
-       walnut::description, walnut::configKeys, walnut::events, walnut::parameterStates}, walnut::profile());
+      {walnut::parameters, walnut::helpTexts, walnut::designPaths, area::areaDefaults, walnut::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+      walnut::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"walnut", "Korvane Works GmbH", "1.2", 0, "walnut.hap", 2628, kHapImage, kHapImageSize},
       walnut::profile(), tables);

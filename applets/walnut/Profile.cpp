@@ -32,7 +32,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 256.0;
     a.hasShading = false;
     a.hasBayer = false;
-    a.whiteBalanceInBayer = false;
+    a.hasWhiteBalance = false;
     a.genWidthDivisor = 8;  // generator widths count eighths of the pixels
     a.genWidthFactor = 1;
     a.triggerOutputs = 8;

@@ -3,6 +3,7 @@
 #include "WillowTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -12,7 +13,8 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {willow::parameters, willow::helpTexts, willow::designPaths, willow::defaults, willow::info,
-       willow::description, willow::configKeys, willow::events, willow::parameterStates}, willow::profile());
+       willow::description, willow::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      willow::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"willow", "Korvane Works GmbH", "2.2", 0, "willow.hap", 2628, kHapImage, kHapImageSize},
       willow::profile(), tables);

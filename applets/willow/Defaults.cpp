@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "WillowTables.h"
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WillowTables.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/DeadPixel.h"
@@ -25,8 +26,8 @@ constexpr ValueForm kPointer = ValueForm::Pointer;
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
-      withSetters(area::acquisitionParameters(profile, kPointer),
-                  {{FG_WIDTH, setWidthDiv16}, {FG_XOFFSET, setXOffsetDiv16}}),
+      withHandlers(area::acquisitionParameters(profile, kPointer),
+                   {{FG_WIDTH, setWidthDiv16, nullptr}, {FG_XOFFSET, setXOffsetDiv16, nullptr}}),
       {QX_ROW(FG_NOISEFILTER, kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter))},
       area::lutParameters(profile),
       area::shadingParameters(profile),

@@ -47,6 +47,7 @@ const AppletProfile& profile() {
     a.shadingReferenceChannels = 1;    // gray reference images only
     a.gainModeSetsNormalization = true;
     a.hasBayer = false;
+    a.hasWhiteBalance = false;
     a.triggerOutputs = 8;
     a.triggerProcess = 1;
     a.frameBufferBanks = 2;

@@ -4,6 +4,7 @@
 #include "YewTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -12,8 +13,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {walnut::parameters, walnut::helpTexts, yew::designPaths, walnut::defaults, yew::info, walnut::description,
-       walnut::configKeys, walnut::events, walnut::parameterStates},
+      {walnut::parameters, walnut::helpTexts, yew::designPaths, area::areaDefaults, yew::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       yew::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"yew", "Korvane Works GmbH", "1.2", 0, "yew.hap", 2628, kHapImage, kHapImageSize},

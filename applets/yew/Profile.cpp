@@ -32,7 +32,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 4096.0;
     a.hasShading = false;
     a.hasBayer = false;
-    a.whiteBalanceInBayer = false;
+    a.hasWhiteBalance = false;
     a.genWidthDivisor = 4;  // generator widths count quarters of the pixels
     a.genWidthFactor = 1;
     a.triggerOutputs = 8;

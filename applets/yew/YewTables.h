@@ -1,8 +1,7 @@
-// The data of applet yew that is its own: its profile, design binding and
-// Info (and the handlers it names in place of its relative's).  Its
-// parameters, help texts, events, configuration keys, parameter states,
-// defaults and description tree are walnut's carried tables, built for yew's
-// profile (walnut/tables/WalnutCarried.h).
+// The data of applet yew that is its own: its profile, design binding and Info.
+// Its parameters and help texts are walnut's carried tables, built for yew's
+// profile (walnut/tables/WalnutCarried.h); its other tables are the shared
+// whole tables of the area applets.
 #ifndef QX_APPLETS_YEW_YEW_TABLES_H
 #define QX_APPLETS_YEW_YEW_TABLES_H
 

@@ -59,6 +59,7 @@ std::string validateProfile(const AppletProfile& p) {
   QX_REQUIRED(processingGainMax);
   QX_REQUIRED(hasGenerator);
   QX_REQUIRED(hasBayer);
+  QX_REQUIRED(hasWhiteBalance);
   QX_REQUIRED(hasShading);
   QX_REQUIRED(triggerOutputs);
   QX_REQUIRED(triggerProcess);
@@ -70,7 +71,7 @@ std::string validateProfile(const AppletProfile& p) {
     QX_REQUIRED(genWidthDivisor);
     QX_REQUIRED(genWidthFactor);
   }
-  if (p.hasBayer) QX_REQUIRED(whiteBalanceInBayer);
+  if (p.hasWhiteBalance) QX_REQUIRED(whiteBalanceInBayer);
   if (p.hasShading) {
     QX_REQUIRED(shadingChannels);
     QX_REQUIRED(shadingSampleBits);

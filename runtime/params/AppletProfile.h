@@ -9,9 +9,13 @@
 // Fields every applet must state are Required: they have no value of their
 // own, and validateProfile refuses a profile that leaves one unset (the
 // shading fields only when the applet has shading, the knee fields only with
-// a knee LUT, the generator's only with a generator), as it refuses empty
-// value tables.  The other fields are optional and say so where they are
-// declared.
+// a knee LUT, the generator's only with a generator, the white-balance stage
+// only with white balance), as it refuses empty value tables.  The other
+// fields are optional and say so where they are declared.
+//
+// The feature flags (hasGenerator, hasBayer, hasWhiteBalance, hasShading)
+// also choose the rows of the shared table fragments: a fragment of a
+// feature the applet lacks gives no rows.
 #ifndef QX_PARAMS_APPLET_PROFILE_H
 #define QX_PARAMS_APPLET_PROFILE_H
 
@@ -170,8 +174,10 @@ struct AppletProfile {
 
   // --- Bayer stage and white balance
   Required<bool> hasBayer;  // Bayer stage: offsets re-apply the colour phase
+  // White-balance gains FG_SCALINGFACTOR_RED, _GREEN and _BLUE.
+  Required<bool> hasWhiteBalance;
   // White-balance coefficients in the Bayer stage ("Bayer_White_...") or in a
-  // stage of their own ("WhiteBalance_White_...").
+  // stage of their own ("WhiteBalance_White_..."); required with white balance.
   Required<bool> whiteBalanceInBayer;
 
   // --- shading

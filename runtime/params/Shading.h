@@ -33,10 +33,6 @@ void getShadingGainCorrectionMode(HandlerContext& applet, int port, void* out);
 void setShadingGainNormalizationValue(HandlerContext& applet, int port, ParamValue value,
                                       bool throwOnError);
 void getShadingGainNormalizationValue(HandlerContext& applet, int port, void* out);
-// Writes the design's start-up default gain, 1.0 in the applet's gain
-// format (2^gainFractionBits), to "Shading_EnableGain_Default_Value";
-// throws the design's code.  A parameter-state step.
-void writeShadingGainDefault(HandlerContext& applet, int port);
 void setShadingApplySettings(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError);
 void getShadingApplySettings(HandlerContext& applet, int port, void* out);

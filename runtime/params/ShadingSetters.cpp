@@ -94,11 +94,6 @@ void getShadingGainNormalizationValue(HandlerContext& applet, int port, void* ou
   getField(applet.portValues(port).shadingGainNormalizationValue, out);
 }
 
-void writeShadingGainDefault(HandlerContext& applet, int port) {
-  const uint32_t one = 1u << applet.profile().shadingGainFractionBits;
-  designWriteU32(applet, keys::shadingEnableGainDefault(), port, one, port);
-}
-
 void setShadingApplySettings(HandlerContext& applet, int port, ParamValue value,
                              bool throwOnError) {
   setField(applet.portValues(port).shadingApplySettings, value.i, checkEnum(applyTable, value.i),

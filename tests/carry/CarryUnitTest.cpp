@@ -1,4 +1,4 @@
-// carryParameters and the pair check on a small made-up relative: what a
+// withHandlers and the pair check on a small made-up relative: what a
 // carrier may change (named handlers), what it is refused, and which
 // differences the pair check reports.
 #include <gtest/gtest.h>
@@ -59,9 +59,9 @@ AppletTables tablesWith(const std::vector<ParameterDef>& params) {
   return t;
 }
 
-TEST(CarryParameters, SwapsOnlyTheNamedHandlersAndKeepsEveryRow) {
+TEST(WithHandlers, SwapsOnlyTheNamedHandlersAndKeepsEveryRow) {
   const HandlerOverride own[] = {{kFormat, setOwn, nullptr}, {kCamStatus, nullptr, getOwn}};
-  const std::vector<ParameterDef> carried = qx::carryParameters(relativeRows(), own);
+  const std::vector<ParameterDef> carried = qx::withHandlers(relativeRows(), own);
   ASSERT_EQ(relativeRows().size(), carried.size());
   EXPECT_EQ(&setOwn, carried[1].set);
   EXPECT_EQ(&getA, carried[1].get);  // the relative's getter stays
@@ -70,7 +70,7 @@ TEST(CarryParameters, SwapsOnlyTheNamedHandlersAndKeepsEveryRow) {
   EXPECT_EQ("", applettest::carriedPairFaults(tablesWith(relativeRows()), tablesWith(carried), own));
 }
 
-TEST(CarryParameters, RefusesOverridesThatAddDropOrChangeTheForm) {
+TEST(WithHandlers, RefusesOverridesThatAddDropOrChangeTheForm) {
   struct Case {
     const char* what;
     std::vector<HandlerOverride> own;
@@ -84,14 +84,14 @@ TEST(CarryParameters, RefusesOverridesThatAddDropOrChangeTheForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_THROW(qx::carryParameters(relativeRows(), c.own.data(), c.own.size()),
+    EXPECT_THROW(qx::withHandlers(relativeRows(), c.own.data(), c.own.size()),
                  std::logic_error);
   }
 }
 
 TEST(CarriedPair, ReportsEveryDifferenceFromTheRelative) {
   const HandlerOverride own[] = {{kFormat, setOwn, nullptr}};
-  const std::vector<ParameterDef> good = qx::carryParameters(relativeRows(), own);
+  const std::vector<ParameterDef> good = qx::withHandlers(relativeRows(), own);
   struct Case {
     const char* what;
     std::vector<ParameterDef> rows;

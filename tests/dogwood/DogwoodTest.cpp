@@ -1,5 +1,6 @@
-// dogwood's own cases: the tables it takes over from alder (without the
-// shading rows, with the tap-sorting rows), the Bayer phase of the offsets on
+// dogwood's own cases: the tables it takes over from alder (built for its
+// profile without shading, so without the shading rows; with the tap-sorting
+// rows), the Bayer phase of the offsets on
 // both ports, the camera size and tap geometry writes, the fill level of the
 // one bank each port binds and the synchronised trigger mode of port 1.  The
 // region bounded by the camera size, a camera made smaller than the region
@@ -11,7 +12,9 @@
 #include "AppletTestSupport.h"
 #include "DogwoodTables.h"
 #include "alder/tables/AlderCarried.h"
+#include "frame/AppletDefinition.h"
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
 #include "params/Region.h"
 
@@ -43,16 +46,21 @@ std::vector<int> idsOf(const std::vector<ParameterDef>& t) {
   return ids;
 }
 
+bool isShading(const char* name) { return name != nullptr && std::strncmp(name, "FG_SHADING_", 11) == 0; }
+
 TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
   const AppletProfile& profile = dogwood::profile();
-  const std::vector<ParameterDef> aldersParameters = alder::parameters(profile);
-  const std::vector<HelpTextDef> aldersTexts = alder::helpTexts(profile);
+  // alder's tables as they are with shading: dogwood's profile says it has
+  // none, which alone takes the shading rows out of them.
+  AppletProfile withShading = profile;
+  withShading.hasShading = true;
+  const std::vector<ParameterDef> aldersParameters = alder::parameters(withShading);
+  const std::vector<HelpTextDef> aldersTexts = alder::helpTexts(withShading);
   // Parameters: alder's rows and order, the tap-sorting rows after FG_HEIGHT.
   std::vector<int> expected;
-  for (int id : idsOf(aldersParameters)) {
-    bool shading = false;
-    for (int s : dogwood::alderShadingIds()) shading = shading || s == id;
-    if (!shading) expected.push_back(id);
+  for (const ParameterDef& row : aldersParameters) {
+    const int id = row.id;
+    if (!isShading(row.name)) expected.push_back(id);
     if (id == FG_HEIGHT) {
       expected.insert(expected.end(), {FG_CAMERA_WIDTH, FG_CAMERA_HEIGHT, FG_DEVICETAPGEOMETRY});
     }
@@ -91,28 +99,30 @@ TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
   }
 
   // Events: alder's table.
-  const std::vector<EventNameDef> events = dogwood::events(profile), aldersEvents = alder::events(profile);
-  ASSERT_EQ(aldersEvents.size(), events.size());
-  for (size_t i = 0; i < events.size(); ++i) {
-    EXPECT_EQ(aldersEvents[i].fgName, events[i].fgName) << i;
-    EXPECT_EQ(aldersEvents[i].designName, events[i].designName) << i;
+  const TableRef<EventNameDef> events = thisApplet().tables->events;
+  const std::vector<EventNameDef> aldersEvents = alder::events(profile);
+  ASSERT_EQ(aldersEvents.size(), events.count);
+  for (size_t i = 0; i < events.count; ++i) {
+    EXPECT_EQ(aldersEvents[i].fgName, events.rows[i].fgName) << i;
+    EXPECT_EQ(aldersEvents[i].designName, events.rows[i].designName) << i;
   }
 
-  // Configuration keys: alder's keys without the shading ones and the
-  // closing shading apply, the tap-sorting keys after FG_HEIGHT.
+  // Configuration keys: alder's keys (the area applets' whole list) without
+  // the shading ones and the closing shading apply, the tap-sorting keys
+  // after FG_HEIGHT.
+  const TableRef<ConfigKey> configKeys = thisApplet().tables->configKeys;
   std::vector<std::string> keys, aldersKeys;
-  for (const ConfigKey& k : dogwood::configKeys(profile)) keys.push_back(k.key != nullptr ? k.key : "");
-  for (const ConfigKey& k : alder::configKeys(profile)) {
-    if (k.key == nullptr || std::strncmp(k.key, "FG_SHADING_", 11) == 0) continue;
+  for (const ConfigKey& k : configKeys) keys.push_back(k.key != nullptr ? k.key : "");
+  for (const ConfigKey& k : area::areaConfigKeys(withShading)) {
+    if (k.key == nullptr || isShading(k.key)) continue;
     aldersKeys.push_back(k.key);
     if (std::strcmp(k.key, "FG_HEIGHT") == 0)
       aldersKeys.insert(aldersKeys.end(), {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT", "FG_DEVICETAPGEOMETRY"});
   }
   EXPECT_EQ(aldersKeys, keys);
-  for (const ConfigKey& k : dogwood::configKeys(profile)) EXPECT_NE(FG_SHADING_APPLY_SETTINGS, k.id);
-
-  // A relative's identifier the table lacks is a fault of the tables.
-  EXPECT_THROW(withoutRows(dogwood::parameters(profile), {FG_SHADING_GAIN_ENABLE}), std::logic_error);
+  for (const ConfigKey& k : configKeys) EXPECT_NE(FG_SHADING_APPLY_SETTINGS, k.id);
+  // The shading rows were there to leave out.
+  EXPECT_EQ(aldersParameters.size() - 7 + 3, dogwood::parameters(profile).size());
 }
 
 // ---- region, camera size and tap geometry

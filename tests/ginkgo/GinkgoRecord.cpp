@@ -78,7 +78,9 @@ AppletRecord makeRecord() {
                    {FG_LUT_OUT_BITS, 8},          {FG_LUT_TYPE, 3},   {FG_TRIGGER_LEGACY_MODE, 0},
                    {FG_EXPOSURE, 4000},           {FG_TRIGGERMODE, 0}, {FG_GEN_WIDTH, 1024},
                    {FG_LUT_IMPLEMENTATION_TYPE, 0}, {FG_APPLET_VERSION, 2},
-                   {FG_APPLET_REVISION, 4},       {FG_APPLET_ID, 0}};
+                   {FG_APPLET_REVISION, 4},       {FG_APPLET_ID, 0},
+                   {FG_SCALINGFACTOR_RED, 1.0},   {FG_SCALINGFACTOR_BLUE, 1.0},
+                   {FG_SCALINGFACTOR_GREEN, 1.0}};
   s.startNormalisation = 0;
   s.startReadOnly = {};
   s.slaveReadOnly = {FG_TRIGGERMODE, FG_EXPOSURE, FG_CCSEL0, FG_DIGIO_OUTPUT};

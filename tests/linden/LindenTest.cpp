@@ -23,6 +23,7 @@
 #include "params/ParameterIds.h"
 #include "params/ShadingAccess.h"
 #include "pictio.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 const AppletDefinition& thisApplet();
@@ -106,9 +107,9 @@ TEST(LindenTables, AreLarchsCarriedTablesAsTheyStand) {
   const AppletProfile& profile = linden::profile();
   const std::vector<ParameterDef> parameters = larch::parameters(profile);
   const std::vector<HelpTextDef> helpTexts = larch::helpTexts(profile);
-  const std::vector<EventNameDef> events = larch::events(profile);
-  const std::vector<ConfigKey> configKeys = larch::configKeys(profile);
-  const std::vector<ParameterStateStep> parameterStates = larch::parameterStates(profile);
+  const std::vector<EventNameDef> events = area::areaCameraEvents(profile);
+  const std::vector<ConfigKey> configKeys = area::areaConfigKeys(profile);
+  const std::vector<ParameterStateStep> parameterStates = area::areaParameterStates(profile);
   AppletTables larch;
   larch.parameters = tableOf(parameters);
   larch.helpTexts = tableOf(helpTexts);

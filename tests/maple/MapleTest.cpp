@@ -22,6 +22,7 @@
 #include "frame/engine/EngineDefinition.h"
 #include "params/ParameterIds.h"
 #include "pictio.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 const AppletDefinition& thisApplet();
@@ -88,8 +89,8 @@ TEST(MapleTables, AreLarchsWithNoHandlerOfItsOwn) {
   // larch's carryable tables beside maple's own design paths, defaults,
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
-      {larch::parameters, larch::helpTexts, maple::designPaths, larch::defaults, maple::info,
-       larch::description, larch::configKeys, larch::events, larch::parameterStates},
+      {larch::parameters, larch::helpTexts, maple::designPaths, area::areaDefaults, maple::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       maple::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);

@@ -94,7 +94,8 @@ AppletRecord makeRecord() {
                    {FG_LUT_OUT_BITS, 12},         {FG_LUT_TYPE, 3},     {FG_LUT_IMPLEMENTATION_TYPE, 0},
                    {FG_APPLET_VERSION, 2},        {FG_APPLET_REVISION, 4}, {FG_APPLET_ID, 0},
                    {FG_GEN_LINE_WIDTH, 1028},     {FG_SCALINGFACTOR_RED, 1.0},
-                   {FG_SCALINGFACTOR_GREEN, 1.0}, {FG_TRIGGEROUT_SELECT7, 5}};
+                   {FG_SCALINGFACTOR_BLUE, 1.0},  {FG_SCALINGFACTOR_GREEN, 1.0},
+                   {FG_TRIGGEROUT_SELECT7, 5}};
   s.startNormalisation = 4095.0;
   s.startReadOnly = {FG_SHADING_GAIN_NORMALIZATION_VALUE, FG_EXPOSURE};
   s.slaveReadOnly = {};

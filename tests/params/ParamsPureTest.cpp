@@ -325,14 +325,17 @@ TEST(AppletProfile, UnsetFieldsAndValuesTheHandlersCannotServeAreFaults) {
          p.processingGainMax = q.processingGainMax;
          p.hasGenerator = false;
          p.hasBayer = false;
+         p.hasWhiteBalance = false;
          p.hasShading = false;
          p.triggerOutputs = q.triggerOutputs;
          p.triggerProcess = q.triggerProcess;
        },
        nullptr},
-      {"a Bayer stage without saying where the white balance is",
+      {"white balance without saying which stage has it",
        [](AppletProfile& p) { p.whiteBalanceInBayer = Required<bool>(); },
        "whiteBalanceInBayer is not given"},
+      {"no word on white balance",
+       [](AppletProfile& p) { p.hasWhiteBalance = Required<bool>(); }, "hasWhiteBalance is not given"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

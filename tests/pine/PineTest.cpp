@@ -23,6 +23,7 @@
 #include "params/ParameterIds.h"
 #include "params/ShadingAccess.h"
 #include "pictio.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 const AppletDefinition& thisApplet();
@@ -37,7 +38,7 @@ TEST(PineTables, ArePoplarsWithItsOwnPixelDepth) {
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
       {poplar::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info,
-       poplar::description, poplar::configKeys, poplar::events, poplar::parameterStates},
+       poplar::description, poplar::configKeys, area::areaCameraEvents, area::areaParameterStates},
       pine::profile());
   // The one difference: FG_PIXELDEPTH's getter.
   const ParameterDef* depth = findParameter(*thisApplet().tables, FG_PIXELDEPTH);

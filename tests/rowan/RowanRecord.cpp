@@ -131,7 +131,8 @@ AppletRecord makeRecord() {
                    {FG_LUT_IMPLEMENTATION_TYPE, 0}, {FG_APPLET_VERSION, 2},
                    {FG_APPLET_REVISION, 4},       {FG_APPLET_ID, 0},
                    {FG_TRIGGEROUT_SELECT1, 7},    {FG_TRIGGEROUT_SELECT7, 5},
-                   {FG_TRIGGER_LEGACY_MODE, 0}};
+                   {FG_TRIGGER_LEGACY_MODE, 0},   {FG_SCALINGFACTOR_GREEN, 1.0},
+                   {FG_SCALINGFACTOR_RED, 1.0},   {FG_SCALINGFACTOR_BLUE, 1.0}};
   s.startNormalisation = 0;
   s.startReadOnly = {FG_TRIGGERMODE, FG_EXPOSURE, FG_DIGIO_OUTPUT};
   s.slaveReadOnly = {};

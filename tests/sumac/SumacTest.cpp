@@ -16,6 +16,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
 #include "params/ParameterIds.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 const AppletDefinition& thisApplet();
@@ -43,8 +44,8 @@ TEST(SumacTables, AreSprucesWithNoHandlerOfItsOwn) {
   // spruce's carryable tables beside sumac's own design paths, defaults,
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, sumac::designPaths, spruce::defaults, sumac::info,
-       spruce::description, spruce::configKeys, spruce::events, spruce::parameterStates},
+      {spruce::parameters, spruce::helpTexts, sumac::designPaths, area::areaDefaults, sumac::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       sumac::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);

@@ -1,7 +1,7 @@
 // A complete applet profile for the test applets: two Base cameras with the
 // area trigger system, 4096 x 4096 images, three 256-entry 8-bit LUTs, a
-// generator, a Bayer stage and one-plane 16-bit shading in one buffer.  A test
-// applet starts from it and changes what it tests.
+// generator, a Bayer stage with white balance and one-plane 16-bit shading in
+// one buffer.  A test applet starts from it and changes what it tests.
 #ifndef QX_TESTS_SUPPORT_TEST_PROFILE_H
 #define QX_TESTS_SUPPORT_TEST_PROFILE_H
 
@@ -38,6 +38,7 @@ inline qx::AppletProfile baseTestProfile() {
   a.genWidthDivisor = 2;
   a.genWidthFactor = 1;
   a.hasBayer = true;
+  a.hasWhiteBalance = true;
   a.whiteBalanceInBayer = true;
   a.hasShading = true;
   a.shadingChannels = 1;

@@ -18,6 +18,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/engine/TableParts.h"
 #include "params/ParameterIds.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 const AppletDefinition& thisApplet();
@@ -43,9 +44,9 @@ TEST(TeakTables, AreSprucesCarriedTablesAsTheyStand) {
   const AppletProfile& profile = teak::profile();
   const std::vector<ParameterDef> parameters = spruce::parameters(profile);
   const std::vector<HelpTextDef> helpTexts = spruce::helpTexts(profile);
-  const std::vector<EventNameDef> events = spruce::events(profile);
-  const std::vector<ConfigKey> configKeys = spruce::configKeys(profile);
-  const std::vector<ParameterStateStep> parameterStates = spruce::parameterStates(profile);
+  const std::vector<EventNameDef> events = area::areaCameraEvents(profile);
+  const std::vector<ConfigKey> configKeys = area::areaConfigKeys(profile);
+  const std::vector<ParameterStateStep> parameterStates = area::areaParameterStates(profile);
   AppletTables spruce;
   spruce.parameters = tableOf(parameters);
   spruce.helpTexts = tableOf(helpTexts);

@@ -1,10 +1,11 @@
-// alder's carryable tables: its parameter set, help texts, event names and
-// configuration keys.  They name runtime handlers and identifiers only, so
-// they are compiled once (alder_tables) and linked by alder and by the
-// applets that take them over with their own edits (dogwood: without the
-// shading rows, with the tap-sorting rows), each of which brings its own
-// profile and names its own handlers.  elm, fir, ginkgo and hazel take their
-// help texts from helpTexts() by name, ahead of which they put their own.
+// alder's carryable tables: its parameter set, help texts and event names (in
+// alder's own order); its other tables are the shared whole tables of the area
+// applets.  They name runtime handlers, shared fragments and identifiers only,
+// so they are compiled once (alder_tables) and linked by alder and by the
+// applets that take them over: dogwood (its parameter set, built for its
+// profile without shading, with the tap-sorting rows) and, for the event names,
+// dogwood, elm and fir.  Each brings its own profile and names its own
+// handlers.
 #ifndef QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
 #define QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
 
@@ -21,7 +22,6 @@ namespace alder {
 std::vector<ParameterDef> parameters(const AppletProfile& profile);  // Parameters.cpp
 std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);    // HelpTexts.cpp
 std::vector<EventNameDef> events(const AppletProfile& profile);      // Events.cpp
-std::vector<ConfigKey> configKeys(const AppletProfile& profile);     // ConfigList.cpp
 
 }  // namespace alder
 }  // namespace qx

@@ -1,7 +1,7 @@
 // alder's standard parameters in index order: identifier, name, how a set
 // reads the caller's value, setter (null: read-only) and getter (null: the
-// host answers the get).  Bayer and white balance are alder's own; the other
-// blocks are shared with the other area applets.
+// host answers the get).  Every block is a shared one, with the rows alder's
+// profile (or a carrier's) has.
 #include <vector>
 
 #include "alder/AlderHandlers.h"
@@ -16,7 +16,6 @@ namespace alder {
 namespace {
 
 constexpr ValueForm kInt = ValueForm::Int32;
-constexpr ValueForm kDouble = ValueForm::Double;
 
 }  // namespace
 
@@ -24,12 +23,7 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       area::acquisitionParameters(profile, kInt),
       area::lutParameters(profile),
-      {
-          QX_ROW(FG_BAYERINIT, kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)),
-          QX_ROW(FG_SCALINGFACTOR_GREEN, kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)),
-          QX_ROW(FG_SCALINGFACTOR_RED, kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)),
-          QX_ROW(FG_SCALINGFACTOR_BLUE, kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)),
-      },
+      area::whiteBalanceParameters(profile),
       area::shadingParameters(profile),
       area::areaTriggerParameters(profile, kInt),
       area::legacyTriggerParameters(),

@@ -25,12 +25,7 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       area::acquisitionParameters(profile, kInt),
       area::lutParameters(profile),
-      {
-          QX_ROW(FG_BAYERINIT, kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)),
-          QX_ROW(FG_SCALINGFACTOR_GREEN, kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)),
-          QX_ROW(FG_SCALINGFACTOR_RED, kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)),
-          QX_ROW(FG_SCALINGFACTOR_BLUE, kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)),
-      },
+      area::whiteBalanceParameters(profile),
       area::shadingParameters(profile),
       area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),

@@ -26,7 +26,7 @@ std::vector<ConfigKey> configKeys(const AppletProfile& profile) {
       area::shadingConfigKeys(profile),
       area::areaTriggerConfigKeys(profile),
       area::legacyTriggerConfigKeys(),
-      area::shadingApplyStep(),
+      area::shadingApplyStep(profile),
   });
 }
 

@@ -17,7 +17,6 @@ namespace spruce {
 
 namespace {
 
-constexpr ValueForm kInt = ValueForm::Int32;
 constexpr ValueForm kDouble = ValueForm::Double;
 constexpr ValueForm kPointer = ValueForm::Pointer;
 
@@ -27,12 +26,7 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       area::acquisitionParameters(profile, kPointer),
       area::lutParameters(profile),
-      {
-          QX_ROW(FG_BAYERINIT, kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)),
-          QX_ROW(FG_SCALINGFACTOR_GREEN, kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)),
-          QX_ROW(FG_SCALINGFACTOR_RED, kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)),
-          QX_ROW(FG_SCALINGFACTOR_BLUE, kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)),
-      },
+      area::whiteBalanceParameters(profile),
       area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
   });

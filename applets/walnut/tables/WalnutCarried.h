@@ -1,9 +1,8 @@
-// walnut's carryable tables: parameters, help texts, events, configuration
-// keys, parameter states, defaults and description.  Their rows name only
-// shared handlers and identifiers, so an applet that carries them
-// (qx_add_applet(... CARRIES walnut poplar)) compiles nothing of walnut's and
-// runs them with its own profile, naming its own handlers through
-// carryParameters.
+// walnut's carryable tables: parameters and help texts; its other tables are
+// the shared whole tables of the area applets.  Their rows name only shared
+// handlers, fragments and identifiers, so an applet that carries them
+// (qx_add_applet(... CARRIES walnut): yew) compiles nothing of walnut's and
+// runs them with its own profile, naming its own handlers through withHandlers.
 #ifndef QX_APPLETS_WALNUT_TABLES_WALNUT_CARRIED_H
 #define QX_APPLETS_WALNUT_TABLES_WALNUT_CARRIED_H
 

@@ -22,15 +22,18 @@
 // CarriedTables.h), each built for the profile it is given.
 #define QX_CARRIED_TABLE_FUNCTIONS                                                              \
   std::vector<::qx::ParameterDef> parameters(const ::qx::AppletProfile&);   /* Parameters.cpp */      \
-  std::vector<::qx::HelpTextDef> helpTexts(const ::qx::AppletProfile&);     /* HelpTexts.cpp */       \
-  std::vector<::qx::DefaultStep> defaults(const ::qx::AppletProfile&);      /* Defaults.cpp */        \
-  std::vector<::qx::EventNameDef> events(const ::qx::AppletProfile&);       /* Events.cpp */          \
-  std::vector<::qx::ParameterStateStep> parameterStates(const ::qx::AppletProfile&); /* ParameterStates.cpp */ \
-  std::vector<::qx::DescriptionRow> description(const ::qx::AppletProfile&); /* Description.cpp */    \
-  std::vector<::qx::ConfigKey> configKeys(const ::qx::AppletProfile&);      /* ConfigList.cpp */
+  std::vector<::qx::HelpTextDef> helpTexts(const ::qx::AppletProfile&);     /* HelpTexts.cpp */
 
-// Every table of an applet: the carryable ones, and those only the applet
-// itself has.
+// The tables every applet states: the carryable ones, and those only the
+// applet itself has.  The defaults, description, configuration keys, events
+// and parameter states of an area applet are as a rule the shared whole
+// tables (area::areaDefaults, ... in frame/engine/area/AreaTables.h); an
+// applet with rows of its own there declares that table beside these:
+//   std::vector<::qx::DefaultStep> defaults(const ::qx::AppletProfile&);            // Defaults.cpp
+//   std::vector<::qx::DescriptionRow> description(const ::qx::AppletProfile&);      // Description.cpp
+//   std::vector<::qx::ConfigKey> configKeys(const ::qx::AppletProfile&);            // ConfigList.cpp
+//   std::vector<::qx::EventNameDef> events(const ::qx::AppletProfile&);             // Events.cpp
+//   std::vector<::qx::ParameterStateStep> parameterStates(const ::qx::AppletProfile&);  // ParameterStates.cpp
 #define QX_APPLET_TABLE_FUNCTIONS                                                               \
   QX_CARRIED_TABLE_FUNCTIONS                                                                    \
   std::vector<::qx::DesignPath> designPaths(const ::qx::AppletProfile&);    /* DesignPaths.cpp */     \

@@ -10,13 +10,13 @@ namespace qx {
 namespace {
 
 [[noreturn]] void refuse(int id, const char* why) {
-  throw std::logic_error("carried parameter " + std::to_string(id) + ": " + why);
+  throw std::logic_error("handler of parameter " + std::to_string(id) + ": " + why);
 }
 
 }  // namespace
 
-std::vector<ParameterDef> carryParameters(std::vector<ParameterDef> rows,
-                                          const HandlerOverride* overrides, size_t count) {
+std::vector<ParameterDef> withHandlers(std::vector<ParameterDef> rows, const HandlerOverride* overrides,
+                                       size_t count) {
   std::set<int> named;
   for (size_t i = 0; i < count; ++i) {
     const HandlerOverride& o = overrides[i];
@@ -35,7 +35,7 @@ std::vector<ParameterDef> carryParameters(std::vector<ParameterDef> rows,
         row.get = o.get;
       }
     }
-    if (!found) refuse(o.id, "not in the relative's table");
+    if (!found) refuse(o.id, "not in the table");
   }
   return rows;
 }

@@ -1,24 +1,24 @@
-// Carried tables: an applet that runs a relative's parameter set with a few
-// handlers of its own.
+// Carried tables: an applet that runs a relative's tables, or the shared
+// fragments, with a few handlers of its own.
 //
-// The relative keeps its carryable tables (parameters, help texts, events,
-// configuration keys, parameter states) in its tables/ folder; CMake compiles
-// them once into <relative>_tables (qx_add_applet_tables), and the carrier
-// links those objects (qx_add_applet(... CARRIES <relative>)).  The rows name
-// runtime handlers and identifiers only, so the carrier's own profile enters
-// at run time through them.  Where the carrier's behaviour differs it names
-// its own handler, as data:
+// The relative keeps its carryable tables (parameters, help texts, and any
+// other table it has rows of its own in) in its tables/ folder; CMake compiles them once into <relative>_tables
+// (qx_add_applet_tables), and the carrier links those objects
+// (qx_add_applet(... CARRIES <relative>)).  The rows name runtime handlers,
+// shared fragments and identifiers only, so the carrier's own profile enters
+// at run time through them: the rows of a feature its profile lacks are not
+// there.  Where the applet's behaviour differs it names its own handler, as
+// data:
 //
-//   const HandlerOverride kOwn[] = {
-//       {FG_CAMERA_LINK_CAMTYPE, setFullCameraType, nullptr},
-//       {FG_PIXELDEPTH, nullptr, getPixelDepthEight},  // nullptr: keep the relative's
-//   };
 //   std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-//     return carryParameters(larch::parameters(profile), kOwn);
+//     return withHandlers(larch::parameters(profile),
+//                         {{FG_CAMERA_LINK_CAMTYPE, setFullCameraType, nullptr},
+//                          {FG_PIXELDEPTH, nullptr, getPixelDepthEight}});  // nullptr: keep the row's
 //   }
 //
-// The other accessors are the relative's (larch::configKeys, ...) or the
-// carrier's own (its design paths, defaults, description, Info, profile).
+// The other accessors are the relative's (larch::helpTexts, ...), the shared
+// whole tables (area::areaDefaults, ...) or the carrier's own (its design
+// paths, Info, profile, and any table that differs).
 // Because the configuration and default rows name parameters by identifier,
 // an override in the parameter table reaches set, get, defaults and
 // configuration load alike.
@@ -35,27 +35,32 @@
 
 namespace qx {
 
-// A handler of the carrier in place of the relative's.  A null member keeps
-// the relative's handler.
+// A handler of the applet's own in place of the one a row of a shared
+// fragment or of a relative's table names.  A null member keeps the row's
+// handler.
 struct HandlerOverride {
   int id;
   RowSetter set;
   RowGetter get;
 };
 
-// The relative's rows, in their order, with the overrides' handlers.  Throws
-// std::logic_error (a fault of the carrier's tables, found when the table is
-// first built) for an identifier the relative lacks, an identifier named
-// twice, an override that names no handler, or one that would change the
-// parameter's form: a setter for a read-only row, a getter for a row the host
-// answers.  Never adds or drops a row; identifiers, names, value forms,
-// flags and fields stay the relative's.
-std::vector<ParameterDef> carryParameters(std::vector<ParameterDef> relative,
-                                          const HandlerOverride* overrides, size_t count);
+// The rows, in their order, with the overrides' handlers: the one way an
+// applet names a handler of its own.  Throws std::logic_error (a fault of the
+// applet's tables, found when the table is first built) for an identifier the
+// rows lack, an identifier named twice, an override that names no handler, or
+// one that would change the parameter's form: a setter for a read-only row, a
+// getter for a row the host answers.  Never adds or drops a row; identifiers,
+// names, value forms, flags and fields stay the rows'.
+std::vector<ParameterDef> withHandlers(std::vector<ParameterDef> rows, const HandlerOverride* overrides,
+                                       size_t count);
+inline std::vector<ParameterDef> withHandlers(std::vector<ParameterDef> rows,
+                                              std::initializer_list<HandlerOverride> overrides) {
+  return withHandlers(std::move(rows), overrides.begin(), overrides.size());
+}
 template <size_t N>
-std::vector<ParameterDef> carryParameters(std::vector<ParameterDef> relative,
-                                          const HandlerOverride (&overrides)[N]) {
-  return carryParameters(std::move(relative), overrides, N);
+std::vector<ParameterDef> withHandlers(std::vector<ParameterDef> rows,
+                                       const HandlerOverride (&overrides)[N]) {
+  return withHandlers(std::move(rows), overrides, N);
 }
 
 // Help texts for the parameters of `parameters`, in their order: each

@@ -62,19 +62,6 @@ std::vector<T> insertAfter(std::vector<T> rows, int anchorId, const std::vector<
   throw std::logic_error("table edit: no row " + std::to_string(anchorId));
 }
 
-// The rows without every row of the identifiers `ids` (a relative's rows
-// that the applet does not have); each identifier must name a row.
-template <typename T>
-std::vector<T> withoutRows(std::vector<T> rows, const std::vector<int>& ids) {
-  for (int id : ids) {
-    const size_t before = rows.size();
-    for (size_t i = rows.size(); i-- > 0;)
-      if (rows[i].id == id) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
-    if (rows.size() == before) throw std::logic_error("table edit: no row " + std::to_string(id));
-  }
-  return rows;
-}
-
 // The configuration rows of `ids` made one group (ConfigList.h, `takenWith`)
 // with the rows already in `group`: the load takes them together or not at
 // all.  Each identifier must name a row.
@@ -102,28 +89,6 @@ std::vector<T> insertAfterName(std::vector<T> rows, const std::string& anchorNam
     return rows;
   }
   throw std::logic_error("table edit: no row " + anchorName);
-}
-
-// The same rows with the setters of some replaced: an applet whose form of a
-// parameter differs names its own setter (`set` of the override).
-template <typename T, typename Setter>
-struct SetterOverride {
-  int id;
-  Setter set;
-};
-template <typename T, typename Setter = decltype(T::set)>
-std::vector<T> withSetters(std::vector<T> rows,
-                           std::initializer_list<SetterOverride<T, Setter>> overrides) {
-  for (const SetterOverride<T, Setter>& o : overrides) {
-    bool found = false;
-    for (T& row : rows) {
-      if (row.id != o.id) continue;
-      row.set = o.set;
-      found = true;
-    }
-    if (!found) throw std::logic_error("table edit: no row " + std::to_string(o.id));
-  }
-  return rows;
 }
 
 // A view of rows that outlive it.

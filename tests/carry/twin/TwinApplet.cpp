@@ -15,6 +15,7 @@
 #include "frame/engine/TableParts.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 
@@ -52,15 +53,15 @@ const HandlerOverride* ownHandlers(size_t* count) {
 }
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return carryParameters(larch::parameters(profile), kOwn);
+  return withHandlers(larch::parameters(profile), kOwn);
 }
 
 }  // namespace twin
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {twin::parameters, larch::helpTexts, larch::designPaths, larch::defaults, larch::info,
-       larch::description, larch::configKeys, larch::events, larch::parameterStates},
+      {twin::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"larchtwin", "Korvane Works GmbH", "1.2", 0, "larchtwin.hap", 2628, kHapImage,

@@ -12,6 +12,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
 #include "params/ParameterIds.h"
+#include "frame/engine/area/AreaTables.h"
 
 namespace qx {
 const AppletDefinition& thisApplet();
@@ -30,8 +31,8 @@ class Twin : public applettest::AppletTest {
 
 TEST(TwinTables, AreLarchsButTheNamedHandlers) {
   const AppletTables relative = collectAppletTables(
-      {larch::parameters, larch::helpTexts, larch::designPaths, larch::defaults, larch::info,
-       larch::description, larch::configKeys, larch::events, larch::parameterStates},
+      {larch::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       larch::profile());
   size_t count = 0;
   const HandlerOverride* own = twin::ownHandlers(&count);

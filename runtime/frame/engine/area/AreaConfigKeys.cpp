@@ -74,11 +74,26 @@ std::vector<ConfigKey> lutConfigKeys() {
   };
 }
 
+std::vector<ConfigKey> whiteBalanceConfigKeys(const AppletProfile& profile) {
+  std::vector<ConfigKey> rows;
+  if (profile.hasBayer) rows.push_back(QX_CONFIG_KEY(FG_BAYERINIT, kInt));
+  if (!profile.hasWhiteBalance) return rows;
+  const ConfigKey red = QX_CONFIG_KEY(FG_SCALINGFACTOR_RED, kDouble);
+  const ConfigKey green = QX_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, kDouble);
+  const ConfigKey blue = QX_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, kDouble);
+  if (profile.whiteBalanceInBayer)
+    rows.insert(rows.end(), {green, red, blue});
+  else
+    rows.insert(rows.end(), {red, blue, green});
+  return rows;
+}
+
 // The files, gain correction mode, normalisation value and dead-pixel
 // threshold take effect through the shading apply step at the end.  The
 // normalisation value is writable while the loaded mode is the custom value
 // (3), as a set of the mode leaves it.
 std::vector<ConfigKey> shadingConfigKeys(const AppletProfile& profile) {
+  if (!profile.hasShading) return {};
   const bool dead = profile.shadingDeadPixels;
   std::vector<ConfigKey> rows = {
       QX_CONFIG_KEY(FG_SHADING_OFFSET_ENABLE, kInt),
@@ -178,8 +193,27 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
        FG_CCSEL1, FG_CCSEL2, FG_CCSEL3});
 }
 
-std::vector<ConfigKey> shadingApplyStep() {
+std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile) {
+  if (!profile.hasShading) return {};
   return {finishStep(FG_SHADING_APPLY_SETTINGS, 1)};  // FG_APPLY
+}
+
+std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile) {
+  return withTripleTapGroup(joinRows<ConfigKey>({
+      cameraPortConfigKeys(),
+      profile.hasGenerator ? generatorConfigKeys() : std::vector<ConfigKey>{},
+      imageSelectorConfigKeys(),
+      lutConfigKeys(),
+      whiteBalanceConfigKeys(profile),
+      shadingConfigKeys(profile),
+      areaTriggerConfigKeys(profile),
+      legacyTriggerConfigKeys(),
+      shadingApplyStep(profile),
+  }), profile, false);
+}
+
+std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile) {
+  return insertAfter(areaConfigKeys(profile), FG_HEIGHT, tapSortingConfigKeys());
 }
 
 }  // namespace area

@@ -1,5 +1,9 @@
 // The defaults the area applets share, in the default writer's order.
 #include "frame/engine/area/AreaTables.h"
+
+#include <utility>
+
+#include "frame/engine/TableParts.h"
 #include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 
@@ -45,16 +49,23 @@ std::vector<DefaultStep> imageSelectorDefaults() {
   };
 }
 
-std::vector<DefaultStep> bayerWhiteBalanceDefaults() {
-  return {
-      portDefault(FG_BAYERINIT, 2),  // RedFollowedByGreen
-      portDefault(FG_SCALINGFACTOR_GREEN, 1.0),
-      portDefault(FG_SCALINGFACTOR_RED, 1.0),
-      portDefault(FG_SCALINGFACTOR_BLUE, 1.0),
-  };
+std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile) {
+  std::vector<DefaultStep> rows;
+  if (profile.hasBayer) rows.push_back(portDefault(FG_BAYERINIT, 2));  // RedFollowedByGreen
+  if (!profile.hasWhiteBalance) return rows;
+  // Every gain starts at 1.0: the camera's colours pass unchanged.
+  const DefaultStep red = portDefault(FG_SCALINGFACTOR_RED, 1.0);
+  const DefaultStep green = portDefault(FG_SCALINGFACTOR_GREEN, 1.0);
+  const DefaultStep blue = portDefault(FG_SCALINGFACTOR_BLUE, 1.0);
+  if (profile.whiteBalanceInBayer)
+    rows.insert(rows.end(), {green, red, blue});
+  else
+    rows.insert(rows.end(), {red, blue, green});
+  return rows;
 }
 
 std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch) {
+  if (!profile.hasShading) return {};
   std::vector<DefaultStep> rows = {
       portDefault(FG_SHADING_OFFSET_ENABLE, 0),  // FG_OFF
       portDefault(FG_SHADING_GAIN_ENABLE, 0),      // FG_OFF
@@ -147,6 +158,7 @@ std::vector<DefaultStep> processingKeptDefaults() {
 
 std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch) {
   std::vector<DefaultStep> rows;
+  if (!profile.hasShading) return rows;
   if (profile.shadingDeadPixels && deadPixelSwitch == DeadPixelSwitch::Kept)
     rows.push_back(keptDefault(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 0));  // FG_OFF
   rows.insert(rows.end(), {
@@ -168,6 +180,47 @@ std::vector<DefaultStep> areaTriggerKeptDefaults() {
       keptDefault(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1),  // FG_APPLY
       keptDefault(FG_TRIGGER_LEGACY_MODE, 0),
   };
+}
+
+namespace {
+
+// The whole table, with the tap-sorting stage's camera size and geometry
+// after the region (so that the region is checked against the constructor's
+// camera size) and the generator's start image of `genWidth` x `genHeight`.
+std::vector<DefaultStep> wholeDefaults(const AppletProfile& profile, bool tapSorting, int32_t genWidth,
+                                       int32_t genHeight) {
+  std::vector<DefaultStep> generatorClear, generator;
+  if (profile.hasGenerator) {
+    generatorClear = {zeroGenRegisters()};  // the image generator's registers are cleared first
+    generator = generatorDefaults(genWidth, genHeight);
+  }
+  std::vector<DefaultStep> cameraPort = cameraPortDefaults(profile);
+  if (tapSorting) cameraPort = insertAfter(std::move(cameraPort), FG_HEIGHT, tapSortingDefaults(profile));
+  return joinRows<DefaultStep>({
+      generatorClear,
+      cameraPort,
+      generator,
+      imageSelectorDefaults(),
+      {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
+      whiteBalanceDefaults(profile),
+      shadingDefaults(profile),
+      areaTriggerDefaults(profile),
+      legacyTriggerDefaults(),
+      // initial values only
+      processingKeptDefaults(),
+      shadingKeptDefaults(profile),
+      areaTriggerKeptDefaults(),
+  });
+}
+
+}  // namespace
+
+std::vector<DefaultStep> areaDefaults(const AppletProfile& profile) {
+  return wholeDefaults(profile, false, 1024, 1024);
+}
+
+std::vector<DefaultStep> tapSortingAreaDefaults(const AppletProfile& profile) {
+  return wholeDefaults(profile, true, 2048, 512);
 }
 
 }  // namespace area

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/engine/TableParts.h"
 #include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
@@ -150,24 +151,25 @@ std::vector<DescriptionRow> bufferDescription() {
   };
 }
 
-std::vector<DescriptionRow> bayerWhiteBalanceDescription() {
-  return {
-      categoryRow(0, "White Balance"),
-      doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
-      doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
-      doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
-      categoryRow(0, "Bayer Filter"),
-      enumRow(1, "Bayer Init Value", QX_NODE(FG_BAYERINIT), bayerInitTable, kReadWriteUnflagged, 1, ""),
-  };
-}
-
-std::vector<DescriptionRow> rgbWhiteBalanceDescription() {
-  return {
-      categoryRow(0, "White Balance"),
-      doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
-      doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
-      doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, ""),
-  };
+std::vector<DescriptionRow> whiteBalanceDescription(const AppletProfile& profile) {
+  std::vector<DescriptionRow> rows;
+  if (profile.hasWhiteBalance) {
+    const DescriptionRow red = doubleRow(1, "Red Gain", QX_NODE(FG_SCALINGFACTOR_RED), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, "");
+    const DescriptionRow green = doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, "");
+    const DescriptionRow blue = doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, "");
+    rows.push_back(categoryRow(0, "White Balance"));
+    if (profile.whiteBalanceInBayer)
+      rows.insert(rows.end(), {green, red, blue});
+    else
+      rows.insert(rows.end(), {red, blue, green});
+  }
+  if (profile.hasBayer) {
+    rows.insert(rows.end(), {
+        categoryRow(0, "Bayer Filter"),
+        enumRow(1, "Bayer Init Value", QX_NODE(FG_BAYERINIT), bayerInitTable, kReadWriteUnflagged, 1, ""),
+    });
+  }
+  return rows;
 }
 
 std::vector<DescriptionRow> noiseFilterDescription() {
@@ -178,6 +180,7 @@ std::vector<DescriptionRow> noiseFilterDescription() {
 }
 
 std::vector<DescriptionRow> shadingDescription(const AppletProfile& profile) {
+  if (!profile.hasShading) return {};
   const bool dead = profile.shadingDeadPixels;
   // One gain coefficient unit: 2^-fraction bits, an exact double.
   const double step = std::ldexp(1.0, -profile.shadingGainFractionBits);
@@ -313,6 +316,25 @@ std::vector<DescriptionRow> generatorAndMiscDescription(const AppletProfile& pro
   const std::vector<DescriptionRow> misc = miscDescription();
   rows.insert(rows.end(), misc.begin(), misc.end());
   return rows;
+}
+
+std::vector<DescriptionRow> tapSortingAreaDescription(const AppletProfile& profile) {
+  // "Camera Link", then "Tap Geometry" before "ROI"
+  return insertAfterName(areaDescription(profile), "FG_USEDVAL", tapSortingDescription(profile));
+}
+
+std::vector<DescriptionRow> areaDescription(const AppletProfile& profile) {
+  return joinRows<DescriptionRow>({
+      cameraPortDescription(profile),
+      areaTriggerDescription(profile),
+      bufferDescription(),
+      shadingDescription(profile),
+      whiteBalanceDescription(profile),
+      lutDescription(profile),
+      processingDescription(profile),
+      outputFormatDescription(profile),
+      generatorAndMiscDescription(profile),
+  });
 }
 
 }  // namespace area

@@ -5,7 +5,6 @@
 #include "frame/engine/area/AreaTables.h"
 
 #include <cstdint>
-#include <iterator>
 #include <string>
 
 #include "params/PortValues.h"
@@ -213,47 +212,6 @@ std::vector<DesignPath> areaTriggerDesignPaths(const AreaLayout& layout) {
 
 std::vector<DesignPath> areaTriggerDesignPaths(const AppletProfile& profile) {
   return areaTriggerDesignPaths(areaLayoutOf(profile));
-}
-
-std::vector<DesignPath> regionDesignPaths(ShadingRows shading) {
-  const bool withShading = shading == ShadingRows::With;
-  std::vector<DesignPath> rows = {
-      {"Device1_Process0_Camera_UseDval", nullptr, 0},
-      {"Device1_Process1_Camera_UseDval", nullptr, 1},
-  };
-  // Per dimension: each port's buffer value, each followed by its shading
-  // window value (and, for the width, the window's update trigger).
-  static const char* const kDimensions[] = {"XLength", "YLength", "XOffset", "YOffset"};
-  static const char* const kBuffer[2][4] = {
-      {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", "Device1_Process0_Buffer_0_DRAM_A_0_YLength",
-       "Device1_Process0_Buffer_0_DRAM_A_0_XOffset", "Device1_Process0_Buffer_0_DRAM_A_0_YOffset"},
-      {"Device1_Process1_Buffer_0_DRAM_A_0_XLength", "Device1_Process1_Buffer_0_DRAM_A_0_YLength",
-       "Device1_Process1_Buffer_0_DRAM_A_0_XOffset", "Device1_Process1_Buffer_0_DRAM_A_0_YOffset"}};
-  static const char* const kShading[2][4] = {
-      {"Device1_Process0_Shading_ShadingBuffer_XLength", "Device1_Process0_Shading_ShadingBuffer_YLength",
-       "Device1_Process0_Shading_ShadingBuffer_XOffset", "Device1_Process0_Shading_ShadingBuffer_YOffset"},
-      {"Device1_Process1_Shading_ShadingBuffer_XLength", "Device1_Process1_Shading_ShadingBuffer_YLength",
-       "Device1_Process1_Shading_ShadingBuffer_XOffset", "Device1_Process1_Shading_ShadingBuffer_YOffset"}};
-  static const char* const kUpdate[2] = {"Device1_Process0_Shading_ShadingBuffer_UpdateROI",
-                                         "Device1_Process1_Shading_ShadingBuffer_UpdateROI"};
-  for (size_t d = 0; d < std::size(kDimensions); ++d) {
-    for (int port = 0; port < 2; ++port) {
-      rows.push_back({kBuffer[port][d], nullptr, port});
-      if (!withShading) continue;
-      rows.push_back({kShading[port][d], nullptr, port});
-      if (d == 0) rows.push_back({kUpdate[port], nullptr, port});
-    }
-  }
-  return rows;
-}
-
-std::vector<DesignPath> overflowDesignPaths() {
-  return {
-      {"Device1_Process0_Overflow_OverflowOccurred", nullptr, 0},
-      {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", nullptr, 0},
-      {"Device1_Process1_Overflow_OverflowOccurred", nullptr, 1},
-      {"Device1_Process1_Buffer_0_DRAM_A_0_FillLevel", nullptr, 1},
-  };
 }
 
 std::vector<DesignPath> outputFormatDesignPaths() {

@@ -134,7 +134,23 @@ std::vector<ParameterDef> lutParameters(const AppletProfile& profile) {
   return rows;
 }
 
+std::vector<ParameterDef> whiteBalanceParameters(const AppletProfile& profile) {
+  std::vector<ParameterDef> rows;
+  if (profile.hasBayer)
+    rows.push_back(QX_ROW(FG_BAYERINIT, kInt, setBayerInit, getBayerInit, 0, QX_PORT_FIELD(bayerInit)));
+  if (!profile.hasWhiteBalance) return rows;
+  const ParameterDef red = QX_ROW(FG_SCALINGFACTOR_RED, kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed));
+  const ParameterDef green = QX_ROW(FG_SCALINGFACTOR_GREEN, kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen));
+  const ParameterDef blue = QX_ROW(FG_SCALINGFACTOR_BLUE, kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue));
+  if (profile.whiteBalanceInBayer)
+    rows.insert(rows.end(), {green, red, blue});
+  else
+    rows.insert(rows.end(), {red, blue, green});
+  return rows;
+}
+
 std::vector<ParameterDef> shadingParameters(const AppletProfile& profile) {
+  if (!profile.hasShading) return {};
   const bool dead = profile.shadingDeadPixels;
   std::vector<ParameterDef> rows = {
     QX_ROW(FG_SHADING_OFFSET_ENABLE, kInt, setShadingOffsetEnable, getShadingOffsetEnable, 0, QX_PORT_FIELD(shadingOffsetEnable)),

@@ -1,6 +1,11 @@
 // The initial parameter states the area applets share.
+#include <cstdint>
+
 #include "describe/AccessMode.h"
+#include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
+#include "params/AppletProfile.h"
+#include "params/Bayer.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 
@@ -9,8 +14,27 @@ namespace area {
 
 namespace {
 
+std::vector<ParameterStateStep> bayerStates(const AppletProfile& profile) {
+  if (!profile.hasBayer) return {};
+  return {stateCall(resetAppliedBayerPattern)};
+}
 
-}  // namespace
+std::vector<ParameterStateStep> shadingStates(const AppletProfile& profile) {
+  if (!profile.hasShading) return {};
+  static const char kDefaultGain[] = "Shading_EnableGain_Default_Value";
+  // Gain 1.0 in the coefficients' fixed point.  One plane takes it as a
+  // 32-bit value; three interleaved planes as one 64-bit value with a field
+  // of the sample width per colour (the bits above the third field clear).
+  const uint64_t one = uint64_t{1} << profile.shadingGainFractionBits;
+  uint64_t gain = 0;
+  for (int channel = 0; channel < profile.shadingChannels; ++channel)
+    gain |= one << (channel * profile.shadingSampleBits);
+  return {
+      stateAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE, kReadOnly),
+      profile.shadingChannels == 1 ? stateDesignU32(kDefaultGain, static_cast<uint32_t>(gain))
+                                   : stateDesignU64(kDefaultGain, gain),
+  };
+}
 
 std::vector<ParameterStateStep> areaTriggerStates() {
   return {
@@ -35,6 +59,12 @@ std::vector<ParameterStateStep> areaTriggerStates() {
       stateAccess(FG_CCSEL3, kReadOnly),
       stateAccess(FG_DIGIO_OUTPUT, kReadOnly),
   };
+}
+
+}  // namespace
+
+std::vector<ParameterStateStep> areaParameterStates(const AppletProfile& profile) {
+  return joinRows<ParameterStateStep>({bayerStates(profile), shadingStates(profile), areaTriggerStates()});
 }
 
 }  // namespace area

@@ -43,11 +43,15 @@ namespace area {
 enum class LutLayout : uint8_t { Rgb, Gray, Knee };
 LutLayout lutLayoutOf(const AppletProfile& profile);
 
-// The shading rows of an applet whose shading marks dead pixels carry the
-// dead-pixel interpolation switch and threshold (profile.shadingDeadPixels);
-// the rows of an applet whose design has a test-pattern generator carry the
-// generator's parameters, keys, defaults, nodes and constants
-// (profile.hasGenerator).
+// The fragments of a feature follow the profile's flag for it: the Bayer
+// pattern (profile.hasBayer), the white-balance gains (hasWhiteBalance) and
+// shading correction (hasShading) give their rows only where the applet has
+// the feature, and none otherwise, so an applet and every applet carrying its
+// tables join the same fragments whatever they have.  The shading rows of an
+// applet whose shading marks dead pixels carry the dead-pixel interpolation
+// switch and threshold (profile.shadingDeadPixels); the rows of an applet
+// whose design has a test-pattern generator carry the generator's parameters,
+// nodes and constants (profile.hasGenerator).
 
 // When the dead-pixel interpolation switch gets its start-up value: written
 // with the other shading defaults, or kept as the initial value.
@@ -66,6 +70,10 @@ std::vector<ParameterDef> generatorParameters();
 std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, ValueForm hapFileForm);
 // FG_LUT_TYPE .. FG_PROCESSING_INVERT.
 std::vector<ParameterDef> lutParameters(const AppletProfile& profile);
+// FG_BAYERINIT (with a Bayer stage), then the white-balance gains in their
+// stage's order: green, red, blue in the Bayer stage; red, blue, green in a
+// white-balance stage of their own.
+std::vector<ParameterDef> whiteBalanceParameters(const AppletProfile& profile);
 // FG_SHADING_OFFSET_ENABLE .. FG_SHADING_APPLY_SETTINGS.
 std::vector<ParameterDef> shadingParameters(const AppletProfile& profile);
 // FG_AREATRIGGERMODE .. FG_TRIGGER_OUTPUT_EVENT_SELECT.  `statisticsForm`:
@@ -116,11 +124,8 @@ std::vector<DescriptionRow> bufferDescription();
 // steps of one gain coefficient unit, the dead-pixel rows where the shading
 // marks dead pixels.
 std::vector<DescriptionRow> shadingDescription(const AppletProfile& profile);
-// "White Balance" (green, red, blue gain) and "Bayer Filter", of the Bayer
-// applets.
-std::vector<DescriptionRow> bayerWhiteBalanceDescription();
-// "White Balance" (red, blue, green gain), of the RGB camera applets.
-std::vector<DescriptionRow> rgbWhiteBalanceDescription();
+// "White Balance" with the gains in their stage's order, then "Bayer Filter".
+std::vector<DescriptionRow> whiteBalanceDescription(const AppletProfile& profile);
 // "Noise Filter", of the gray applets whose design filters noise.
 std::vector<DescriptionRow> noiseFilterDescription();
 // "Lookup Table" of the profile's LUT.
@@ -141,8 +146,9 @@ std::vector<DefaultStep> cameraPortDefaults(const AppletProfile& profile);
 // The image generator's values (the register clear is the applet's to place).
 std::vector<DefaultStep> generatorDefaults(int32_t width = 1024, int32_t height = 1024);
 std::vector<DefaultStep> imageSelectorDefaults();
-// The Bayer pattern (RedFollowedByGreen) and the three white-balance gains 1.0.
-std::vector<DefaultStep> bayerWhiteBalanceDefaults();
+// The Bayer pattern (RedFollowedByGreen), then the three white-balance gains
+// 1.0 in their stage's order.
+std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile);
 std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile,
                                          DeadPixelSwitch deadPixelSwitch = DeadPixelSwitch::Written);
 std::vector<DefaultStep> areaTriggerDefaults(const AppletProfile& profile);  // one select per output
@@ -180,13 +186,15 @@ std::vector<ConfigKey> withTripleTapGroup(std::vector<ConfigKey> rows, const App
                                           bool regionOperator);
 // FG_LUT_TYPE and the values its setter takes into effect.
 std::vector<ConfigKey> lutConfigKeys();
+// FG_BAYERINIT and the white-balance gains, in the parameters' order.
+std::vector<ConfigKey> whiteBalanceConfigKeys(const AppletProfile& profile);
 // Switches, and the values the shading apply step takes into effect.
 std::vector<ConfigKey> shadingConfigKeys(const AppletProfile& profile);
 std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile);  // one key per output
 // FG_TRIGGER_LEGACY_MODE (applied first) and the legacy trigger parameters.
 std::vector<ConfigKey> legacyTriggerConfigKeys();
 // The shading apply that ends each port's load.
-std::vector<ConfigKey> shadingApplyStep();
+std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile);
 
 // ---- design paths, in resolution order (AreaDesignPaths.cpp)
 
@@ -199,15 +207,8 @@ std::vector<DesignPath> bayerWhiteBalanceDesignPaths();
 std::vector<DesignPath> shadingBufferDesignPaths(int port);
 // The per-camera trigger selects, enables and clears of one camera.
 std::vector<DesignPath> triggerCameraDesignPaths(const AppletProfile& profile, int camera);
-// DVAL use and the region of interest (buffer and shading window).
-// Whether the region rows carry the shading window of an applet with shading.
-enum class ShadingRows : uint8_t { With, Without };
-std::vector<DesignPath> regionDesignPaths(ShadingRows shading = ShadingRows::With);
-std::vector<DesignPath> overflowDesignPaths();
 // A triple-tap camera port's extraction switch and format, then DVAL use.
 std::vector<DesignPath> tripleTapCameraDesignPaths();
-// The region of the ROI-operator form: operator and frame buffer.
-std::vector<DesignPath> roiOperatorRegionDesignPaths();
 std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
 std::vector<DesignPath> shadingEnableDesignPaths();
@@ -217,16 +218,31 @@ std::vector<DesignPath> areaTriggerDesignPaths(const AppletProfile& profile);
 std::vector<DesignPath> triggerCameraDesignPaths(const AreaLayout& layout, int camera);
 std::vector<DesignPath> areaTriggerDesignPaths(const AreaLayout& layout);
 
-// Single-camera pipelines with frame-buffer banks (SingleAreaDesignPaths.cpp):
-// the default gain with each shading buffer's coefficient file and load, of a
-// shading buffer per coefficient plane; the region, per dimension (XLength,
-// YLength, XOffset, YOffset) every bank of the profile
-// ("Device1_Process0_Buffer_0_DRAM_A_<bank>_...") and then, with shading,
-// each shading buffer's window (after its width its UpdateROI); the overflow
-// flag and every bank's fill level.
-std::vector<DesignPath> bufferPerPlaneShadingDesignPaths();
+// Frame-buffer banks (BankDesignPaths.cpp).  The region's rows go per
+// dimension (XLength, YLength, XOffset, YOffset) and within it per camera of
+// the profile ("Device1_Process<camera>_..."), each with every bank of the
+// profile ("Buffer_0_DRAM_A_<bank>_...").
+//
+// The banks form: the banks' values and then, with shading, each shading
+// buffer's window (after its width its UpdateROI).
 std::vector<DesignPath> bankRegionDesignPaths(const AppletProfile& profile);
+// Each camera's DVAL use, then the banks form's region.
+std::vector<DesignPath> regionDesignPaths(const AppletProfile& profile);
+// The div-16 form: the line end (before the widths) and the x offset in
+// 16-pixel units take the place of the banks' x offsets; shading windows as
+// the banks form has them.
+std::vector<DesignPath> div16RegionDesignPaths(const AppletProfile& profile);
+// The ROI-operator form: the operator's width and x offset before the banks'
+// values.  A line-scan region keeps its y offset out of the frame buffer
+// (YOffsetRows::Without).
+enum class YOffsetRows : uint8_t { With, Without };
+std::vector<DesignPath> roiOperatorRegionDesignPaths(const AppletProfile& profile,
+                                                     YOffsetRows yOffset = YOffsetRows::With);
+// Each camera's overflow flag and every bank's fill level.
 std::vector<DesignPath> bankOverflowDesignPaths(const AppletProfile& profile);
+// Single-camera pipelines: the default gain with each shading buffer's
+// coefficient file and load, of a shading buffer per coefficient plane.
+std::vector<DesignPath> bufferPerPlaneShadingDesignPaths();
 // The colour output stage: output format with its trash switch and bit
 // alignment, image selector, the Bayer stage's white-balance coefficients.
 std::vector<DesignPath> colourOutputDesignPaths();
@@ -314,9 +330,44 @@ std::vector<InfoConstant> tapGeometryConstants(const AppletProfile& profile);
 
 // ---- parameter states (AreaStates.cpp)
 
-// The trigger outputs brought into their start-up state, and the legacy
+// The whole table of an area applet, per camera port: the applied Bayer
+// pattern that the offset setters re-apply starts as RedFollowedByGreen (with
+// a Bayer stage); the shading normalisation value is described read-only and
+// the start-up default gain 1.0 of each shading plane is written to the
+// design (with shading: one plane as a 32-bit value, three interleaved planes
+// as one 64-bit value with a field of the sample width per colour); the
+// trigger outputs are brought into their start-up state, and the legacy
 // trigger parameters described read-only until the legacy mode is on.
-std::vector<ParameterStateStep> areaTriggerStates();
+std::vector<ParameterStateStep> areaParameterStates(const AppletProfile& profile);
+
+// ---- whole tables
+//
+// An area applet whose defaults, description, configuration keys or events
+// have no rows of its own names these in its definition (and needs no file of
+// its own); the profile's feature flags choose the rows.  areaParameterStates
+// above and areaCameraEvents(profile) serve the same way.
+
+// The image generator's register clear, the camera port, the generator, the
+// image selector, the LUT type (processing), white balance, shading, the
+// trigger system and the legacy trigger parameters, then the kept values.
+std::vector<DefaultStep> areaDefaults(const AppletProfile& profile);
+// The same for an applet with a tap-sorting stage: its camera size and tap
+// geometry after the region's height (the region is checked against the
+// constructor's camera size), and the generator starting at 2048 x 512.
+std::vector<DefaultStep> tapSortingAreaDefaults(const AppletProfile& profile);
+// "Camera Link" and "ROI", "Trigger", "Overflow" and "Image Selector",
+// shading, white balance and Bayer filter, the LUT, processing, the output
+// format, the camera simulator and "Miscellaneous".
+std::vector<DescriptionRow> areaDescription(const AppletProfile& profile);
+// The same with the "Tap Geometry" category between "Camera Link" and "ROI".
+std::vector<DescriptionRow> tapSortingAreaDescription(const AppletProfile& profile);
+// The camera port, the image generator, the image selector, the LUT, white
+// balance, shading, the trigger system, the legacy trigger parameters and
+// the shading apply step, with the triple-tap group of the banks form
+// (withTripleTapGroup).
+std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile);
+// The same with the camera size and tap geometry after the region's height.
+std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile);
 
 }  // namespace area
 }  // namespace qx

@@ -1,12 +1,12 @@
 // birch's standard parameters in index order: identifier, name, how a set
 // reads the caller's value, setter (null: read-only) and getter (null: the
 // host answers the get).  Identifier 24114, the help-text query, has no row;
-// the engine answers it.  White balance is birch's own; the other blocks are
-// shared with the other area applets.
+// the engine answers it.  Every block is a shared one, with the rows the
+// profile has (birch's, or its carrier's: without shading for ginkgo and
+// tupelo).
 #include <vector>
 
-#include "BirchHandlers.h"
-#include "BirchTables.h"
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/ParameterIds.h"
@@ -25,11 +25,7 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
   return joinRows<ParameterDef>({
       area::acquisitionParameters(profile, kPointer),
       area::lutParameters(profile),
-      {
-          QX_ROW(FG_SCALINGFACTOR_RED, kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed)),
-          QX_ROW(FG_SCALINGFACTOR_BLUE, kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue)),
-          QX_ROW(FG_SCALINGFACTOR_GREEN, kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen)),
-      },
+      area::whiteBalanceParameters(profile),
       area::shadingParameters(profile),
       area::areaTriggerParameters(profile, kDouble),
       area::legacyTriggerParameters(),
