@@ -457,7 +457,8 @@ std::vector<std::string> keyAnswers(const frametest::Exports& x, void** cell,
 // values, registers and host parameters stay as they were and the getters
 // answer as before, whatever order of sets brought the trigger system to its
 // state (the queue's registers once followed whichever of rate, mode and
-// queue mode was set last).
+// queue mode was set last; a load once took resting outputs off constant
+// level, and left the legacy trigger's minimum period to the last rate set).
 TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
