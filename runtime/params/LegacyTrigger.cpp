@@ -327,6 +327,9 @@ void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bo
     resetNewTriggerParameters(applet, port);
     resetLegacyValues(pv);
     pv.triggerLegacyMode = v;
+    // The reset wrote the rate's period with the new interface in force; the
+    // legacy interface starts in free run, which runs at the shortest one.
+    applyMinimumPeriod(applet, port);
     swapAccess(applet, port, v == 1);
   } catch (int) {
     pv.triggerLegacyMode = old;
@@ -361,6 +364,10 @@ void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool thr
     }
     setExsyncOn(applet, port, ParamValue::ofInt(pv.exsyncOn), true);
     setFlashOn(applet, port, ParamValue::ofInt(pv.flashOn), true);
+    // The generator's pacing depends on the trigger mode (grabber control
+    // runs at the stored rate, the others at the shortest period), also
+    // where the change starts nothing.
+    applyMinimumPeriod(applet, port);
   });
 }
 

@@ -99,18 +99,24 @@ void setTriggerFramesPerSecond(HandlerContext& applet, int port, ParamValue valu
   setField(pv.triggerFramesPerSecond, f, checkRange(f, kTriggerRateMin, kTriggerRateMax),
            throwOnError, [&] {
              if (!checkTriggerPeriod(applet, port, f)) raise(kErrTriggerTiming);
-             // Outside grabber control the legacy interface lets the queue pace
-             // the generator at its shortest period.  A generator fed by the
-             // events of a switched-off queue runs at that period too, as the
-             // queue's off state wrote it: the register follows the stored
-             // mode and queue, not the order in which they were set.
-             const bool legacyUnpaced = pv.triggerLegacyMode == 1 && pv.triggerMode != 1;
-             const bool queueOff =
-                 triggerEventsFromQueue(pv.areaTriggerMode) && pv.triggerQueueMode == 0;
-             const uint64_t period =
-                 legacyUnpaced || queueOff ? kQueueOffMinimumPeriod : triggerMinimumPeriod(f);
-             write64(applet, minimumPeriod(), port, period);
+             applyMinimumPeriod(applet, port);
            });
+}
+
+uint64_t trigger::minimumPeriodOf(const PortValues& pv) {
+  // Outside grabber control the legacy interface lets the queue pace the
+  // generator at its shortest period.  A generator fed by the events of a
+  // switched-off queue runs at that period too, as the queue's off state
+  // wrote it: the register follows the stored mode and queue, not the order
+  // in which they were set.
+  const bool legacyUnpaced = pv.triggerLegacyMode == 1 && pv.triggerMode != 1;
+  const bool queueOff = triggerEventsFromQueue(pv.areaTriggerMode) && pv.triggerQueueMode == 0;
+  return legacyUnpaced || queueOff ? kQueueOffMinimumPeriod
+                                   : triggerMinimumPeriod(pv.triggerFramesPerSecond);
+}
+
+void trigger::applyMinimumPeriod(HandlerContext& applet, int port) {
+  write64(applet, minimumPeriod(), port, minimumPeriodOf(applet.portValues(port)));
 }
 
 void getTriggerFramesPerSecond(HandlerContext& applet, int port, void* out) {

@@ -136,6 +136,13 @@ double reportedRate(const PortValues& pv);
 // True for the modes whose generator takes its events from the trigger queue
 // (external, software and synchronised), not running free.
 bool triggerEventsFromQueue(int32_t mode);
+// The minimum period (ticks) the generator runs at with the stored values:
+// the shortest where nothing but the queue paces it (the legacy interface
+// outside grabber control, a queue-fed mode with the queue off), else the
+// stored rate's.
+uint64_t minimumPeriodOf(const PortValues& pv);
+// Writes that period.
+void applyMinimumPeriod(HandlerContext& applet, int port);
 // Writes the stored queue mode of a port: off, the shortest minimum period, a
 // queue of one and the queue disabled; on, the minimum period of the stored
 // rate (through the rate setter), the full queue and the queue enabled.

@@ -58,7 +58,8 @@ struct StateChange {
   Actions actions;
 };
 // Coming back to Active from Sync Stop in generator mode switches the outputs
-// on again when an earlier Async Stop left them at constant level.
+// on again when they rest at constant level (left so by an earlier Async Stop
+// or by a change into synchronised mode while stopped).
 const StateChange kStateChanges[] = {
     {GEN, ACT, ASYNC, {Oo, Go}},
     {GEN, ACT, SYNCST, {Go}},
@@ -183,17 +184,21 @@ void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   const int lines = cameraControlLineCount(applet);
   const int outputs = triggerOutputCount(applet);
   if (on) {
+    // The select setters hold their writes back while the outputs rest, so
+    // the outputs count as switched on before the stored selects go out.
+    pv.triggerOutputsParked = false;
     for (int line = 0; line < lines; ++line) {
       setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
     }
     for (int line = 0; line < outputs; ++line) {
       setTriggerOutSelect(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true);
     }
-    pv.triggerOutputsParked = false;
     return;
   }
   // Constant level; the polarity flags stay, so each line rests at the idle
-  // level of its selected source.
+  // level of the source it was last switched to.  Selects set while the
+  // outputs rest are only stored (the select setters), so nothing but the
+  // next switch-on takes a line off constant level.
   pv.triggerOutputsParked = true;
   for (int line = 0; line < lines; ++line) write(applet, ccSelectKey(line), port, 5);
   for (int line = 0; line < outputs; ++line) write(applet, outSelectKey(line), port, 5);
@@ -279,8 +284,11 @@ void enableExternalTriggerParameterAccess(HandlerContext& applet, int port) {
 
 // ---------------------------------------------------------------- transition
 
-void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
-                                int32_t oldState, int32_t newMode, int32_t newState) {
+namespace {
+
+// The actions of a change and the generator's pacing of the new mode.
+void runTransition(HandlerContext& applet, int port, int32_t oldMode, int32_t oldState,
+                   int32_t newMode, int32_t newState) {
   bool rateApplied = false;
   if (const Action* actions = findActions(oldMode, oldState, newMode, newState)) {
     for (int i = 0; i < kMaxActions && actions[i] != Action::None; ++i) {
@@ -300,9 +308,26 @@ void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMod
       setTriggerFramesPerSecond(applet, port, ParamValue::ofDouble(reportedRate(pv)), true);
     }
   }
+}
+
+}  // namespace
+
+void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
+                                int32_t oldState, int32_t newMode, int32_t newState) {
+  PortValues& pv = applet.portValues(port);
+  // Whether the outputs rest belongs to the trigger state: a change that
+  // fails goes back to the old mode or state, and so to the old resting of
+  // the outputs (the writes it made stay in the design).
+  const bool parked = pv.triggerOutputsParked;
+  try {
+    runTransition(applet, port, oldMode, oldState, newMode, newState);
+  } catch (...) {
+    pv.triggerOutputsParked = parked;
+    throw;
+  }
   // While the legacy interface is in force the new parameters stay described
   // as read-only: their setters refuse callers there.
-  if (applet.portValues(port).triggerLegacyMode == 1) return;
+  if (pv.triggerLegacyMode == 1) return;
   if (newMode == ATM_EXTERNAL) {
     enableExternalTriggerParameterAccess(applet, port);
   } else {

@@ -35,6 +35,9 @@ void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue v
   int validation = known ? checkEnum(triggerCcSelectTable, v) : kErrInvalidParameter;
   setField(pv.triggerCcSelect[known ? line : 0], v, validation, throwOnError, [&] {
     newTriggerGate(pv);
+    // While the outputs rest at constant level the line stays there; the
+    // value reaches the design when the outputs are switched on again.
+    if (pv.triggerOutputsParked) return;
     writeSelect(applet, port, ccSelectKey(line), ccPolarityKey(line), v);
   });
 }
@@ -49,9 +52,10 @@ void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue 
   setField(pv.triggerOutSelect[known ? line : 0], v, validation, throwOnError, [&] {
     checkLine(line, lines);
     newTriggerGate(pv);
-    // While asynchronously stopped the outputs rest; the value reaches the
-    // design when the outputs are applied again.
-    if (pv.triggerState == TS_ASYNC_STOP) return;
+    // While asynchronously stopped, or while the outputs rest at constant
+    // level for another reason, the line stays there; the value reaches the
+    // design when the outputs are switched on again.
+    if (pv.triggerState == TS_ASYNC_STOP || pv.triggerOutputsParked) return;
     writeSelect(applet, port, outSelectKey(line), outPolarityKey(line), v);
   });
 }

@@ -171,16 +171,22 @@ class Probe {
   // The design values without the trigger system's action pulses (clear and
   // reset registers keep the last pulse written) and the generator settings
   // that every start writes anew: a change of trigger mode or state made and
-  // made back leaves them as the last action wrote them.
-  static std::map<std::string, std::string> withoutPulses(std::map<std::string, std::string> m) {
+  // made back leaves them as the last action wrote them.  The queue-full
+  // value of a camera whose port both objects hold in generator mode is left
+  // out too: there the queue is not used and nothing writes it, so it keeps
+  // what the last queue-fed mode wrote (nothing at start-up).
+  static std::map<std::string, std::string> withoutPulses(std::map<std::string, std::string> m,
+                                                          const std::vector<int>& generatorPorts) {
     for (auto it = m.begin(); it != m.end();) {
       const std::string& k = it->first;
-      const bool pulse = k.find("_Trigger_") != std::string::npos &&
-                         (k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
-                          k.find("EnableQueue") != std::string::npos ||
-                          k.find("PulseFormGenerators_Enable") != std::string::npos ||
-                          k.find("QueueFullValue") != std::string::npos ||
-                          k.find("MinimumPeriod") != std::string::npos);
+      bool pulse = k.find("_Trigger_") != std::string::npos &&
+                   (k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
+                    k.find("EnableQueue") != std::string::npos ||
+                    k.find("PulseFormGenerators_Enable") != std::string::npos);
+      for (int port : generatorPorts)
+        if (k.find("_Trigger_TriggerCam" + std::to_string(port) + "_Generators_Queue_QueueFullValue") !=
+            std::string::npos)
+          pulse = true;
       it = pulse ? m.erase(it) : std::next(it);
     }
     return m;
@@ -207,7 +213,11 @@ class Probe {
       for (const auto& [k, v] : y)
         if (x.count(k) == 0) out += k + ": (not written) / " + v + "\n";
     };
-    compare(withoutPulses(a.hardware), withoutPulses(b.hardware));
+    std::vector<int> generatorPorts;
+    for (int port = 0; port < 4; ++port)
+      if (a.value(port, "FG_AREATRIGGERMODE") == "1" && b.value(port, "FG_AREATRIGGERMODE") == "1")
+        generatorPorts.push_back(port);
+    compare(withoutPulses(a.hardware, generatorPorts), withoutPulses(b.hardware, generatorPorts));
     compare(a.limits, b.limits);
     return out;
   }

@@ -402,10 +402,14 @@ std::string shown(const boardsim::Value& v) {
 }
 
 // Trigger states of the last camera port, each reached by a few sets from
-// the state before, on a path where the sets alone would leave the minimum
-// period or the queue's registers as another mode or queue state wrote them.
-// Synchronised mode exists on camera 1 of two-camera applets; elsewhere
-// external mode takes its place.
+// the state before: each mode running and stopped, on paths where the sets
+// alone would leave the minimum period or the queue's registers as another
+// mode or queue state wrote them, and where the outputs rest at constant level
+// (Async Stop; Sync Stop reached from Async Stop or by a change into
+// synchronised mode) with selects set while they rest.  Synchronised mode
+// exists on camera 1 of two-camera applets; elsewhere external mode takes its
+// place.  A set of a parameter the applet does not have is left out.  Select
+// values: 0 to 3 a pulse-form generator, 6 and 7 generator 0 and 1 inverted.
 struct TriggerSet {
   int id;
   double value;
@@ -426,7 +430,48 @@ const TriggerState kTriggerStates[] = {
       {FG_TRIGGERQUEUE_MODE, 0}, {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED}}},
     {"generator, stopped, after synchronised (or external) with the queue off",
      {{FG_TRIGGERSTATE, TS_SYNC_STOP}, {FG_AREATRIGGERMODE, ATM_GENERATOR}}},
+    {"generator, running, a select set", {{FG_TRIGGERSTATE, TS_ACTIVE}, {FG_TRIGGERCC_SELECT1, 2}}},
+    {"generator, async stop, selects set while the outputs rest",
+     {{FG_TRIGGERSTATE, TS_ASYNC_STOP}, {FG_TRIGGERCC_SELECT0, 1},
+      {FG_TRIGGEROUT_SELECT0, 7}}},
+    {"software, async stop, queue on",
+     {{FG_TRIGGERQUEUE_MODE, 1}, {FG_AREATRIGGERMODE, ATM_SOFTWARE}}},
+    {"external, async stop, queue on", {{FG_AREATRIGGERMODE, ATM_EXTERNAL}}},
+    {"synchronised (or external), async stop, queue off",
+     {{FG_TRIGGERQUEUE_MODE, 0}, {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED}}},
+    {"synchronised (or external), sync stop after async stop, a select set",
+     {{FG_TRIGGERSTATE, TS_SYNC_STOP}, {FG_TRIGGERCC_SELECT0, 6},
+      {FG_TRIGGEROUT_SELECT0, 2}}},
+    {"generator, sync stop after async stop", {{FG_AREATRIGGERMODE, ATM_GENERATOR}}},
+    {"external, running after the outputs rested",
+     {{FG_AREATRIGGERMODE, ATM_EXTERNAL}, {FG_TRIGGERSTATE, TS_ACTIVE}}},
+    {"synchronised (or external), sync stop entered from a running generator",
+     {{FG_AREATRIGGERMODE, ATM_GENERATOR}, {FG_TRIGGERSTATE, TS_SYNC_STOP},
+      {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED}, {FG_TRIGGEROUT_SELECT1, 0}}},
+    {"software, sync stop, the outputs resting", {{FG_AREATRIGGERMODE, ATM_SOFTWARE}}},
 };
+// The same port in the legacy interface: each legacy trigger mode, the rate
+// set in one mode and kept through the others, exsync and flash on their
+// lines, selects mapped while the outputs rest.  Right after the switch the
+// new parameters hold the switch's reset values, which are not what its
+// reset legacy values map to (a load maps them: free run stops
+// asynchronously, the exposure is every generator's width), so the first
+// state sets the trigger mode and the exposure.
+const TriggerState kLegacyTriggerStates[] = {
+    {"legacy, grabber controlled at 100 Hz",
+     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXPOSURE, 4000},
+      {FG_TRIGGER_FRAMESPERSECOND, 100.0}}},
+    {"legacy, free run after grabber control", {{FG_TRIGGERMODE, 0}}},
+    {"legacy, free run, exsync and flash set while stopped",
+     {{FG_EXSYNCON, 1}, {FG_FLASHON, 1}, {FG_CCSEL1, 2}, {FG_EXSYNCPOLARITY, 1}}},
+    {"legacy, async trigger", {{FG_TRIGGERMODE, 2}}},
+    {"legacy, software trigger, exposure and delays",
+     {{FG_TRIGGERMODE, 4}, {FG_EXPOSURE, 2000}, {FG_EXSYNCDELAY, 10.0},
+      {FG_STROBEPULSEDELAY, 20.0}}},
+    {"legacy, grabber controlled again", {{FG_TRIGGERMODE, 1}}},
+    {"legacy, free run with exsync on its line", {{FG_TRIGGERMODE, 0}}},
+};
+
 
 // Every value of the file's keys as the getters answer it, one line each.
 std::vector<std::string> keyAnswers(const frametest::Exports& x, void** cell,
@@ -465,7 +510,8 @@ std::vector<std::string> keyAnswers(const frametest::Exports& x, void** cell,
 // values, registers and host parameters stay as they were and the getters
 // answer as before, whatever order of sets brought the trigger system to its
 // state (the queue's registers once followed whichever of rate, mode and
-// queue mode was set last).
+// queue mode was set last; a load once took resting outputs off constant
+// level, and left the legacy trigger's minimum period to the last rate set).
 TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
@@ -486,20 +532,32 @@ TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
                       << " after";
       }
     }
-    EXPECT_EQ(answers, keyAnswers(x(), cell, applet()));
+    const std::vector<std::string> after = keyAnswers(x(), cell, applet());
+    ASSERT_EQ(answers.size(), after.size());
+    for (size_t i = 0; i < answers.size(); ++i)
+      EXPECT_EQ(answers[i], after[i]) << "a getter's answer before and after the load";
   };
   reload("the start-up state");
   if (row(FG_AREATRIGGERMODE) == nullptr) return;  // no area trigger system
   const int port = lastPort();
   const bool synchronised = port == 1;
-  for (const TriggerState& state : kTriggerStates) {
+  auto reach = [&](const TriggerState& state) {
     for (const TriggerSet& set : state.sets) {
+      if (row(set.id) == nullptr) continue;
       double value = set.value;
       if (set.id == FG_AREATRIGGERMODE && value == ATM_SYNCHRONIZED && !synchronised)
         value = ATM_EXTERNAL;
       ASSERT_EQ(0, setNumber(cell, set.id, value, port)) << state.what << ": " << set.id;
     }
     reload(std::string("port ") + std::to_string(port) + ", " + state.what);
+  };
+  for (const TriggerState& state : kTriggerStates) {
+    reach(state);
+    if (HasFatalFailure()) return;
+  }
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) return;
+  for (const TriggerState& state : kLegacyTriggerStates) {
+    reach(state);
     if (HasFatalFailure()) return;
   }
 }

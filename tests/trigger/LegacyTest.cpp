@@ -178,6 +178,42 @@ TEST_F(TwoCamera, TriggerModeDrivesModeQueueAndState) {
   EXPECT_EQ(0, setInt(FG_SENDSOFTWARETRIGGER, 1));  // no gate on the software trigger
 }
 
+// The generator's minimum period follows the stored legacy trigger mode and
+// rate, whichever was set last: grabber control runs at the rate, free run,
+// the external and the software trigger at the shortest period.  The switch
+// into the legacy interface starts in free run.
+TEST_F(TwoCamera, TheMinimumPeriodFollowsTheLegacyTriggerMode) {
+  struct Case {
+    int id;
+    double value;
+    uint64_t period;
+  };
+  const Case cases[] = {
+      {FG_TRIGGER_FRAMESPERSECOND, 100.0, 624991},  // new interface: the rate
+      {FG_TRIGGER_LEGACY_MODE, 1, 10},              // free run, rate reset to 8 Hz
+      {FG_TRIGGERMODE, 1, 7812490},                 // grabber controlled at 8 Hz
+      {FG_TRIGGER_FRAMESPERSECOND, 100.0, 624991},
+      {FG_TRIGGERMODE, 0, 10},
+      {FG_TRIGGERMODE, 1, 624991},
+      {FG_TRIGGERMODE, 2, 10},
+      {FG_TRIGGERMODE, 1, 624991},
+      {FG_TRIGGERMODE, 4, 10},
+      {FG_TRIGGER_FRAMESPERSECOND, 50.0, 10},
+      {FG_TRIGGERMODE, 1, 1249991},
+      {FG_TRIGGER_LEGACY_MODE, 0, 7812490},  // back: the reset rate of 8 Hz
+  };
+  const std::string path = prefix() + "TriggerCam1_Generators_Generator_MinimumPeriod_Number";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value));
+    if (c.id == FG_TRIGGER_FRAMESPERSECOND) {
+      ASSERT_EQ(0, setDouble(c.id, c.value, 1));
+    } else {
+      ASSERT_EQ(0, setInt(c.id, static_cast<int>(c.value), 1));
+    }
+    EXPECT_EQ(c.period, boardsim::lastValue(path)->integer);
+  }
+}
+
 TEST_F(TwoCamera, DigitalOutputDrivesOutput3OfBothCameras) {
   ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, 1));
   boardsim::clearLog();

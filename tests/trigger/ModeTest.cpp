@@ -201,21 +201,111 @@ TEST_F(TwoCamera, FailedRateInsideGeneratorStartRestoresTheState) {
   boardsim::clearFailures();
 }
 
-TEST_F(TwoCamera, OutputSelectsComeBackAfterAnAsyncStop) {
-  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
-  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ASYNC_STOP));
-  boardsim::clearLog();
-  ASSERT_EQ(0, setInt(FG_TRIGGEROUT_SELECT1, 7));  // stored only
-  ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 7));   // written at once
-  EXPECT_EQ((W{{"TriggerCam0_CameraControl_Select1_Select_Select", 0, 1},
-               {"TriggerCam0_CameraControl_Select1_Polarity_Invert", 0, 1}}),
-            designWrites());
-  EXPECT_EQ(7, getInt(FG_TRIGGEROUT_SELECT1));
-  boardsim::clearLog();
-  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
-  EXPECT_EQ((W{{"TriggerCam0_TriggerOutput_Select1_Select_Select", 0, 1},
-               {"TriggerCam0_TriggerOutput_Select1_Polarity_Invert", 0, 1}}),
-            designWritesTo("TriggerOutput_Select1"));
+// While the outputs rest at constant level (Async Stop; Sync Stop reached
+// from Async Stop or by a change into synchronised mode) a camera-control or
+// trigger-output select is only stored and reads back as stored; the line
+// stays at constant level until the outputs are switched on, which applies
+// both.  Where the outputs run (Sync Stop from Active, Active) a select is
+// written at once.
+TEST_F(TwoCamera, SelectsSetWhileTheOutputsRestComeBackWithThem) {
+  struct Case {
+    const char* name;
+    int port;
+    std::vector<Step> before;   // reaches the state
+    bool resting;               // the outputs rest at constant level
+    std::vector<Step> release;  // switches the outputs on (resting states)
+  };
+  const Case cases[] = {
+      {"async stop", 0, {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0}}, true,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}}},
+      {"sync stop after async stop", 0,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0},
+        {FG_TRIGGERSTATE, TS_SYNC_STOP, 0}},
+       true, {{FG_TRIGGERSTATE, TS_ACTIVE, 0}}},
+      {"external, sync stop after async stop", 1,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1},
+        {FG_TRIGGERSTATE, TS_SYNC_STOP, 1}, {FG_AREATRIGGERMODE, ATM_EXTERNAL, 1}},
+       true, {{FG_TRIGGERSTATE, TS_ACTIVE, 1}}},
+      {"synchronised, sync stop", 1, {{FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}}, true,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}}},
+      {"generator, async stop, then synchronised", 1,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1},
+        {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}},
+       true, {{FG_TRIGGERSTATE, TS_ACTIVE, 1}}},
+      {"sync stop from start-up", 0, {}, false, {}},
+      {"sync stop from active", 1,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_TRIGGERSTATE, TS_SYNC_STOP, 1}}, false, {}},
+      {"active", 0, {{FG_TRIGGERSTATE, TS_ACTIVE, 0}}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    for (const Step& s : c.before) ASSERT_EQ(0, setInt(s.id, s.value, s.port));
+    const std::string cam = "TriggerCam" + std::to_string(c.port) + "_";
+    const W cc = {{cam + "CameraControl_Select1_Select_Select", c.port, 1},
+                  {cam + "CameraControl_Select1_Polarity_Invert", c.port, 1}};
+    const W out = {{cam + "TriggerOutput_Select1_Select_Select", c.port, 1},
+                   {cam + "TriggerOutput_Select1_Polarity_Invert", c.port, 1}};
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 7, c.port));  // not pulse generator 1
+    ASSERT_EQ(0, setInt(FG_TRIGGEROUT_SELECT1, 7, c.port));
+    EXPECT_EQ(c.resting ? W{} : cat({cc, out}), designWrites());
+    EXPECT_EQ(7, getInt(FG_TRIGGERCC_SELECT1, c.port));
+    EXPECT_EQ(7, getInt(FG_TRIGGEROUT_SELECT1, c.port));
+    if (!c.resting) continue;
+    boardsim::clearLog();
+    for (const Step& s : c.release) ASSERT_EQ(0, setInt(s.id, s.value, s.port));
+    // The last writes of each line (some releases switch the outputs off
+    // first).
+    auto last2 = [](W w) { return w.size() > 2 ? W(w.end() - 2, w.end()) : w; };
+    EXPECT_EQ(cc, last2(designWritesTo("CameraControl_Select1")));
+    EXPECT_EQ(out, last2(designWritesTo("TriggerOutput_Select1")));
+    // Switched on, a select is written at once again.
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 5, c.port));
+    EXPECT_EQ((W{{cam + "CameraControl_Select1_Select_Select", c.port, 5},
+                 {cam + "CameraControl_Select1_Polarity_Invert", c.port, 1}}),
+              designWrites());
+  }
+}
+
+// A change that fails after switching the outputs off, or while switching
+// them on, goes back to the old state
+// and to the old resting of the outputs: a select set afterwards is written
+// where the outputs ran before the change and only stored where they rested.
+TEST_F(TwoCamera, AFailedSwitchOnKeepsTheOldRestingOfTheOutputs) {
+  struct Case {
+    const char* name;
+    std::vector<Step> before;
+    int32_t state;      // the state before the failed change to Active
+    const char* fails;  // the design write that fails
+    bool resting;
+  };
+  const Case cases[] = {
+      // The outputs are switched off, then the input's divider clear fails.
+      {"external, sync stop", {{FG_AREATRIGGERMODE, ATM_EXTERNAL, 0}}, TS_SYNC_STOP,
+       "TriggerCam0_Downscale_Clear_Mode", false},
+      // The switch-on fails half-way.
+      {"generator, async stop",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0}}, TS_ASYNC_STOP,
+       "TriggerCam0_CameraControl_Select2_Polarity_Invert", true},
+  };
+  const W written = {{"TriggerCam0_CameraControl_Select1_Select_Select", 0, 1},
+                     {"TriggerCam0_CameraControl_Select1_Polarity_Invert", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    for (const Step& s : c.before) ASSERT_EQ(0, setInt(s.id, s.value, s.port));
+    boardsim::failPath(prefix() + c.fails, -44);
+    EXPECT_EQ(-44, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+    boardsim::clearFailures();
+    EXPECT_EQ(c.state, getInt(FG_TRIGGERSTATE));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 7));
+    EXPECT_EQ(c.resting ? W{} : written, designWrites());
+  }
 }
 
 }  // namespace
