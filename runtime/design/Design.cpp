@@ -5,7 +5,7 @@
 #include "context/ErrorCodes.h"
 #include "context/HandlerContext.h"
 #include "design/GenRegisters.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

@@ -15,7 +15,7 @@
 #include "frame/ConfigStore.h"
 #include "frame/FgQeWrapper.h"
 #include "frame/Locks.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

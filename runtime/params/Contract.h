@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "context/ErrorCodes.h"
-#include "params/EnumTables.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

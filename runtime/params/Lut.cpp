@@ -9,11 +9,11 @@
 #include "context/HandlerContext.h"
 #include "describe/LutFile.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

@@ -7,10 +7,10 @@
 
 #include "context/HandlerContext.h"
 #include "frame/Locks.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"
 #include "params/Shading.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "describe/AccessMode.h"
-#include "params/EnumTables.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "frame/engine/TableParts.h"
-#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
 #include "params/Generator.h"
@@ -17,6 +16,7 @@
 #include "params/ParameterIds.h"
 #include "params/Region.h"
 #include "params/Trigger.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <set>
 
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

@@ -4,10 +4,10 @@
 #include "describe/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

@@ -9,7 +9,7 @@
 
 #include "frame/engine/area/AreaLayout.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {
