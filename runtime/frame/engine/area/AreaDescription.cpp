@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/engine/NamePool.h"
 #include "frame/engine/TableParts.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/engine/NamePool.h"
 #include "frame/engine/area/AreaLayout.h"
 #include "frame/engine/area/AreaTables.h"
 #include "profile/AppletProfile.h"
