@@ -14,7 +14,7 @@
 #include "frame/AppletState.h"
 #include "frame/ConfigStore.h"
 #include "frame/FgQeWrapper.h"
-#include "frame/Locks.h"
+#include "platform/Locks.h"
 #include "profile/AppletProfile.h"
 
 namespace qx {

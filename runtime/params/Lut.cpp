@@ -1,11 +1,11 @@
 #include "params/Lut.h"
-#include "describe/AccessMode.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "capcore5.h"
+#include "context/AccessMode.h"
 #include "context/HandlerContext.h"
 #include "describe/LutFile.h"
 #include "design/Design.h"

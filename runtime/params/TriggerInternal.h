@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "context/AccessMode.h"
 #include "context/HandlerContext.h"
-#include "describe/AccessMode.h"
 #include "design/Design.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"

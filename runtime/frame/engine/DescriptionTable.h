@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "describe/AccessMode.h"
+#include "context/AccessMode.h"
 #include "profile/EnumTables.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 // The initial parameter states the area applets share.
 #include <cstdint>
 
-#include "describe/AccessMode.h"
+#include "context/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
 #include "params/Bayer.h"
