@@ -8,7 +8,7 @@
 #include "CedarTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/EnumTables.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 namespace cedar {

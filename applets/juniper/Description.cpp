@@ -9,8 +9,8 @@
 #include "JuniperTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/EnumTables.h"
 #include "params/TapSorting.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 namespace juniper {

@@ -5,9 +5,9 @@
 // stage of its own, the single-camera trigger system with eight outputs.
 #include "OakTables.h"
 #include "params/Camera.h"
-#include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ShadingUpload.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 namespace oak {

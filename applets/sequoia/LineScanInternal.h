@@ -8,13 +8,13 @@
 #include <initializer_list>
 
 #include "LineScanValues.h"
+#include "context/AccessMode.h"
 #include "context/AppletValues.h"
 #include "context/HandlerContext.h"
-#include "describe/AccessMode.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace sequoia {

@@ -2,10 +2,10 @@
 #include "design/Design.h"
 
 #include "capcore5.h"
+#include "context/ErrorCodes.h"
 #include "context/HandlerContext.h"
 #include "design/GenRegisters.h"
-#include "params/AppletProfile.h"
-#include "params/Contract.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
+#include "context/ErrorCodes.h"
 #include "context/HandlerContext.h"
 #include "fabload.h"
 #include "kova_hw.h"
-#include "params/Contract.h"
 
 namespace qx {
 

@@ -3,8 +3,8 @@
 #include "describe/ParameterInfoRegistry.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/ParameterTable.h"
-#include "params/AppletProfile.h"
 #include "params/ShadingAccess.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

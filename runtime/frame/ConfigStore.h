@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "frame/Locks.h"
+#include "platform/Locks.h"
 
 namespace qx {
 

@@ -14,8 +14,8 @@
 #include "frame/AppletState.h"
 #include "frame/ConfigStore.h"
 #include "frame/FgQeWrapper.h"
-#include "frame/Locks.h"
-#include "params/AppletProfile.h"
+#include "platform/Locks.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

@@ -3,11 +3,11 @@
 #include "capcore5.h"
 #include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/PortValues.h"
 #include "params/Shading.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

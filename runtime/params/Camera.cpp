@@ -8,13 +8,13 @@
 #include "capcore5.h"
 #include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
-#include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
 #include "params/Region.h"
+#include "profile/AppletProfile.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

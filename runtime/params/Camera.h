@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "params/AppletProfile.h"
 #include "params/Handler.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

@@ -15,34 +15,12 @@
 #include <string>
 #include <utility>
 
-#include "params/EnumTables.h"
+#include "context/ErrorCodes.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 
 class HandlerContext;
-
-enum ErrorCode : int {
-  kOk = 0,
-  kErrCoefficientWrite = -1,
-  kErrNotAvailable = -12,   // host function missing, or parameter not settable
-  kErrHapLoad = -100,
-  kErrBufferTooSmall = -500,
-  kErrInvalidHandle = -2001,
-  kErrAllocation = -2020,
-  kErrHostLibrary = -2031,
-  kErrInvalidParameter = -2070,
-  kErrNotSupported = -2075,
-  kErrFileNotFound = -2076,
-  kErrTriggerDownscale = -2078,
-  kErrTriggerTiming = -2079,
-  kErrNotImplemented = -2130,
-  kErrConfigFile = -5000,
-  kErrFileAccess = -5001,
-  kErrRange = -6000,
-  kErrStep = -7080,
-};
-
-[[noreturn]] inline void raise(int code) { throw code; }
 
 // Validation helpers: 0 when the value is acceptable, else the code.
 inline int checkEnum(const EnumTable& table, int32_t value) {

@@ -2,9 +2,9 @@
 
 #include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

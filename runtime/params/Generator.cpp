@@ -6,11 +6,11 @@
 
 #include "context/HandlerContext.h"
 #include "design/GenRegisters.h"
-#include "params/AppletProfile.h"
 #include "params/Camera.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

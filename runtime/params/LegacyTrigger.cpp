@@ -6,10 +6,10 @@
 // Exsync is pulse-form generator 0 and trigger output 1; flash is pulse-form
 // generator 1 and trigger output 0; the exposure is the width of all four
 // generators.
-#include "params/EnumTables.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

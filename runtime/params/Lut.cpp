@@ -1,19 +1,19 @@
 #include "params/Lut.h"
-#include "describe/AccessMode.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "capcore5.h"
+#include "context/AccessMode.h"
 #include "context/HandlerContext.h"
 #include "describe/LutFile.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

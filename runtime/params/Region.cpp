@@ -9,13 +9,13 @@
 #include "capcore5.h"
 #include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
 #include "params/TapSorting.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

@@ -6,11 +6,11 @@
 #include <new>
 
 #include "context/HandlerContext.h"
-#include "frame/Locks.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"
 #include "params/Shading.h"
+#include "platform/Locks.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

@@ -7,15 +7,15 @@
 #include <new>
 
 #include "context/HandlerContext.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/DeadPixel.h"
-#include "params/EnumTables.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
 #include "params/Shading.h"
 #include "pictio.h"
 #include "platform/Platform.h"
+#include "profile/AppletProfile.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

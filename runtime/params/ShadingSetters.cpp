@@ -2,16 +2,16 @@
 // correction mode and normalisation value, and the apply step.
 #include <cstring>
 
+#include "context/AccessMode.h"
 #include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "describe/AccessMode.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
-#include "params/EnumTables.h"
 #include "params/HandlerKeys.h"
 #include "params/ParameterIds.h"
 #include "params/PortValues.h"
 #include "params/Shading.h"
+#include "profile/AppletProfile.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

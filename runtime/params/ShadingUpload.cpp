@@ -6,13 +6,13 @@
 #include "capcore5.h"
 #include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/CoefficientFiles.h"
 #include "params/Contract.h"
 #include "params/HandlerKeys.h"
 #include "params/PortValues.h"
 #include "params/Shading.h"
 #include "pictio.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

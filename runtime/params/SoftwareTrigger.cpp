@@ -3,10 +3,10 @@
 // emits them at its minimum period.
 #include <cstdint>
 
-#include "frame/PreciseDelay.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
+#include "platform/PreciseDelay.h"
 
 namespace qx {
 

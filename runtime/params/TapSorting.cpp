@@ -4,10 +4,10 @@
 
 #include "context/HandlerContext.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"
 #include "params/Region.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

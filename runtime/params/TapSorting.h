@@ -15,8 +15,8 @@
 
 #include <cstdint>
 
-#include "params/EnumTables.h"
 #include "params/Handler.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

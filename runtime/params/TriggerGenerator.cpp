@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "params/EnumTables.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "params/EnumTables.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

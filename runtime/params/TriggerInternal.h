@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "context/AccessMode.h"
 #include "context/HandlerContext.h"
-#include "describe/AccessMode.h"
 #include "design/Design.h"
-#include "params/AppletProfile.h"
 #include "params/Contract.h"
 #include "params/PortValues.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace trigger {

@@ -8,10 +8,10 @@
 // whenever the actions complete.
 #include <cstddef>
 
-#include "params/EnumTables.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

@@ -2,10 +2,10 @@
 // trigger outputs (four or eight), as many of each as the applet profile has,
 // each a source select with a polarity inverter, plus the output statistics
 // and the output-event source.
-#include "params/EnumTables.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "params/Contract.h"
-#include "params/EnumTables.h"
+#include "profile/EnumTables.h"
 
 namespace {
 

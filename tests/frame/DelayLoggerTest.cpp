@@ -8,7 +8,7 @@
 
 #include "FrameTestSupport.h"
 #include "frame/Logger.h"
-#include "frame/PreciseDelay.h"
+#include "platform/PreciseDelay.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "frame/Locks.h"
+#include "platform/Locks.h"
 
 namespace {
 

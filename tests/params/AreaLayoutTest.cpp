@@ -10,9 +10,9 @@
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
+#include "profile/AppletProfile.h"
 
 namespace {
 

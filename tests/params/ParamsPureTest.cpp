@@ -13,14 +13,15 @@
 
 #include "../support/TestProfile.h"
 #include "frame/engine/EngineDefinition.h"
-#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/CoefficientFiles.h"
 #include "params/Generator.h"
 #include "params/Lut.h"
+#include "params/ProfileValidation.h"
 #include "params/Shading.h"
 #include "params/DeadPixel.h"
 #include "params/ShadingAccess.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "params/AppletProfile.h"
 #include "params/Handler.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace paramstest {

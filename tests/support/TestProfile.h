@@ -5,9 +5,9 @@
 #ifndef QX_TESTS_SUPPORT_TEST_PROFILE_H
 #define QX_TESTS_SUPPORT_TEST_PROFILE_H
 
-#include "params/AppletProfile.h"
 #include "params/Camera.h"
 #include "params/ShadingUpload.h"
+#include "profile/AppletProfile.h"
 
 namespace testprofile {
 

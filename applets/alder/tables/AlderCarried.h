@@ -14,7 +14,7 @@
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/ParameterTable.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace alder {

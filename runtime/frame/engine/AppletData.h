@@ -13,8 +13,8 @@
 #include "frame/engine/Info.h"
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
-#include "params/AppletProfile.h"
-#include "params/EnumTables.h"
+#include "profile/AppletProfile.h"
+#include "profile/EnumTables.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "describe/AccessMode.h"
+#include "context/AccessMode.h"
 #include "describe/Fg_ConfigFileParser.h"
 #include "describe/ParameterInfoNode.h"
 #include "describe/TextNumbers.h"

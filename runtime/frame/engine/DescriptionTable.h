@@ -18,8 +18,8 @@
 
 #include <cstdint>
 
-#include "describe/AccessMode.h"
-#include "params/EnumTables.h"
+#include "context/AccessMode.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

@@ -13,7 +13,8 @@
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/TableParts.h"
-#include "params/AppletProfile.h"
+#include "params/ProfileValidation.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 

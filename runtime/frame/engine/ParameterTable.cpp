@@ -19,7 +19,7 @@
 #include "frame/AsciiCase.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/DescriptionTable.h"
-#include "frame/engine/area/AreaLayout.h"
+#include "frame/engine/NamePool.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"
 #include "platform/Platform.h"
@@ -210,7 +210,7 @@ std::vector<ParameterDef> familyRows(std::initializer_list<ParameterFamily> bloc
       std::string name = family.namePattern;
       const size_t at = name.find("{n}");
       if (at != std::string::npos) name.replace(at, 3, std::to_string(index));
-      rows.push_back({family.idOf(index), area::internName(name), family.form,
+      rows.push_back({family.idOf(index), internName(name), family.form,
                       family.set != nullptr ? RowSetter(family.set, index) : RowSetter(),
                       family.get != nullptr ? RowGetter(family.get, index) : RowGetter(),
                       family.flags, family.field.ofIndex(index)});

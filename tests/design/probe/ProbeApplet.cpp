@@ -9,7 +9,7 @@
 #include "design/GenRegisters.h"
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 #include "../../support/TestProfile.h"
 #include "params/Contract.h"
 

@@ -23,7 +23,7 @@
 #include "fabload.h"
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 #include "../../support/TestProfile.h"
 
 namespace qx {

@@ -16,7 +16,7 @@
 #include "describe/ParameterInfoRegistry.h"
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 #include "../../support/TestProfile.h"
 #include "params/Contract.h"
 #include "params/ParameterIds.h"

@@ -1,7 +1,7 @@
 // The configuration keys the area applets share, in file order.
 #include "frame/engine/area/AreaTables.h"
 #include "frame/engine/TableParts.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 #include "params/ParameterIds.h"
 
 namespace qx {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "frame/engine/TableParts.h"
-#include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

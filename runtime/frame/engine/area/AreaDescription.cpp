@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "frame/engine/NamePool.h"
 #include "frame/engine/TableParts.h"
-#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
 #include "params/Generator.h"
@@ -17,6 +17,7 @@
 #include "params/ParameterIds.h"
 #include "params/Region.h"
 #include "params/Trigger.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/engine/NamePool.h"
 #include "params/PortValues.h"
 
 namespace qx {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/engine/NamePool.h"
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"

@@ -1,9 +1,6 @@
 #include "frame/engine/area/AreaLayout.h"
 
-#include <mutex>
-#include <set>
-
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {
@@ -11,16 +8,6 @@ namespace area {
 AreaLayout areaLayoutOf(const AppletProfile& profile) {
   return AreaLayout{profile.cameraCount, profile.triggerProcess, profile.triggerOutputs,
                     profile.pulseFormGenerators, profile.cameraControlLines};
-}
-
-const char* internName(const std::string& text) {
-  // Node-based: an element never moves once inserted.
-  static std::mutex lock;
-  // Destroyed when the plug-in unloads, after the tables that point into it
-  // (they are built from it, so they were constructed later).
-  static std::set<std::string> pool;
-  std::lock_guard<std::mutex> guard(lock);
-  return pool.insert(text).first->c_str();
 }
 
 std::string expandName(const char* pattern, const AreaLayout& layout, int camera, int line) {

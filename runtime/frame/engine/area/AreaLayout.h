@@ -38,10 +38,6 @@ constexpr AreaLayout kSingleAreaLayout{1, 1, 8};
 // The layout an applet profile describes.
 AreaLayout areaLayoutOf(const AppletProfile& profile);
 
-// A generated name, kept for the life of the plug-in (tables keep pointers to
-// their texts).  Equal texts share one copy.
-const char* internName(const std::string& text);
-
 // Fills a name template: "{p}" becomes the trigger process, "{c}" the camera
 // and "{n}" the line.
 std::string expandName(const char* pattern, const AreaLayout& layout, int camera, int line);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
 #include "params/DeadPixel.h"
@@ -13,6 +12,7 @@
 #include "params/Region.h"
 #include "params/Shading.h"
 #include "params/Trigger.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

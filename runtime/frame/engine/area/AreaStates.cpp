@@ -1,13 +1,13 @@
 // The initial parameter states the area applets share.
 #include <cstdint>
 
-#include "describe/AccessMode.h"
+#include "context/AccessMode.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

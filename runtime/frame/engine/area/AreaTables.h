@@ -28,7 +28,7 @@
 #include "frame/engine/ParameterTable.h"
 #include "params/ParameterIds.h"
 #include "frame/engine/area/AreaLayout.h"
-#include "params/EnumTables.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "frame/engine/area/AreaTables.h"
-#include "params/AppletProfile.h"
 #include "params/ParameterIds.h"
 #include "params/TapSorting.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

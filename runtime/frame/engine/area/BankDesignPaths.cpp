@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/engine/NamePool.h"
 #include "frame/engine/area/AreaLayout.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/AppletProfile.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {

@@ -1,4 +1,4 @@
-#include "frame/Locks.h"
+#include "platform/Locks.h"
 
 #include <stdexcept>
 

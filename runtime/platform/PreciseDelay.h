@@ -1,6 +1,6 @@
 // A busy-waiting delay on the high-resolution counter, in whole microseconds.
-#ifndef QX_FRAME_PRECISE_DELAY_H
-#define QX_FRAME_PRECISE_DELAY_H
+#ifndef QX_PLATFORM_PRECISE_DELAY_H
+#define QX_PLATFORM_PRECISE_DELAY_H
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // The access modes of a description node: bit 1 readable, bit 2 writable,
 // bit 4 a further flag the host reads.  The applets describe a node with one
 // of these three.
-#ifndef QX_DESCRIBE_ACCESS_MODE_H
-#define QX_DESCRIBE_ACCESS_MODE_H
+#ifndef QX_CONTEXT_ACCESS_MODE_H
+#define QX_CONTEXT_ACCESS_MODE_H
 
 #include <cstdint>
 

@@ -7,7 +7,8 @@
 // profile.
 //
 // Fields every applet must state are Required: they have no value of their
-// own, and validateProfile refuses a profile that leaves one unset (the
+// own, and the handlers' check of a profile (validateProfile,
+// params/ProfileValidation.h) refuses a profile that leaves one unset (the
 // shading fields only when the applet has shading, the knee fields only with
 // a knee LUT, the generator's only with a generator, the white-balance stage
 // only with white balance), as it refuses empty value tables.  The other
@@ -16,14 +17,14 @@
 // The feature flags (hasGenerator, hasBayer, hasWhiteBalance, hasShading)
 // also choose the rows of the shared table fragments: a fragment of a
 // feature the applet lacks gives no rows.
-#ifndef QX_PARAMS_APPLET_PROFILE_H
-#define QX_PARAMS_APPLET_PROFILE_H
+#ifndef QX_PROFILE_APPLET_PROFILE_H
+#define QX_PROFILE_APPLET_PROFILE_H
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "params/EnumTables.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 
@@ -217,11 +218,6 @@ struct AppletProfile {
   int pulseFormGenerators = 4;
   int cameraControlLines = 4;
 };
-
-// What is wrong with a profile, one line per fault (empty: nothing): a
-// required field left unset, or values the shared handlers cannot serve.
-// An applet whose profile has faults refuses to start.
-std::string validateProfile(const AppletProfile& profile);
 
 }  // namespace qx
 

@@ -1,4 +1,4 @@
-#include "frame/PreciseDelay.h"
+#include "platform/PreciseDelay.h"
 
 #include <limits>
 

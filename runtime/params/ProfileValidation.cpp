@@ -1,4 +1,4 @@
-#include "params/AppletProfile.h"
+#include "params/ProfileValidation.h"
 
 #include <cmath>
 #include <string>
@@ -6,6 +6,7 @@
 #include "params/HandlerKeys.h"
 #include "params/PortValues.h"
 #include "params/Region.h"
+#include "profile/AppletProfile.h"
 
 
 namespace qx {

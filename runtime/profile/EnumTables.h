@@ -1,7 +1,7 @@
 // The value tables against which enumerated parameters are validated and with
 // which they are described.
-#ifndef QX_PARAMS_ENUM_TABLES_H
-#define QX_PARAMS_ENUM_TABLES_H
+#ifndef QX_PROFILE_ENUM_TABLES_H
+#define QX_PROFILE_ENUM_TABLES_H
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Lock classes of the runtime: a lock with a held mark that turns misuse
 // into logic errors, the critical section the applet object holds during set
 // and get, a recursive mutex, and scoped guards for them.
-#ifndef QX_FRAME_LOCKS_H
-#define QX_FRAME_LOCKS_H
+#ifndef QX_PLATFORM_LOCKS_H
+#define QX_PLATFORM_LOCKS_H
 
 #include "platform/Platform.h"
 

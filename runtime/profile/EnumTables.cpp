@@ -1,6 +1,6 @@
 // Value tables of the enumerated parameters, in the order in which setters
 // search them and descriptions list them.
-#include "params/EnumTables.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 
