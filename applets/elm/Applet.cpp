@@ -12,7 +12,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {elm::parameters, elm::helpTexts, elm::designPaths, area::areaDefaults, elm::info,
+      {elm::parameters, area::standardHelpTable<elm::parameters>,
+       elm::designPaths, area::areaDefaults, elm::info,
        area::areaDescription, elm::configKeys, alder::events, area::areaParameterStates},
       elm::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -12,7 +12,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {fir::parameters, fir::helpTexts, fir::designPaths, area::tapSortingAreaDefaults, fir::info,
+      {fir::parameters, area::tapSortingHelpTable<fir::parameters>,
+       fir::designPaths, area::tapSortingAreaDefaults, fir::info,
        area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events, area::areaParameterStates},
       fir::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -12,7 +12,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {rowan::parameters, rowan::helpTexts, rowan::designPaths, area::tapSortingAreaDefaults, rowan::info,
+      {rowan::parameters, area::tapSortingHelpTable<rowan::parameters>,
+       rowan::designPaths, area::tapSortingAreaDefaults, rowan::info,
        area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       rowan::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -61,6 +61,11 @@ std::vector<ConfigKey> imageSelectorConfigKeys() {
   };
 }
 
+std::vector<ConfigKey> noiseFilterConfigKeys(const AppletProfile& profile) {
+  if (!profile.hasNoiseFilter) return {};
+  return {QX_CONFIG_KEY(FG_NOISEFILTER, kInt)};
+}
+
 // The LUT processing values and the custom LUT file take effect through the
 // FG_LUT_TYPE setter.
 std::vector<ConfigKey> lutConfigKeys() {
@@ -203,6 +208,7 @@ std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile) {
       cameraPortConfigKeys(),
       profile.hasGenerator ? generatorConfigKeys() : std::vector<ConfigKey>{},
       imageSelectorConfigKeys(),
+      noiseFilterConfigKeys(profile),
       lutConfigKeys(),
       whiteBalanceConfigKeys(profile),
       shadingConfigKeys(profile),
