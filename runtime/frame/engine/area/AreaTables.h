@@ -237,6 +237,10 @@ std::vector<DesignPath> tripleTapCameraDesignPaths();
 std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
 std::vector<DesignPath> shadingEnableDesignPaths();
+// The noise filter's switch, the shading switches (with shading) and the
+// switch of the dead-pixel replacement in the noise-filter stage, each for
+// every camera of the profile; none without a noise filter.
+std::vector<DesignPath> noiseFilterDesignPaths(const AppletProfile& profile);
 // The trigger system's generators, inputs, statistics and outputs.
 std::vector<DesignPath> areaTriggerDesignPaths(const AppletProfile& profile);
 // The same for a layout (AreaLayout.h).
