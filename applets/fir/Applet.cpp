@@ -14,7 +14,8 @@ const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {fir::parameters, area::tapSortingHelpTable<fir::parameters>,
        fir::designPaths, area::tapSortingAreaDefaults, fir::info,
-       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events, area::areaParameterStates},
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events,
+       area::areaParameterStates},
       fir::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"fir", "Korvane Works GmbH", "1.2", 0, "fir.hap", 2628, kHapImage, kHapImageSize},

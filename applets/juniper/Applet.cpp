@@ -14,7 +14,8 @@ const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {rowan::parameters, area::tapSortingHelpTable<rowan::parameters>,
        juniper::designPaths, area::tapSortingAreaDefaults, juniper::info,
-       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents,
+       area::areaParameterStates},
       juniper::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"juniper", "Korvane Works GmbH", "1.2", 0, "juniper.hap", 2628, kHapImage, kHapImageSize},

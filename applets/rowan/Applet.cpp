@@ -14,7 +14,8 @@ const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {rowan::parameters, area::tapSortingHelpTable<rowan::parameters>,
        rowan::designPaths, area::tapSortingAreaDefaults, rowan::info,
-       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents,
+       area::areaParameterStates},
       rowan::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"rowan", "Korvane Works GmbH", "1.2", 0, "rowan.hap", 2628, kHapImage, kHapImageSize},

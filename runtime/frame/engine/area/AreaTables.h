@@ -47,8 +47,9 @@ LutLayout lutLayoutOf(const AppletProfile& profile);
 // The fragments of a feature follow the profile's flag for it: the Bayer
 // pattern (profile.hasBayer), the white-balance gains (hasWhiteBalance),
 // shading correction (hasShading) and the median noise filter
-// (hasNoiseFilter) give their rows only where the applet has the feature, and none otherwise, so an applet and every applet carrying its
-// tables join the same fragments whatever they have.  The shading rows of an
+// (hasNoiseFilter) give their rows only where the applet has the feature, and
+// none otherwise, so an applet and every applet carrying its tables join the
+// same fragments whatever they have.  The shading rows of an
 // applet whose shading marks dead pixels carry the dead-pixel interpolation
 // switch and threshold (profile.shadingDeadPixels); the rows of an applet
 // whose design has a test-pattern generator carry the generator's parameters,
@@ -393,7 +394,6 @@ std::vector<HelpTextDef> tapSortingHelpTable(const AppletProfile& profile) {
                          {tapSortingHelpTexts(), tapSortingOverflowHelpTexts(), standardHelpTexts()});
 }
 
-
 // The image generator's register clear, the camera port, the generator, the
 // image selector, the noise filter, the LUT type (processing), white balance,
 // shading, the trigger system and the legacy trigger parameters, then the
@@ -411,8 +411,8 @@ std::vector<DescriptionRow> areaDescription(const AppletProfile& profile);
 std::vector<DescriptionRow> tapSortingAreaDescription(const AppletProfile& profile);
 // The camera port, the image generator, the image selector, the noise
 // filter, the LUT, white balance, shading, the trigger system, the legacy
-// trigger parameters and the shading apply step, with the triple-tap group of the banks form
-// (withTripleTapGroup).
+// trigger parameters and the shading apply step, with the triple-tap group
+// of the banks form (withTripleTapGroup).
 std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile);
 // The same with the camera size and tap geometry after the region's height.
 std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile);
