@@ -14,7 +14,7 @@ const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {elm::parameters, area::standardHelpTable<elm::parameters>,
        elm::designPaths, area::areaDefaults, elm::info,
-       area::areaDescription, elm::configKeys, alder::events, area::areaParameterStates},
+       area::areaDescription, area::roiOperatorAreaConfigKeys, alder::events, area::areaParameterStates},
       elm::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"elm", "Korvane Works GmbH", "1.2", 0, "elm.hap", 2628, kHapImage, kHapImageSize},

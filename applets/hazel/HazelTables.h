@@ -10,7 +10,6 @@ namespace hazel {
 
 QX_APPLET_TABLE_FUNCTIONS
 std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);              // HelpTexts.cpp
-std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp
 
 }  // namespace hazel
 }  // namespace qx

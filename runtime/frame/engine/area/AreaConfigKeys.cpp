@@ -203,7 +203,11 @@ std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile) {
   return {finishStep(FG_SHADING_APPLY_SETTINGS, 1)};  // FG_APPLY
 }
 
-std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile) {
+namespace {
+
+// The whole list, with the triple-tap group of the banks form or of a region
+// operator.
+std::vector<ConfigKey> wholeConfigKeys(const AppletProfile& profile, bool regionOperator) {
   return withTripleTapGroup(joinRows<ConfigKey>({
       cameraPortConfigKeys(),
       profile.hasGenerator ? generatorConfigKeys() : std::vector<ConfigKey>{},
@@ -215,7 +219,15 @@ std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile) {
       areaTriggerConfigKeys(profile),
       legacyTriggerConfigKeys(),
       shadingApplyStep(profile),
-  }), profile, false);
+  }), profile, regionOperator);
+}
+
+}  // namespace
+
+std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile) { return wholeConfigKeys(profile, false); }
+
+std::vector<ConfigKey> roiOperatorAreaConfigKeys(const AppletProfile& profile) {
+  return wholeConfigKeys(profile, true);
 }
 
 std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile) {

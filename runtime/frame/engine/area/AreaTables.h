@@ -414,6 +414,9 @@ std::vector<DescriptionRow> tapSortingAreaDescription(const AppletProfile& profi
 // trigger parameters and the shading apply step, with the triple-tap group
 // of the banks form (withTripleTapGroup).
 std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile);
+// The same with the triple-tap group of a ROI operator: the camera type and
+// the image source are taken with the region.
+std::vector<ConfigKey> roiOperatorAreaConfigKeys(const AppletProfile& profile);
 // The same with the camera size and tap geometry after the region's height.
 std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile);
 
