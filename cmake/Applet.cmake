@@ -1,8 +1,8 @@
 # qx_add_applet_tables(<relative> SOURCES <src>... [CARRIES <y>...])
 #
-# The tables of an applet that other applets carry (parameters, help texts,
-# and any other table with rows of the applet's own), compiled once into the
-# object library <relative>_tables.  The rows name only
+# The tables of an applet that other applets carry (its parameter set, and
+# any other table with rows of the applet's own: help texts, defaults),
+# compiled once into the object library <relative>_tables.  The rows name only
 # runtime handlers, shared fragments and identifiers, so the same objects
 # serve every plug-in that links them: each plug-in's copy of the runtime and
 # its own profile give them their effect, and a carrier swaps the handlers it

@@ -12,7 +12,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {alder::parameters, alder::helpTexts, alder::designPaths, area::areaDefaults, alder::info,
+      {alder::parameters, area::standardHelpTable<alder::parameters>,
+       alder::designPaths, area::areaDefaults, alder::info,
        area::areaDescription, area::areaConfigKeys, alder::events, area::areaParameterStates},
       alder::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -26,6 +26,7 @@ const AppletProfile& profile() {
     a.lutOutputBits = 8;
     a.kneeLut = false;
     a.hasShading = true;
+    a.hasNoiseFilter = false;
     a.shadingChannels = 1;
     a.shadingSampleBits = 16;
     a.shadingPlaneWidth = 4096;

@@ -12,7 +12,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {aspen::parameters, aspen::helpTexts, aspen::designPaths, area::areaDefaults, aspen::info,
+      {aspen::parameters, area::standardHelpTable<aspen::parameters>,
+       aspen::designPaths, area::areaDefaults, aspen::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       aspen::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -31,6 +31,7 @@ const AppletProfile& profile() {
     a.lutGrayFileId = 3;
     a.hasGenerator = false;
     a.hasShading = false;
+    a.hasNoiseFilter = false;
     a.hasBayer = false;
     a.hasWhiteBalance = false;
     a.triggerOutputs = 8;

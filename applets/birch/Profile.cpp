@@ -29,6 +29,7 @@ const AppletProfile& profile() {
     a.kneeLut = false;
     a.processingGainMax = 256.0;
     a.hasShading = true;
+    a.hasNoiseFilter = false;
     a.shadingChannels = 3;
     a.shadingSampleBits = 8;
     a.shadingPlaneWidth = 4096;

@@ -12,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {cedar::parameters, cedar::helpTexts, cedar::designPaths, cedar::defaults, cedar::info,
-       cedar::description, cedar::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      {birch::parameters, cedar::helpTexts,
+       cedar::designPaths, area::areaDefaults, cedar::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       cedar::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"cedar", "Korvane Works GmbH", "1.2", 0, "cedar.hap", 2628, kHapImage, kHapImageSize},

@@ -1,17 +1,22 @@
-// The data of applet cedar, one function per table (each defined in the file
-// of its name), gathered into the applet's definition by Applet.cpp.
+// The data of applet cedar that is its own: its profile, design binding, help
+// texts and Info.  Its parameters are birch's carried table, built for cedar's
+// profile (birch/tables/BirchCarried.h); its other tables are the shared whole
+// tables of the area applets.
 #ifndef QX_APPLETS_CEDAR_CEDAR_TABLES_H
 #define QX_APPLETS_CEDAR_CEDAR_TABLES_H
 
+#include <vector>
+
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace cedar {
 
-QX_APPLET_TABLE_FUNCTIONS
-std::vector<DefaultStep> defaults(const AppletProfile& profile);                // Defaults.cpp
-std::vector<DescriptionRow> description(const AppletProfile& profile);          // Description.cpp
-std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp
+const AppletProfile& profile();                                     // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);   // HelpTexts.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace cedar
 }  // namespace qx

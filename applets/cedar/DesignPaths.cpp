@@ -1,8 +1,8 @@
 // The design parameters cedar uses, in resolution order: the hierarchical
 // path and its camera port (-1: shared by both ports).  Handlers address a
-// path by the key derived from it.  The gray LUT, the triple-tap extraction,
-// the noise filter and the dead-pixel replacement are cedar's own; the other
-// blocks are shared with the other area applets.
+// path by the key derived from it.  The gray LUT and the triple-tap
+// extraction are cedar's own; the other blocks are shared with the other area
+// applets.
 #include <vector>
 
 #include "CedarTables.h"
@@ -32,15 +32,7 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
       area::bankOverflowDesignPaths(profile),
       area::outputFormatDesignPaths(),
       area::imageSelectorDesignPaths(),
-      {
-          {"Device1_Process0_NoiseFilter_Select_Value", nullptr, 0},
-          {"Device1_Process1_NoiseFilter_Select_Value", nullptr, 1},
-      },
-      area::shadingEnableDesignPaths(),
-      {
-          {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},
-          {"Device1_Process1_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 1},
-      },
+      area::noiseFilterDesignPaths(profile),
       area::areaTriggerDesignPaths(profile),
   });
 }

@@ -91,7 +91,7 @@ const HelpTextDef kOwnTexts[] = {
 }  // namespace
 
 std::vector<HelpTextDef> helpTexts(const AppletProfile& profile) {
-  return helpTextsByName(parameters(profile),
+  return helpTextsByName(birch::parameters(profile),
                          {rowsOf(kOwnTexts), area::plainHelpTexts(), area::standardHelpTexts()});
 }
 

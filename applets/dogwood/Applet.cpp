@@ -13,8 +13,10 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {dogwood::parameters, dogwood::helpTexts, dogwood::designPaths, area::tapSortingAreaDefaults, dogwood::info,
-       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events, area::areaParameterStates},
+      {dogwood::parameters, area::tapSortingHelpTable<dogwood::parameters>,
+       dogwood::designPaths, area::tapSortingAreaDefaults, dogwood::info,
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events,
+       area::areaParameterStates},
       dogwood::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"dogwood", "Korvane Works GmbH", "1.2", 0, "dogwood.hap", 2628, kHapImage, kHapImageSize},

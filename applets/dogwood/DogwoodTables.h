@@ -1,8 +1,8 @@
 // The data of applet dogwood, one function per table (each defined in the file
 // of its name), gathered into the applet's definition by Applet.cpp.  Its
-// parameter set is built on alder's (alder/tables/AlderCarried.h) for dogwood's
-// profile, and it reports alder's event names; its other tables are the shared
-// whole tables of the tap-sorting area applets.
+// parameter set is alder's with the tap-sorting stage, for dogwood's profile;
+// it reports alder's event names (alder/tables/AlderCarried.h); its other
+// tables are the shared whole tables of the tap-sorting area applets.
 #ifndef QX_APPLETS_DOGWOOD_DOGWOOD_TABLES_H
 #define QX_APPLETS_DOGWOOD_DOGWOOD_TABLES_H
 

@@ -39,6 +39,7 @@ const AppletProfile& profile() {
     a.kneeLut = false;
     a.processingGainMax = 256.0;
     a.hasShading = false;
+    a.hasNoiseFilter = false;
     a.hasBayer = true;
     a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = true;

@@ -12,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {elm::parameters, elm::helpTexts, elm::designPaths, area::areaDefaults, elm::info,
-       area::areaDescription, elm::configKeys, alder::events, area::areaParameterStates},
+      {elm::parameters, area::standardHelpTable<elm::parameters>,
+       elm::designPaths, area::areaDefaults, elm::info,
+       area::areaDescription, area::roiOperatorAreaConfigKeys, alder::events, area::areaParameterStates},
       elm::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"elm", "Korvane Works GmbH", "1.2", 0, "elm.hap", 2628, kHapImage, kHapImageSize},

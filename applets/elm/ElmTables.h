@@ -10,7 +10,6 @@ namespace qx {
 namespace elm {
 
 QX_APPLET_TABLE_FUNCTIONS
-std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp
 
 }  // namespace elm
 }  // namespace qx

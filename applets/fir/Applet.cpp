@@ -12,8 +12,10 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {fir::parameters, fir::helpTexts, fir::designPaths, area::tapSortingAreaDefaults, fir::info,
-       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events, area::areaParameterStates},
+      {fir::parameters, area::tapSortingHelpTable<fir::parameters>,
+       fir::designPaths, area::tapSortingAreaDefaults, fir::info,
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, alder::events,
+       area::areaParameterStates},
       fir::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"fir", "Korvane Works GmbH", "1.2", 0, "fir.hap", 2628, kHapImage, kHapImageSize},

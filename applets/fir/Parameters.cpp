@@ -1,38 +1,17 @@
-// fir's 129 standard parameters in index order: identifier, name, how a set
-// reads the caller's value, setter (null: read-only) and getter (null: the
-// host answers the get).  The tap-sorting parameters follow FG_HEIGHT; the
-// region takes the camera-bounded form; one gray LUT.
+// fir's 129 standard parameters in index order: the tap-sorting area
+// applets' whole set, FG_HAP_FILE answered as a text and the input frequency
+// statistics as integers: the camera size and tap geometry after FG_HEIGHT,
+// the region kept inside the camera image, one gray LUT.
 #include <vector>
 
-#include "FirHandlers.h"
 #include "FirTables.h"
-#include "frame/engine/CarriedTables.h"
-#include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/ParameterIds.h"
 
 namespace qx {
 namespace fir {
 
-namespace {
-
-constexpr ValueForm kInt = ValueForm::Int32;
-constexpr ValueForm kPointer = ValueForm::Pointer;
-
-}  // namespace
-
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return joinRows<ParameterDef>({
-      insertAfter(withHandlers(area::acquisitionParameters(profile, kPointer),
-                               {{FG_WIDTH, setWidthCameraBounded, nullptr},
-                                {FG_HEIGHT, setHeightCameraBounded, nullptr},
-                                {FG_XOFFSET, setXOffsetCameraBounded, nullptr},
-                                {FG_YOFFSET, setYOffsetCameraBounded, nullptr}}),
-                  FG_HEIGHT, area::tapSortingParameters()),
-      area::lutParameters(profile),
-      area::areaTriggerParameters(profile, kInt),
-      area::legacyTriggerParameters(),
-  });
+  return area::tapSortingAreaParameters(profile, ValueForm::Pointer, ValueForm::Int32);
 }
 
 }  // namespace fir

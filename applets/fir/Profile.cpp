@@ -40,6 +40,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 4096.0;
     a.lutGrayFileId = 3;
     a.hasShading = false;
+    a.hasNoiseFilter = false;
     a.hasBayer = false;
     a.hasWhiteBalance = false;
     a.genWidthDivisor = 2;

@@ -28,6 +28,7 @@ const AppletProfile& profile() {
     a.kneeLut = false;
     a.processingGainMax = 256.0;
     a.hasShading = false;
+    a.hasNoiseFilter = false;
     a.hasBayer = false;
     a.hasWhiteBalance = true;
     a.whiteBalanceInBayer = false;

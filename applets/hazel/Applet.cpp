@@ -13,7 +13,8 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {hazel::parameters, hazel::helpTexts, hazel::designPaths, area::areaDefaults, hazel::info,
-       area::areaDescription, hazel::configKeys, area::areaCameraEvents, area::areaParameterStates},
+       area::areaDescription, area::roiOperatorAreaConfigKeys, area::areaCameraEvents,
+       area::areaParameterStates},
       hazel::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"hazel", "Korvane Works GmbH", "1.2", 0, "hazel.hap", 2628, kHapImage, kHapImageSize},

@@ -9,7 +9,7 @@ namespace qx {
 namespace hazel {
 
 QX_APPLET_TABLE_FUNCTIONS
-std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);              // HelpTexts.cpp
 
 }  // namespace hazel
 }  // namespace qx

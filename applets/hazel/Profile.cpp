@@ -30,6 +30,7 @@ const AppletProfile& profile() {
     a.kneePixelBits = 16;
     a.processingGainMax = 65536.0;
     a.hasShading = false;
+    a.hasNoiseFilter = false;
     a.hasBayer = false;
     a.hasWhiteBalance = false;
     a.genWidthDivisor = 2;

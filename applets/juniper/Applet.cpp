@@ -12,8 +12,10 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {juniper::parameters, juniper::helpTexts, juniper::designPaths, juniper::defaults, juniper::info,
-       juniper::description, juniper::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      {rowan::parameters, area::tapSortingHelpTable<rowan::parameters>,
+       juniper::designPaths, area::tapSortingAreaDefaults, juniper::info,
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents,
+       area::areaParameterStates},
       juniper::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"juniper", "Korvane Works GmbH", "1.2", 0, "juniper.hap", 2628, kHapImage, kHapImageSize},

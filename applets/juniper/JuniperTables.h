@@ -1,17 +1,21 @@
-// The data of applet juniper, one function per table (each defined in the
-// file of its name), gathered into the applet's definition by Applet.cpp.
+// The data of applet juniper that is its own: its profile, design binding and
+// Info.  Its parameters are rowan's carried table, built for juniper's profile
+// (rowan/tables/RowanCarried.h); its help texts and other tables are the
+// shared whole tables of the tap-sorting area applets.
 #ifndef QX_APPLETS_JUNIPER_JUNIPER_TABLES_H
 #define QX_APPLETS_JUNIPER_JUNIPER_TABLES_H
 
+#include <vector>
+
 #include "frame/engine/AppletData.h"
+#include "rowan/tables/RowanCarried.h"
 
 namespace qx {
 namespace juniper {
 
-QX_APPLET_TABLE_FUNCTIONS
-std::vector<DefaultStep> defaults(const AppletProfile& profile);                // Defaults.cpp
-std::vector<DescriptionRow> description(const AppletProfile& profile);          // Description.cpp
-std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp
+const AppletProfile& profile();                                     // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace juniper
 }  // namespace qx

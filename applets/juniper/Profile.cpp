@@ -44,6 +44,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 4096.0;
     a.lutGrayFileId = 3;
     a.hasShading = true;
+    a.hasNoiseFilter = true;
     a.shadingChannels = 1;
     a.shadingSampleBits = 16;
     a.shadingPlaneWidth = 8192;

@@ -12,7 +12,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {larch::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
+      {larch::parameters, area::standardHelpTable<larch::parameters>,
+       larch::designPaths, area::areaDefaults, larch::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -16,7 +16,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {larch::parameters, larch::helpTexts, linden::designPaths, area::areaDefaults, linden::info,
+      {larch::parameters, area::standardHelpTable<larch::parameters>,
+       linden::designPaths, area::areaDefaults, linden::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       linden::profile());
   static const AppletDefinition definition = makeAppletDefinition(

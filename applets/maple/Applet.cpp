@@ -15,7 +15,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {larch::parameters, larch::helpTexts, maple::designPaths, area::areaDefaults, maple::info,
+      {larch::parameters, area::standardHelpTable<larch::parameters>,
+       maple::designPaths, area::areaDefaults, maple::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       maple::profile());
   static const AppletDefinition definition = makeAppletDefinition(

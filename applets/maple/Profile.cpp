@@ -32,6 +32,7 @@ const AppletProfile& profile() {
     a.kneeLut = false;
     a.processingGainMax = 4096.0;
     a.hasShading = true;
+    a.hasNoiseFilter = false;
     a.shadingChannels = 1;             // one plane: each pixel's Bayer colour
     a.shadingSampleBits = 16;
     a.shadingPlaneWidth = 4096;

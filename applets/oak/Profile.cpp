@@ -46,6 +46,7 @@ const AppletProfile& profile() {
     a.kneeLut = false;
     a.processingGainMax = 4096.0;
     a.hasShading = true;
+    a.hasNoiseFilter = false;
     a.shadingChannels = 3;
     a.shadingSampleBits = 16;
     a.shadingPlaneWidth = 4096;

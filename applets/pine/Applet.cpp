@@ -1,8 +1,8 @@
 // The definition of applet pine: identity, hardware-applet image, profile,
 // tables and the engine operations that run over them.  The parameter set is
-// poplar's: the Medium camera types, the 4096 x 4096 region, the 12-bit LUT,
-// the 16-bit shading planes and the generator's width unit reach the shared
-// handlers through pine's profile.  Its one handler of its own answers
+// poplar's, birch's carried table: the Medium camera types, the 4096 x 4096
+// region, the 12-bit LUT, the 16-bit shading planes and the generator's width
+// unit reach the shared handlers through pine's profile.  Its one handler of its own answers
 // FG_PIXELDEPTH with poplar's 8: the parameter reports the depth of the
 // pixels poplar's dispatch answers for, not the 12 bits pine processes.
 #include <cstdint>
@@ -34,15 +34,16 @@ void getPixelDepthOfPoplar(HandlerContext&, int, void* out) {
 }  // namespace
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return withHandlers(poplar::parameters(profile), {{FG_PIXELDEPTH, nullptr, getPixelDepthOfPoplar}});
+  return withHandlers(birch::parameters(profile), {{FG_PIXELDEPTH, nullptr, getPixelDepthOfPoplar}});
 }
 
 }  // namespace pine
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {pine::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info,
-       poplar::description, poplar::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      {pine::parameters, area::standardHelpTable<birch::parameters>,
+       pine::designPaths, poplar::defaults, pine::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       pine::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"pine", "Korvane Works GmbH", "1.2", 0, "pine.hap", 2628, kHapImage, kHapImageSize},

@@ -1,13 +1,15 @@
 // The data of applet pine that is its own: its profile, design binding and
-// Info, and the handler it names in place of its relative's.  Its parameters,
-// help texts, configuration keys, defaults and description tree are poplar's
-// carried tables, built for pine's profile (poplar/tables/PoplarCarried.h); its
-// events and parameter states are the shared whole tables of the area applets.
+// Info, and the handler it names in place of its relative's.  Its parameters
+// are birch's carried table and its defaults poplar's, built for pine's
+// profile (birch/tables/BirchCarried.h, poplar/tables/PoplarCarried.h); its
+// help texts and other tables are the shared whole tables of the area
+// applets.
 #ifndef QX_APPLETS_PINE_PINE_TABLES_H
 #define QX_APPLETS_PINE_PINE_TABLES_H
 
 #include <vector>
 
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
 #include "poplar/tables/PoplarCarried.h"
 

@@ -12,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {poplar::parameters, poplar::helpTexts, poplar::designPaths, poplar::defaults, poplar::info,
-       poplar::description, poplar::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      {birch::parameters, area::standardHelpTable<birch::parameters>,
+       poplar::designPaths, poplar::defaults, poplar::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       poplar::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"poplar", "Korvane Works GmbH", "3.2", 0, "poplar.hap", 2628, kHapImage, kHapImageSize},

@@ -1,16 +1,23 @@
-// The data of applet poplar, one function per table (each defined in the file
-// of its name), gathered into the applet's definition by Applet.cpp.  The
-// carryable tables live in tables/ (PoplarCarried.h).
+// The data of applet poplar that is its own: its profile, design binding and
+// Info.  Its defaults are carryable (tables/PoplarCarried.h); its parameters
+// are birch's carried table, built for poplar's profile
+// (birch/tables/BirchCarried.h); its help texts and other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_POPLAR_POPLAR_TABLES_H
 #define QX_APPLETS_POPLAR_POPLAR_TABLES_H
 
+#include <vector>
+
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
 #include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace poplar {
 
-QX_APPLET_TABLE_FUNCTIONS
+const AppletProfile& profile();                                     // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace poplar
 }  // namespace qx

@@ -31,6 +31,7 @@ const AppletProfile& profile() {
     a.processingGainMax = 256.0;
     a.lutGrayFileId = 3;
     a.hasShading = true;
+    a.hasNoiseFilter = true;
     a.shadingChannels = 1;
     a.shadingSampleBits = 8;
     a.shadingPlaneWidth = 8192;

@@ -12,8 +12,10 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {rowan::parameters, rowan::helpTexts, rowan::designPaths, area::tapSortingAreaDefaults, rowan::info,
-       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
+      {rowan::parameters, area::tapSortingHelpTable<rowan::parameters>,
+       rowan::designPaths, area::tapSortingAreaDefaults, rowan::info,
+       area::tapSortingAreaDescription, area::tapSortingAreaConfigKeys, area::areaCameraEvents,
+       area::areaParameterStates},
       rowan::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"rowan", "Korvane Works GmbH", "1.2", 0, "rowan.hap", 2628, kHapImage, kHapImageSize},

@@ -9,6 +9,7 @@ namespace qx {
 namespace sequoia {
 
 QX_APPLET_TABLE_FUNCTIONS
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);              // HelpTexts.cpp
 std::vector<DefaultStep> defaults(const AppletProfile& profile);                // Defaults.cpp
 std::vector<DescriptionRow> description(const AppletProfile& profile);          // Description.cpp
 std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp

@@ -12,7 +12,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, spruce::designPaths, area::areaDefaults, spruce::info,
+      {birch::parameters, area::standardHelpTable<birch::parameters>,
+       spruce::designPaths, area::areaDefaults, spruce::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       spruce::profile());
   static const AppletDefinition definition = makeAppletDefinition(

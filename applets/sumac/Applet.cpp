@@ -15,7 +15,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, sumac::designPaths, area::areaDefaults, sumac::info,
+      {birch::parameters, area::standardHelpTable<birch::parameters>,
+       sumac::designPaths, area::areaDefaults, sumac::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       sumac::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -1,21 +1,21 @@
 // The data of applet sumac that is its own: its profile, design binding and
-// Info.  Its parameters and help texts are spruce's carried tables, built for
-// sumac's profile (spruce/tables/SpruceCarried.h); its other tables are the
+// Info.  Its parameters are birch's carried table, built for sumac's profile
+// (birch/tables/BirchCarried.h); its help texts and other tables are the
 // shared whole tables of the area applets.
 #ifndef QX_APPLETS_SUMAC_SUMAC_TABLES_H
 #define QX_APPLETS_SUMAC_SUMAC_TABLES_H
 
 #include <vector>
 
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
-#include "spruce/tables/SpruceCarried.h"
 
 namespace qx {
 namespace sumac {
 
-const AppletProfile& profile();                                 // Profile.cpp
+const AppletProfile& profile();                                     // Profile.cpp
 std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                    // Info.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace sumac
 }  // namespace qx

@@ -17,7 +17,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, teak::designPaths, area::areaDefaults, teak::info,
+      {birch::parameters, area::standardHelpTable<birch::parameters>,
+       teak::designPaths, area::areaDefaults, teak::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       teak::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -12,7 +12,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {walnut::parameters, walnut::helpTexts, walnut::designPaths, area::areaDefaults, walnut::info,
+      {birch::parameters, area::standardHelpTable<birch::parameters>,
+       walnut::designPaths, area::areaDefaults, walnut::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       walnut::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -31,6 +31,7 @@ const AppletProfile& profile() {
     a.kneeLut = false;
     a.processingGainMax = 256.0;
     a.hasShading = false;
+    a.hasNoiseFilter = false;
     a.hasBayer = false;
     a.hasWhiteBalance = false;
     a.genWidthDivisor = 8;  // generator widths count eighths of the pixels

@@ -1,18 +1,21 @@
-// The data of applet walnut, one function per table (each defined in the file
-// of its name), gathered into the applet's definition by Applet.cpp.  The
-// carryable tables are in tables/ (WalnutCarried.h); the design paths, Info and
-// profile are walnut's alone.  Its other tables are the shared whole tables of
-// the area applets, built for walnut's profile.
+// The data of applet walnut that is its own: its profile, design binding and
+// Info.  Its parameters are birch's carried table, built for walnut's profile
+// (birch/tables/BirchCarried.h); its help texts and other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_WALNUT_WALNUT_TABLES_H
 #define QX_APPLETS_WALNUT_WALNUT_TABLES_H
 
+#include <vector>
+
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
-#include "walnut/tables/WalnutCarried.h"
 
 namespace qx {
 namespace walnut {
 
-QX_APPLET_TABLE_FUNCTIONS
+const AppletProfile& profile();                                     // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace walnut
 }  // namespace qx

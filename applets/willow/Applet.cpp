@@ -12,8 +12,9 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {willow::parameters, willow::helpTexts, willow::designPaths, willow::defaults, willow::info,
-       willow::description, willow::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      {aspen::parameters, area::standardHelpTable<aspen::parameters>,
+       willow::designPaths, area::areaDefaults, willow::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       willow::profile());
   static const AppletDefinition definition = makeAppletDefinition(
       {"willow", "Korvane Works GmbH", "2.2", 0, "willow.hap", 2628, kHapImage, kHapImageSize},

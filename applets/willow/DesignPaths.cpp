@@ -27,11 +27,8 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
           {"Device1_Process0_OutputFormat_FG_BITALIGNMENT_Value", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", nullptr, 0},
           {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", nullptr, 0},
-          {"Device1_Process0_NoiseFilter_Select_Value", nullptr, 0},
-          {"Device1_Process0_Shading_EnableOffset_Enable_Value", nullptr, 0},
-          {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
-          {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},
       },
+      area::noiseFilterDesignPaths(profile),
       area::areaTriggerDesignPaths(profile),
   });
 }

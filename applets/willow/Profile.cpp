@@ -33,6 +33,7 @@ const AppletProfile& profile() {
     a.lutGrayFileId = 3;
     a.hasGenerator = false;
     a.hasShading = true;
+    a.hasNoiseFilter = true;
     a.shadingChannels = 1;
     a.shadingSampleBits = 8;
     a.shadingPlaneWidth = 4096;

@@ -1,17 +1,21 @@
-// The data of applet willow, one function per table (each defined in the file
-// of its name), gathered into the applet's definition by Applet.cpp.
+// The data of applet willow that is its own: its profile, design binding and
+// Info.  Its parameters are aspen's carried table, built for willow's profile
+// (aspen/tables/AspenCarried.h); its help texts and other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_WILLOW_WILLOW_TABLES_H
 #define QX_APPLETS_WILLOW_WILLOW_TABLES_H
 
+#include <vector>
+
+#include "aspen/tables/AspenCarried.h"
 #include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace willow {
 
-QX_APPLET_TABLE_FUNCTIONS
-std::vector<DefaultStep> defaults(const AppletProfile& profile);                // Defaults.cpp
-std::vector<DescriptionRow> description(const AppletProfile& profile);          // Description.cpp
-std::vector<ConfigKey> configKeys(const AppletProfile& profile);                // ConfigList.cpp
+const AppletProfile& profile();                                     // Profile.cpp
+std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace willow
 }  // namespace qx

@@ -13,7 +13,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {walnut::parameters, walnut::helpTexts, yew::designPaths, area::areaDefaults, yew::info,
+      {birch::parameters, area::standardHelpTable<birch::parameters>,
+       yew::designPaths, area::areaDefaults, yew::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       yew::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -31,6 +31,7 @@ const AppletProfile& profile() {
     a.kneeLut = false;
     a.processingGainMax = 4096.0;
     a.hasShading = false;
+    a.hasNoiseFilter = false;
     a.hasBayer = false;
     a.hasWhiteBalance = false;
     a.genWidthDivisor = 4;  // generator widths count quarters of the pixels

@@ -1,21 +1,21 @@
-// The data of applet yew that is its own: its profile, design binding and Info.
-// Its parameters and help texts are walnut's carried tables, built for yew's
-// profile (walnut/tables/WalnutCarried.h); its other tables are the shared
-// whole tables of the area applets.
+// The data of applet yew that is its own: its profile, design binding and
+// Info.  Its parameters are birch's carried table, built for yew's profile
+// (birch/tables/BirchCarried.h); its help texts and other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_YEW_YEW_TABLES_H
 #define QX_APPLETS_YEW_YEW_TABLES_H
 
 #include <vector>
 
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
-#include "walnut/tables/WalnutCarried.h"
 
 namespace qx {
 namespace yew {
 
-const AppletProfile& profile();                                 // Profile.cpp
+const AppletProfile& profile();                                     // Profile.cpp
 std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                    // Info.cpp
+InfoRows info(const AppletProfile& profile);                        // Info.cpp
 
 }  // namespace yew
 }  // namespace qx

@@ -53,7 +53,7 @@ class DesignKey {
 
 // A named design key: `fn()` returns the key of `text`, interned on first use
 // (a function-local static, never during static initialisation).
-//   QX_DESIGN_KEY(cameraFormat, "Camera_Format")
+//   QX_DESIGN_KEY(overflowOccurred, "Overflow_OverflowOccurred")
 #define QX_DESIGN_KEY(fn, text)       \
   inline const DesignKey& fn() {      \
     static const DesignKey key(text); \

@@ -19,7 +19,6 @@ QX_DESIGN_KEY(shadingBuffer1CoefficientFile, "Shading_ShadingBuffer_1_Coefficien
 QX_DESIGN_KEY(shadingBuffer1LoadCoefficients, "Shading_ShadingBuffer_1_LoadCoefficients")
 QX_DESIGN_KEY(shadingEnableOffset, "Shading_EnableOffset_Enable_Value")
 QX_DESIGN_KEY(shadingEnableGain, "Shading_EnableGain_Enable_Value")
-QX_DESIGN_KEY(shadingEnableGainDefault, "Shading_EnableGain_Default_Value")
 QX_DESIGN_KEY(imgSelectPeriod, "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor")
 QX_DESIGN_KEY(imgSelectPhase, "ImageSelector_FG_IMG_SELECT_PHASE_Number")
 QX_DESIGN_KEY(whiteBayerInit, "Bayer_White_BayerInit")

@@ -62,6 +62,7 @@ std::string validateProfile(const AppletProfile& p) {
   QX_REQUIRED(hasBayer);
   QX_REQUIRED(hasWhiteBalance);
   QX_REQUIRED(hasShading);
+  QX_REQUIRED(hasNoiseFilter);
   QX_REQUIRED(triggerOutputs);
   QX_REQUIRED(triggerProcess);
   if (p.kneeLut) {

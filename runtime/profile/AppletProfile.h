@@ -14,9 +14,9 @@
 // only with white balance), as it refuses empty value tables.  The other
 // fields are optional and say so where they are declared.
 //
-// The feature flags (hasGenerator, hasBayer, hasWhiteBalance, hasShading)
-// also choose the rows of the shared table fragments: a fragment of a
-// feature the applet lacks gives no rows.
+// The feature flags (hasGenerator, hasBayer, hasWhiteBalance, hasShading,
+// hasNoiseFilter) also choose the rows of the shared table fragments: a
+// fragment of a feature the applet lacks gives no rows.
 #ifndef QX_PROFILE_APPLET_PROFILE_H
 #define QX_PROFILE_APPLET_PROFILE_H
 
@@ -209,6 +209,11 @@ struct AppletProfile {
   // How the coefficient planes reach the design (ShadingUpload.h); required
   // with shading.
   const ShadingUploadLayout* shadingUpload = nullptr;
+
+  // --- noise filter
+  // The design's median noise filter (FG_NOISEFILTER), between shading and
+  // the lookup table.
+  Required<bool> hasNoiseFilter;
 
   // --- trigger system
   Required<int> triggerOutputs;  // trigger outputs / camera-control selects per camera

@@ -55,7 +55,7 @@ TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
   AppletProfile withShading = profile;
   withShading.hasShading = true;
   const std::vector<ParameterDef> aldersParameters = alder::parameters(withShading);
-  const std::vector<HelpTextDef> aldersTexts = alder::helpTexts(withShading);
+  const std::vector<HelpTextDef> aldersTexts = area::standardHelpTable<alder::parameters>(withShading);
   // Parameters: alder's rows and order, the tap-sorting rows after FG_HEIGHT.
   std::vector<int> expected;
   for (const ParameterDef& row : aldersParameters) {
@@ -86,8 +86,9 @@ TEST(DogwoodTables, AreAldersWithoutShadingWithTapSortingAfterTheHeight) {
   // Help texts: alder's by name, but the tap-sorting applets' own wording.
   const char* const own[] = {"FG_WIDTH", "FG_HEIGHT", "FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT",
                              "FG_DEVICETAPGEOMETRY", "FG_OVERFLOW"};
-  ASSERT_EQ(dogwood::parameters(profile).size(), dogwood::helpTexts(profile).size());
-  for (const HelpTextDef& h : dogwood::helpTexts(profile)) {
+  const std::vector<HelpTextDef> texts = area::tapSortingHelpTable<dogwood::parameters>(profile);
+  ASSERT_EQ(dogwood::parameters(profile).size(), texts.size());
+  for (const HelpTextDef& h : texts) {
     bool isOwn = false;
     for (const char* o : own) isOwn = isOwn || std::strcmp(o, h.name) == 0;
     if (isOwn) continue;

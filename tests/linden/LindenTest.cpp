@@ -106,7 +106,7 @@ std::string uniform(const frametest::TempDir& dir, const std::string& name, int 
 TEST(LindenTables, AreLarchsCarriedTablesAsTheyStand) {
   const AppletProfile& profile = linden::profile();
   const std::vector<ParameterDef> parameters = larch::parameters(profile);
-  const std::vector<HelpTextDef> helpTexts = larch::helpTexts(profile);
+  const std::vector<HelpTextDef> helpTexts = area::standardHelpTable<larch::parameters>(profile);
   const std::vector<EventNameDef> events = area::areaCameraEvents(profile);
   const std::vector<ConfigKey> configKeys = area::areaConfigKeys(profile);
   const std::vector<ParameterStateStep> parameterStates = area::areaParameterStates(profile);

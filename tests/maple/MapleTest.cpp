@@ -89,7 +89,7 @@ TEST(MapleTables, AreLarchsWithNoHandlerOfItsOwn) {
   // larch's carryable tables beside maple's own design paths, defaults,
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
-      {larch::parameters, larch::helpTexts, maple::designPaths, area::areaDefaults, maple::info,
+      {larch::parameters, area::standardHelpTable<larch::parameters>, maple::designPaths, area::areaDefaults, maple::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       maple::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));

@@ -13,6 +13,8 @@
 
 #include "../support/TestProfile.h"
 #include "frame/engine/EngineDefinition.h"
+#include "frame/engine/area/AreaTables.h"
+#include "profile/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/CoefficientFiles.h"
 #include "params/Generator.h"
@@ -21,7 +23,6 @@
 #include "params/Shading.h"
 #include "params/DeadPixel.h"
 #include "params/ShadingAccess.h"
-#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace {
@@ -328,6 +329,7 @@ TEST(AppletProfile, UnsetFieldsAndValuesTheHandlersCannotServeAreFaults) {
          p.hasBayer = false;
          p.hasWhiteBalance = false;
          p.hasShading = false;
+         p.hasNoiseFilter = false;
          p.triggerOutputs = q.triggerOutputs;
          p.triggerProcess = q.triggerProcess;
        },
@@ -337,6 +339,8 @@ TEST(AppletProfile, UnsetFieldsAndValuesTheHandlersCannotServeAreFaults) {
        "whiteBalanceInBayer is not given"},
       {"no word on white balance",
        [](AppletProfile& p) { p.hasWhiteBalance = Required<bool>(); }, "hasWhiteBalance is not given"},
+      {"no word on the noise filter",
+       [](AppletProfile& p) { p.hasNoiseFilter = Required<bool>(); }, "hasNoiseFilter is not given"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -347,6 +351,41 @@ TEST(AppletProfile, UnsetFieldsAndValuesTheHandlersCannotServeAreFaults) {
       EXPECT_EQ("", faults);
     } else {
       EXPECT_NE(std::string::npos, faults.find(c.fault)) << faults;
+    }
+  }
+}
+
+// A feature's rows stand in every kind of table exactly where the profile has
+// the feature: the whole parameter set, defaults, description and
+// configuration keys.
+TEST(AppletProfile, FeatureFlagsChooseTheRowsOfEveryTableKind) {
+  struct Case {
+    const char* what;
+    std::function<void(AppletProfile&, bool)> flag;
+    int32_t id;  // a parameter of the feature
+  };
+  const Case cases[] = {
+      {"median noise filter", [](AppletProfile& p, bool on) { p.hasNoiseFilter = on; }, FG_NOISEFILTER},
+      {"shading", [](AppletProfile& p, bool on) { p.hasShading = on; }, FG_SHADING_GAIN_ENABLE},
+      {"white balance", [](AppletProfile& p, bool on) { p.hasWhiteBalance = on; }, FG_SCALINGFACTOR_RED},
+      {"Bayer stage", [](AppletProfile& p, bool on) { p.hasBayer = on; }, FG_BAYERINIT},
+      {"image generator", [](AppletProfile& p, bool on) { p.hasGenerator = on; }, FG_GEN_WIDTH},
+  };
+  auto has = [](const auto& rows, int32_t id) {
+    for (const auto& row : rows)
+      if (row.id == id) return true;
+    return false;
+  };
+  for (const Case& c : cases) {
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (on ? " on" : " off"));
+      AppletProfile p = testprofile::baseTestProfile();
+      c.flag(p, on);
+      ASSERT_EQ("", validateProfile(p));
+      EXPECT_EQ(on, has(area::areaParameters(p, ValueForm::Pointer, ValueForm::Double), c.id));
+      EXPECT_EQ(on, has(area::areaDefaults(p), c.id));
+      EXPECT_EQ(on, has(area::areaDescription(p), c.id));
+      EXPECT_EQ(on, has(area::areaConfigKeys(p), c.id));
     }
   }
 }

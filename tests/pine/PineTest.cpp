@@ -34,11 +34,12 @@ namespace {
 using namespace qx;
 
 TEST(PineTables, ArePoplarsWithItsOwnPixelDepth) {
-  // poplar's carryable tables beside pine's own design paths, defaults,
-  // description, Info and profile.
+  // poplar's tables (birch's parameter set, poplar's defaults and the shared
+  // whole tables) beside pine's own design paths, Info and profile.
   const AppletTables relative = collectAppletTables(
-      {poplar::parameters, poplar::helpTexts, pine::designPaths, poplar::defaults, pine::info,
-       poplar::description, poplar::configKeys, area::areaCameraEvents, area::areaParameterStates},
+      {birch::parameters, area::standardHelpTable<birch::parameters>, pine::designPaths,
+       poplar::defaults, pine::info,
+       area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       pine::profile());
   // The one difference: FG_PIXELDEPTH's getter.
   const ParameterDef* depth = findParameter(*thisApplet().tables, FG_PIXELDEPTH);

@@ -1,5 +1,5 @@
 // What only sumac has, through its exports against the simulated board: its
-// tables are spruce's with no handler of its own; the three Medium camera
+// tables are birch's with no handler of its own; the three Medium camera
 // types; the generator width in units of four pixels, with the width register
 // put back when the line width fails.  Its high-resolution region in both
 // frame-buffer banks (widths and x offsets in steps of 16, heights from 4
@@ -40,11 +40,11 @@ class Sumac : public applettest::AppletTest {
   static Writes writes() { return applettest::designWrites(); }
 };
 
-TEST(SumacTables, AreSprucesWithNoHandlerOfItsOwn) {
-  // spruce's carryable tables beside sumac's own design paths, defaults,
+TEST(SumacTables, AreBirchsWithNoHandlerOfItsOwn) {
+  // birch's carryable parameter table beside sumac's own design paths, defaults,
   // description, Info and profile.
   const AppletTables relative = collectAppletTables(
-      {spruce::parameters, spruce::helpTexts, sumac::designPaths, area::areaDefaults, sumac::info,
+      {birch::parameters, area::standardHelpTable<birch::parameters>, sumac::designPaths, area::areaDefaults, sumac::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       sumac::profile());
   EXPECT_EQ("", applettest::carriedPairFaults(relative, *thisApplet().tables, nullptr, 0));

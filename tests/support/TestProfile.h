@@ -41,6 +41,7 @@ inline qx::AppletProfile baseTestProfile() {
   a.hasWhiteBalance = true;
   a.whiteBalanceInBayer = true;
   a.hasShading = true;
+  a.hasNoiseFilter = false;
   a.shadingChannels = 1;
   a.shadingSampleBits = 16;
   a.shadingPlaneWidth = 4096;

@@ -1,5 +1,5 @@
 // What only teak has, through its exports against the simulated board:
-// spruce's carried tables as they stand, the Full camera's mode and DVAL
+// birch's carried parameter table as it stands, the Full camera's mode and DVAL
 // switches, the output format and alignment only stored, the image source
 // without a triple-tap stage, the fill level of the two banks and the
 // generator width in units of eight pixels.  Its high-resolution region in
@@ -40,20 +40,20 @@ class Teak : public applettest::AppletTest {
   static Writes writes() { return applettest::designWrites(); }
 };
 
-TEST(TeakTables, AreSprucesCarriedTablesAsTheyStand) {
+TEST(TeakTables, AreBirchsCarriedTablesAsTheyStand) {
   const AppletProfile& profile = teak::profile();
-  const std::vector<ParameterDef> parameters = spruce::parameters(profile);
-  const std::vector<HelpTextDef> helpTexts = spruce::helpTexts(profile);
+  const std::vector<ParameterDef> parameters = birch::parameters(profile);
+  const std::vector<HelpTextDef> helpTexts = area::standardHelpTable<birch::parameters>(profile);
   const std::vector<EventNameDef> events = area::areaCameraEvents(profile);
   const std::vector<ConfigKey> configKeys = area::areaConfigKeys(profile);
   const std::vector<ParameterStateStep> parameterStates = area::areaParameterStates(profile);
-  AppletTables spruce;
-  spruce.parameters = tableOf(parameters);
-  spruce.helpTexts = tableOf(helpTexts);
-  spruce.events = tableOf(events);
-  spruce.configKeys = tableOf(configKeys);
-  spruce.parameterStates = tableOf(parameterStates);
-  EXPECT_EQ("", applettest::carriedPairFaults(spruce, *thisApplet().tables, nullptr, 0));
+  AppletTables birch;
+  birch.parameters = tableOf(parameters);
+  birch.helpTexts = tableOf(helpTexts);
+  birch.events = tableOf(events);
+  birch.configKeys = tableOf(configKeys);
+  birch.parameterStates = tableOf(parameterStates);
+  EXPECT_EQ("", applettest::carriedPairFaults(birch, *thisApplet().tables, nullptr, 0));
   EXPECT_EQ("", thisApplet().tables->faults);
 }
 

@@ -1,11 +1,9 @@
-// alder's carryable tables: its parameter set, help texts and event names (in
+// alder's carryable tables: its parameter set and event names (in
 // alder's own order); its other tables are the shared whole tables of the area
 // applets.  They name runtime handlers, shared fragments and identifiers only,
 // so they are compiled once (alder_tables) and linked by alder and by the
-// applets that take them over: dogwood (its parameter set, built for its
-// profile without shading, with the tap-sorting rows) and, for the event names,
-// dogwood, elm and fir.  Each brings its own profile and names its own
-// handlers.
+// applets that take them over: for the event names, dogwood, elm and fir.
+// Each brings its own profile.
 #ifndef QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
 #define QX_APPLETS_ALDER_TABLES_ALDER_CARRIED_H
 
@@ -20,7 +18,6 @@ namespace qx {
 namespace alder {
 
 std::vector<ParameterDef> parameters(const AppletProfile& profile);  // Parameters.cpp
-std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);    // HelpTexts.cpp
 std::vector<EventNameDef> events(const AppletProfile& profile);      // Events.cpp
 
 }  // namespace alder

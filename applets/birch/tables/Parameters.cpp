@@ -1,35 +1,19 @@
-// birch's standard parameters in index order: identifier, name, how a set
-// reads the caller's value, setter (null: read-only) and getter (null: the
-// host answers the get).  Identifier 24114, the help-text query, has no row;
-// the engine answers it.  Every block is a shared one, with the rows the
-// profile has (birch's, or its carrier's: without shading for ginkgo and
-// tupelo).
+// birch's standard parameters in index order: the area applets' whole set,
+// FG_HAP_FILE answered as a text and the input frequency statistics as
+// doubles.  Identifier 24114, the help-text query, has no row; the engine
+// answers it.  Each block has the rows the profile has (birch's, or its
+// carrier's: without shading for ginkgo and tupelo, gray with the noise
+// filter for cedar and poplar, without white balance or shading for walnut).
 #include <vector>
 
 #include "birch/tables/BirchCarried.h"
-#include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
-#include "params/ParameterIds.h"
 
 namespace qx {
 namespace birch {
 
-namespace {
-
-constexpr ValueForm kDouble = ValueForm::Double;
-constexpr ValueForm kPointer = ValueForm::Pointer;
-
-}  // namespace
-
 std::vector<ParameterDef> parameters(const AppletProfile& profile) {
-  return joinRows<ParameterDef>({
-      area::acquisitionParameters(profile, kPointer),
-      area::lutParameters(profile),
-      area::whiteBalanceParameters(profile),
-      area::shadingParameters(profile),
-      area::areaTriggerParameters(profile, kDouble),
-      area::legacyTriggerParameters(),
-  });
+  return area::areaParameters(profile, ValueForm::Pointer, ValueForm::Double);
 }
 
 }  // namespace birch

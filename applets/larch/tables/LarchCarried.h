@@ -1,9 +1,9 @@
-// larch's carryable tables: its parameter set and help texts; its other tables
-// are the shared whole tables of the area applets.  They name runtime handlers,
-// shared fragments and identifiers only, so they are compiled once
-// (larch_tables) and linked by larch and by the applets that carry them
-// (linden, maple), each of which brings its own profile and names its own
-// handlers (frame/engine/CarriedTables.h).
+// larch's carryable table: its parameter set; its other tables are the shared
+// whole tables of the area applets.  It names runtime handlers, shared
+// fragments and identifiers only, so it is compiled once (larch_tables) and
+// linked by larch and by the applets that carry it (linden, maple), each of
+// which brings its own profile and names its own handlers
+// (frame/engine/CarriedTables.h).
 #ifndef QX_APPLETS_LARCH_TABLES_LARCH_CARRIED_H
 #define QX_APPLETS_LARCH_TABLES_LARCH_CARRIED_H
 

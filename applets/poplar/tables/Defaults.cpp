@@ -21,7 +21,7 @@ std::vector<DefaultStep> defaults(const AppletProfile& profile) {
       area::cameraPortDefaults(profile),
       area::generatorDefaults(),
       area::imageSelectorDefaults(),
-      {portDefault(FG_NOISEFILTER, 0)},  // FG_OFF
+      area::noiseFilterDefaults(profile),
       {portDefault(FG_LUT_TYPE, 3)},     // LUT_TYPE_PROCESSING
       area::shadingDefaults(profile, area::DeadPixelSwitch::Kept),
       area::areaTriggerDefaults(profile),

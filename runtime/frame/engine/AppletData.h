@@ -18,17 +18,20 @@
 
 #include <vector>
 
-// The tables an applet can carry for a relative (its tables/ folder; see
-// CarriedTables.h), each built for the profile it is given.
+// The table an applet can carry for a relative (its tables/ folder; see
+// CarriedTables.h), built for the profile it is given: its parameter set.
 #define QX_CARRIED_TABLE_FUNCTIONS                                                              \
-  std::vector<::qx::ParameterDef> parameters(const ::qx::AppletProfile&);   /* Parameters.cpp */      \
-  std::vector<::qx::HelpTextDef> helpTexts(const ::qx::AppletProfile&);     /* HelpTexts.cpp */
+  std::vector<::qx::ParameterDef> parameters(const ::qx::AppletProfile&);   /* Parameters.cpp */
 
-// The tables every applet states: the carryable ones, and those only the
-// applet itself has.  The defaults, description, configuration keys, events
-// and parameter states of an area applet are as a rule the shared whole
-// tables (area::areaDefaults, ... in frame/engine/area/AreaTables.h); an
-// applet with rows of its own there declares that table beside these:
+// The tables every applet with a parameter set of its own states: the
+// carryable one, and those only the applet itself has.  The help texts,
+// defaults, description, configuration keys, events and parameter states of
+// an area applet are as a rule the shared whole tables
+// (area::standardHelpTable<...>, area::areaDefaults, ... in
+// frame/engine/area/AreaTables.h); an applet with rows of its own there
+// declares that table beside these (in its tables/ folder where its carriers
+// take it too):
+//   std::vector<::qx::HelpTextDef> helpTexts(const ::qx::AppletProfile&);           // HelpTexts.cpp
 //   std::vector<::qx::DefaultStep> defaults(const ::qx::AppletProfile&);            // Defaults.cpp
 //   std::vector<::qx::DescriptionRow> description(const ::qx::AppletProfile&);      // Description.cpp
 //   std::vector<::qx::ConfigKey> configKeys(const ::qx::AppletProfile&);            // ConfigList.cpp

@@ -1,14 +1,14 @@
 // Carried tables: an applet that runs a relative's tables, or the shared
 // fragments, with a few handlers of its own.
 //
-// The relative keeps its carryable tables (parameters, help texts, and any
-// other table it has rows of its own in) in its tables/ folder; CMake compiles them once into <relative>_tables
-// (qx_add_applet_tables), and the carrier links those objects
-// (qx_add_applet(... CARRIES <relative>)).  The rows name runtime handlers,
-// shared fragments and identifiers only, so the carrier's own profile enters
-// at run time through them: the rows of a feature its profile lacks are not
-// there.  Where the applet's behaviour differs it names its own handler, as
-// data:
+// The relative keeps its carryable tables (its parameter set, and any other
+// table it has rows of its own in) in its tables/ folder; CMake compiles them
+// once into <relative>_tables (qx_add_applet_tables), and the carrier links
+// those objects (qx_add_applet(... CARRIES <relative>)).  The rows name
+// runtime handlers, shared fragments and identifiers only, so the carrier's
+// own profile enters at run time through them: the rows of a feature its
+// profile lacks are not there.  Where the applet's behaviour differs it names
+// its own handler, as data:
 //
 //   std::vector<ParameterDef> parameters(const AppletProfile& profile) {
 //     return withHandlers(larch::parameters(profile),
@@ -16,9 +16,10 @@
 //                          {FG_PIXELDEPTH, nullptr, getPixelDepthEight}});  // nullptr: keep the row's
 //   }
 //
-// The other accessors are the relative's (larch::helpTexts, ...), the shared
-// whole tables (area::areaDefaults, ...) or the carrier's own (its design
-// paths, Info, profile, and any table that differs).
+// The other accessors are the relative's (poplar::defaults, ...), the shared
+// whole tables (area::standardHelpTable<larch::parameters>,
+// area::areaDefaults, ...) or the carrier's own (its design paths, Info,
+// profile, and any table that differs).
 // Because the configuration and default rows name parameters by identifier,
 // an override in the parameter table reaches set, get, defaults and
 // configuration load alike.
@@ -34,6 +35,12 @@
 #include "frame/engine/ParameterTable.h"
 
 namespace qx {
+
+struct AppletProfile;
+
+// A function that builds a parameter table for a profile: an applet's
+// accessor (birch::parameters), which tables of other kinds can be built over.
+using ParameterAccessor = std::vector<ParameterDef> (*)(const AppletProfile&);
 
 // A handler of the applet's own in place of the one a row of a shared
 // fragment or of a relative's table names.  A null member keeps the row's

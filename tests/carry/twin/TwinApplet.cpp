@@ -60,7 +60,7 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {twin::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
+      {twin::parameters, area::standardHelpTable<larch::parameters>, larch::designPaths, area::areaDefaults, larch::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       larch::profile());
   static const AppletDefinition definition = makeAppletDefinition(

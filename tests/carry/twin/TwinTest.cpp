@@ -31,7 +31,7 @@ class Twin : public applettest::AppletTest {
 
 TEST(TwinTables, AreLarchsButTheNamedHandlers) {
   const AppletTables relative = collectAppletTables(
-      {larch::parameters, larch::helpTexts, larch::designPaths, area::areaDefaults, larch::info,
+      {larch::parameters, area::standardHelpTable<larch::parameters>, larch::designPaths, area::areaDefaults, larch::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       larch::profile());
   size_t count = 0;

@@ -61,6 +61,11 @@ std::vector<ConfigKey> imageSelectorConfigKeys() {
   };
 }
 
+std::vector<ConfigKey> noiseFilterConfigKeys(const AppletProfile& profile) {
+  if (!profile.hasNoiseFilter) return {};
+  return {QX_CONFIG_KEY(FG_NOISEFILTER, kInt)};
+}
+
 // The LUT processing values and the custom LUT file take effect through the
 // FG_LUT_TYPE setter.
 std::vector<ConfigKey> lutConfigKeys() {
@@ -198,18 +203,31 @@ std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile) {
   return {finishStep(FG_SHADING_APPLY_SETTINGS, 1)};  // FG_APPLY
 }
 
-std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile) {
+namespace {
+
+// The whole list, with the triple-tap group of the banks form or of a region
+// operator.
+std::vector<ConfigKey> wholeConfigKeys(const AppletProfile& profile, bool regionOperator) {
   return withTripleTapGroup(joinRows<ConfigKey>({
       cameraPortConfigKeys(),
       profile.hasGenerator ? generatorConfigKeys() : std::vector<ConfigKey>{},
       imageSelectorConfigKeys(),
+      noiseFilterConfigKeys(profile),
       lutConfigKeys(),
       whiteBalanceConfigKeys(profile),
       shadingConfigKeys(profile),
       areaTriggerConfigKeys(profile),
       legacyTriggerConfigKeys(),
       shadingApplyStep(profile),
-  }), profile, false);
+  }), profile, regionOperator);
+}
+
+}  // namespace
+
+std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile) { return wholeConfigKeys(profile, false); }
+
+std::vector<ConfigKey> roiOperatorAreaConfigKeys(const AppletProfile& profile) {
+  return wholeConfigKeys(profile, true);
 }
 
 std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile) {

@@ -49,6 +49,11 @@ std::vector<DefaultStep> imageSelectorDefaults() {
   };
 }
 
+std::vector<DefaultStep> noiseFilterDefaults(const AppletProfile& profile) {
+  if (!profile.hasNoiseFilter) return {};
+  return {portDefault(FG_NOISEFILTER, 0)};  // FG_OFF
+}
+
 std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile) {
   std::vector<DefaultStep> rows;
   if (profile.hasBayer) rows.push_back(portDefault(FG_BAYERINIT, 2));  // RedFollowedByGreen
@@ -201,6 +206,7 @@ std::vector<DefaultStep> wholeDefaults(const AppletProfile& profile, bool tapSor
       cameraPort,
       generator,
       imageSelectorDefaults(),
+      noiseFilterDefaults(profile),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
       whiteBalanceDefaults(profile),
       shadingDefaults(profile),

@@ -173,7 +173,8 @@ std::vector<DescriptionRow> whiteBalanceDescription(const AppletProfile& profile
   return rows;
 }
 
-std::vector<DescriptionRow> noiseFilterDescription() {
+std::vector<DescriptionRow> noiseFilterDescription(const AppletProfile& profile) {
+  if (!profile.hasNoiseFilter) return {};
   return {
       categoryRow(0, "Noise Filter"),
       enumRow(1, "Noise Filter", QX_NODE(FG_NOISEFILTER), onOffTable, kReadWrite, 1, ""),
@@ -330,6 +331,7 @@ std::vector<DescriptionRow> areaDescription(const AppletProfile& profile) {
       areaTriggerDescription(profile),
       bufferDescription(),
       shadingDescription(profile),
+      noiseFilterDescription(profile),
       whiteBalanceDescription(profile),
       lutDescription(profile),
       processingDescription(profile),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/engine/NamePool.h"
+#include "profile/AppletProfile.h"
 #include "params/PortValues.h"
 
 namespace qx {
@@ -240,6 +241,27 @@ std::vector<DesignPath> shadingEnableDesignPaths() {
       {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
       {"Device1_Process1_Shading_EnableGain_Enable_Value", nullptr, 1},
   };
+}
+
+std::vector<DesignPath> noiseFilterDesignPaths(const AppletProfile& profile) {
+  if (!profile.hasNoiseFilter) return {};
+  const std::vector<DesignPath> select = {
+      {"Device1_Process0_NoiseFilter_Select_Value", nullptr, 0},
+      {"Device1_Process1_NoiseFilter_Select_Value", nullptr, 1},
+  };
+  const std::vector<DesignPath> deadPixelReplacement = {
+      {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},
+      {"Device1_Process1_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 1},
+  };
+  std::vector<DesignPath> rows;
+  auto takeCameras = [&rows, &profile](const std::vector<DesignPath>& from) {
+    for (const DesignPath& row : from)
+      if (row.port < profile.cameraCount) rows.push_back(row);
+  };
+  takeCameras(select);
+  if (profile.hasShading) takeCameras(shadingEnableDesignPaths());
+  takeCameras(deadPixelReplacement);
+  return rows;
 }
 
 }  // namespace area

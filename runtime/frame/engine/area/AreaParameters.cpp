@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "frame/engine/TableParts.h"
+#include "profile/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
 #include "params/DeadPixel.h"
@@ -12,7 +14,6 @@
 #include "params/Region.h"
 #include "params/Shading.h"
 #include "params/Trigger.h"
-#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {
@@ -132,6 +133,11 @@ std::vector<ParameterDef> lutParameters(const AppletProfile& profile) {
     QX_ROW(FG_PROCESSING_INVERT, kInt, setProcessingInvert, getProcessingInvert, 0, QX_PORT_FIELD(processingInvert)),
   });
   return rows;
+}
+
+std::vector<ParameterDef> noiseFilterParameters(const AppletProfile& profile) {
+  if (!profile.hasNoiseFilter) return {};
+  return {QX_ROW(FG_NOISEFILTER, kInt, setNoiseFilter, getNoiseFilter, 0, QX_PORT_FIELD(noiseFilter))};
 }
 
 std::vector<ParameterDef> whiteBalanceParameters(const AppletProfile& profile) {
@@ -263,6 +269,39 @@ std::vector<ParameterDef> legacyTriggerParameters() {
   rows.insert(rows.end(), lines.begin(), lines.end());
   rows.push_back(QX_ROW(FG_DIGIO_OUTPUT, kInt, setDigIoOutput, getDigIoOutput, 0, QX_PORT_FIELD(digIoOutput)));
   return rows;
+}
+
+std::vector<ParameterDef> areaParameters(const AppletProfile& profile, ValueForm hapFileForm,
+                                         ValueForm statisticsForm) {
+  return joinRows<ParameterDef>({
+      acquisitionParameters(profile, hapFileForm),
+      noiseFilterParameters(profile),
+      lutParameters(profile),
+      whiteBalanceParameters(profile),
+      shadingParameters(profile),
+      areaTriggerParameters(profile, statisticsForm),
+      legacyTriggerParameters(),
+  });
+}
+
+std::vector<ParameterDef> tapSortingAreaParameters(const AppletProfile& profile, ValueForm hapFileForm,
+                                                   ValueForm statisticsForm) {
+  return withHandlers(insertAfter(areaParameters(profile, hapFileForm, statisticsForm), FG_HEIGHT,
+                                  tapSortingParameters()),
+                      {{FG_WIDTH, setWidthCameraBounded, nullptr},
+                       {FG_HEIGHT, setHeightCameraBounded, nullptr},
+                       {FG_XOFFSET, setXOffsetCameraBounded, nullptr},
+                       {FG_YOFFSET, setYOffsetCameraBounded, nullptr}});
+}
+
+std::vector<ParameterDef> roiOperatorAreaParameters(const AppletProfile& profile, ValueForm hapFileForm,
+                                                    ValueForm statisticsForm) {
+  return withHandlers(areaParameters(profile, hapFileForm, statisticsForm),
+                      {{FG_CAMERA_LINK_CAMTYPE, setCameraLinkCamTypeReapplyingOffset, nullptr},
+                       {FG_WIDTH, setWidthRoiOperator, nullptr},
+                       {FG_HEIGHT, setHeightRoiOperator, nullptr},
+                       {FG_XOFFSET, setXOffsetRoiOperator, nullptr},
+                       {FG_YOFFSET, setYOffsetRoiOperator, nullptr}});
 }
 
 }  // namespace area

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "design/Design.h"
+#include "frame/engine/CarriedTables.h"
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/Defaults.h"
 #include "frame/engine/DescriptionTable.h"
@@ -44,10 +45,11 @@ enum class LutLayout : uint8_t { Rgb, Gray, Knee };
 LutLayout lutLayoutOf(const AppletProfile& profile);
 
 // The fragments of a feature follow the profile's flag for it: the Bayer
-// pattern (profile.hasBayer), the white-balance gains (hasWhiteBalance) and
-// shading correction (hasShading) give their rows only where the applet has
-// the feature, and none otherwise, so an applet and every applet carrying its
-// tables join the same fragments whatever they have.  The shading rows of an
+// pattern (profile.hasBayer), the white-balance gains (hasWhiteBalance),
+// shading correction (hasShading) and the median noise filter
+// (hasNoiseFilter) give their rows only where the applet has the feature, and
+// none otherwise, so an applet and every applet carrying its tables join the
+// same fragments whatever they have.  The shading rows of an
 // applet whose shading marks dead pixels carry the dead-pixel interpolation
 // switch and threshold (profile.shadingDeadPixels); the rows of an applet
 // whose design has a test-pattern generator carry the generator's parameters,
@@ -68,6 +70,8 @@ std::vector<ParameterDef> generatorParameters();
 // The status rows, FG_CAMERA_LINK_CAMTYPE .. FG_PIXELDEPTH, the image
 // generator (where the profile has one) and the image selector.
 std::vector<ParameterDef> acquisitionParameters(const AppletProfile& profile, ValueForm hapFileForm);
+// FG_NOISEFILTER, which follows the image selector.
+std::vector<ParameterDef> noiseFilterParameters(const AppletProfile& profile);
 // FG_LUT_TYPE .. FG_PROCESSING_INVERT.
 std::vector<ParameterDef> lutParameters(const AppletProfile& profile);
 // FG_BAYERINIT (with a Bayer stage), then the white-balance gains in their
@@ -89,11 +93,30 @@ std::vector<ParameterDef> cameraControlParameters(const AreaLayout& layout);
 // FG_TRIGGER_LEGACY_MODE and the legacy trigger parameters.
 std::vector<ParameterDef> legacyTriggerParameters();
 
+// The whole parameter set of an area applet, in index order: the acquisition
+// rows, the noise filter, the LUT, the Bayer pattern and white balance,
+// shading, the trigger system and the legacy trigger parameters, each block
+// with the rows the profile has.  An applet's Parameters.cpp names it with
+// its value forms (`hapFileForm` as statusParameters takes it,
+// `statisticsForm` as areaTriggerParameters does).
+std::vector<ParameterDef> areaParameters(const AppletProfile& profile, ValueForm hapFileForm,
+                                         ValueForm statisticsForm);
+// The same with a tap-sorting stage: the camera size and tap geometry after
+// FG_HEIGHT, and the region kept inside the camera image (the camera-bounded
+// setters of params/Region.h).
+std::vector<ParameterDef> tapSortingAreaParameters(const AppletProfile& profile, ValueForm hapFileForm,
+                                                   ValueForm statisticsForm);
+// The same with a triple-tap camera and a ROI operator: the camera type
+// re-applies the x offset, and the region takes the ROI operator's setters.
+std::vector<ParameterDef> roiOperatorAreaParameters(const AppletProfile& profile, ValueForm hapFileForm,
+                                                    ValueForm statisticsForm);
+
 // ---- help texts (AreaHelpTexts.cpp): the texts more than one applet gives
 // in the same words, each written once.  An applet's help table is
 // helpTextsByName (CarriedTables.h) over its parameters: its own rows first,
 // then the fragments below that word the rest as it does, the standard texts
-// last.
+// last.  An applet without rows of its own names a whole help table
+// (standardHelpTable, tapSortingHelpTable below).
 
 // The standard texts: one row for every parameter in the words alder, larch
 // and poplar give it, which their kin and sequoia share (the white-balance
@@ -126,8 +149,8 @@ std::vector<DescriptionRow> bufferDescription();
 std::vector<DescriptionRow> shadingDescription(const AppletProfile& profile);
 // "White Balance" with the gains in their stage's order, then "Bayer Filter".
 std::vector<DescriptionRow> whiteBalanceDescription(const AppletProfile& profile);
-// "Noise Filter", of the gray applets whose design filters noise.
-std::vector<DescriptionRow> noiseFilterDescription();
+// "Noise Filter".
+std::vector<DescriptionRow> noiseFilterDescription(const AppletProfile& profile);
 // "Lookup Table" of the profile's LUT.
 std::vector<DescriptionRow> lutDescription(const AppletProfile& profile);
 // "Processing": the gain up to the profile's maximum; the nodes start
@@ -146,6 +169,8 @@ std::vector<DefaultStep> cameraPortDefaults(const AppletProfile& profile);
 // The image generator's values (the register clear is the applet's to place).
 std::vector<DefaultStep> generatorDefaults(int32_t width = 1024, int32_t height = 1024);
 std::vector<DefaultStep> imageSelectorDefaults();
+// The noise filter starts off.
+std::vector<DefaultStep> noiseFilterDefaults(const AppletProfile& profile);
 // The Bayer pattern (RedFollowedByGreen), then the three white-balance gains
 // 1.0 in their stage's order.
 std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile);
@@ -176,6 +201,7 @@ constexpr int32_t kRegionGroup = FG_WIDTH;
 std::vector<ConfigKey> cameraPortConfigKeys();
 std::vector<ConfigKey> generatorConfigKeys();  // kept with port 0
 std::vector<ConfigKey> imageSelectorConfigKeys();
+std::vector<ConfigKey> noiseFilterConfigKeys(const AppletProfile& profile);
 // The rows of a list that a profile's triple-tap camera type couples: the
 // camera type writes the triple-tap routing with the image source
 // (FG_GEN_ENABLE), and with a region operator (`regionOperator`) places the
@@ -212,6 +238,10 @@ std::vector<DesignPath> tripleTapCameraDesignPaths();
 std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
 std::vector<DesignPath> shadingEnableDesignPaths();
+// The noise filter's switch, the shading switches (with shading) and the
+// switch of the dead-pixel replacement in the noise-filter stage, each for
+// every camera of the profile; none without a noise filter.
+std::vector<DesignPath> noiseFilterDesignPaths(const AppletProfile& profile);
 // The trigger system's generators, inputs, statistics and outputs.
 std::vector<DesignPath> areaTriggerDesignPaths(const AppletProfile& profile);
 // The same for a layout (AreaLayout.h).
@@ -342,30 +372,51 @@ std::vector<ParameterStateStep> areaParameterStates(const AppletProfile& profile
 
 // ---- whole tables
 //
-// An area applet whose defaults, description, configuration keys or events
-// have no rows of its own names these in its definition (and needs no file of
-// its own); the profile's feature flags choose the rows.  areaParameterStates
-// above and areaCameraEvents(profile) serve the same way.
+// An area applet whose help texts, defaults, description, configuration keys
+// or events have no rows of its own names these in its definition (and needs
+// no file of its own); the profile's feature flags choose the rows.
+// areaParameterStates above and areaCameraEvents(profile) serve the same way.
+
+// The help texts of the parameter table `Parameters` (the applet's own
+// accessor or a relative's), in its order, for an applet that words every
+// parameter as the standard texts do:
+//   collectAppletTables({aspen::parameters, area::standardHelpTable<aspen::parameters>, ...}, ...)
+template <ParameterAccessor Parameters>
+std::vector<HelpTextDef> standardHelpTable(const AppletProfile& profile) {
+  return helpTextsByName(Parameters(profile), {standardHelpTexts()});
+}
+// The same for an applet with a tap-sorting stage: the region, camera size,
+// tap geometry and FG_OVERFLOW in the tap-sorting applets' words, every other
+// parameter with the standard text.
+template <ParameterAccessor Parameters>
+std::vector<HelpTextDef> tapSortingHelpTable(const AppletProfile& profile) {
+  return helpTextsByName(Parameters(profile),
+                         {tapSortingHelpTexts(), tapSortingOverflowHelpTexts(), standardHelpTexts()});
+}
 
 // The image generator's register clear, the camera port, the generator, the
-// image selector, the LUT type (processing), white balance, shading, the
-// trigger system and the legacy trigger parameters, then the kept values.
+// image selector, the noise filter, the LUT type (processing), white balance,
+// shading, the trigger system and the legacy trigger parameters, then the
+// kept values.
 std::vector<DefaultStep> areaDefaults(const AppletProfile& profile);
 // The same for an applet with a tap-sorting stage: its camera size and tap
 // geometry after the region's height (the region is checked against the
 // constructor's camera size), and the generator starting at 2048 x 512.
 std::vector<DefaultStep> tapSortingAreaDefaults(const AppletProfile& profile);
 // "Camera Link" and "ROI", "Trigger", "Overflow" and "Image Selector",
-// shading, white balance and Bayer filter, the LUT, processing, the output
-// format, the camera simulator and "Miscellaneous".
+// shading, the noise filter, white balance and Bayer filter, the LUT,
+// processing, the output format, the camera simulator and "Miscellaneous".
 std::vector<DescriptionRow> areaDescription(const AppletProfile& profile);
 // The same with the "Tap Geometry" category between "Camera Link" and "ROI".
 std::vector<DescriptionRow> tapSortingAreaDescription(const AppletProfile& profile);
-// The camera port, the image generator, the image selector, the LUT, white
-// balance, shading, the trigger system, the legacy trigger parameters and
-// the shading apply step, with the triple-tap group of the banks form
-// (withTripleTapGroup).
+// The camera port, the image generator, the image selector, the noise
+// filter, the LUT, white balance, shading, the trigger system, the legacy
+// trigger parameters and the shading apply step, with the triple-tap group
+// of the banks form (withTripleTapGroup).
 std::vector<ConfigKey> areaConfigKeys(const AppletProfile& profile);
+// The same with the triple-tap group of a ROI operator: the camera type and
+// the image source are taken with the region.
+std::vector<ConfigKey> roiOperatorAreaConfigKeys(const AppletProfile& profile);
 // The same with the camera size and tap geometry after the region's height.
 std::vector<ConfigKey> tapSortingAreaConfigKeys(const AppletProfile& profile);
 
