@@ -83,7 +83,7 @@ void copyOut(std::string_view value, char* out) {
 // of the text; the text is followed by a NUL as every std::string is.
 const char* lineAt(const std::string& text, size_t at, size_t* length, size_t* next) {
   const char* line = text.data() + at;
-  const size_t content = std::strcspn(line, "\n");
+  const size_t content = static_cast<size_t>(strchrnul(line, '\n') - line);
   const bool feed = line[content] == '\n';
   *length = content + (feed ? 1 : 0);
   *next = std::min(at + content + 1, text.size());
