@@ -18,6 +18,10 @@ function(qx_add_applet_tables relative)
   add_library(${relative}_tables OBJECT ${QT_SOURCES})
   qx_applet_table_objects(carried "" "${QT_CARRIES}")
   set_target_properties(${relative}_tables PROPERTIES QX_CARRIED_OBJECTS "${carried}")
+  # For builds that compile the tables again with flags of their own (the
+  # fuzz targets): the sources, and the relatives they build on.
+  set_target_properties(${relative}_tables PROPERTIES
+    QX_TABLE_SOURCES "${QT_SOURCES}" QX_CARRIED_TABLES "${QT_CARRIES}")
   set_target_properties(${relative}_tables PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     C_VISIBILITY_PRESET hidden
@@ -61,7 +65,8 @@ endfunction()
 # qx_add_applet_tables).  CARRIES <y>: it links the relative's <y>_tables
 # (with the tables those build on) and names its own handlers with
 # withHandlers.  Either is kept as the target's QX_TABLE_OBJECTS property,
-# which qx_add_applet_tests reads.
+# which qx_add_applet_tests reads, and their names as QX_TABLES
+# (qx_applet_table_sources gives their sources).
 function(qx_add_applet name)
   cmake_parse_arguments(QA "" "HAPSRC;TABLES" "SOURCES;CARRIES" ${ARGN})
   qx_applet_table_objects(table_objects "${QA_TABLES}" "${QA_CARRIES}")
@@ -108,6 +113,31 @@ function(qx_add_applet name)
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/runtime/exports.map
     -Wl,--no-undefined -Wl,-Bsymbolic)
-  set_target_properties(${name} PROPERTIES QX_TABLE_OBJECTS "${table_objects}")
+  set_target_properties(${name} PROPERTIES QX_TABLE_OBJECTS "${table_objects}"
+    QX_TABLES "${QA_TABLES};${QA_CARRIES}")
   set_property(GLOBAL APPEND PROPERTY QX_APPLETS ${name})
+endfunction()
+
+# qx_applet_table_sources(<out> <applet>): the sources of every table library
+# the plug-in <applet> links (its TABLES and CARRIES, and the relatives those
+# build on), for a build that compiles them again with its own flags.  Call it
+# once every applet folder has been read.
+function(qx_applet_table_sources out applet)
+  get_target_property(pending ${applet} QX_TABLES)
+  set(seen "")
+  set(sources "")
+  while(pending)
+    list(POP_FRONT pending t)
+    if(t STREQUAL "" OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(own ${t}_tables QX_TABLE_SOURCES)
+    get_target_property(carried ${t}_tables QX_CARRIED_TABLES)
+    list(APPEND sources ${own})
+    if(carried)
+      list(APPEND pending ${carried})
+    endif()
+  endwhile()
+  set(${out} ${sources} PARENT_SCOPE)
 endfunction()
