@@ -123,7 +123,6 @@ class NameTable {
     const uint32_t slot = const_cast<NameTable*>(this)->slotOf(name);
     return slot == 0 ? kNone : slot - 1;
   }
-  size_t size() const { return names_.size(); }
 
  private:
   std::string_view view(Span s) const { return std::string_view(text_.data() + s.at, s.size); }
@@ -350,13 +349,11 @@ const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
 }
 
 const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* key,
-                                               size_t* length, size_t* lineAtOut,
-                                               size_t* sectionLine) {
+                                               size_t* length, size_t* lineStart) {
   const Index& idx = index();
   const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
   if (s == NameTable::kNone) return nullptr;
   const uint32_t header = idx.sectionLine[s];
-  if (sectionLine != nullptr) *sectionLine = header;
   const size_t keyLen = std::strlen(key);
   if (std::memchr(key, '=', keyLen) == nullptr) {
     const uint32_t k = idx.keys.find(std::string_view(key, keyLen));
@@ -365,7 +362,7 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
     const auto last = idx.keyLines.begin() + idx.keyStart[k + 1];
     const auto at = std::upper_bound(first, last, header);
     if (at == last) return nullptr;
-    if (lineAtOut != nullptr) *lineAtOut = *at;
+    if (lineStart != nullptr) *lineStart = *at;
     return idx.line(*at, length);
   }
   // A key holding '=' itself: the lines after the header are searched one by
@@ -376,7 +373,7 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
     const size_t at = next;
     const char* line = lineAt(idx.text, at, length, &next);
     if (*length > keyLen && std::memcmp(line, key, keyLen) == 0 && line[keyLen] == '=') {
-      if (lineAtOut != nullptr) *lineAtOut = at;
+      if (lineStart != nullptr) *lineStart = at;
       return line;
     }
   }
@@ -704,8 +701,8 @@ int Fg_ConfigFileParser::portValueInSection(int port, const char* key, std::stri
     if (at == last || *at >= sectionEnd_) return kKeyMissing;
     text = idx.line(*at, &length);
   } else {
-    size_t line = 0, header = 0;
-    text = findValueLine(section, key, &length, &line, &header);
+    size_t line = 0;
+    text = findValueLine(section, key, &length, &line);
     if (text == nullptr || line >= sectionEnd_) return kKeyMissing;
   }
   *value = valueOfKeyLine(text, length, keyLen);

@@ -147,9 +147,9 @@ class Fg_ConfigFileParser {
   void discardSave();
   const Index& index();
   // The value line of `key` after the header line `section`, or null; the
-  // offsets of that line and of the header line in the file's text.
+  // offset of that line in the file's text.
   const char* findValueLine(const char* section, const char* key, size_t* length,
-                            size_t* lineStart = nullptr, size_t* sectionLine = nullptr);
+                            size_t* lineStart = nullptr);
 
   ConfigLogSink* log_;
   std::FILE* file_ = nullptr;
