@@ -133,22 +133,40 @@ std::string paddedTo(const std::string& text, size_t target, bool blank) {
   return out;
 }
 
-std::string padded(const std::string& text, size_t factor) {
-  return paddedTo(text, text.size() * factor, false);
+// The applet's own file, saved to "plain.qcf" of a folder, and that file
+// padded (paddedTo) to the size `targetOf(its size)` gives, written beside it.
+struct PaddedFiles {
+  std::string plain, padded;  // their paths
+  size_t plainBytes = 0, paddedBytes = 0;
+};
+
+// Null when both files are written, else what failed.
+template <typename TargetOf>
+const char* writePaddedFiles(Started& s, const frametest::TempDir& dir, const char* paddedName,
+                             bool blank, TargetOf targetOf, PaddedFiles* out) {
+  out->plain = dir.file("plain.qcf");
+  out->padded = dir.file(paddedName);
+  if (s.x().Fg_saveConfig(s.cell(), out->plain.c_str()) != 0) return "Fg_saveConfig fails";
+  const std::string bytes = readFileOnce(out->plain);
+  const std::string text = paddedTo(bytes, targetOf(bytes.size()), blank);
+  out->plainBytes = bytes.size();
+  out->paddedBytes = text.size();
+  writeFileOnce(out->padded, text);
+  return nullptr;
 }
 
 void paddedLoad(benchmark::State& state, const std::string& path, size_t factor) {
   Started* s = startedFor(path);
   QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
   frametest::TempDir dir;
-  const std::string qcf = dir.file("plain.qcf");
-  const std::string big = dir.file("padded.qcf");
+  PaddedFiles files;
+  const char* failed = writePaddedFiles(
+      *s, dir, "padded.qcf", false, [factor](size_t plain) { return plain * factor; }, &files);
+  QX_BENCH_REQUIRE(state, failed == nullptr, failed);
   void** cell = s->cell();
   const auto load = s->x().Fg_loadConfig;
-  QX_BENCH_REQUIRE(state, s->x().Fg_saveConfig(cell, qcf.c_str()) == 0, "Fg_saveConfig fails");
-  const std::string bytes = readFileOnce(qcf);
-  const std::string padding = padded(bytes, factor);
-  writeFileOnce(big, padding);
+  const std::string& qcf = files.plain;
+  const std::string& big = files.padded;
   QX_BENCH_REQUIRE(state, load(cell, big.c_str()) == 0, "the padded file does not load");
   int failures = 0;
   PairedTimer timer;
@@ -158,11 +176,11 @@ void paddedLoad(benchmark::State& state, const std::string& path, size_t factor)
         [&] { failures += load(cell, big.c_str()) != 0; });
   QX_BENCH_REQUIRE(state, failures == 0, "Fg_loadConfig fails");
   timer.report(state);
-  state.counters["bytes"] = static_cast<double>(padding.size());
-  state.counters["plain_bytes"] = static_cast<double>(bytes.size());
+  state.counters["bytes"] = static_cast<double>(files.paddedBytes);
+  state.counters["plain_bytes"] = static_cast<double>(files.plainBytes);
   // CPU per byte of the padded file over CPU per byte of the plain one.
-  const double plainPerByte = timer.base().cpu / static_cast<double>(bytes.size());
-  const double paddedPerByte = timer.operation().cpu / static_cast<double>(padding.size());
+  const double plainPerByte = timer.base().cpu / static_cast<double>(files.plainBytes);
+  const double paddedPerByte = timer.operation().cpu / static_cast<double>(files.paddedBytes);
   state.counters["per_byte_ratio"] = plainPerByte > 0.0 ? paddedPerByte / plainPerByte : 0.0;
   state.counters["linear"] = state.counters["per_byte_ratio"] <= 3.0 ? 1 : 0;
 }
@@ -172,17 +190,15 @@ void largestFileLoad(benchmark::State& state, const std::string& path, bool blan
   Started* s = startedFor(path);
   QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
   frametest::TempDir dir;
-  const std::string qcf = dir.file("plain.qcf");
-  const std::string big = dir.file("largest.qcf");
+  const size_t size = smoke() ? size_t(4) << 20 : qx::Fg_ConfigFileParser::kMaxFileSize;
+  PaddedFiles files;
+  const char* failed =
+      writePaddedFiles(*s, dir, "largest.qcf", blank, [size](size_t) { return size; }, &files);
+  QX_BENCH_REQUIRE(state, failed == nullptr, failed);
+  QX_BENCH_REQUIRE(state, files.paddedBytes == size, "the file is not of the size");
   void** cell = s->cell();
   const auto load = s->x().Fg_loadConfig;
-  QX_BENCH_REQUIRE(state, s->x().Fg_saveConfig(cell, qcf.c_str()) == 0, "Fg_saveConfig fails");
-  const size_t size = smoke() ? size_t(4) << 20 : qx::Fg_ConfigFileParser::kMaxFileSize;
-  {
-    const std::string text = paddedTo(readFileOnce(qcf), size, blank);
-    QX_BENCH_REQUIRE(state, text.size() == size, "the file is not of the size");
-    writeFileOnce(big, text);
-  }
+  const std::string& big = files.padded;
   double peak = 0.0, cpu = 0.0;
   int64_t runs = 0;
   int failures = 0;
@@ -207,7 +223,8 @@ void largestFileLoad(benchmark::State& state, const std::string& path, bool blan
 
 int main(int argc, char** argv) {
   initialise(argc, argv);
-  for (const std::string& path : appletPlugins()) {
+  const std::vector<std::string> plugins = appletPlugins();
+  for (const std::string& path : plugins) {
     const std::string n = appletName(path);
     auto reg = [&](const std::string& name, auto fn) {
       return benchmark::RegisterBenchmark((name + "/" + n).c_str(), fn)
@@ -221,7 +238,6 @@ int main(int argc, char** argv) {
     reg("Fg_loadConfig(padded x70)", [path](benchmark::State& s) { paddedLoad(s, path, 70); });
   }
   // The largest file, for the first applet only (the reader is shared).
-  const std::vector<std::string> plugins = appletPlugins();
   if (!plugins.empty()) {
     const std::string path = plugins.front();
     for (bool blank : {true, false}) {

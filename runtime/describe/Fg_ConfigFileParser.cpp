@@ -78,15 +78,18 @@ void copyOut(std::string_view value, char* out) {
 }
 
 // The line that starts at `at` of the index's text: its length (with its
-// line feed, when it has one) and where the next line starts.  A line ends at
-// its line feed, at a NUL (which ends a line cut at a NUL byte) or at the end
-// of the text; the text is followed by a NUL as every std::string is.
-const char* lineAt(const std::string& text, size_t at, size_t* length, size_t* next) {
+// line feed, when it has one), where the next line starts and, when asked,
+// its length without the line feed.  A line ends at its line feed, at a NUL
+// (which ends a line cut at a NUL byte) or at the end of the text; the text
+// is followed by a NUL as every std::string is.
+const char* lineAt(const std::string& text, size_t at, size_t* length, size_t* next,
+                   size_t* contentLength = nullptr) {
   const char* line = text.data() + at;
   const size_t content = static_cast<size_t>(strchrnul(line, '\n') - line);
   const bool feed = line[content] == '\n';
   *length = content + (feed ? 1 : 0);
   *next = std::min(at + content + 1, text.size());
+  if (contentLength != nullptr) *contentLength = content;
   return line;
 }
 
@@ -120,7 +123,6 @@ class NameTable {
     const uint32_t slot = const_cast<NameTable*>(this)->slotOf(name);
     return slot == 0 ? kNone : slot - 1;
   }
-  size_t size() const { return names_.size(); }
 
  private:
   std::string_view view(Span s) const { return std::string_view(text_.data() + s.at, s.size); }
@@ -211,8 +213,8 @@ std::string readWhole(std::FILE* file, size_t limit) {
   return raw;
 }
 
-// Calls fn(start, length) for every line of the text; `length` counts the
-// line feed, when the line has one.
+// Calls fn(start, length, content) for every line of the text; `length`
+// counts the line feed, when the line has one, `content` does not.
 template <typename Fn>
 void forEachLine(const std::string& text, Fn&& fn) {
   size_t at = 0;
@@ -221,11 +223,46 @@ void forEachLine(const std::string& text, Fn&& fn) {
       ++at;
       continue;
     }
-    size_t length = 0, next = 0;
-    lineAt(text, at, &length, &next);
-    fn(static_cast<uint32_t>(at), length);
+    size_t length = 0, next = 0, content = 0;
+    lineAt(text, at, &length, &next, &content);
+    fn(static_cast<uint32_t>(at), length, content);
     at = next;
   }
+}
+
+// The key lines and section headers the index keeps, in the order of the
+// text.  `keyOf(name)` gives the number of a key line's key (the span before
+// its first '='), or NameTable::kNone to pass the line by; `keyLine(k, at)` is
+// called for the first line of key k after each header line, none before the
+// first header line; `header(at, name)` for every header line, with its name
+// trimmed.  A key line that is a header line itself counts before its header.
+// `knownKeys`: the number of keys known before the walk.
+template <typename KeyOf, typename KeyLine, typename Header>
+void walkIndexedLines(const std::string& text, size_t knownKeys, KeyOf&& keyOf,
+                      KeyLine&& keyLine, Header&& header) {
+  // Per key: the header count when its line was last kept.
+  std::vector<uint32_t> lastHeader(knownKeys, 0);
+  uint32_t headers = 0;
+  forEachLine(text, [&](uint32_t at, size_t length, size_t content) {
+    const char* line = text.data() + at;
+    if (headers > 0) {
+      if (const void* eq = std::memchr(line, '=', content)) {
+        const uint32_t k =
+            keyOf(Span{at, static_cast<uint32_t>(static_cast<const char*>(eq) - line)});
+        if (k != NameTable::kNone) {
+          if (k >= lastHeader.size()) lastHeader.resize(size_t(k) + 1, 0);
+          if (lastHeader[k] != headers) {
+            lastHeader[k] = headers;
+            keyLine(k, at);
+          }
+        }
+      }
+    }
+    if (content > 0 && line[0] == '[') {
+      header(at, trimmedHeader(line, length));
+      ++headers;
+    }
+  });
 }
 
 }  // namespace
@@ -272,80 +309,51 @@ const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
     text.resize(out);
   }
 
-  // Two passes over the lines: the first numbers the keys and sections and
+  // Two walks over the lines: the first numbers the keys and sections and
   // counts the key lines kept, the second files them, so that no array grows
-  // beyond what it holds.  A key line that is a header line itself counts
-  // before its header.
-  std::vector<uint32_t> lastHeader;  // per key: the header count when last kept
-  std::vector<uint32_t> kept;        // per key: lines kept
-  uint32_t headers = 0;
+  // beyond what it holds.
+  std::vector<uint32_t> kept;  // per key: lines kept
   uint32_t firstOfPrevious = NameTable::kNone;  // section whose first header came last
-  forEachLine(text, [&](uint32_t at, size_t length) {
-    const char* line = text.data() + at;
-    const size_t content = length - (length > 0 && line[length - 1] == '\n' ? 1 : 0);
-    if (headers > 0) {
-      if (const void* eq = std::memchr(line, '=', content)) {
-        const uint32_t k = idx->keys.add(
-            Span{at, static_cast<uint32_t>(static_cast<const char*>(eq) - line)});
-        if (k == kept.size()) {
-          kept.push_back(0);
-          lastHeader.push_back(0);
+  walkIndexedLines(
+      text, 0, [&](Span name) { return idx->keys.add(name); },
+      [&](uint32_t k, uint32_t) {
+        if (k == kept.size()) kept.push_back(0);
+        ++kept[k];
+      },
+      [&](uint32_t at, std::string_view name) {
+        const uint32_t s = idx->sections.add(Span{static_cast<uint32_t>(name.data() - text.data()),
+                                                  static_cast<uint32_t>(name.size())});
+        if (firstOfPrevious != NameTable::kNone) idx->sectionEnd[firstOfPrevious] = at;
+        firstOfPrevious = NameTable::kNone;
+        if (s == idx->sectionLine.size()) {
+          idx->sectionLine.push_back(at);
+          idx->sectionEnd.push_back(Index::kNoLine);
+          firstOfPrevious = s;
         }
-        if (lastHeader[k] != headers) {
-          lastHeader[k] = headers;
-          ++kept[k];
-        }
-      }
-    }
-    if (content > 0 && line[0] == '[') {
-      const std::string_view name = trimmedHeader(line, length);
-      const uint32_t s = idx->sections.add(
-          Span{static_cast<uint32_t>(name.data() - text.data()), static_cast<uint32_t>(name.size())});
-      if (firstOfPrevious != NameTable::kNone) idx->sectionEnd[firstOfPrevious] = at;
-      firstOfPrevious = NameTable::kNone;
-      if (s == idx->sectionLine.size()) {
-        idx->sectionLine.push_back(at);
-        idx->sectionEnd.push_back(Index::kNoLine);
-        firstOfPrevious = s;
-      }
-      ++headers;
-    }
-  });
+      });
 
   idx->keyStart.assign(kept.size() + 1, 0);
   for (size_t k = 0; k < kept.size(); ++k) idx->keyStart[k + 1] = idx->keyStart[k] + kept[k];
   idx->keyLines.resize(idx->keyStart.back());
   std::vector<uint32_t>& fill = kept;  // per key: where its next line goes
   std::copy(idx->keyStart.begin(), idx->keyStart.end() - 1, fill.begin());
-  std::fill(lastHeader.begin(), lastHeader.end(), 0);
-  headers = 0;
-  forEachLine(text, [&](uint32_t at, size_t length) {
-    const char* line = text.data() + at;
-    const size_t content = length - (length > 0 && line[length - 1] == '\n' ? 1 : 0);
-    if (headers > 0) {
-      if (const void* eq = std::memchr(line, '=', content)) {
-        const uint32_t k = idx->keys.find(
-            std::string_view(line, static_cast<size_t>(static_cast<const char*>(eq) - line)));
-        if (lastHeader[k] != headers) {
-          lastHeader[k] = headers;
-          idx->keyLines[fill[k]++] = at;
-        }
-      }
-    }
-    if (content > 0 && line[0] == '[') ++headers;
-  });
+  walkIndexedLines(
+      text, kept.size(),
+      [&](Span name) {
+        return idx->keys.find(std::string_view(text.data() + name.at, name.size));
+      },
+      [&](uint32_t k, uint32_t at) { idx->keyLines[fill[k]++] = at; },
+      [](uint32_t, std::string_view) {});
   index_ = idx;
   return *index_;
 }
 
 const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* key,
-                                               size_t* length, size_t* lineAtOut,
-                                               size_t* sectionLine) {
+                                               size_t* length, size_t* lineStart) {
   const Index& idx = index();
   const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
   if (s == NameTable::kNone) return nullptr;
   const uint32_t header = idx.sectionLine[s];
-  if (sectionLine != nullptr) *sectionLine = header;
   const size_t keyLen = std::strlen(key);
   if (std::memchr(key, '=', keyLen) == nullptr) {
     const uint32_t k = idx.keys.find(std::string_view(key, keyLen));
@@ -354,7 +362,7 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
     const auto last = idx.keyLines.begin() + idx.keyStart[k + 1];
     const auto at = std::upper_bound(first, last, header);
     if (at == last) return nullptr;
-    if (lineAtOut != nullptr) *lineAtOut = *at;
+    if (lineStart != nullptr) *lineStart = *at;
     return idx.line(*at, length);
   }
   // A key holding '=' itself: the lines after the header are searched one by
@@ -365,7 +373,7 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
     const size_t at = next;
     const char* line = lineAt(idx.text, at, length, &next);
     if (*length > keyLen && std::memcmp(line, key, keyLen) == 0 && line[keyLen] == '=') {
-      if (lineAtOut != nullptr) *lineAtOut = at;
+      if (lineStart != nullptr) *lineStart = at;
       return line;
     }
   }
@@ -693,8 +701,8 @@ int Fg_ConfigFileParser::portValueInSection(int port, const char* key, std::stri
     if (at == last || *at >= sectionEnd_) return kKeyMissing;
     text = idx.line(*at, &length);
   } else {
-    size_t line = 0, header = 0;
-    text = findValueLine(section, key, &length, &line, &header);
+    size_t line = 0;
+    text = findValueLine(section, key, &length, &line);
     if (text == nullptr || line >= sectionEnd_) return kKeyMissing;
   }
   *value = valueOfKeyLine(text, length, keyLen);

@@ -14,13 +14,9 @@
 // line break (such a value could forge a section line).  The first failure is
 // kept: failed() stays true for the rest of the parser's life, so a caller
 // that writes many lines can check once at the end.  A save goes through
-// platform::ReplacementFile: into a regular file with a single name in a
-// folder the caller may write (or a new one) it goes to a new file beside it,
-// which close() renames over the target only when every write succeeded, so
-// a failed or abandoned save leaves the previous file as it was.  A target
-// the caller may not write, a looping link or a FIFO is refused; other
-// targets (several hard links, a folder the caller may not write, an owner
-// the caller cannot give, devices) are written in place.
+// platform::ReplacementFile (Platform.h says which targets it replaces,
+// writes in place or refuses): close() commits it only when every write
+// succeeded, and a failed or abandoned save is discarded.
 //
 // Reading: only a regular file is opened (without waiting: a FIFO or device
 // is not opened at all), once, and read once, at the first look-up - unless
@@ -147,9 +143,9 @@ class Fg_ConfigFileParser {
   void discardSave();
   const Index& index();
   // The value line of `key` after the header line `section`, or null; the
-  // offsets of that line and of the header line in the file's text.
+  // offset of that line in the file's text.
   const char* findValueLine(const char* section, const char* key, size_t* length,
-                            size_t* lineStart = nullptr, size_t* sectionLine = nullptr);
+                            size_t* lineStart = nullptr);
 
   ConfigLogSink* log_;
   std::FILE* file_ = nullptr;

@@ -389,7 +389,7 @@ int readLutSection(LutFile* file, const char* path, LutTable* table, const char*
                    int32_t maxElements) {
   if (!table) return kLutFileError;
   freeLutTable(table);
-  if (!file || !section || !LutFile::fileExists(path) || !file->openForReading(path))
+  if (!file || !section || !file->openForReading(path))
     return kLutFileError;
   try {
     std::FILE* f = file->handle();
@@ -443,7 +443,7 @@ int readKneeLutSection(LutFile* file, const char* path, KneeLutTable* table,
   if (!table) return kLutFileError;
   freeKneeLutTable(table);
   if (table->count < 0 || table->count > maxElements) return kLutFileError;
-  if (!file || !section || !LutFile::fileExists(path) || !file->openForReading(path))
+  if (!file || !section || !file->openForReading(path))
     return kLutFileError;
   try {
     Section s;

@@ -55,13 +55,11 @@ void freeKneeLutTable(KneeLutTable* table);
 // a FIFO, device or directory is not read (a reader answers its failure at
 // once instead of waiting for a writer).
 //
-// A file opened for writing is saved the way a configuration file is
-// (platform::ReplacementFile): mostly a new file beside the target, which
-// close() puts in the target's place only when every write succeeded, so a
-// failed save, or one whose holder goes away without closing, leaves the
-// previous file as it was.  A target the caller may not write, a looping
-// link or a FIFO is refused; a target with several hard links or in a folder
-// the caller may not write is written in place.
+// A file opened for writing is saved the way a configuration file is,
+// through platform::ReplacementFile (Platform.h says which targets it
+// replaces, writes in place or refuses): close() commits it only when every
+// write succeeded, and a failed save, or one whose holder goes away without
+// closing, is discarded.
 class LutFile {
  public:
   LutFile() = default;

@@ -4,6 +4,8 @@
 // a node of another kind is left alone.
 #include "params/Contract.h"
 
+#include <cstring>
+
 #include "context/HandlerContext.h"
 #include "describe/ParameterInfoNode.h"
 
@@ -11,54 +13,59 @@ namespace qx {
 
 namespace {
 
-// The node about to be changed; the description's revision moves on, so a
-// rendered description that showed the old limits is not handed out again.
-ParameterInfoNode* findNode(HandlerContext& applet, int port, int id) {
-  ParameterInfoNode* node = applet.parameterNode(port, id);
-  if (node != nullptr) applet.noteDescriptionChange();
-  return node;
+// Writes one field of a description node.  The description's revision moves
+// on only when the field's bytes change, so a rendered description that
+// showed the old value is not handed out again, and one written over with
+// the value it shows still is.  Bytes, not values, are compared: 0.0 over
+// -0.0 renders differently and is a change.
+template <typename T>
+void writeNodeField(HandlerContext& applet, T& field, T value) {
+  if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+  field = value;
+  applet.noteDescriptionChange();
 }
 
 }  // namespace
 
 void setNodeAccess(HandlerContext& applet, int port, int id, int accessMode) {
-  if (ParameterInfoNode* node = findNode(applet, port, id)) node->accessMode = accessMode;
+  if (ParameterInfoNode* node = applet.parameterNode(port, id))
+    writeNodeField(applet, node->accessMode, static_cast<int32_t>(accessMode));
 }
 
 void setNodeMinU32(HandlerContext& applet, int port, int id, uint32_t min) {
-  ParameterInfoNode* node = findNode(applet, port, id);
+  ParameterInfoNode* node = applet.parameterNode(port, id);
   if (node == nullptr) return;
   switch (node->kind) {
-    case PI_INT: node->data.u32.min = min; break;
-    case PI_SIGNED_INT: node->data.i32.min = static_cast<int32_t>(min); break;
-    case PI_INT64: node->data.u64.min = min; break;
-    case PI_SIGNED_INT64: node->data.i64.min = static_cast<int64_t>(min); break;
+    case PI_INT: writeNodeField(applet, node->data.u32.min, min); break;
+    case PI_SIGNED_INT: writeNodeField(applet, node->data.i32.min, static_cast<int32_t>(min)); break;
+    case PI_INT64: writeNodeField(applet, node->data.u64.min, static_cast<uint64_t>(min)); break;
+    case PI_SIGNED_INT64: writeNodeField(applet, node->data.i64.min, static_cast<int64_t>(min)); break;
     default: break;
   }
 }
 
 void setNodeMaxU32(HandlerContext& applet, int port, int id, uint32_t max) {
-  ParameterInfoNode* node = findNode(applet, port, id);
+  ParameterInfoNode* node = applet.parameterNode(port, id);
   if (node == nullptr) return;
   switch (node->kind) {
-    case PI_INT: node->data.u32.max = max; break;
-    case PI_SIGNED_INT: node->data.i32.max = static_cast<int32_t>(max); break;
-    case PI_INT64: node->data.u64.max = max; break;
-    case PI_SIGNED_INT64: node->data.i64.max = static_cast<int64_t>(max); break;
+    case PI_INT: writeNodeField(applet, node->data.u32.max, max); break;
+    case PI_SIGNED_INT: writeNodeField(applet, node->data.i32.max, static_cast<int32_t>(max)); break;
+    case PI_INT64: writeNodeField(applet, node->data.u64.max, static_cast<uint64_t>(max)); break;
+    case PI_SIGNED_INT64: writeNodeField(applet, node->data.i64.max, static_cast<int64_t>(max)); break;
     default: break;
   }
 }
 
 void setNodeMinDouble(HandlerContext& applet, int port, int id, double min) {
-  ParameterInfoNode* node = findNode(applet, port, id);
+  ParameterInfoNode* node = applet.parameterNode(port, id);
   if (node == nullptr) return;
-  if (node->kind == PI_DOUBLE) node->data.dbl.min = min;
+  if (node->kind == PI_DOUBLE) writeNodeField(applet, node->data.dbl.min, min);
 }
 
 void setNodeMaxDouble(HandlerContext& applet, int port, int id, double max) {
-  ParameterInfoNode* node = findNode(applet, port, id);
+  ParameterInfoNode* node = applet.parameterNode(port, id);
   if (node == nullptr) return;
-  if (node->kind == PI_DOUBLE) node->data.dbl.max = max;
+  if (node->kind == PI_DOUBLE) writeNodeField(applet, node->data.dbl.max, max);
 }
 
 }  // namespace qx

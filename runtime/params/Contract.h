@@ -105,6 +105,7 @@ inline int checkStoredText(const char* text) {
 
 // Parameter states: access flags and limits of a parameter's description node
 // of one port.  A missing port or node changes nothing; nothing is thrown.
+// The description's revision moves on only when a flag or limit changes.
 void setNodeAccess(HandlerContext& applet, int port, int id, int accessMode);
 void setNodeMinU32(HandlerContext& applet, int port, int id, uint32_t min);
 void setNodeMaxU32(HandlerContext& applet, int port, int id, uint32_t max);

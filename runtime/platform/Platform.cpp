@@ -147,15 +147,20 @@ int openWithoutWaiting(const char* path, int access) {
   return fd;
 }
 
+// Clears O_NONBLOCK of a descriptor opened without waiting: from here on its
+// reads and writes wait, as those of any stream do.  False when that fails.
+bool waitFromNowOn(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  return flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
 }  // namespace
 
 int openRegularFile(const char* path, bool update) {
   const int fd = openWithoutWaiting(path, update ? O_RDWR : O_RDONLY);
   if (fd < 0) return -1;
   struct stat st {};
-  const int flags = fcntl(fd, F_GETFL);
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-      fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !waitFromNowOn(fd)) {
     close(fd);
     return -1;
   }
@@ -224,17 +229,6 @@ bool pathHoldsDescriptor(const char* path, int descriptor) {
 // ---- files written whole
 
 namespace {
-
-// Opens an existing file for writing the way a stream opened for writing
-// would, but without truncating it and without waiting: a FIFO without a
-// reader fails at once instead of blocking.  -1 with errno on failure.
-int openExistingForWriting(const char* path) {
-  int fd;
-  do {
-    fd = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
 
 // The name of the file `path` reaches once the links of its last part are
 // followed, as opening it would follow them; the file need not exist (a link
@@ -329,10 +323,7 @@ bool ReplacementFile::takeOver(int fd, const struct stat& target) {
 }
 
 std::FILE* ReplacementFile::writeInPlace(int fd, bool regular) {
-  // From here on the writes wait, as those of any stream do.
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-      (regular && ftruncate(fd, 0) != 0)) {
+  if (!waitFromNowOn(fd) || (regular && ftruncate(fd, 0) != 0)) {
     close(fd);
     return nullptr;
   }
@@ -347,7 +338,10 @@ std::FILE* ReplacementFile::open(const char* path) {
   // A FIFO is never opened: its writer would wait for a reader.
   struct stat st {};
   if (stat(path, &st) == 0 && S_ISFIFO(st.st_mode)) return nullptr;
-  const int fd = openExistingForWriting(path);
+  // An existing file is opened for writing as a stream would open it, but
+  // without truncating it and without waiting: a FIFO without a reader fails
+  // at once instead of blocking.
+  const int fd = openWithoutWaiting(path, O_WRONLY);
   if (fd < 0) {
     // A file that is there but that the caller may not write, a link that
     // loops, a FIFO nobody reads, a folder: refused, nothing changes.

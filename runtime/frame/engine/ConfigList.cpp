@@ -19,10 +19,6 @@ namespace qx {
 
 namespace {
 
-// The longest text a file line carries back (the readers' buffers are 1024).
-constexpr size_t kLongestText = 1023;
-
-
 TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
   return tables != nullptr ? tables->configKeys : TableRef<ConfigKey>{};
@@ -135,11 +131,10 @@ bool readValue(const ConfigKey& k, Fg_ConfigFileParser& parser, int port, FileVa
 }
 
 // A text the writer can write and the reader gives back unchanged: one line
-// of at most 1023 characters (a quoted text may hold ';', '=' and
-// apostrophes).
+// of at most kMaxParameterText characters without a zero (a quoted text may
+// hold ';', '=' and apostrophes).
 bool textCarried(const std::string& text) {
-  return text.size() <= kLongestText && text.find_first_of("\r\n") == std::string::npos &&
-         text.find('\0') == std::string::npos;
+  return text.find('\0') == std::string::npos && checkStoredText(text.c_str()) == kOk;
 }
 
 // Whether a number lies in what the parameter's description of the port
@@ -244,10 +239,10 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, HandlerContext& applet
     }
     case ConfigFormat::Text: {
       // Texts are always taken from the value block: a text getter has no
-      // buffer length.  At most 1023 characters are written.
+      // buffer length.  At most kMaxParameterText characters are written.
       if (!f.present() || f.kind != FieldKind::Text) return false;
       const std::string& stored = *f.text(applet, port);
-      const std::string text = stored.substr(0, kLongestText);
+      const std::string text = stored.substr(0, kMaxParameterText);
       return parser.writeConfigFile(k.key, text.c_str()) == 0;
     }
     case ConfigFormat::None:
