@@ -1,7 +1,7 @@
-// Back end of a port's trigger chain: the camera-control lines (four) and the
-// trigger outputs (four or eight), as many of each as the applet profile has,
-// each a source select with a polarity inverter, plus the output statistics
-// and the output-event source.
+// Back end of a port's trigger chain: the camera-control lines (none to four)
+// and the trigger outputs (four or eight), as many of each as the applet
+// profile has, each a source select with a polarity inverter, plus the output
+// statistics and the output-event source.
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
