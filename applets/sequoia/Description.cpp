@@ -54,7 +54,6 @@ QX_TABLE(kAlignment, {"Left Aligned", 1, "FG_LEFT_ALIGNED"}, {"Right Aligned", 0
 
 #undef QX_TABLE
 
-constexpr double kTick = 0.016;  // microseconds
 const char* const kMicroseconds = "\xB5s";
 
 std::vector<DescriptionRow> ownRows(const AppletProfile& profile) {

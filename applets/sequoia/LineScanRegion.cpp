@@ -1,7 +1,9 @@
 // The region of interest of a line-scan camera port in lines (height and Y
 // offset: the memory window and the image heights of the trigger stage), and
 // the switches of its 12-to-16-bit lookup table.  Width and X offset within a
-// line take the shared ROI-operator form (params/Region.h).
+// line take the shared ROI-operator form (params/Region.h); height and Y
+// offset take its shared check, store and limit steps with writes of their
+// own.
 #include <cstdint>
 
 #include "LineScanInternal.h"
@@ -13,15 +15,10 @@ namespace sequoia {
 
 namespace {
 
-QX_DESIGN_KEY(dramYLengthKey, "Buffer_0_DRAM_A_0_YLength")
 QX_DESIGN_KEY(lutEnableKey, "LookupTable_EnableLUT_Value")
 
 constexpr int32_t kLutTypeCustom = 0;
 constexpr int32_t kLutTypeProcessing = 3;
-
-int checkUpper(uint32_t value, uint32_t limit, uint32_t other) {
-  return int64_t{value} > int64_t{limit} - int64_t{other} ? kErrRange : kOk;
-}
 
 void setProcessingAccess(HandlerContext& applet, int port) {
   const PortValues& pv = applet.portValues(port);
@@ -36,26 +33,20 @@ void setProcessingAccess(HandlerContext& applet, int port) {
 }  // namespace
 
 void setHeight(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  PortValues& pv = applet.portValues(port);
-  const AppletProfile& p = applet.profile();
   const uint32_t h = value.u;
-  const int valid = h < p.minHeight ? kErrRange : checkUpper(h, p.maxHeight, pv.yOffset);
-  const bool taken = setField(pv.height, h, valid, throwOnError, [&] {
-    writeU32(applet, dramYLengthKey(), port, h);
-    writeImageHeight(applet, port, pv.yOffset, h, lineValues(applet, port).imgTriggerMode);
+  region::setRegionValue(applet, port, region::Axis::Height, h, throwOnError, [&] {
+    region::writeBanks(applet, port, region::Axis::Height, h);
+    writeImageHeight(applet, port, applet.portValues(port).yOffset, h,
+                     lineValues(applet, port).imgTriggerMode);
   });
-  if (taken) updateYoffsetLimit(applet, port);
 }
 
 void setYOffset(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
-  PortValues& pv = applet.portValues(port);
   const uint32_t y = value.u;
-  const bool taken = setField(pv.yOffset, y, checkUpper(y, applet.profile().maxHeight, pv.height),
-                              throwOnError, [&] {
-                                writeImageHeight(applet, port, y, pv.height,
-                                                 lineValues(applet, port).imgTriggerMode);
-                              });
-  if (taken) updateHeightLimit(applet, port);
+  region::setRegionValue(applet, port, region::Axis::YOffset, y, throwOnError, [&] {
+    writeImageHeight(applet, port, y, applet.portValues(port).height,
+                     lineValues(applet, port).imgTriggerMode);
+  });
 }
 
 void setLutEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {

@@ -32,25 +32,15 @@ void getLine(HandlerContext& applet, int port, void* out) {
 // ---- line trigger system (LineTrigger.cpp)
 // Its fixed limits, which the description publishes too.  Times in
 // microseconds, whole multiples of the 16 ns design clock.
+constexpr double kTick = 0.016;            // one design clock
 constexpr double kMinTime = 1.024;         // 64 ticks: shortest period and exposure
 constexpr double kMaxExposure = 2097.136;  // 2^17 - 1 ticks, also the longest delay
 constexpr double kMaxPeriod = 4194.288;    // 2^18 - 1 ticks
 // Debouncing of a trigger input: one tick to 30 microseconds.
-constexpr double kDebouncingMin = 0.016;
+constexpr double kDebouncingMin = kTick;
 constexpr double kDebouncingMax = 30.0;
 // Line downscale and its phase: 1 to 255 pulses.
 constexpr int64_t kLineDownscaleMax = 255;
-
-// ---- image trigger and flash (ImageTrigger.cpp)
-// Gate delay and flash delay, in lines.
-constexpr int64_t kMaxDelayLines = 4095;
-// Lines of one image of the asynchronous multi-buffer trigger.
-constexpr int64_t kAsyncHeightMin = 8;
-constexpr int64_t kAsyncHeightMax = 16777216;
-
-// ---- output format (OutputFormat.cpp)
-// The custom right shift of the pixel, in bits.
-constexpr int64_t kMaxBitShiftRight = 15;
 void setLineTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setLinePeriode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setLineExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
@@ -72,6 +62,11 @@ void setSensorReadout(HandlerContext& applet, int port, ParamValue value, bool t
 void updateLineExposureLimit(HandlerContext& applet, int port);
 
 // ---- image trigger, flash, camera control, digital I/O (ImageTrigger.cpp)
+// Gate delay and flash delay, in lines.
+constexpr int64_t kMaxDelayLines = 4095;
+// Lines of one image of the asynchronous multi-buffer trigger.
+constexpr int64_t kAsyncHeightMin = 8;
+constexpr int64_t kAsyncHeightMax = 16777216;
 void setImgTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setImgTriggerOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void setFlashOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
@@ -97,6 +92,8 @@ void writeImageHeight(HandlerContext& applet, int port, uint32_t yOffset, uint32
                       int32_t mode);
 
 // ---- output format (OutputFormat.cpp)
+// The custom right shift of the pixel, in bits.
+constexpr int64_t kMaxBitShiftRight = 15;
 // Reads the port's output-format table from the design; never raises.
 void readOutputFormatTable(HandlerContext& applet, int port);
 void setFormat(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

@@ -16,7 +16,7 @@ namespace qx {
 
 namespace {
 
-constexpr double kHalfMaxFrequency = 62.5;
+constexpr double kHalfMaxFrequency = kGenFrequencyMax / 2;
 constexpr int64_t kMaxTicks = 65535;
 
 void putInt(void* out, int32_t v) {

@@ -142,7 +142,7 @@ bool trigger::triggerEventsFromQueue(int32_t mode) {
 void trigger::applyTriggerQueue(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.triggerQueueMode == 0) {
-    write64(applet, minimumPeriod(), port, kQueueOffMinimumPeriod);
+    applyMinimumPeriod(applet, port);
     write(applet, queueFullValue(), port, 1);
     write(applet, queueEnabled(), port, 0);
   } else {

@@ -143,9 +143,10 @@ bool triggerEventsFromQueue(int32_t mode);
 uint64_t minimumPeriodOf(const PortValues& pv);
 // Writes that period.
 void applyMinimumPeriod(HandlerContext& applet, int port);
-// Writes the stored queue mode of a port: off, the shortest minimum period, a
-// queue of one and the queue disabled; on, the minimum period of the stored
-// rate (through the rate setter), the full queue and the queue enabled.
+// Writes the stored queue mode of a port whose stored mode is fed by the
+// queue: off, the shortest minimum period (minimumPeriodOf), a queue of one
+// and the queue disabled; on, the minimum period of the stored rate (through
+// the rate setter), the full queue and the queue enabled.
 void applyTriggerQueue(HandlerContext& applet, int port);
 
 }  // namespace trigger

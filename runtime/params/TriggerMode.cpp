@@ -36,9 +36,11 @@ enum class Action : uint8_t {
   SlaveOff,           // S0
   PulseFormOn,        // P1
   PulseFormOff,       // P0
+  QueueMode,          // Q  the stored queue mode paces the generator
+  StoredRate,         // T  the stored rate paces the generator
 };
 
-constexpr int kMaxActions = 8;
+constexpr int kMaxActions = 9;
 using Actions = Action[kMaxActions];
 
 constexpr int32_t GEN = ATM_GENERATOR, EXT = ATM_EXTERNAL, SW = ATM_SOFTWARE,
@@ -50,7 +52,7 @@ constexpr A Oo = A::OutputsOff, Oi = A::OutputsOn, Op = A::OutputsOnIfParked,
             Gi = A::GeneratorStart, Go = A::GeneratorHold, R = A::Restart, C = A::ResetCounters,
             D = A::ClearInDownscale, E = A::ClearGenDownscale, X1 = A::ExternalOn,
             X0 = A::ExternalOff, S1 = A::SlaveOn, S0 = A::SlaveOff, P1 = A::PulseFormOn,
-            P0 = A::PulseFormOff;
+            P0 = A::PulseFormOff, Q = A::QueueMode, T = A::StoredRate;
 
 // State changes with the mode unchanged.
 struct StateChange {
@@ -90,37 +92,50 @@ struct ModeChange {
 // A port leaving synchronised mode while stopped leaves slave mode at once
 // (and holds its generator when it goes to generator mode, as the other modes
 // do), so that a later start does not run as camera 0's slave.
+//
+// Every mode change ends with the generator's pacing of the new mode in every
+// state, so that the design depends on the stored values alone: a mode fed by
+// the queue takes the stored queue mode (Q), and the free-running generator
+// the stored rate (T), which its start (G+) writes where the change starts it.
 const ModeChange kModeChanges[] = {
-    {ACT, GEN, EXT, {Oo, D, R, E, C, Oi, X1}},
-    {ACT, GEN, SW, {Oo, D, R, E, C, Oi}},
-    {ACT, GEN, SYNC, {Oo, S1, C, Oi, P1}},
+    {ACT, GEN, EXT, {Oo, D, R, E, C, Oi, X1, Q}},
+    {ACT, GEN, SW, {Oo, D, R, E, C, Oi, Q}},
+    {ACT, GEN, SYNC, {Oo, S1, C, Oi, P1, Q}},
     {ACT, EXT, GEN, {X0, Oo, C, Oi, Gi}},
-    {ACT, EXT, SW, {X0, Oo, D, R, E, C, Oi}},
-    {ACT, EXT, SYNC, {X0, Oo, S1, C, Oi, P1}},
+    {ACT, EXT, SW, {X0, Oo, D, R, E, C, Oi, Q}},
+    {ACT, EXT, SYNC, {X0, Oo, S1, C, Oi, P1, Q}},
     {ACT, SW, GEN, {Oo, C, Oi, Gi}},
-    {ACT, SW, EXT, {Oo, D, R, E, C, Oi, X1}},
-    {ACT, SW, SYNC, {Oo, S1, C, Oi, P1}},
+    {ACT, SW, EXT, {Oo, D, R, E, C, Oi, X1, Q}},
+    {ACT, SW, SYNC, {Oo, S1, C, Oi, P1, Q}},
     {ACT, SYNC, GEN, {Oo, S0, C, Oi, Gi}},
-    {ACT, SYNC, EXT, {Oo, S0, D, R, E, C, Oi, X1}},
-    {ACT, SYNC, SW, {Oo, S0, D, R, E, C, Oi}},
+    {ACT, SYNC, EXT, {Oo, S0, D, R, E, C, Oi, X1, Q}},
+    {ACT, SYNC, SW, {Oo, S0, D, R, E, C, Oi, Q}},
 
-    {ASYNC, GEN, SYNC, {S1, P0}},
-    {ASYNC, EXT, GEN, {Go}},
-    {ASYNC, EXT, SYNC, {S1, P0}},
-    {ASYNC, SW, GEN, {Go}},
-    {ASYNC, SW, SYNC, {S1, P0}},
-    {ASYNC, SYNC, GEN, {S0, Go}},
-    {ASYNC, SYNC, EXT, {S0}},
-    {ASYNC, SYNC, SW, {S0}},
+    {ASYNC, GEN, EXT, {Q}},
+    {ASYNC, GEN, SW, {Q}},
+    {ASYNC, GEN, SYNC, {S1, P0, Q}},
+    {ASYNC, EXT, GEN, {Go, T}},
+    {ASYNC, EXT, SW, {Q}},
+    {ASYNC, EXT, SYNC, {S1, P0, Q}},
+    {ASYNC, SW, GEN, {Go, T}},
+    {ASYNC, SW, EXT, {Q}},
+    {ASYNC, SW, SYNC, {S1, P0, Q}},
+    {ASYNC, SYNC, GEN, {S0, Go, T}},
+    {ASYNC, SYNC, EXT, {S0, Q}},
+    {ASYNC, SYNC, SW, {S0, Q}},
 
-    {SYNCST, GEN, SYNC, {Oo, S1, P0}},
-    {SYNCST, EXT, GEN, {Go}},
-    {SYNCST, EXT, SYNC, {Oo, S1, P0}},
-    {SYNCST, SW, GEN, {Go}},
-    {SYNCST, SW, SYNC, {Oo, S1, P0}},
-    {SYNCST, SYNC, GEN, {S0, Go}},
-    {SYNCST, SYNC, EXT, {S0}},
-    {SYNCST, SYNC, SW, {S0}},
+    {SYNCST, GEN, EXT, {Q}},
+    {SYNCST, GEN, SW, {Q}},
+    {SYNCST, GEN, SYNC, {Oo, S1, P0, Q}},
+    {SYNCST, EXT, GEN, {Go, T}},
+    {SYNCST, EXT, SW, {Q}},
+    {SYNCST, EXT, SYNC, {Oo, S1, P0, Q}},
+    {SYNCST, SW, GEN, {Go, T}},
+    {SYNCST, SW, EXT, {Q}},
+    {SYNCST, SW, SYNC, {Oo, S1, P0, Q}},
+    {SYNCST, SYNC, GEN, {S0, Go, T}},
+    {SYNCST, SYNC, EXT, {S0, Q}},
+    {SYNCST, SYNC, SW, {S0, Q}},
 };
 
 const Action* findActions(int32_t oldMode, int32_t oldState, int32_t newMode, int32_t newState) {
@@ -156,6 +171,12 @@ void runAction(HandlerContext& applet, int port, Action action) {
     case Action::SlaveOff: writeSynchronizeSlaveMode(applet, port, false); break;
     case Action::PulseFormOn: writePulseFormGeneratorsEnable(applet, port, true); break;
     case Action::PulseFormOff: writePulseFormGeneratorsEnable(applet, port, false); break;
+    case Action::QueueMode: applyTriggerQueue(applet, port); break;
+    case Action::StoredRate: {
+      const PortValues& pv = applet.portValues(port);
+      setTriggerFramesPerSecond(applet, port, ParamValue::ofDouble(reportedRate(pv)), true);
+      break;
+    }
   }
 }
 
@@ -286,28 +307,13 @@ void enableExternalTriggerParameterAccess(HandlerContext& applet, int port) {
 
 namespace {
 
-// The actions of a change and the generator's pacing of the new mode.
+// The actions of a change, in the order of its row.
 void runTransition(HandlerContext& applet, int port, int32_t oldMode, int32_t oldState,
                    int32_t newMode, int32_t newState) {
-  bool rateApplied = false;
-  if (const Action* actions = findActions(oldMode, oldState, newMode, newState)) {
-    for (int i = 0; i < kMaxActions && actions[i] != Action::None; ++i) {
-      runAction(applet, port, actions[i]);
-      if (actions[i] == Action::GeneratorStart || actions[i] == Action::Restart) rateApplied = true;
-    }
-  }
-  // The generator's pacing follows the new mode in every state, so that the
-  // design depends on the stored values alone: a mode fed by the queue takes
-  // the stored queue mode, and the free-running generator the stored rate
-  // (written by the start where the change starts it).
-  if (newMode != oldMode) {
-    if (triggerEventsFromQueue(newMode)) {
-      applyTriggerQueue(applet, port);
-    } else if (newMode == ATM_GENERATOR && triggerEventsFromQueue(oldMode) && !rateApplied) {
-      PortValues& pv = applet.portValues(port);
-      setTriggerFramesPerSecond(applet, port, ParamValue::ofDouble(reportedRate(pv)), true);
-    }
-  }
+  const Action* actions = findActions(oldMode, oldState, newMode, newState);
+  if (actions == nullptr) return;
+  for (int i = 0; i < kMaxActions && actions[i] != Action::None; ++i)
+    runAction(applet, port, actions[i]);
 }
 
 }  // namespace

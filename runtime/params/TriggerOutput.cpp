@@ -1,7 +1,7 @@
-// Back end of a port's trigger chain: the camera-control lines (four) and the
-// trigger outputs (four or eight), as many of each as the applet profile has,
-// each a source select with a polarity inverter, plus the output statistics
-// and the output-event source.
+// Back end of a port's trigger chain: the camera-control lines (none to four)
+// and the trigger outputs (four or eight), as many of each as the applet
+// profile has, each a source select with a polarity inverter, plus the output
+// statistics and the output-event source.
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
@@ -52,10 +52,10 @@ void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue 
   setField(pv.triggerOutSelect[known ? line : 0], v, validation, throwOnError, [&] {
     checkLine(line, lines);
     newTriggerGate(pv);
-    // While asynchronously stopped, or while the outputs rest at constant
-    // level for another reason, the line stays there; the value reaches the
-    // design when the outputs are switched on again.
-    if (pv.triggerState == TS_ASYNC_STOP || pv.triggerOutputsParked) return;
+    // While the outputs rest at constant level (as they do throughout an
+    // asynchronous stop) the line stays there; the value reaches the design
+    // when the outputs are switched on again.
+    if (pv.triggerOutputsParked) return;
     writeSelect(applet, port, outSelectKey(line), outPolarityKey(line), v);
   });
 }

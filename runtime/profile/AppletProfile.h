@@ -216,7 +216,7 @@ struct AppletProfile {
   Required<bool> hasNoiseFilter;
 
   // --- trigger system
-  Required<int> triggerOutputs;  // trigger outputs / camera-control selects per camera
+  Required<int> triggerOutputs;  // trigger outputs per camera (1 .. 8)
   Required<int> triggerProcess;  // design process of the trigger system ("Device1_Process<n>_Trigger_")
   // Rows of the pulse-form generator and camera-control select families per
   // camera (0 .. 4); every area design so far has four of each.
