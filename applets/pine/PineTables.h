@@ -1,9 +1,10 @@
 // The data of applet pine that is its own: its profile, design binding and
 // Info, and the handler it names in place of its relative's.  Its parameters
-// are birch's carried table and its defaults poplar's, built for pine's
-// profile (birch/tables/BirchCarried.h, poplar/tables/PoplarCarried.h); its
-// help texts and other tables are the shared whole tables of the area
-// applets.
+// are birch's carried table, built for pine's profile
+// (birch/tables/BirchCarried.h); its help texts and other tables are the
+// shared whole tables of the area applets, its defaults poplar's: those that
+// keep the dead-pixel switch at its initial value
+// (area::keptDeadPixelAreaDefaults).
 #ifndef QX_APPLETS_PINE_PINE_TABLES_H
 #define QX_APPLETS_PINE_PINE_TABLES_H
 
@@ -11,7 +12,6 @@
 
 #include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
-#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace pine {

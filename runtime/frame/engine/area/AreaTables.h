@@ -174,15 +174,13 @@ std::vector<DefaultStep> noiseFilterDefaults(const AppletProfile& profile);
 // The Bayer pattern (RedFollowedByGreen), then the three white-balance gains
 // 1.0 in their stage's order.
 std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile);
-std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile,
-                                         DeadPixelSwitch deadPixelSwitch = DeadPixelSwitch::Written);
+std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch);
 std::vector<DefaultStep> areaTriggerDefaults(const AppletProfile& profile);  // one select per output
 std::vector<DefaultStep> legacyTriggerDefaults();
 // Initial values only, never written.
 std::vector<DefaultStep> processingKeptDefaults();
 // The normalisation starts at the profile's maximum.
-std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile,
-                                             DeadPixelSwitch deadPixelSwitch = DeadPixelSwitch::Written);
+std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch);
 std::vector<DefaultStep> areaTriggerKeptDefaults();
 
 // ---- configuration keys, in file order (AreaConfigKeys.cpp)
@@ -399,6 +397,10 @@ std::vector<HelpTextDef> tapSortingHelpTable(const AppletProfile& profile) {
 // shading, the trigger system and the legacy trigger parameters, then the
 // kept values.
 std::vector<DefaultStep> areaDefaults(const AppletProfile& profile);
+// The same with the dead-pixel interpolation switch kept at its initial value
+// (among the kept values, taking effect at the next shading apply) instead of
+// written with the shading defaults (poplar, pine).
+std::vector<DefaultStep> keptDeadPixelAreaDefaults(const AppletProfile& profile);
 // The same for an applet with a tap-sorting stage: its camera size and tap
 // geometry after the region's height (the region is checked against the
 // constructor's camera size), and the generator starting at 2048 x 512.
