@@ -127,6 +127,10 @@ std::vector<HelpTextDef> standardHelpTexts();
 // The white-balance gains FG_SCALINGFACTOR_RED, _BLUE, _GREEN in the words
 // of the RGB applets.
 std::vector<HelpTextDef> rgbWhiteBalanceHelpTexts();
+// The gains in the words of the profile's white-balance stage: a stage of its
+// own (hasWhiteBalance without whiteBalanceInBayer) has the RGB applets'
+// words; a Bayer stage's gains have the standard texts, so no rows here.
+std::vector<HelpTextDef> whiteBalanceHelpTexts(const AppletProfile& profile);
 // FG_OVERFLOW as the tap-sorting applets word it: the text of FG_FILLLEVEL.
 std::vector<HelpTextDef> tapSortingOverflowHelpTexts();
 // The plain sentences birch and cedar give alike where the standard texts
@@ -377,19 +381,21 @@ std::vector<ParameterStateStep> areaParameterStates(const AppletProfile& profile
 
 // The help texts of the parameter table `Parameters` (the applet's own
 // accessor or a relative's), in its order, for an applet that words every
-// parameter as the standard texts do:
+// parameter as the standard texts do, the white-balance gains in the words of
+// the profile's stage (whiteBalanceHelpTexts):
 //   collectAppletTables({aspen::parameters, area::standardHelpTable<aspen::parameters>, ...}, ...)
 template <ParameterAccessor Parameters>
 std::vector<HelpTextDef> standardHelpTable(const AppletProfile& profile) {
-  return helpTextsByName(Parameters(profile), {standardHelpTexts()});
+  return helpTextsByName(Parameters(profile), {whiteBalanceHelpTexts(profile), standardHelpTexts()});
 }
 // The same for an applet with a tap-sorting stage: the region, camera size,
-// tap geometry and FG_OVERFLOW in the tap-sorting applets' words, every other
-// parameter with the standard text.
+// tap geometry and FG_OVERFLOW in the tap-sorting applets' words, the
+// white-balance gains in their stage's, every other parameter with the
+// standard text.
 template <ParameterAccessor Parameters>
 std::vector<HelpTextDef> tapSortingHelpTable(const AppletProfile& profile) {
-  return helpTextsByName(Parameters(profile),
-                         {tapSortingHelpTexts(), tapSortingOverflowHelpTexts(), standardHelpTexts()});
+  return helpTextsByName(Parameters(profile), {tapSortingHelpTexts(), tapSortingOverflowHelpTexts(),
+                                               whiteBalanceHelpTexts(profile), standardHelpTexts()});
 }
 
 // The image generator's register clear, the camera port, the generator, the
