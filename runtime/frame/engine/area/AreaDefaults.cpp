@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/WhiteBalanceOrder.h"
 #include "params/ParameterIds.h"
 #include "profile/AppletProfile.h"
 
@@ -62,10 +63,8 @@ std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile) {
   const DefaultStep red = portDefault(FG_SCALINGFACTOR_RED, 1.0);
   const DefaultStep green = portDefault(FG_SCALINGFACTOR_GREEN, 1.0);
   const DefaultStep blue = portDefault(FG_SCALINGFACTOR_BLUE, 1.0);
-  if (profile.whiteBalanceInBayer)
-    rows.insert(rows.end(), {green, red, blue});
-  else
-    rows.insert(rows.end(), {red, blue, green});
+  const std::vector<DefaultStep> gains = gainsInStageOrder(profile, red, green, blue);
+  rows.insert(rows.end(), gains.begin(), gains.end());
   return rows;
 }
 

@@ -75,8 +75,7 @@ std::vector<ParameterDef> noiseFilterParameters(const AppletProfile& profile);
 // FG_LUT_TYPE .. FG_PROCESSING_INVERT.
 std::vector<ParameterDef> lutParameters(const AppletProfile& profile);
 // FG_BAYERINIT (with a Bayer stage), then the white-balance gains in their
-// stage's order: green, red, blue in the Bayer stage; red, blue, green in a
-// white-balance stage of their own.
+// stage's order (gainsInStageOrder, WhiteBalanceOrder.h).
 std::vector<ParameterDef> whiteBalanceParameters(const AppletProfile& profile);
 // FG_SHADING_OFFSET_ENABLE .. FG_SHADING_APPLY_SETTINGS.
 std::vector<ParameterDef> shadingParameters(const AppletProfile& profile);
