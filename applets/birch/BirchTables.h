@@ -11,7 +11,7 @@
 namespace qx {
 namespace birch {
 
-QX_APPLET_TABLE_FUNCTIONS
+QX_APPLET_OWN_FUNCTIONS
 std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);  // HelpTexts.cpp
 
 }  // namespace birch

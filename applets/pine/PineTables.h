@@ -16,9 +16,7 @@
 namespace qx {
 namespace pine {
 
-const AppletProfile& profile();                                 // Profile.cpp
-std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                    // Info.cpp
+QX_APPLET_OWN_FUNCTIONS
 std::vector<ParameterDef> parameters(const AppletProfile& profile);  // Applet.cpp
 
 }  // namespace pine

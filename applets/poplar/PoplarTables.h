@@ -6,17 +6,13 @@
 #ifndef QX_APPLETS_POPLAR_POPLAR_TABLES_H
 #define QX_APPLETS_POPLAR_POPLAR_TABLES_H
 
-#include <vector>
-
 #include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace poplar {
 
-const AppletProfile& profile();                                     // Profile.cpp
-std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                        // Info.cpp
+QX_APPLET_OWN_FUNCTIONS
 
 }  // namespace poplar
 }  // namespace qx
