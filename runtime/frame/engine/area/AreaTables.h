@@ -5,8 +5,12 @@
 // values, shading correction and the whole area trigger system with its
 // legacy parameters.  Each block is written once here, as the rows of one
 // kind of table (parameters, help texts, description tree, defaults,
-// configuration keys, design paths, Info constants, parameter states); an
-// applet joins the fragments and its own rows in its order (TableParts.h).
+// configuration keys, design paths, Info constants, parameter states), and
+// the whole tables (areaParameters, standardHelpTable, areaDefaults, ...)
+// join the blocks in the area applets' order.  An applet names the whole
+// tables in its definition and joins fragments and rows of its own
+// (TableParts.h) only in the tables that are its own: its design paths and
+// Info, and a table where its rows differ.
 // Where applets differ inside a block, the fragment takes the applet profile
 // and reads the difference there (the camera and trigger layout, value
 // tables, limits, rows present or not), so a fact stands once, in the
