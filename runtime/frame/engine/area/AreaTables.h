@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "design/Design.h"
@@ -229,6 +230,9 @@ std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile);
 
 // ---- design paths, in resolution order (AreaDesignPaths.cpp)
 
+// "Device1_Process<camera>_<path>" of the camera's port, its name kept for
+// the life of the plug-in (BankDesignPaths.cpp).
+DesignPath cameraPath(int camera, const std::string& path);
 std::vector<DesignPath> rgbLutDesignPaths(int port);
 // The Bayer pattern of one port: white-balance stage, then demosaicing stage.
 std::vector<DesignPath> bayerInitDesignPaths(int port);
@@ -242,7 +246,9 @@ std::vector<DesignPath> triggerCameraDesignPaths(const AppletProfile& profile, i
 std::vector<DesignPath> tripleTapCameraDesignPaths();
 std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
-std::vector<DesignPath> shadingEnableDesignPaths();
+// The shading offset switch of every camera of the profile, then the gain
+// switch of every camera.
+std::vector<DesignPath> shadingEnableDesignPaths(const AppletProfile& profile);
 // The noise filter's switch, the shading switches (with shading) and the
 // switch of the dead-pixel replacement in the noise-filter stage, each for
 // every camera of the profile; none without a noise filter.
