@@ -1,7 +1,7 @@
-# qx_add_applet_tables(<relative> SOURCES <src>... [CARRIES <y>...])
+# qx_add_applet_tables(<relative> SOURCES <src>...)
 #
 # The tables of an applet that other applets carry (its parameter set, and
-# any other table with rows of the applet's own: help texts, defaults),
+# any other table with rows of the applet's own that its carriers take too),
 # compiled once into the object library <relative>_tables.  The rows name only
 # runtime handlers, shared fragments and identifiers, so the same objects
 # serve every plug-in that links them: each plug-in's copy of the runtime and
@@ -9,19 +9,12 @@
 # has of its own (withHandlers, frame/engine/CarriedTables.h).  The sources
 # include their headers from the applets folder
 # ("larch/tables/LarchCarried.h").
-#
-# CARRIES <y>: these tables build on a relative's (ginkgo's help texts are
-# taken for birch's parameters); every plug-in that links them links <y>'s
-# tables too, so a carrier names only the relative it takes tables from.
 function(qx_add_applet_tables relative)
-  cmake_parse_arguments(QT "" "" "SOURCES;CARRIES" ${ARGN})
+  cmake_parse_arguments(QT "" "" "SOURCES" ${ARGN})
   add_library(${relative}_tables OBJECT ${QT_SOURCES})
-  qx_applet_table_objects(carried "" "${QT_CARRIES}")
-  set_target_properties(${relative}_tables PROPERTIES QX_CARRIED_OBJECTS "${carried}")
   # For builds that compile the tables again with flags of their own (the
-  # fuzz targets): the sources, and the relatives they build on.
-  set_target_properties(${relative}_tables PROPERTIES
-    QX_TABLE_SOURCES "${QT_SOURCES}" QX_CARRIED_TABLES "${QT_CARRIES}")
+  # fuzz targets).
+  set_target_properties(${relative}_tables PROPERTIES QX_TABLE_SOURCES "${QT_SOURCES}")
   set_target_properties(${relative}_tables PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     C_VISIBILITY_PRESET hidden
@@ -33,16 +26,13 @@ function(qx_add_applet_tables relative)
 endfunction()
 
 # The table objects a plug-in takes from TABLES <x> (its own carryable
-# tables) or CARRIES <y> (a relative's): <x>_tables or <y>_tables, each with
-# the tables those build on (their CARRIES), and theirs in turn.  Name each
-# set once: a relative's own relatives come with it.
+# tables) or CARRIES <y> (a relative's): <x>_tables or <y>_tables.
 function(qx_applet_table_objects out tables carries)
   set(objects "")
   # Generator expressions: the relative's folder may come later in the
   # applet list (a missing <y>_tables is reported when the build is generated).
   foreach(t IN LISTS tables carries)
-    list(APPEND objects $<TARGET_OBJECTS:${t}_tables>
-      $<TARGET_GENEX_EVAL:${t}_tables,$<TARGET_PROPERTY:${t}_tables,QX_CARRIED_OBJECTS>>)
+    list(APPEND objects $<TARGET_OBJECTS:${t}_tables>)
   endforeach()
   set(${out} ${objects} PARENT_SCOPE)
 endfunction()
@@ -63,10 +53,9 @@ endfunction()
 #
 # TABLES <x>: the plug-in links its own carryable tables <x>_tables (made by
 # qx_add_applet_tables).  CARRIES <y>: it links the relative's <y>_tables
-# (with the tables those build on) and names its own handlers with
-# withHandlers.  Either is kept as the target's QX_TABLE_OBJECTS property,
-# which qx_add_applet_tests reads, and their names as QX_TABLES
-# (qx_applet_table_sources gives their sources).
+# and names its own handlers with withHandlers.  Either is kept as the
+# target's QX_TABLE_OBJECTS property, which qx_add_applet_tests reads, and
+# their names as QX_TABLES (qx_applet_table_sources gives their sources).
 function(qx_add_applet name)
   cmake_parse_arguments(QA "" "HAPSRC;TABLES" "SOURCES;CARRIES" ${ARGN})
   qx_applet_table_objects(table_objects "${QA_TABLES}" "${QA_CARRIES}")
@@ -113,31 +102,22 @@ function(qx_add_applet name)
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/runtime/exports.map
     -Wl,--no-undefined -Wl,-Bsymbolic)
+  set(tables ${QA_TABLES} ${QA_CARRIES})
   set_target_properties(${name} PROPERTIES QX_TABLE_OBJECTS "${table_objects}"
-    QX_TABLES "${QA_TABLES};${QA_CARRIES}")
+    QX_TABLES "${tables}")
   set_property(GLOBAL APPEND PROPERTY QX_APPLETS ${name})
 endfunction()
 
 # qx_applet_table_sources(<out> <applet>): the sources of every table library
-# the plug-in <applet> links (its TABLES and CARRIES, and the relatives those
-# build on), for a build that compiles them again with its own flags.  Call it
-# once every applet folder has been read.
+# the plug-in <applet> links (its TABLES and CARRIES), for a build that
+# compiles them again with its own flags.  Call it once every applet folder
+# has been read.
 function(qx_applet_table_sources out applet)
-  get_target_property(pending ${applet} QX_TABLES)
-  set(seen "")
+  get_target_property(tables ${applet} QX_TABLES)
   set(sources "")
-  while(pending)
-    list(POP_FRONT pending t)
-    if(t STREQUAL "" OR t IN_LIST seen)
-      continue()
-    endif()
-    list(APPEND seen ${t})
+  foreach(t IN LISTS tables)
     get_target_property(own ${t}_tables QX_TABLE_SOURCES)
-    get_target_property(carried ${t}_tables QX_CARRIED_TABLES)
     list(APPEND sources ${own})
-    if(carried)
-      list(APPEND pending ${carried})
-    endif()
-  endwhile()
+  endforeach()
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()

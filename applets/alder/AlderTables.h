@@ -10,7 +10,7 @@
 namespace qx {
 namespace alder {
 
-QX_APPLET_TABLE_FUNCTIONS
+QX_APPLET_OWN_FUNCTIONS
 
 }  // namespace alder
 }  // namespace qx

@@ -30,7 +30,7 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
       area::bankOverflowDesignPaths(profile),
       area::imageSelectorDesignPaths(),
       area::bayerWhiteBalanceDesignPaths(),
-      area::shadingEnableDesignPaths(),
+      area::shadingEnableDesignPaths(profile),
       area::areaTriggerDesignPaths(profile),
   });
 }

@@ -1,6 +1,7 @@
 // The data of applet birch, one function per table (each defined in the file
 // of its name), gathered into the applet's definition by Applet.cpp.  The
-// carryable tables live in tables/ (BirchCarried.h).
+// carryable table lives in tables/ (BirchCarried.h); the help texts are
+// birch's own.
 #ifndef QX_APPLETS_BIRCH_BIRCH_TABLES_H
 #define QX_APPLETS_BIRCH_BIRCH_TABLES_H
 
@@ -10,7 +11,8 @@
 namespace qx {
 namespace birch {
 
-QX_APPLET_TABLE_FUNCTIONS
+QX_APPLET_OWN_FUNCTIONS
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);  // HelpTexts.cpp
 
 }  // namespace birch
 }  // namespace qx

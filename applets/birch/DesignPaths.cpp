@@ -31,7 +31,7 @@ std::vector<DesignPath> designPaths(const AppletProfile& profile) {
           {"Device1_Process0_WhiteBalance_White_GreenCoefficient", nullptr, 0},
           {"Device1_Process1_WhiteBalance_White_GreenCoefficient", nullptr, 1},
       },
-      area::shadingEnableDesignPaths(),
+      area::shadingEnableDesignPaths(profile),
       area::areaTriggerDesignPaths(profile),
   });
 }

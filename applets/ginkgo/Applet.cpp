@@ -1,8 +1,10 @@
 // The definition of applet ginkgo: identity, hardware-applet image, profile,
 // tables and the engine operations that run over them.  ginkgo runs birch's
-// carried tables as they stand: its high-resolution limits reach the shared
-// handlers through ginkgo's profile, which has no shading, so birch's tables
-// have no shading rows for it; it names no handler of its own.
+// carried parameter table as it stands, with the shared help texts (the
+// white-balance gains in the words of its RGB stage): its high-resolution
+// limits reach the shared handlers through ginkgo's profile, which has no
+// shading, so birch's table has no shading rows for it; it names no handler
+// of its own.
 #include "GinkgoTables.h"
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
@@ -15,7 +17,8 @@ extern const unsigned long kHapImageSize;
 
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
-      {birch::parameters, ginkgo::helpTexts, ginkgo::designPaths, area::areaDefaults, ginkgo::info,
+      {birch::parameters, area::standardHelpTable<birch::parameters>,
+       ginkgo::designPaths, area::areaDefaults, ginkgo::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       ginkgo::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -1,22 +1,17 @@
 // The data of applet ginkgo that is its own: its profile, design binding and
-// Info.  Its help texts are in tables/ (GinkgoCarried.h); its parameters are
-// birch's carried table, built for ginkgo's profile
-// (birch/tables/BirchCarried.h); its other tables are the shared whole tables
-// of the area applets.
+// Info.  Its parameters are birch's carried table, built for ginkgo's profile
+// (birch/tables/BirchCarried.h); its help texts and other tables are the
+// shared whole tables of the area applets.
 #ifndef QX_APPLETS_GINKGO_GINKGO_TABLES_H
 #define QX_APPLETS_GINKGO_GINKGO_TABLES_H
 
-#include <vector>
-
+#include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
-#include "ginkgo/tables/GinkgoCarried.h"
 
 namespace qx {
 namespace ginkgo {
 
-const AppletProfile& profile();                                     // Profile.cpp
-std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                        // Info.cpp
+QX_APPLET_OWN_FUNCTIONS
 
 }  // namespace ginkgo
 }  // namespace qx

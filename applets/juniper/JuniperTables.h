@@ -5,17 +5,13 @@
 #ifndef QX_APPLETS_JUNIPER_JUNIPER_TABLES_H
 #define QX_APPLETS_JUNIPER_JUNIPER_TABLES_H
 
-#include <vector>
-
 #include "frame/engine/AppletData.h"
 #include "rowan/tables/RowanCarried.h"
 
 namespace qx {
 namespace juniper {
 
-const AppletProfile& profile();                                     // Profile.cpp
-std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                        // Info.cpp
+QX_APPLET_OWN_FUNCTIONS
 
 }  // namespace juniper
 }  // namespace qx

@@ -13,10 +13,8 @@
 namespace qx {
 namespace oak {
 
-const AppletProfile& profile();                                     // Profile.cpp
-std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);   // HelpTexts.cpp
-InfoRows info(const AppletProfile& profile);                        // Info.cpp
+QX_APPLET_OWN_FUNCTIONS
+std::vector<HelpTextDef> helpTexts(const AppletProfile& profile);  // HelpTexts.cpp
 
 }  // namespace oak
 }  // namespace qx

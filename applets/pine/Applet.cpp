@@ -42,7 +42,7 @@ std::vector<ParameterDef> parameters(const AppletProfile& profile) {
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {pine::parameters, area::standardHelpTable<birch::parameters>,
-       pine::designPaths, poplar::defaults, pine::info,
+       pine::designPaths, area::keptDeadPixelAreaDefaults, pine::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       pine::profile());
   static const AppletDefinition definition = makeAppletDefinition(

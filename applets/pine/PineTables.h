@@ -1,9 +1,10 @@
 // The data of applet pine that is its own: its profile, design binding and
 // Info, and the handler it names in place of its relative's.  Its parameters
-// are birch's carried table and its defaults poplar's, built for pine's
-// profile (birch/tables/BirchCarried.h, poplar/tables/PoplarCarried.h); its
-// help texts and other tables are the shared whole tables of the area
-// applets.
+// are birch's carried table, built for pine's profile
+// (birch/tables/BirchCarried.h); its help texts and other tables are the
+// shared whole tables of the area applets, its defaults poplar's: those that
+// keep the dead-pixel switch at its initial value
+// (area::keptDeadPixelAreaDefaults).
 #ifndef QX_APPLETS_PINE_PINE_TABLES_H
 #define QX_APPLETS_PINE_PINE_TABLES_H
 
@@ -11,14 +12,11 @@
 
 #include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
-#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace pine {
 
-const AppletProfile& profile();                                 // Profile.cpp
-std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                    // Info.cpp
+QX_APPLET_OWN_FUNCTIONS
 std::vector<ParameterDef> parameters(const AppletProfile& profile);  // Applet.cpp
 
 }  // namespace pine

@@ -13,7 +13,7 @@ extern const unsigned long kHapImageSize;
 const AppletDefinition& thisApplet() {
   static const AppletTables tables = collectAppletTables(
       {birch::parameters, area::standardHelpTable<birch::parameters>,
-       poplar::designPaths, poplar::defaults, poplar::info,
+       poplar::designPaths, area::keptDeadPixelAreaDefaults, poplar::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       poplar::profile());
   static const AppletDefinition definition = makeAppletDefinition(

@@ -1,23 +1,18 @@
 // The data of applet poplar that is its own: its profile, design binding and
-// Info.  Its defaults are carryable (tables/PoplarCarried.h); its parameters
-// are birch's carried table, built for poplar's profile
+// Info.  Its parameters are birch's carried table, built for poplar's profile
 // (birch/tables/BirchCarried.h); its help texts and other tables are the
-// shared whole tables of the area applets.
+// shared whole tables of the area applets, its defaults those that keep the
+// dead-pixel switch at its initial value (area::keptDeadPixelAreaDefaults).
 #ifndef QX_APPLETS_POPLAR_POPLAR_TABLES_H
 #define QX_APPLETS_POPLAR_POPLAR_TABLES_H
 
-#include <vector>
-
 #include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
-#include "poplar/tables/PoplarCarried.h"
 
 namespace qx {
 namespace poplar {
 
-const AppletProfile& profile();                                     // Profile.cpp
-std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                        // Info.cpp
+QX_APPLET_OWN_FUNCTIONS
 
 }  // namespace poplar
 }  // namespace qx

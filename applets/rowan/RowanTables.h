@@ -10,7 +10,7 @@
 namespace qx {
 namespace rowan {
 
-QX_APPLET_TABLE_FUNCTIONS
+QX_APPLET_OWN_FUNCTIONS
 
 }  // namespace rowan
 }  // namespace qx

@@ -5,17 +5,13 @@
 #ifndef QX_APPLETS_YEW_YEW_TABLES_H
 #define QX_APPLETS_YEW_YEW_TABLES_H
 
-#include <vector>
-
 #include "birch/tables/BirchCarried.h"
 #include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace yew {
 
-const AppletProfile& profile();                                     // Profile.cpp
-std::vector<DesignPath> designPaths(const AppletProfile& profile);  // DesignPaths.cpp
-InfoRows info(const AppletProfile& profile);                        // Info.cpp
+QX_APPLET_OWN_FUNCTIONS
 
 }  // namespace yew
 }  // namespace qx

@@ -34,11 +34,12 @@ namespace {
 using namespace qx;
 
 TEST(PineTables, ArePoplarsWithItsOwnPixelDepth) {
-  // poplar's tables (birch's parameter set, poplar's defaults and the shared
-  // whole tables) beside pine's own design paths, Info and profile.
+  // poplar's tables (birch's parameter set and the shared whole tables, the
+  // defaults with the dead-pixel switch kept) beside pine's own design paths,
+  // Info and profile.
   const AppletTables relative = collectAppletTables(
       {birch::parameters, area::standardHelpTable<birch::parameters>, pine::designPaths,
-       poplar::defaults, pine::info,
+       area::keptDeadPixelAreaDefaults, pine::info,
        area::areaDescription, area::areaConfigKeys, area::areaCameraEvents, area::areaParameterStates},
       pine::profile());
   // The one difference: FG_PIXELDEPTH's getter.

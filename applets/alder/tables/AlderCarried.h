@@ -9,16 +9,13 @@
 
 #include <vector>
 
-#include "frame/engine/AppletTables.h"
-#include "frame/engine/ConfigList.h"
-#include "frame/engine/ParameterTable.h"
-#include "profile/AppletProfile.h"
+#include "frame/engine/AppletData.h"
 
 namespace qx {
 namespace alder {
 
-std::vector<ParameterDef> parameters(const AppletProfile& profile);  // Parameters.cpp
-std::vector<EventNameDef> events(const AppletProfile& profile);      // Events.cpp
+QX_CARRIED_TABLE_FUNCTIONS
+std::vector<EventNameDef> events(const AppletProfile& profile);  // Events.cpp
 
 }  // namespace alder
 }  // namespace qx

@@ -16,7 +16,7 @@
 //                          {FG_PIXELDEPTH, nullptr, getPixelDepthEight}});  // nullptr: keep the row's
 //   }
 //
-// The other accessors are the relative's (poplar::defaults, ...), the shared
+// The other accessors are the relative's (alder::events, ...), the shared
 // whole tables (area::standardHelpTable<larch::parameters>,
 // area::areaDefaults, ...) or the carrier's own (its design paths, Info,
 // profile, and any table that differs).

@@ -1,11 +1,13 @@
 // Building an applet's table from parts: the shared fragments of
-// engine/area/ and the rows that are the applet's own, joined once in order.
+// engine/area/ and the rows that are the applet's own, joined once in order
+// (the whole tables of area/AreaTables.h, and an applet's own design paths
+// and Info):
 //
-//   std::vector<DefaultStep> defaults(const AppletProfile& profile) {
-//     return joinRows<DefaultStep>({
-//         area::cameraPortDefaults(profile),
-//         {portDefault(FG_BAYERINIT, 2)},
-//         area::areaTriggerDefaults(profile),
+//   std::vector<DesignPath> designPaths(const AppletProfile& profile) {
+//     return joinRows<DesignPath>({
+//         {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", nullptr, 0}},
+//         area::triggerCameraDesignPaths(profile, 0),
+//         area::bankRegionDesignPaths(profile),
 //     });
 //   }
 //

@@ -1,6 +1,7 @@
 // The configuration keys the area applets share, in file order.
 #include "frame/engine/area/AreaTables.h"
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/WhiteBalanceOrder.h"
 #include "profile/AppletProfile.h"
 #include "params/ParameterIds.h"
 
@@ -86,10 +87,8 @@ std::vector<ConfigKey> whiteBalanceConfigKeys(const AppletProfile& profile) {
   const ConfigKey red = QX_CONFIG_KEY(FG_SCALINGFACTOR_RED, kDouble);
   const ConfigKey green = QX_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, kDouble);
   const ConfigKey blue = QX_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, kDouble);
-  if (profile.whiteBalanceInBayer)
-    rows.insert(rows.end(), {green, red, blue});
-  else
-    rows.insert(rows.end(), {red, blue, green});
+  const std::vector<ConfigKey> gains = gainsInStageOrder(profile, red, green, blue);
+  rows.insert(rows.end(), gains.begin(), gains.end());
   return rows;
 }
 

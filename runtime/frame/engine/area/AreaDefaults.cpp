@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/WhiteBalanceOrder.h"
 #include "params/ParameterIds.h"
 #include "profile/AppletProfile.h"
 
@@ -62,10 +63,8 @@ std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile) {
   const DefaultStep red = portDefault(FG_SCALINGFACTOR_RED, 1.0);
   const DefaultStep green = portDefault(FG_SCALINGFACTOR_GREEN, 1.0);
   const DefaultStep blue = portDefault(FG_SCALINGFACTOR_BLUE, 1.0);
-  if (profile.whiteBalanceInBayer)
-    rows.insert(rows.end(), {green, red, blue});
-  else
-    rows.insert(rows.end(), {red, blue, green});
+  const std::vector<DefaultStep> gains = gainsInStageOrder(profile, red, green, blue);
+  rows.insert(rows.end(), gains.begin(), gains.end());
   return rows;
 }
 
@@ -191,9 +190,11 @@ namespace {
 
 // The whole table, with the tap-sorting stage's camera size and geometry
 // after the region (so that the region is checked against the constructor's
-// camera size) and the generator's start image of `genWidth` x `genHeight`.
+// camera size), the generator's start image of `genWidth` x `genHeight` and
+// the dead-pixel interpolation switch written or kept as `deadPixelSwitch`
+// says.
 std::vector<DefaultStep> wholeDefaults(const AppletProfile& profile, bool tapSorting, int32_t genWidth,
-                                       int32_t genHeight) {
+                                       int32_t genHeight, DeadPixelSwitch deadPixelSwitch) {
   std::vector<DefaultStep> generatorClear, generator;
   if (profile.hasGenerator) {
     generatorClear = {zeroGenRegisters()};  // the image generator's registers are cleared first
@@ -209,12 +210,12 @@ std::vector<DefaultStep> wholeDefaults(const AppletProfile& profile, bool tapSor
       noiseFilterDefaults(profile),
       {portDefault(FG_LUT_TYPE, 3)},  // LUT_TYPE_PROCESSING
       whiteBalanceDefaults(profile),
-      shadingDefaults(profile),
+      shadingDefaults(profile, deadPixelSwitch),
       areaTriggerDefaults(profile),
       legacyTriggerDefaults(),
       // initial values only
       processingKeptDefaults(),
-      shadingKeptDefaults(profile),
+      shadingKeptDefaults(profile, deadPixelSwitch),
       areaTriggerKeptDefaults(),
   });
 }
@@ -222,11 +223,15 @@ std::vector<DefaultStep> wholeDefaults(const AppletProfile& profile, bool tapSor
 }  // namespace
 
 std::vector<DefaultStep> areaDefaults(const AppletProfile& profile) {
-  return wholeDefaults(profile, false, 1024, 1024);
+  return wholeDefaults(profile, false, 1024, 1024, DeadPixelSwitch::Written);
+}
+
+std::vector<DefaultStep> keptDeadPixelAreaDefaults(const AppletProfile& profile) {
+  return wholeDefaults(profile, false, 1024, 1024, DeadPixelSwitch::Kept);
 }
 
 std::vector<DefaultStep> tapSortingAreaDefaults(const AppletProfile& profile) {
-  return wholeDefaults(profile, true, 2048, 512);
+  return wholeDefaults(profile, true, 2048, 512, DeadPixelSwitch::Written);
 }
 
 }  // namespace area

@@ -10,6 +10,7 @@
 
 #include "frame/engine/NamePool.h"
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/WhiteBalanceOrder.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
 #include "params/Generator.h"
@@ -159,10 +160,8 @@ std::vector<DescriptionRow> whiteBalanceDescription(const AppletProfile& profile
     const DescriptionRow green = doubleRow(1, "Green Gain", QX_NODE(FG_SCALINGFACTOR_GREEN), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, "");
     const DescriptionRow blue = doubleRow(1, "Blue Gain", QX_NODE(FG_SCALINGFACTOR_BLUE), 0, kMaxScalingFactor, kScalingFactorStep, kReadWrite, 1, "");
     rows.push_back(categoryRow(0, "White Balance"));
-    if (profile.whiteBalanceInBayer)
-      rows.insert(rows.end(), {green, red, blue});
-    else
-      rows.insert(rows.end(), {red, blue, green});
+    const std::vector<DescriptionRow> gains = gainsInStageOrder(profile, red, green, blue);
+    rows.insert(rows.end(), gains.begin(), gains.end());
   }
   if (profile.hasBayer) {
     rows.insert(rows.end(), {

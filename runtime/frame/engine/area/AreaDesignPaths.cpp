@@ -234,33 +234,32 @@ std::vector<DesignPath> imageSelectorDesignPaths() {
   };
 }
 
-std::vector<DesignPath> shadingEnableDesignPaths() {
-  return {
-      {"Device1_Process0_Shading_EnableOffset_Enable_Value", nullptr, 0},
-      {"Device1_Process1_Shading_EnableOffset_Enable_Value", nullptr, 1},
-      {"Device1_Process0_Shading_EnableGain_Enable_Value", nullptr, 0},
-      {"Device1_Process1_Shading_EnableGain_Enable_Value", nullptr, 1},
-  };
+namespace {
+
+// The row of `path` (below "Device1_Process<camera>_") of every camera of the
+// profile, in camera order.
+void addEveryCamera(std::vector<DesignPath>& rows, const AppletProfile& profile, const char* path) {
+  for (int camera = 0; camera < profile.cameraCount; ++camera) rows.push_back(cameraPath(camera, path));
+}
+
+}  // namespace
+
+std::vector<DesignPath> shadingEnableDesignPaths(const AppletProfile& profile) {
+  std::vector<DesignPath> rows;
+  addEveryCamera(rows, profile, "Shading_EnableOffset_Enable_Value");
+  addEveryCamera(rows, profile, "Shading_EnableGain_Enable_Value");
+  return rows;
 }
 
 std::vector<DesignPath> noiseFilterDesignPaths(const AppletProfile& profile) {
   if (!profile.hasNoiseFilter) return {};
-  const std::vector<DesignPath> select = {
-      {"Device1_Process0_NoiseFilter_Select_Value", nullptr, 0},
-      {"Device1_Process1_NoiseFilter_Select_Value", nullptr, 1},
-  };
-  const std::vector<DesignPath> deadPixelReplacement = {
-      {"Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 0},
-      {"Device1_Process1_NoiseFilter_EnableDeadPixelReplacement_Value", nullptr, 1},
-  };
   std::vector<DesignPath> rows;
-  auto takeCameras = [&rows, &profile](const std::vector<DesignPath>& from) {
-    for (const DesignPath& row : from)
-      if (row.port < profile.cameraCount) rows.push_back(row);
-  };
-  takeCameras(select);
-  if (profile.hasShading) takeCameras(shadingEnableDesignPaths());
-  takeCameras(deadPixelReplacement);
+  addEveryCamera(rows, profile, "NoiseFilter_Select_Value");
+  if (profile.hasShading) {
+    const std::vector<DesignPath> shading = shadingEnableDesignPaths(profile);
+    rows.insert(rows.end(), shading.begin(), shading.end());
+  }
+  addEveryCamera(rows, profile, "NoiseFilter_EnableDeadPixelReplacement_Value");
   return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "frame/engine/TableParts.h"
 
 #include "frame/engine/area/AreaTables.h"
+#include "profile/AppletProfile.h"
 
 namespace qx {
 namespace area {
@@ -236,6 +237,11 @@ std::vector<HelpTextDef> rgbWhiteBalanceHelpTexts() {
       {"FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."},
       {"FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."},
   };
+}
+
+std::vector<HelpTextDef> whiteBalanceHelpTexts(const AppletProfile& profile) {
+  if (profile.hasWhiteBalance && !profile.whiteBalanceInBayer) return rgbWhiteBalanceHelpTexts();
+  return {};
 }
 
 std::vector<HelpTextDef> tapSortingOverflowHelpTexts() { return {{"FG_OVERFLOW", kFillLevel}}; }

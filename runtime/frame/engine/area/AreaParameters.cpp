@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frame/engine/TableParts.h"
+#include "frame/engine/area/WhiteBalanceOrder.h"
 #include "profile/AppletProfile.h"
 #include "params/Bayer.h"
 #include "params/Camera.h"
@@ -148,10 +149,8 @@ std::vector<ParameterDef> whiteBalanceParameters(const AppletProfile& profile) {
   const ParameterDef red = QX_ROW(FG_SCALINGFACTOR_RED, kDouble, setScalingFactorRed, getScalingFactorRed, 0, QX_PORT_FIELD(scalingFactorRed));
   const ParameterDef green = QX_ROW(FG_SCALINGFACTOR_GREEN, kDouble, setScalingFactorGreen, getScalingFactorGreen, 0, QX_PORT_FIELD(scalingFactorGreen));
   const ParameterDef blue = QX_ROW(FG_SCALINGFACTOR_BLUE, kDouble, setScalingFactorBlue, getScalingFactorBlue, 0, QX_PORT_FIELD(scalingFactorBlue));
-  if (profile.whiteBalanceInBayer)
-    rows.insert(rows.end(), {green, red, blue});
-  else
-    rows.insert(rows.end(), {red, blue, green});
+  const std::vector<ParameterDef> gains = gainsInStageOrder(profile, red, green, blue);
+  rows.insert(rows.end(), gains.begin(), gains.end());
   return rows;
 }
 

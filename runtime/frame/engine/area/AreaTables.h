@@ -5,8 +5,12 @@
 // values, shading correction and the whole area trigger system with its
 // legacy parameters.  Each block is written once here, as the rows of one
 // kind of table (parameters, help texts, description tree, defaults,
-// configuration keys, design paths, Info constants, parameter states); an
-// applet joins the fragments and its own rows in its order (TableParts.h).
+// configuration keys, design paths, Info constants, parameter states), and
+// the whole tables (areaParameters, standardHelpTable, areaDefaults, ...)
+// join the blocks in the area applets' order.  An applet names the whole
+// tables in its definition and joins fragments and rows of its own
+// (TableParts.h) only in the tables that are its own: its design paths and
+// Info, and a table where its rows differ.
 // Where applets differ inside a block, the fragment takes the applet profile
 // and reads the difference there (the camera and trigger layout, value
 // tables, limits, rows present or not), so a fact stands once, in the
@@ -17,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "design/Design.h"
@@ -75,8 +80,7 @@ std::vector<ParameterDef> noiseFilterParameters(const AppletProfile& profile);
 // FG_LUT_TYPE .. FG_PROCESSING_INVERT.
 std::vector<ParameterDef> lutParameters(const AppletProfile& profile);
 // FG_BAYERINIT (with a Bayer stage), then the white-balance gains in their
-// stage's order: green, red, blue in the Bayer stage; red, blue, green in a
-// white-balance stage of their own.
+// stage's order (gainsInStageOrder, WhiteBalanceOrder.h).
 std::vector<ParameterDef> whiteBalanceParameters(const AppletProfile& profile);
 // FG_SHADING_OFFSET_ENABLE .. FG_SHADING_APPLY_SETTINGS.
 std::vector<ParameterDef> shadingParameters(const AppletProfile& profile);
@@ -127,6 +131,10 @@ std::vector<HelpTextDef> standardHelpTexts();
 // The white-balance gains FG_SCALINGFACTOR_RED, _BLUE, _GREEN in the words
 // of the RGB applets.
 std::vector<HelpTextDef> rgbWhiteBalanceHelpTexts();
+// The gains in the words of the profile's white-balance stage: a stage of its
+// own (hasWhiteBalance without whiteBalanceInBayer) has the RGB applets'
+// words; a Bayer stage's gains have the standard texts, so no rows here.
+std::vector<HelpTextDef> whiteBalanceHelpTexts(const AppletProfile& profile);
 // FG_OVERFLOW as the tap-sorting applets word it: the text of FG_FILLLEVEL.
 std::vector<HelpTextDef> tapSortingOverflowHelpTexts();
 // The plain sentences birch and cedar give alike where the standard texts
@@ -174,15 +182,13 @@ std::vector<DefaultStep> noiseFilterDefaults(const AppletProfile& profile);
 // The Bayer pattern (RedFollowedByGreen), then the three white-balance gains
 // 1.0 in their stage's order.
 std::vector<DefaultStep> whiteBalanceDefaults(const AppletProfile& profile);
-std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile,
-                                         DeadPixelSwitch deadPixelSwitch = DeadPixelSwitch::Written);
+std::vector<DefaultStep> shadingDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch);
 std::vector<DefaultStep> areaTriggerDefaults(const AppletProfile& profile);  // one select per output
 std::vector<DefaultStep> legacyTriggerDefaults();
 // Initial values only, never written.
 std::vector<DefaultStep> processingKeptDefaults();
 // The normalisation starts at the profile's maximum.
-std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile,
-                                             DeadPixelSwitch deadPixelSwitch = DeadPixelSwitch::Written);
+std::vector<DefaultStep> shadingKeptDefaults(const AppletProfile& profile, DeadPixelSwitch deadPixelSwitch);
 std::vector<DefaultStep> areaTriggerKeptDefaults();
 
 // ---- configuration keys, in file order (AreaConfigKeys.cpp)
@@ -224,6 +230,9 @@ std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile);
 
 // ---- design paths, in resolution order (AreaDesignPaths.cpp)
 
+// "Device1_Process<camera>_<path>" of the camera's port, its name kept for
+// the life of the plug-in (BankDesignPaths.cpp).
+DesignPath cameraPath(int camera, const std::string& path);
 std::vector<DesignPath> rgbLutDesignPaths(int port);
 // The Bayer pattern of one port: white-balance stage, then demosaicing stage.
 std::vector<DesignPath> bayerInitDesignPaths(int port);
@@ -237,7 +246,9 @@ std::vector<DesignPath> triggerCameraDesignPaths(const AppletProfile& profile, i
 std::vector<DesignPath> tripleTapCameraDesignPaths();
 std::vector<DesignPath> outputFormatDesignPaths();
 std::vector<DesignPath> imageSelectorDesignPaths();
-std::vector<DesignPath> shadingEnableDesignPaths();
+// The shading offset switch of every camera of the profile, then the gain
+// switch of every camera.
+std::vector<DesignPath> shadingEnableDesignPaths(const AppletProfile& profile);
 // The noise filter's switch, the shading switches (with shading) and the
 // switch of the dead-pixel replacement in the noise-filter stage, each for
 // every camera of the profile; none without a noise filter.
@@ -379,19 +390,21 @@ std::vector<ParameterStateStep> areaParameterStates(const AppletProfile& profile
 
 // The help texts of the parameter table `Parameters` (the applet's own
 // accessor or a relative's), in its order, for an applet that words every
-// parameter as the standard texts do:
+// parameter as the standard texts do, the white-balance gains in the words of
+// the profile's stage (whiteBalanceHelpTexts):
 //   collectAppletTables({aspen::parameters, area::standardHelpTable<aspen::parameters>, ...}, ...)
 template <ParameterAccessor Parameters>
 std::vector<HelpTextDef> standardHelpTable(const AppletProfile& profile) {
-  return helpTextsByName(Parameters(profile), {standardHelpTexts()});
+  return helpTextsByName(Parameters(profile), {whiteBalanceHelpTexts(profile), standardHelpTexts()});
 }
 // The same for an applet with a tap-sorting stage: the region, camera size,
-// tap geometry and FG_OVERFLOW in the tap-sorting applets' words, every other
-// parameter with the standard text.
+// tap geometry and FG_OVERFLOW in the tap-sorting applets' words, the
+// white-balance gains in their stage's, every other parameter with the
+// standard text.
 template <ParameterAccessor Parameters>
 std::vector<HelpTextDef> tapSortingHelpTable(const AppletProfile& profile) {
-  return helpTextsByName(Parameters(profile),
-                         {tapSortingHelpTexts(), tapSortingOverflowHelpTexts(), standardHelpTexts()});
+  return helpTextsByName(Parameters(profile), {tapSortingHelpTexts(), tapSortingOverflowHelpTexts(),
+                                               whiteBalanceHelpTexts(profile), standardHelpTexts()});
 }
 
 // The image generator's register clear, the camera port, the generator, the
@@ -399,6 +412,10 @@ std::vector<HelpTextDef> tapSortingHelpTable(const AppletProfile& profile) {
 // shading, the trigger system and the legacy trigger parameters, then the
 // kept values.
 std::vector<DefaultStep> areaDefaults(const AppletProfile& profile);
+// The same with the dead-pixel interpolation switch kept at its initial value
+// (among the kept values, taking effect at the next shading apply) instead of
+// written with the shading defaults (poplar, pine).
+std::vector<DefaultStep> keptDeadPixelAreaDefaults(const AppletProfile& profile);
 // The same for an applet with a tap-sorting stage: its camera size and tap
 // geometry after the region's height (the region is checked against the
 // constructor's camera size), and the generator starting at 2048 x 512.

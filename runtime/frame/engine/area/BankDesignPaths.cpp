@@ -15,6 +15,10 @@
 namespace qx {
 namespace area {
 
+DesignPath cameraPath(int camera, const std::string& path) {
+  return {internName("Device1_Process" + std::to_string(camera) + "_" + path), nullptr, camera};
+}
+
 std::vector<DesignPath> bufferPerPlaneShadingDesignPaths() {
   return {
       {"Device1_Process0_Shading_EnableGain_Default_Value", nullptr, 0},
@@ -53,12 +57,6 @@ const char* fieldOf(Dimension d) {
     case Dimension::YOffset: return "YOffset";
   }
   return "";
-}
-
-// "Device1_Process<camera>_<path>" of the camera's port, kept for the life of
-// the plug-in.
-DesignPath cameraPath(int camera, const std::string& path) {
-  return {internName("Device1_Process" + std::to_string(camera) + "_" + path), nullptr, camera};
 }
 
 std::string bankPrefix(int bank) { return "Buffer_0_DRAM_A_" + std::to_string(bank) + "_"; }

@@ -4,7 +4,7 @@
 // applets' words, and every other parameter has the standard text.
 #include <vector>
 
-#include "birch/tables/BirchCarried.h"
+#include "BirchTables.h"
 #include "frame/engine/CarriedTables.h"
 #include "frame/engine/TableParts.h"
 #include "frame/engine/area/AreaTables.h"
