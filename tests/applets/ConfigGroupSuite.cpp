@@ -60,9 +60,10 @@ class Probe {
   // reset registers keep the last pulse written) and the generator settings
   // that every start writes anew: a change of trigger mode or state made and
   // made back leaves them as the last action wrote them.  The queue-full
-  // value of a camera whose port both objects hold in generator mode is left
-  // out too: there the queue is not used and nothing writes it, so it keeps
-  // what the last queue-fed mode wrote (nothing at start-up).
+  // value and the queue switch of a camera whose port both objects hold in
+  // generator mode are left out too: there the queue is not used and nothing
+  // writes them, so they keep what the last change of the queue mode outside
+  // the generator mode wrote (nothing at start-up).
   static std::map<std::string, boardsim::Value> withoutPulses(std::map<std::string, boardsim::Value> m,
                                                               const std::vector<int>& generatorPorts) {
     for (auto it = m.begin(); it != m.end();) {
@@ -71,10 +72,12 @@ class Probe {
                    (k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
                     k.find("EnableQueue") != std::string::npos ||
                     k.find("PulseFormGenerators_Enable") != std::string::npos);
-      for (int port : generatorPorts)
-        if (k.find("_Trigger_TriggerCam" + std::to_string(port) + "_Generators_Queue_QueueFullValue") !=
-            std::string::npos)
+      for (int port : generatorPorts) {
+        const std::string queue = "_Trigger_TriggerCam" + std::to_string(port) + "_Generators_Queue_";
+        if (k.find(queue + "QueueFullValue") != std::string::npos ||
+            k.find(queue + "QueueEnabled") != std::string::npos)
           pulse = true;
+      }
       it = pulse ? m.erase(it) : std::next(it);
     }
     return m;
@@ -379,17 +382,9 @@ TEST_P(ConfigSuite, AStateReachedBySetsLoadsBackAsSaved) {
   EXPECT_EQ("", disorderedLimits(x(), cell, applet().ports));
   const std::string path = probe.file("state.qcf");
   ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
-  Held saved = holding(x(), cell, applet());
-  Held loaded = probe.loadFresh(path);
+  const Held saved = holding(x(), cell, applet());
+  const Held loaded = probe.loadFresh(path);
   EXPECT_EQ(0, loaded.loadResult);
-  // The queue switch is written with the queue's full value (which the
-  // comparison leaves out) by a change of the queue mode outside the
-  // generator mode only: a generator started since keeps the switch of the
-  // last such change.
-  for (Held* h : {&saved, &loaded})
-    for (auto it = h->hardware.begin(); it != h->hardware.end();)
-      it = it->first.find("_Generators_Queue_QueueEnabled_") != std::string::npos ? h->hardware.erase(it)
-                                                                                 : std::next(it);
   EXPECT_EQ("", Probe::differences(saved, loaded));
 }
 
