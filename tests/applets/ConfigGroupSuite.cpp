@@ -2,8 +2,9 @@
 // refuses goes back to what it was before the load together with the values
 // of its group, and the applet then holds exactly what a file with those
 // earlier values would have given it - values, design, registers and
-// limits.  Numbers are read whole.  The values of the closing shading apply
-// stay as the file gave them when the apply fails.
+// limits.  A state reached by sets is saved and loads back into a fresh
+// object as it was saved.  Numbers are read whole.  The values of the
+// closing shading apply stay as the file gave them when the apply fails.
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -232,10 +233,11 @@ Limits limitsOf(const frametest::Exports& x, void** cell, int id, int port) {
 // the camera size where the region must fit in it, and the triple-tap camera
 // type where it places the region): the values, the design and the limits
 // are those of the region before the load, and the region can be set again.
-// Camera-bounded region: a camera width of 8200 with a width of 8200 used to
-// load with the width taken against the refused camera width (8200 written
-// above the 8192 limit, every later x offset refused); triple-tap region: a
-// refused x offset used to leave the line length computed with it.
+// Camera-bounded region: a camera width of 8200 with a width of 8200 is
+// refused whole, the width never taken against the refused camera width
+// (which would write 8200 above the 8192 limit and refuse every later x
+// offset); triple-tap region: a refused x offset leaves no line length
+// computed with it.
 TEST_P(ConfigSuite, ARefusedRegionValueTakesTheWholeRegionBack) {
   Probe probe(x(), applet());
   void** cell = open();

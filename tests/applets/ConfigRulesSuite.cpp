@@ -442,9 +442,10 @@ const TriggerState kLegacyTriggerStates[] = {
 // A load of the file the object has just saved changes nothing: the design
 // values, registers and host parameters stay as they were and the getters
 // answer as before, whatever order of sets brought the trigger system to its
-// state (the queue's registers once followed whichever of rate, mode and
-// queue mode was set last; a load once took resting outputs off constant
-// level, and left the legacy trigger's minimum period to the last rate set).
+// state.  The queue's registers follow rate, mode and queue mode together,
+// whichever of them was set last; outputs resting at constant level stay
+// there; the legacy trigger's minimum period is the one the loaded state
+// gives, not the one the last rate set wrote.
 TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
