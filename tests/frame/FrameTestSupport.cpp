@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -93,17 +94,8 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-  if (path_.empty()) return;
-  if (DIR* d = opendir(path_.c_str())) {
-    while (dirent* e = readdir(d)) {
-      const std::string name = e->d_name;
-      if (name == "." || name == "..") continue;
-      const std::string entry = path_ + "/" + name;
-      if (unlink(entry.c_str()) != 0) rmdir(entry.c_str());
-    }
-    closedir(d);
-  }
-  rmdir(path_.c_str());
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 ChangeDir::ChangeDir(const std::string& dir) {
@@ -135,7 +127,7 @@ ScopedEnv::~ScopedEnv() {
     unsetenv(name_.c_str());
 }
 
-bool makeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+bool makeFifo(const std::string& path, mode_t mode) { return mkfifo(path.c_str(), mode) == 0; }
 
 bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>& call) {
   std::mutex mutex;

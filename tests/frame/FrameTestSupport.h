@@ -10,6 +10,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include "describe/ParameterInfoNode.h"
 
@@ -73,8 +74,8 @@ class Plugin {
 // reference is kept).
 bool libraryLoaded(const char* fileName);
 
-// A fresh directory under the temporary directory, removed with its files
-// (and the empty directories made in it).
+// A fresh directory under the temporary directory (mode 0700), removed with
+// all it holds.
 class TempDir {
  public:
   TempDir();
@@ -108,8 +109,9 @@ class ScopedEnv {
   std::string old_;
 };
 
-// Makes a FIFO (named pipe) at `path`; false when it cannot be made.
-bool makeFifo(const std::string& path);
+// Makes a FIFO (named pipe) at `path` with the permissions `mode` (less the
+// umask); false when it cannot be made.
+bool makeFifo(const std::string& path, mode_t mode = 0600);
 
 // Runs `call`, which must not wait for a writer of the FIFO at `fifo`.  A
 // call that does (it blocks opening the FIFO to read) is released after 10
