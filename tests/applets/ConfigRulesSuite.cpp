@@ -5,7 +5,6 @@
 // line starts, whole-file replacement, the process locale left alone, and a
 // load of the object's own file that leaves the board as it was.
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <clocale>
@@ -315,17 +314,13 @@ TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
 TEST_P(ConfigSuite, AFileThatIsNoRegularFileIsRefusedAtOnce) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  frametest::TempDir dir;
-  const std::string fifo = dir.file("fifo.qcf");
-  ASSERT_TRUE(frametest::makeFifo(fifo));
-  const std::string folder = dir.file("folder.qcf");
-  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
-  for (const std::string& path : {fifo, folder}) {
+  const frametest::NonRegularFiles odd(".qcf");
+  ASSERT_TRUE(odd.made());
+  for (const std::string& path : odd.paths()) {
     SCOPED_TRACE(path);
     boardsim::clearLog();
     int rc = 0;
-    EXPECT_TRUE(frametest::returnsWithoutAWriter(
-        fifo, [&] { rc = x().Fg_loadConfig(cell, path.c_str()); }));
+    EXPECT_TRUE(odd.returnsAtOnce([&] { rc = x().Fg_loadConfig(cell, path.c_str()); }));
     EXPECT_EQ(-2076, rc);
     EXPECT_EQ(-5000, x().Fg_getLastErrorNumber(cell));
     EXPECT_EQ(0u, hardwareWrites());

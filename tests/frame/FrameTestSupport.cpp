@@ -159,6 +159,11 @@ bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>&
   return byItself;
 }
 
+NonRegularFiles::NonRegularFiles(const std::string& suffix)
+    : fifo_(dir_.file("fifo" + suffix)), folder_(dir_.file("folder" + suffix)) {
+  made_ = !dir_.path().empty() && makeFifo(fifo_) && mkdir(folder_.c_str(), 0700) == 0;
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -120,6 +121,34 @@ bool makeFifo(const std::string& path, mode_t mode = 0600);
 // call returned by itself, so a reader that waits fails its test instead of
 // holding it for ever.
 bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>& call);
+
+// A FIFO nobody writes to and a folder, "fifo<suffix>" and "folder<suffix>"
+// in a fresh directory: names that exist but are no regular files, which a
+// reader is to refuse at once.
+class NonRegularFiles {
+ public:
+  explicit NonRegularFiles(const std::string& suffix);
+  NonRegularFiles(const NonRegularFiles&) = delete;
+  NonRegularFiles& operator=(const NonRegularFiles&) = delete;
+  // Both were made.
+  bool made() const { return made_; }
+  const std::string& fifo() const { return fifo_; }
+  const std::string& folder() const { return folder_; }
+  // The FIFO, then the folder.
+  std::vector<std::string> paths() const { return {fifo_, folder_}; }
+  // Another name in their directory.
+  std::string file(const std::string& name) const { return dir_.file(name); }
+  // Runs `call`; whether it returned without a writer of the FIFO (see
+  // returnsWithoutAWriter).
+  bool returnsAtOnce(const std::function<void()>& call) const {
+    return returnsWithoutAWriter(fifo_, call);
+  }
+
+ private:
+  TempDir dir_;
+  std::string fifo_, folder_;
+  bool made_ = false;
+};
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
