@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -162,6 +163,38 @@ bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>&
 NonRegularFiles::NonRegularFiles(const std::string& suffix)
     : fifo_(dir_.file("fifo" + suffix)), folder_(dir_.file("folder" + suffix)) {
   made_ = !dir_.path().empty() && makeFifo(fifo_) && mkdir(folder_.c_str(), 0700) == 0;
+}
+
+namespace {
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+}  // namespace
+
+std::string lineDiff(const std::string& a, const std::string& b, std::size_t most) {
+  const std::vector<std::string> la = splitLines(a), lb = splitLines(b);
+  std::string out;
+  std::size_t shown = 0, more = 0;
+  for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const std::string x = i < la.size() ? la[i] : "(none)";
+    const std::string y = i < lb.size() ? lb[i] : "(none)";
+    if (x == y) continue;
+    if (shown == most) {
+      ++more;
+      continue;
+    }
+    out += "line " + std::to_string(i + 1) + ": -" + x + " +" + y + "\n";
+    ++shown;
+  }
+  if (more > 0) out += "(" + std::to_string(more) + " more lines differ)\n";
+  // The same lines: one text has a line break after the last, the other not.
+  if (out.empty() && a != b)
+    out = std::string("the end: ") + (a.back() == '\n' ? "-line break +none" : "-none +line break") +
+          "\n";
+  return out;
 }
 
 std::string readFile(const std::string& path) {

@@ -150,6 +150,12 @@ class NonRegularFiles {
   bool made_ = false;
 };
 
+// "line N: -old +new" for every line where two texts differ, one a line, for
+// messages ("" exactly when the texts are the same): at most `most` of them,
+// then how many more lines differ.  Texts that differ only in a line break
+// at the end say so.
+std::string lineDiff(const std::string& a, const std::string& b, std::size_t most = SIZE_MAX);
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 bool fileExists(const std::string& path);
