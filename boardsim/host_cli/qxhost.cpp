@@ -300,15 +300,14 @@ class Host {
     const std::string shown = visible(line);
     tell("> " + shown + "\n");
     // Known before the words are: a line that cannot be split may fail too.
-    bool mayFail = line[first] == '-';
+    const bool mayFail = line[first] == '-';
     if (!split) return fail("a quote is not closed: " + shown) || mayFail;
     for (const std::string& word : args)
       if (word.find('\0') != std::string::npos)
         return fail("refused: a word holds a NUL byte: " + shown) || mayFail;
     std::string cmd = args[0];
     args.erase(args.begin());
-    if (cmd.size() > 1 && cmd[0] == '-') mayFail = true;  // also "-set" in quotes
-    if (mayFail && !cmd.empty() && cmd[0] == '-') cmd.erase(0, 1);
+    if (mayFail) cmd.erase(0, 1);  // the line's "-" starts the first word
     const bool ok = command(cmd, args, line);
     return ok || mayFail;
   }

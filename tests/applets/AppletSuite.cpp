@@ -1,9 +1,13 @@
 #include "AppletSuite.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <sstream>
 
 #include "frame/AppletDefinition.h"
 #include "frame/engine/EngineDefinition.h"
@@ -45,6 +49,121 @@ std::vector<DesignWrite> joinWrites(std::initializer_list<std::vector<DesignWrit
   std::vector<DesignWrite> out;
   for (const std::vector<DesignWrite>& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
+}
+
+namespace {
+// The shortest text that reads back as the same double.
+std::string wholeNumber(double v) {
+  char buffer[32];
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, r.ptr);
+}
+}  // namespace
+
+std::string sectionOf(int port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
+
+std::string Held::value(int port, const std::string& key) const {
+  const std::string head = sectionOf(port) + " " + key + "=";
+  const size_t at = file.find(head);
+  if (at == std::string::npos) return "";
+  const size_t from = at + head.size();
+  return file.substr(from, file.find('\n', from) - from);
+}
+
+std::string describe(const boardsim::Value& v) {
+  std::ostringstream o;
+  switch (v.kind) {
+    case boardsim::Value::Kind::Integer: o << v.integer; break;
+    case boardsim::Value::Kind::Double: o << wholeNumber(v.real); break;
+    case boardsim::Value::Kind::String: o << "'" << v.text << "'"; break;
+    case boardsim::Value::Kind::Entry:
+      o << "[" << v.index << "]=" << v.integer << "/" << wholeNumber(v.real);
+      break;
+    case boardsim::Value::Kind::Table: {
+      // Long tables by their size and a digest of their elements.
+      uint64_t digest = 1469598103934665603ull;
+      for (uint64_t e : v.intElements) digest = (digest ^ e) * 1099511628211ull;
+      for (double e : v.realElements) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &e, sizeof bits);
+        digest = (digest ^ bits) * 1099511628211ull;
+      }
+      o << "table of " << v.elementCount() << " #" << std::hex << digest;
+      break;
+    }
+    case boardsim::Value::Kind::None: o << "none"; break;
+  }
+  return o.str();
+}
+
+Held holding(const frametest::Exports& x, void** cell, const AppletRecord& applet) {
+  Held h;
+  // Every design value the applet resolves (what a read answers now).
+  for (const qx::DesignPath& path : applet.designPaths()) {
+    if (path.path == nullptr) continue;
+    const std::optional<boardsim::Value> v = boardsim::currentValue(path.path);
+    // Temporary coefficient file names differ from load to load.
+    if (!v || v->kind == boardsim::Value::Kind::String) continue;
+    h.hardware[path.path] = *v;
+  }
+  for (const boardsim::LogEntry& e : boardsim::log()) {
+    switch (e.op) {
+      case boardsim::Op::RegisterWrite: {
+        const std::string name = "register " + std::to_string(e.address);
+        const std::optional<uint64_t> now = boardsim::registerValue(board(), e.address);
+        h.hardware[name] = now ? boardsim::Value::u(*now) : boardsim::Value{};
+        h.hardware[name + " written"] = boardsim::Value::u(e.registerValue);
+        break;
+      }
+      case boardsim::Op::HostSet:
+        h.hardware["host " + std::to_string(e.id) + "@" + std::to_string(e.dma)] = e.value;
+        break;
+      default: break;
+    }
+  }
+  for (int port = 0; port < applet.ports; ++port) {
+    std::vector<const ParameterInfoNode*> categories, parameters;
+    collectTreeNodes(x.Fg_getParameterInfo(cell, port), &categories, &parameters);
+    for (const ParameterInfoNode* n : parameters) {
+      std::ostringstream o;
+      o << "access " << n->accessMode;
+      switch (n->kind) {
+        case PI_INT: o << " " << n->data.u32.min << ".." << n->data.u32.max << "/" << n->data.u32.inc; break;
+        case PI_SIGNED_INT: o << " " << n->data.i32.min << ".." << n->data.i32.max; break;
+        case PI_INT64: o << " " << n->data.u64.min << ".." << n->data.u64.max; break;
+        case PI_DOUBLE: o << " " << n->data.dbl.min << ".." << n->data.dbl.max; break;
+        default: break;
+      }
+      h.limits[std::to_string(port) + " " + (n->name != nullptr ? n->name : "?")] = o.str();
+    }
+  }
+  // Every value of the file's keys as the getters answer it.
+  for (const qx::ConfigKey& k : applet.configKeys()) {
+    if (k.key == nullptr || k.load == qx::ConfigLoad::Finish) continue;
+    const qx::ParameterDef* def = nullptr;
+    for (const qx::ParameterDef& p : applet.parameters())
+      if (p.id == k.id) def = &p;
+    if (def == nullptr) continue;
+    for (int port = 0; port < (k.port0Only ? 1 : applet.ports); ++port) {
+      char text[1100] = {};
+      std::string value;
+      int rc = 0;
+      if (def->form == qx::ValueForm::Pointer) {
+        rc = x.Fg_getParameterWithType(cell, k.id, text, port, 6);
+        value = text;
+      } else if (def->form == qx::ValueForm::Double) {
+        double d = 0;
+        rc = x.Fg_getParameterWithType(cell, k.id, &d, port, 2);
+        value = wholeNumber(d);
+      } else {
+        int32_t i = 0;
+        rc = x.Fg_getParameterWithType(cell, k.id, &i, port, 1);
+        value = std::to_string(i);
+      }
+      h.file += sectionOf(port) + " " + k.key + "=" + (rc == 0 ? value : "error " + std::to_string(rc)) + "\n";
+    }
+  }
+  return h;
 }
 
 void PrintTo(const AppletRecord* record, std::ostream* os) { *os << record->name; }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +302,39 @@ std::vector<int> triggerReadBackIds();
 // The record's tables as the engine collects them: each configuration and
 // default row with its parameter row, and the faults (empty when all resolve).
 inline const qx::AppletTables& collectedTables(const AppletRecord& record) { return record.tables(); }
+
+// The section line of a port in a configuration file ("[Port A]").
+std::string sectionOf(int port);
+
+// What an applet object holds: every value of the configuration file's keys,
+// the last value of every design path, register and host parameter written,
+// and the limits and access of every description node.
+struct Held {
+  int loadResult = 0;  // what the load that led there answered (0 without one)
+  // "[Port A] FG_WIDTH=1024" lines: every value of the file's keys as the
+  // getters answer it (a double in the shortest text that reads back as the
+  // same value), or "error <code>" for a getter that fails.
+  std::string file;
+  // By design path, "register <address>" (the value the register holds),
+  // "register <address> written" (the value last written to it) and
+  // "host <id>@<dma>".
+  std::map<std::string, boardsim::Value> hardware;
+  // By "<port> <node name>": access, limits and step.
+  std::map<std::string, std::string> limits;
+
+  // The value of a key in a port's section ("" when missing).
+  std::string value(int port, const std::string& key) const;
+};
+
+// A board value for a message (tables by their size and a digest of their
+// elements).
+std::string describe(const boardsim::Value& v);
+
+// What the object in `cell` holds now.  Every design path the applet resolves
+// is read as it stands (coefficient file names, which differ from upload to
+// upload, are left out); the registers and host parameters are those the
+// board logged since its log was last cleared.
+Held holding(const frametest::Exports& x, void** cell, const AppletRecord& applet);
 
 // The plug-in of the record under test (see AppletTest).
 class AppletSuite : public AppletTest, public ::testing::WithParamInterface<const AppletRecord*> {

@@ -2,13 +2,13 @@
 // refuses goes back to what it was before the load together with the values
 // of its group, and the applet then holds exactly what a file with those
 // earlier values would have given it - values, design, registers and
-// limits.  Numbers are read whole.  The values of the closing shading apply
-// stay as the file gave them when the apply fails.
+// limits.  A state reached by sets is saved and loads back into a fresh
+// object as it was saved.  Numbers are read whole.  The values of the
+// closing shading apply stay as the file gave them when the apply fails.
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,8 +23,6 @@ namespace {
 using boardsim::Op;
 using namespace qx;
 
-std::string sectionOf(int port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
-
 std::string numberText(const ConfigKey& k, double v) {
   char buffer[64];
   if (k.format == ConfigFormat::Double) std::snprintf(buffer, sizeof buffer, "%.12g", v);
@@ -37,46 +35,6 @@ std::string numberText(const ConfigKey& k, double v) {
 std::string refusedAtOnce(const ConfigKey& k) {
   return k.format == ConfigFormat::Text ? std::string(1100, 'y') : std::string("1px");
 }
-
-std::string describe(const boardsim::Value& v) {
-  std::ostringstream o;
-  switch (v.kind) {
-    case boardsim::Value::Kind::Integer: o << v.integer; break;
-    case boardsim::Value::Kind::Double: o << v.real; break;
-    case boardsim::Value::Kind::String: o << "'" << v.text << "'"; break;
-    case boardsim::Value::Kind::Entry: o << "[" << v.index << "]=" << v.integer << "/" << v.real; break;
-    case boardsim::Value::Kind::Table: {
-      // Long tables by their size and a digest of their elements.
-      uint64_t digest = 1469598103934665603ull;
-      for (uint64_t e : v.intElements) digest = (digest ^ e) * 1099511628211ull;
-      for (double e : v.realElements) digest = (digest ^ static_cast<uint64_t>(e * 1e6)) * 1099511628211ull;
-      o << "table of " << v.elementCount() << " #" << std::hex << digest;
-      break;
-    }
-    case boardsim::Value::Kind::None: o << "none"; break;
-  }
-  return o.str();
-}
-
-// What an applet object holds after a load: its saved file, the last value
-// of every design path (table entries one by one), register and host
-// parameter written since it started, and the limits and access of every
-// description node.
-struct Held {
-  int loadResult = 0;
-  std::string file;  // "[Port A] FG_WIDTH=1024" lines: every value of the file's keys
-  std::map<std::string, std::string> hardware;
-  std::map<std::string, std::string> limits;
-
-  // The value of a key in a port's section ("" when missing).
-  std::string value(int port, const std::string& key) const {
-    const std::string head = sectionOf(port) + " " + key + "=";
-    const size_t at = file.find(head);
-    if (at == std::string::npos) return "";
-    const size_t from = at + head.size();
-    return file.substr(from, file.find('\n', from) - from);
-  }
-};
 
 // Loads files into fresh objects of the applet under test and tells what
 // they hold afterwards.
@@ -93,78 +51,9 @@ class Probe {
     if (object == nullptr) return Held{};
     void** cell = &object;
     const int loadResult = x_.Fg_loadConfig(cell, file.c_str());
-    Held h = holding(cell);
+    Held h = holding(x_, cell, applet_);
     h.loadResult = loadResult;
     x_.Fg_FreeGrabber(cell);
-    return h;
-  }
-
-  // What an object holds now; the register and host writes are those the
-  // board logged since its log was cleared.
-  Held holding(void** cell) {
-    Held h;
-    // Every design value the applet resolves (what a read answers now).
-    for (const DesignPath& path : applet_.designPaths()) {
-      if (path.path == nullptr) continue;
-      const std::optional<boardsim::Value> v = boardsim::currentValue(path.path);
-      // Temporary coefficient file names differ from load to load.
-      if (!v || v->kind == boardsim::Value::Kind::String) continue;
-      h.hardware[path.path] = describe(*v);
-    }
-    for (const boardsim::LogEntry& e : boardsim::log()) {
-      switch (e.op) {
-        case Op::RegisterWrite:
-          h.hardware["register " + std::to_string(e.address)] = std::to_string(e.registerValue);
-          break;
-        case Op::HostSet:
-          h.hardware["host " + std::to_string(e.id) + "@" + std::to_string(e.dma)] = describe(e.value);
-          break;
-        default: break;
-      }
-    }
-    for (int port = 0; port < applet_.ports; ++port) {
-      std::vector<const ParameterInfoNode*> categories, parameters;
-      collectTreeNodes(x_.Fg_getParameterInfo(cell, port), &categories, &parameters);
-      for (const ParameterInfoNode* n : parameters) {
-        std::ostringstream o;
-        o << "access " << n->accessMode;
-        switch (n->kind) {
-          case PI_INT: o << " " << n->data.u32.min << ".." << n->data.u32.max << "/" << n->data.u32.inc; break;
-          case PI_SIGNED_INT: o << " " << n->data.i32.min << ".." << n->data.i32.max; break;
-          case PI_INT64: o << " " << n->data.u64.min << ".." << n->data.u64.max; break;
-          case PI_DOUBLE: o << " " << n->data.dbl.min << ".." << n->data.dbl.max; break;
-          default: break;
-        }
-        h.limits[std::to_string(port) + " " + (n->name != nullptr ? n->name : "?")] = o.str();
-      }
-    }
-    // Every value of the file's keys as the getters answer it (what a save
-    // writes, without a file).
-    for (const ConfigKey& k : applet_.configKeys()) {
-      if (k.key == nullptr || k.load == ConfigLoad::Finish) continue;
-      const ParameterDef* def = nullptr;
-      for (const ParameterDef& p : applet_.parameters())
-        if (p.id == k.id) def = &p;
-      if (def == nullptr) continue;
-      for (int port = 0; port < (k.port0Only ? 1 : applet_.ports); ++port) {
-        char text[1100] = {};
-        std::string value;
-        int rc = 0;
-        if (def->form == ValueForm::Pointer) {
-          rc = x_.Fg_getParameterWithType(cell, k.id, text, port, 6);
-          value = text;
-        } else if (def->form == ValueForm::Double) {
-          double d = 0;
-          rc = x_.Fg_getParameterWithType(cell, k.id, &d, port, 2);
-          value = numberText(k, d);
-        } else {
-          int32_t i = 0;
-          rc = x_.Fg_getParameterWithType(cell, k.id, &i, port, 1);
-          value = std::to_string(i);
-        }
-        h.file += sectionOf(port) + " " + k.key + "=" + (rc == 0 ? value : "error " + std::to_string(rc)) + "\n";
-      }
-    }
     return h;
   }
 
@@ -172,21 +61,24 @@ class Probe {
   // reset registers keep the last pulse written) and the generator settings
   // that every start writes anew: a change of trigger mode or state made and
   // made back leaves them as the last action wrote them.  The queue-full
-  // value of a camera whose port both objects hold in generator mode is left
-  // out too: there the queue is not used and nothing writes it, so it keeps
-  // what the last queue-fed mode wrote (nothing at start-up).
-  static std::map<std::string, std::string> withoutPulses(std::map<std::string, std::string> m,
-                                                          const std::vector<int>& generatorPorts) {
+  // value and the queue switch of a camera whose port both objects hold in
+  // generator mode are left out too: there the queue is not used and nothing
+  // writes them, so they keep what the last change of the queue mode outside
+  // the generator mode wrote (nothing at start-up).
+  static std::map<std::string, boardsim::Value> withoutPulses(std::map<std::string, boardsim::Value> m,
+                                                              const std::vector<int>& generatorPorts) {
     for (auto it = m.begin(); it != m.end();) {
       const std::string& k = it->first;
       bool pulse = k.find("_Trigger_") != std::string::npos &&
                    (k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
                     k.find("EnableQueue") != std::string::npos ||
                     k.find("PulseFormGenerators_Enable") != std::string::npos);
-      for (int port : generatorPorts)
-        if (k.find("_Trigger_TriggerCam" + std::to_string(port) + "_Generators_Queue_QueueFullValue") !=
-            std::string::npos)
+      for (int port : generatorPorts) {
+        const std::string queue = "_Trigger_TriggerCam" + std::to_string(port) + "_Generators_Queue_";
+        if (k.find(queue + "QueueFullValue") != std::string::npos ||
+            k.find(queue + "QueueEnabled") != std::string::npos)
           pulse = true;
+      }
       it = pulse ? m.erase(it) : std::next(it);
     }
     return m;
@@ -203,22 +95,22 @@ class Probe {
       while (std::getline(ia, la) && std::getline(ib, lb))
         if (la != lb) out += "value " + la + " / " + lb + "\n";
     }
-    auto compare = [&out](const std::map<std::string, std::string>& x,
-                          const std::map<std::string, std::string>& y) {
+    auto compare = [&out](const auto& x, const auto& y, const auto& shown) {
       for (const auto& [k, v] : x) {
         auto it = y.find(k);
-        const std::string other = it == y.end() ? "(not written)" : it->second;
-        if (other != v) out += k + ": " + v + " / " + other + "\n";
+        if (it == y.end()) out += k + ": " + shown(v) + " / (not written)\n";
+        else if (it->second != v) out += k + ": " + shown(v) + " / " + shown(it->second) + "\n";
       }
       for (const auto& [k, v] : y)
-        if (x.count(k) == 0) out += k + ": (not written) / " + v + "\n";
+        if (x.count(k) == 0) out += k + ": (not written) / " + shown(v) + "\n";
     };
     std::vector<int> generatorPorts;
     for (int port = 0; port < 4; ++port)
       if (a.value(port, "FG_AREATRIGGERMODE") == "1" && b.value(port, "FG_AREATRIGGERMODE") == "1")
         generatorPorts.push_back(port);
-    compare(withoutPulses(a.hardware, generatorPorts), withoutPulses(b.hardware, generatorPorts));
-    compare(a.limits, b.limits);
+    compare(withoutPulses(a.hardware, generatorPorts), withoutPulses(b.hardware, generatorPorts),
+            [](const boardsim::Value& v) { return describe(v); });
+    compare(a.limits, b.limits, [](const std::string& v) { return v; });
     return out;
   }
 
@@ -341,10 +233,11 @@ Limits limitsOf(const frametest::Exports& x, void** cell, int id, int port) {
 // the camera size where the region must fit in it, and the triple-tap camera
 // type where it places the region): the values, the design and the limits
 // are those of the region before the load, and the region can be set again.
-// Camera-bounded region: a camera width of 8200 with a width of 8200 used to
-// load with the width taken against the refused camera width (8200 written
-// above the 8192 limit, every later x offset refused); triple-tap region: a
-// refused x offset used to leave the line length computed with it.
+// Camera-bounded region: a camera width of 8200 with a width of 8200 is
+// refused whole, the width never taken against the refused camera width
+// (which would write 8200 above the 8192 limit and refuse every later x
+// offset); triple-tap region: a refused x offset leaves no line length
+// computed with it.
 TEST_P(ConfigSuite, ARefusedRegionValueTakesTheWholeRegionBack) {
   Probe probe(x(), applet());
   void** cell = open();
@@ -491,17 +384,9 @@ TEST_P(ConfigSuite, AStateReachedBySetsLoadsBackAsSaved) {
   EXPECT_EQ("", disorderedLimits(x(), cell, applet().ports));
   const std::string path = probe.file("state.qcf");
   ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
-  Held saved = probe.holding(cell);
-  Held loaded = probe.loadFresh(path);
+  const Held saved = holding(x(), cell, applet());
+  const Held loaded = probe.loadFresh(path);
   EXPECT_EQ(0, loaded.loadResult);
-  // The queue switch is written with the queue's full value (which the
-  // comparison leaves out) by a change of the queue mode outside the
-  // generator mode only: a generator started since keeps the switch of the
-  // last such change.
-  for (Held* h : {&saved, &loaded})
-    for (auto it = h->hardware.begin(); it != h->hardware.end();)
-      it = it->first.find("_Generators_Queue_QueueEnabled_") != std::string::npos ? h->hardware.erase(it)
-                                                                                 : std::next(it);
   EXPECT_EQ("", Probe::differences(saved, loaded));
 }
 

@@ -5,13 +5,10 @@
 // line starts, whole-file replacement, the process locale left alone, and a
 // load of the object's own file that leaves the board as it was.
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstring>
-#include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +22,6 @@ namespace {
 
 using boardsim::Op;
 using namespace qx;
-
-std::string sectionOf(int port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
 
 // The file with the key line of a port's section replaced by `value`
 // (nullptr: removed).  Fails the test when the key is not there.
@@ -319,17 +314,13 @@ TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
 TEST_P(ConfigSuite, AFileThatIsNoRegularFileIsRefusedAtOnce) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  frametest::TempDir dir;
-  const std::string fifo = dir.file("fifo.qcf");
-  ASSERT_TRUE(frametest::makeFifo(fifo));
-  const std::string folder = dir.file("folder.qcf");
-  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
-  for (const std::string& path : {fifo, folder}) {
+  const frametest::NonRegularFiles odd(".qcf");
+  ASSERT_TRUE(odd.made());
+  for (const std::string& path : odd.paths()) {
     SCOPED_TRACE(path);
     boardsim::clearLog();
     int rc = 0;
-    EXPECT_TRUE(frametest::returnsWithoutAWriter(
-        fifo, [&] { rc = x().Fg_loadConfig(cell, path.c_str()); }));
+    EXPECT_TRUE(odd.returnsAtOnce([&] { rc = x().Fg_loadConfig(cell, path.c_str()); }));
     EXPECT_EQ(-2076, rc);
     EXPECT_EQ(-5000, x().Fg_getLastErrorNumber(cell));
     EXPECT_EQ(0u, hardwareWrites());
@@ -370,35 +361,6 @@ TEST_P(ConfigSuite, SaveAndLoadLeaveTheProcessLocaleAlone) {
   EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
   ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
   EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
-}
-
-// What the board holds for the object under test: every design value the
-// applet resolves, as a read answers it now, the registers and the host
-// parameters as last written.  Coefficient file names change from upload to
-// upload and are left out.
-std::map<std::string, boardsim::Value> boardHoldings(const AppletRecord& record) {
-  std::map<std::string, boardsim::Value> held;
-  for (const DesignPath& path : record.designPaths()) {
-    if (path.path == nullptr) continue;
-    const std::optional<boardsim::Value> v = boardsim::currentValue(path.path);
-    if (v && v->kind != boardsim::Value::Kind::String) held[path.path] = *v;
-  }
-  for (const boardsim::LogEntry& e : boardsim::log(Op::RegisterWrite)) {
-    const std::optional<uint64_t> v = boardsim::registerValue(board(), e.address);
-    held["register " + std::to_string(e.address)] = boardsim::Value::u(v ? *v : ~uint64_t{0});
-  }
-  for (const boardsim::LogEntry& e : boardsim::log(Op::HostSet))
-    held["host " + std::to_string(e.id) + "@" + std::to_string(e.dma)] = e.value;
-  return held;
-}
-
-std::string shown(const boardsim::Value& v) {
-  switch (v.kind) {
-    case boardsim::Value::Kind::Integer: return std::to_string(v.integer);
-    case boardsim::Value::Kind::Double: return std::to_string(v.real);
-    case boardsim::Value::Kind::None: return "(none)";
-    default: return "a table of " + std::to_string(v.elementCount());
-  }
 }
 
 // Trigger states of the last camera port, each reached by a few sets from
@@ -472,46 +434,13 @@ const TriggerState kLegacyTriggerStates[] = {
     {"legacy, free run with exsync on its line", {{FG_TRIGGERMODE, 0}}},
 };
 
-
-// Every value of the file's keys as the getters answer it, one line each.
-std::vector<std::string> keyAnswers(const frametest::Exports& x, void** cell,
-                                    const AppletRecord& record) {
-  std::vector<std::string> lines;
-  for (const ConfigKey& k : record.configKeys()) {
-    if (k.key == nullptr || k.load == ConfigLoad::Finish) continue;
-    const ParameterDef* def = nullptr;
-    for (const ParameterDef& p : record.parameters())
-      if (p.id == k.id) def = &p;
-    if (def == nullptr) continue;
-    for (int port = 0; port < (k.port0Only ? 1 : record.ports); ++port) {
-      std::string value;
-      int rc = 0;
-      if (def->form == ValueForm::Pointer) {
-        char text[1100] = {};
-        rc = x.Fg_getParameterWithType(cell, k.id, text, port, 6);
-        value = text;
-      } else if (def->form == ValueForm::Double) {
-        double d = 0;
-        rc = x.Fg_getParameterWithType(cell, k.id, &d, port, 2);
-        value = std::to_string(d);
-      } else {
-        int32_t i = 0;
-        rc = x.Fg_getParameterWithType(cell, k.id, &i, port, 1);
-        value = std::to_string(i);
-      }
-      if (rc != 0) value = "error " + std::to_string(rc);
-      lines.push_back(std::to_string(port) + " " + k.key + "=" + value);
-    }
-  }
-  return lines;
-}
-
 // A load of the file the object has just saved changes nothing: the design
 // values, registers and host parameters stay as they were and the getters
 // answer as before, whatever order of sets brought the trigger system to its
-// state (the queue's registers once followed whichever of rate, mode and
-// queue mode was set last; a load once took resting outputs off constant
-// level, and left the legacy trigger's minimum period to the last rate set).
+// state.  The queue's registers follow rate, mode and queue mode together,
+// whichever of them was set last; outputs resting at constant level stay
+// there; the legacy trigger's minimum period is the one the loaded state
+// gives, not the one the last rate set wrote.
 TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
@@ -520,22 +449,19 @@ TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
   auto reload = [&](const std::string& what) {
     SCOPED_TRACE(what);
     ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
-    const std::map<std::string, boardsim::Value> before = boardHoldings(applet());
-    const std::vector<std::string> answers = keyAnswers(x(), cell, applet());
+    const Held before = holding(x(), cell, applet());
     ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-    for (const auto& [key, value] : boardHoldings(applet())) {
-      auto it = before.find(key);
-      if (it == before.end()) {
-        ADD_FAILURE() << key << ": first written by the load, " << shown(value);
+    const Held after = holding(x(), cell, applet());
+    for (const auto& [key, value] : after.hardware) {
+      auto it = before.hardware.find(key);
+      if (it == before.hardware.end()) {
+        ADD_FAILURE() << key << ": first written by the load, " << describe(value);
       } else if (it->second != value) {
-        ADD_FAILURE() << key << ": " << shown(it->second) << " before the load, " << shown(value)
-                      << " after";
+        ADD_FAILURE() << key << ": " << describe(it->second) << " before the load, "
+                      << describe(value) << " after";
       }
     }
-    const std::vector<std::string> after = keyAnswers(x(), cell, applet());
-    ASSERT_EQ(answers.size(), after.size());
-    for (size_t i = 0; i < answers.size(); ++i)
-      EXPECT_EQ(answers[i], after[i]) << "a getter's answer before and after the load";
+    EXPECT_EQ(before.file, after.file) << "the getters' answers before and after the load";
   };
   reload("the start-up state");
   if (row(FG_AREATRIGGERMODE) == nullptr) return;  // no area trigger system

@@ -1,6 +1,5 @@
 // Every applet's GenICam documents; where libxml2 and aravis (a GenApi
 // implementation that needs no device) are at hand, read by them.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,9 @@ std::string document(const frametest::Exports& x, void** cell, int port) {
   return std::string(buffer.data());
 }
 
+// Documents are long: a failure shows the first few lines where two part.
+constexpr size_t kShownLines = 3;
+
 // The <Max> of the Integer feature `name` in a document ("" when absent).
 std::string shownMaximum(const std::string& xml, const std::string& name) {
   const size_t at = xml.find("<Integer Name='" + name + "'>");
@@ -49,25 +51,6 @@ std::string shownAccess(const std::string& xml, const std::string& name) {
   const size_t end = xml.find("</AccessMode>", mode);
   if (mode == std::string::npos || end == std::string::npos) return "";
   return xml.substr(mode + 12, end - mode - 12);
-}
-
-// Where two documents part: "" when they are the same, else the first line
-// that differs in each (documents are long; the line is what a failure needs).
-std::string firstDifference(const std::string& a, const std::string& b) {
-  if (a == b) return "";
-  size_t start = 0, line = 1;
-  while (start < a.size() && start < b.size()) {
-    const size_t endA = std::min(a.find('\n', start), a.size());
-    const size_t endB = std::min(b.find('\n', start), b.size());
-    if (a.compare(start, endA - start, b, start, endB - start) != 0) break;
-    start = endA + 1;
-    ++line;
-  }
-  auto lineAt = [start](const std::string& s) {
-    if (start >= s.size()) return std::string("(end)");
-    return s.substr(start, std::min(s.find('\n', start), s.size()) - start);
-  };
-  return "line " + std::to_string(line) + ": " + lineAt(a) + " | " + lineAt(b);
 }
 
 // The document follows every change: a set between the size query and the
@@ -148,11 +131,11 @@ TEST_P(GenICamSuite, DocumentFollowsASetBetweenFetches) {
       ASSERT_NE(nullptr, *fresh);
       ASSERT_NO_FATAL_FAILURE(prepare(fresh, port));
       ASSERT_EQ(0, setInt(fresh, c.id, c.value, port));
-      EXPECT_EQ("", firstDifference(document(x(), fresh, port), changed));
+      EXPECT_EQ("", frametest::lineDiff(document(x(), fresh, port), changed, kShownLines));
       x().Fg_FreeGrabber(fresh);
 
       ASSERT_EQ(0, setInt(object, c.id, old, port));
-      EXPECT_EQ("", firstDifference(before, document(x(), object, port)));
+      EXPECT_EQ("", frametest::lineDiff(before, document(x(), object, port), kShownLines));
       x().Fg_FreeGrabber(object);
     }
   }

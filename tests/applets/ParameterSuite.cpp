@@ -720,17 +720,14 @@ TEST_P(ParameterSuite, ALutFileThatIsNoRegularFileIsRefusedAtOnce) {
     GTEST_SKIP() << "no LUT file";
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  frametest::TempDir dir;
-  const std::string fifo = dir.file("fifo.lut");
-  ASSERT_TRUE(frametest::makeFifo(fifo));
-  const std::string folder = dir.file("folder.lut");
-  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
-  for (const std::string& path : {fifo, folder}) {
+  const frametest::NonRegularFiles odd(".lut");
+  ASSERT_TRUE(odd.made());
+  for (const std::string& path : odd.paths()) {
     SCOPED_TRACE(path);
     boardsim::clearLog();
     int direct = 0, byType = 0;
     int32_t type = -1;
-    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+    EXPECT_TRUE(odd.returnsAtOnce([&] {
       ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, 0));
       ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, path, 0));  // stored only
       byType = setInt(cell, FG_LUT_TYPE, 0, 0);

@@ -4,7 +4,6 @@
 // shading re-apply fails or a configuration load sets it, and unpredictable
 // names of the temporary coefficient images, made once and written through
 // the file that was made.
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,20 +101,16 @@ TEST_P(ShadingSuite, AReferenceThatIsNoRegularFileIsRefusedAtOnce) {
   if (!applet().shading) GTEST_SKIP() << "no shading";
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
-  frametest::TempDir dir;
-  const std::string fifo = dir.file("fifo.tif");
-  ASSERT_TRUE(frametest::makeFifo(fifo));
-  const std::string folder = dir.file("folder.tif");
-  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+  const frametest::NonRegularFiles odd(".tif");
+  ASSERT_TRUE(odd.made());
   const uint64_t loads = boardsim::counters().coefficientLoads;
-  for (const std::string& bad : {fifo, folder}) {
+  for (const std::string& bad : odd.paths()) {
     for (bool badIsBlack : {true, false}) {
       SCOPED_TRACE(bad + (badIsBlack ? " as black" : " as gray"));
       ASSERT_EQ(0, setText(cell, FG_SHADING_BLACK_FILENAME, badIsBlack ? bad : "", 0));
       ASSERT_EQ(0, setText(cell, FG_SHADING_GRAY_FILENAME, badIsBlack ? "" : bad, 0));
       int rc = 0;
-      EXPECT_TRUE(frametest::returnsWithoutAWriter(
-          fifo, [&] { rc = setInt(cell, FG_SHADING_APPLY_SETTINGS, 1, 0); }));
+      EXPECT_TRUE(odd.returnsAtOnce([&] { rc = setInt(cell, FG_SHADING_APPLY_SETTINGS, 1, 0); }));
       EXPECT_EQ(-2076, rc);
     }
   }

@@ -243,15 +243,12 @@ TEST(ConfigFile, FileTypeAndExistence) {
 // A FIFO or a directory named like a configuration file is not opened, in
 // either mode, and the check never waits for a FIFO's writer.
 TEST(ConfigFile, OnlyRegularFilesAreOpened) {
-  frametest::TempDir dir;
-  const std::string fifo = dir.file("fifo.qcf");
-  ASSERT_TRUE(frametest::makeFifo(fifo));
-  const std::string folder = dir.file("folder.qcf");
-  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  for (const std::string& path : {fifo, folder}) {
+  const frametest::NonRegularFiles odd(".qcf");
+  ASSERT_TRUE(odd.made());
+  for (const std::string& path : odd.paths()) {
     SCOPED_TRACE(path);
     bool exists = true, readOnly = true, update = true;
-    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+    EXPECT_TRUE(odd.returnsAtOnce([&] {
       exists = Fg_ConfigFileParser::checkFileExist(path.c_str());
       readOnly = Fg_ConfigFileParser(nullptr, path.c_str(), true).isOpen();
       update = Fg_ConfigFileParser(nullptr, path.c_str(), false).isOpen();

@@ -2,7 +2,6 @@
 // the reader's search rules, bounds and failures.
 #include <gtest/gtest.h>
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -427,12 +426,9 @@ TEST(LutFileRead, TheHolderClosesWhatItOpened) {
 // A FIFO or a directory is no LUT file: it exists, but is refused at once as
 // a file that cannot be read (a reader never waits for a FIFO's writer).
 TEST(LutFileRead, OnlyRegularFilesAreRead) {
-  frametest::TempDir dir;
-  const std::string fifo = dir.file("fifo.lut");
-  ASSERT_TRUE(frametest::makeFifo(fifo));
-  const std::string folder = dir.file("folder.lut");
-  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  for (const std::string& path : {fifo, folder}) {
+  const frametest::NonRegularFiles odd(".lut");
+  ASSERT_TRUE(odd.made());
+  for (const std::string& path : odd.paths()) {
     SCOPED_TRACE(path);
     std::vector<uint32_t> table(256, 1);
     uint32_t* out[1] = {table.data()};
@@ -440,7 +436,7 @@ TEST(LutFileRead, OnlyRegularFilesAreRead) {
     double* kneeOut[1] = {knee.data()};
     int lut = 0, kneeLut = 0, section = 0;
     bool exists = false;
-    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+    EXPECT_TRUE(odd.returnsAtOnce([&] {
       exists = LutFile::fileExists(path.c_str());
       lut = loadLutTables(path.c_str(), {1, 256}, out);
       kneeLut = loadKneeLutTables(path.c_str(), {1, 1025}, kneeOut);

@@ -1,6 +1,5 @@
 // The "inspect.conf" store: parsing, case rules, sections and key rules.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <clocale>
 #include <map>
@@ -131,17 +130,14 @@ TEST(ConfigStore, MissingFileLeavesTheStoreAlone) {
 // cannot be opened: the load answers at once (it never waits for a FIFO's
 // writer) and changes nothing.
 TEST(ConfigStore, OnlyARegularFileIsLoaded) {
-  frametest::TempDir dir;
-  const std::string fifo = dir.file("inspect.conf");
-  ASSERT_TRUE(frametest::makeFifo(fifo));
-  const std::string folder = dir.file("folder.conf");
-  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
-  for (const std::string& path : {fifo, folder, std::string("/dev/null")}) {
+  const frametest::NonRegularFiles odd(".conf");
+  ASSERT_TRUE(odd.made());
+  for (const std::string& path : {odd.fifo(), odd.folder(), std::string("/dev/null")}) {
     SCOPED_TRACE(path);
     qx::ConfigStore store(true, true);
     ASSERT_TRUE(store.set("s::k", "v"));
     bool loaded = true;
-    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] { loaded = store.load(path, false, true); }));
+    EXPECT_TRUE(odd.returnsAtOnce([&] { loaded = store.load(path, false, true); }));
     EXPECT_FALSE(loaded);
     EXPECT_EQ((Entries{{"s::k", "v"}}), store.entries());
   }

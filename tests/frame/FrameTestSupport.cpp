@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -93,17 +95,8 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-  if (path_.empty()) return;
-  if (DIR* d = opendir(path_.c_str())) {
-    while (dirent* e = readdir(d)) {
-      const std::string name = e->d_name;
-      if (name == "." || name == "..") continue;
-      const std::string entry = path_ + "/" + name;
-      if (unlink(entry.c_str()) != 0) rmdir(entry.c_str());
-    }
-    closedir(d);
-  }
-  rmdir(path_.c_str());
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 ChangeDir::ChangeDir(const std::string& dir) {
@@ -135,7 +128,7 @@ ScopedEnv::~ScopedEnv() {
     unsetenv(name_.c_str());
 }
 
-bool makeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+bool makeFifo(const std::string& path, mode_t mode) { return mkfifo(path.c_str(), mode) == 0; }
 
 bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>& call) {
   std::mutex mutex;
@@ -165,6 +158,43 @@ bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>&
   }
   caller.join();
   return byItself;
+}
+
+NonRegularFiles::NonRegularFiles(const std::string& suffix)
+    : fifo_(dir_.file("fifo" + suffix)), folder_(dir_.file("folder" + suffix)) {
+  made_ = !dir_.path().empty() && makeFifo(fifo_) && mkdir(folder_.c_str(), 0700) == 0;
+}
+
+namespace {
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+}  // namespace
+
+std::string lineDiff(const std::string& a, const std::string& b, std::size_t most) {
+  const std::vector<std::string> la = splitLines(a), lb = splitLines(b);
+  std::string out;
+  std::size_t shown = 0, more = 0;
+  for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const std::string x = i < la.size() ? la[i] : "(none)";
+    const std::string y = i < lb.size() ? lb[i] : "(none)";
+    if (x == y) continue;
+    if (shown == most) {
+      ++more;
+      continue;
+    }
+    out += "line " + std::to_string(i + 1) + ": -" + x + " +" + y + "\n";
+    ++shown;
+  }
+  if (more > 0) out += "(" + std::to_string(more) + " more lines differ)\n";
+  // The same lines: one text has a line break after the last, the other not.
+  if (out.empty() && a != b)
+    out = std::string("the end: ") + (a.back() == '\n' ? "-line break +none" : "-none +line break") +
+          "\n";
+  return out;
 }
 
 std::string readFile(const std::string& path) {

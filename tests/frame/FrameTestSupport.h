@@ -7,9 +7,11 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include "describe/ParameterInfoNode.h"
 
@@ -73,8 +75,8 @@ class Plugin {
 // reference is kept).
 bool libraryLoaded(const char* fileName);
 
-// A fresh directory under the temporary directory, removed with its files
-// (and the empty directories made in it).
+// A fresh directory under the temporary directory (mode 0700), removed with
+// all it holds.
 class TempDir {
  public:
   TempDir();
@@ -108,8 +110,9 @@ class ScopedEnv {
   std::string old_;
 };
 
-// Makes a FIFO (named pipe) at `path`; false when it cannot be made.
-bool makeFifo(const std::string& path);
+// Makes a FIFO (named pipe) at `path` with the permissions `mode` (less the
+// umask); false when it cannot be made.
+bool makeFifo(const std::string& path, mode_t mode = 0600);
 
 // Runs `call`, which must not wait for a writer of the FIFO at `fifo`.  A
 // call that does (it blocks opening the FIFO to read) is released after 10
@@ -118,6 +121,40 @@ bool makeFifo(const std::string& path);
 // call returned by itself, so a reader that waits fails its test instead of
 // holding it for ever.
 bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>& call);
+
+// A FIFO nobody writes to and a folder, "fifo<suffix>" and "folder<suffix>"
+// in a fresh directory: names that exist but are no regular files, which a
+// reader is to refuse at once.
+class NonRegularFiles {
+ public:
+  explicit NonRegularFiles(const std::string& suffix);
+  NonRegularFiles(const NonRegularFiles&) = delete;
+  NonRegularFiles& operator=(const NonRegularFiles&) = delete;
+  // Both were made.
+  bool made() const { return made_; }
+  const std::string& fifo() const { return fifo_; }
+  const std::string& folder() const { return folder_; }
+  // The FIFO, then the folder.
+  std::vector<std::string> paths() const { return {fifo_, folder_}; }
+  // Another name in their directory.
+  std::string file(const std::string& name) const { return dir_.file(name); }
+  // Runs `call`; whether it returned without a writer of the FIFO (see
+  // returnsWithoutAWriter).
+  bool returnsAtOnce(const std::function<void()>& call) const {
+    return returnsWithoutAWriter(fifo_, call);
+  }
+
+ private:
+  TempDir dir_;
+  std::string fifo_, folder_;
+  bool made_ = false;
+};
+
+// "line N: -old +new" for every line where two texts differ, one a line, for
+// messages ("" exactly when the texts are the same): at most `most` of them,
+// then how many more lines differ.  Texts that differ only in a line break
+// at the end say so.
+std::string lineDiff(const std::string& a, const std::string& b, std::size_t most = SIZE_MAX);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);

@@ -121,22 +121,20 @@ TEST(Platform, ADescriptorPathReachesTheFileNotItsName) {
 // without a writer, a device and a directory are refused at once, though
 // they open for reading.
 TEST(Platform, OnlyRegularFilesAreOpenedToRead) {
-  frametest::TempDir dir;
-  const std::string regular = dir.file("regular");
+  const frametest::NonRegularFiles odd("");
+  ASSERT_TRUE(odd.made());
+  const std::string regular = odd.file("regular");
   frametest::writeFile(regular, "text");
-  const std::string fifo = dir.file("fifo");
-  ASSERT_TRUE(frametest::makeFifo(fifo));
-  const std::string folder = dir.file("folder");
-  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
   const struct {
     std::string path;
     bool regular;
     bool opens;
-  } cases[] = {{regular, true, true},     {fifo, false, true},        {folder, false, true},
-               {"/dev/null", false, true}, {dir.file("missing"), false, false}};
+  } cases[] = {{regular, true, true},       {odd.fifo(), false, true},
+               {odd.folder(), false, true}, {"/dev/null", false, true},
+               {odd.file("missing"), false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_TRUE(frametest::returnsWithoutAWriter(fifo, [&] {
+    EXPECT_TRUE(odd.returnsAtOnce([&] {
       EXPECT_EQ(c.opens, qx::platform::opensForReading(c.path.c_str()));
       for (bool update : {false, true}) {
         const int fd = qx::platform::openRegularFile(c.path.c_str(), update);

@@ -293,20 +293,11 @@ TEST_F(Bayer, WhiteBalanceFactorsAsDoubles) {
 // started with the line counts of each case's profile.
 class TriggerLines : public AppletTest {
  protected:
-  void TearDown() override {
-    AppletTest::TearDown();
-    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
-  }
   void restart(int outputs, int ccLines) {
-    Fg_FreeGrabber(&cell_);
-    cell_ = nullptr;
-    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
-    qx::paramstest::testProfile().triggerOutputs = outputs;
-    qx::paramstest::testProfile().cameraControlLines = ccLines;
-    int error = 1;
-    cell_ = Std_entry(&board_, &error, 0);
-    ASSERT_NE(cell_, nullptr);
-    ASSERT_EQ(error, 0);
+    restartWith([&](AppletProfile& p) {
+      p.triggerOutputs = outputs;
+      p.cameraControlLines = ccLines;
+    });
   }
   // The code a handler raises (0: none).
   template <typename F>

@@ -18,8 +18,9 @@ struct Route {
 };
 extern const Route kRoutes[];
 
-// The profile the test applet runs with: tests that need another shading
-// form change it before they start an object and put standardProfile() back.
+// The profile the test applet runs with: tests that need another one start
+// their object anew with paramstest::AppletTest::restartWith, and the
+// fixture puts standardProfile() back at the end of each test.
 AppletProfile& testProfile();
 const AppletProfile& standardProfile();
 extern const size_t kRouteCount;

@@ -1,6 +1,7 @@
 // Shared set-up of the parameter-handler tests: the test applet opened
 // in-process through Std_entry on the simulated board, a private temporary
-// directory, and small helpers around the exported calls.
+// directory, a restart with another profile, and small helpers around the
+// exported calls.
 #ifndef QX_TESTS_PARAMS_TEST_SUPPORT_H
 #define QX_TESTS_PARAMS_TEST_SUPPORT_H
 
@@ -10,9 +11,11 @@
 
 #include <cstdint>
 #include <dirent.h>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ParamsTestApplet.h"
 #include "boardsim.h"
 #include "design/GenRegisters.h"
 #include "frame/FgQeWrapperImpl.h"
@@ -65,13 +68,23 @@ class AppletTest : public ::testing::Test {
     boardsim::clearLog();
   }
   void TearDown() override {
-    if (cell_ != nullptr) {
-      qx::freeAllShadingAccess(applet().handlerContext());
-      Fg_FreeGrabber(&cell_);
-    }
+    freeObject();
+    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
     for (const std::string& f : filesIn(tempDir_)) unlink((tempDir_ + "/" + f).c_str());
     rmdir(tempDir_.c_str());
     unsetenv("TMPDIR");
+  }
+
+  // Frees the object and starts a new one on the standard profile changed by
+  // `change` (the profile is put back at the end of the test).
+  void restartWith(const std::function<void(qx::AppletProfile&)>& change) {
+    freeObject();
+    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
+    change(qx::paramstest::testProfile());
+    int error = 1;
+    cell_ = Std_entry(&board_, &error, 0);
+    ASSERT_NE(cell_, nullptr);
+    ASSERT_EQ(error, 0);
   }
 
   qx::FgQeWrapperImpl& applet() { return *static_cast<qx::FgQeWrapperImpl*>(cell_); }
@@ -123,6 +136,14 @@ class AppletTest : public ::testing::Test {
   int board_ = 0;
   void* cell_ = nullptr;
   std::string tempDir_;
+
+ private:
+  void freeObject() {
+    if (cell_ == nullptr) return;
+    qx::freeAllShadingAccess(applet().handlerContext());
+    Fg_FreeGrabber(&cell_);
+    cell_ = nullptr;
+  }
 };
 
 }  // namespace paramstest

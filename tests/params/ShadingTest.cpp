@@ -227,24 +227,14 @@ TEST_F(ShadingAccessTest, UnknownObjectsAndPorts) {
 // order of file and load writes, with the offsets of its level bits.
 class UploadLayouts : public Shading {
  protected:
-  void TearDown() override {
-    Shading::TearDown();
-    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
-  }
-  // Restarts the object with the profile changed by `change`.
+  // Restarts the object with 64 x 32 planes and the profile changed by
+  // `change`.
   void restart(const std::function<void(AppletProfile&)>& change) {
-    qx::freeAllShadingAccess(applet().handlerContext());
-    Fg_FreeGrabber(&cell_);
-    cell_ = nullptr;
-    qx::paramstest::testProfile() = qx::paramstest::standardProfile();
-    AppletProfile& p = qx::paramstest::testProfile();
-    p.shadingPlaneWidth = 64;
-    p.shadingPlaneHeight = 32;
-    change(p);
-    int error = 1;
-    cell_ = Std_entry(&board_, &error, 0);
-    ASSERT_NE(cell_, nullptr);
-    ASSERT_EQ(error, 0);
+    restartWith([&](AppletProfile& p) {
+      p.shadingPlaneWidth = 64;
+      p.shadingPlaneHeight = 32;
+      change(p);
+    });
   }
 };
 

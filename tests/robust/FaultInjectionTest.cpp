@@ -122,7 +122,7 @@ TEST_P(FailingWrite, SetAnswersTheBoardsCodeAndNothingIsLost) {
     EXPECT_EQ(kInjected, answer) << "a failed write reported as success";
     EXPECT_EQ(kInjected, lastError);
     EXPECT_EQ(p.before.text(), now.text()) << "the getter reports a value the board refused";
-    EXPECT_EQ("", robust::lineDiff(before, after)) << "the saved configuration changed";
+    EXPECT_EQ("", frametest::lineDiff(before, after)) << "the saved configuration changed";
   }
 
   // The object still works: the same set without a failure is taken.

@@ -376,17 +376,6 @@ std::vector<std::string> linesOutside(const std::string& text, const std::string
   return out;
 }
 
-std::string lineDiff(const std::string& a, const std::string& b) {
-  const auto la = splitLines(a), lb = splitLines(b);
-  std::string out;
-  for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
-    const std::string x = i < la.size() ? la[i] : "(none)";
-    const std::string y = i < lb.size() ? lb[i] : "(none)";
-    if (x != y) out += "line " + std::to_string(i + 1) + ": -" + x + " +" + y + "\n";
-  }
-  return out;
-}
-
 std::string saveConfigText(const frametest::Exports& x, void** cell, const std::string& path) {
   if (x.Fg_saveConfig(cell, path.c_str()) != 0) return "";
   return frametest::readFile(path);

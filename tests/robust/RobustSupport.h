@@ -101,8 +101,6 @@ std::vector<std::string> configLines(const std::string& text, const std::string&
 // position of `a` nor that of `b`; a different line count is reported as such.
 std::vector<std::string> linesOutside(const std::string& text, const std::string& a,
                                       const std::string& b);
-// "-old / +new" lines where two texts differ, for messages.
-std::string lineDiff(const std::string& a, const std::string& b);
 
 // Saves the object's configuration to a file in `dir` and answers its text
 // ("" when the save fails).

@@ -15,11 +15,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "FrameTestSupport.h"
 
 namespace savetargets {
 namespace {
@@ -122,25 +122,11 @@ bool becomeUnprivileged(const Ids& ids) {
   return geteuid() == ids.uid && getegid() == ids.gid && setuid(0) != 0;
 }
 
-// A fresh folder every user may pass through, removed with all it holds.
-class Folder {
- public:
-  Folder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/qxsave.XXXXXX";
-    if (mkdtemp(&pattern[0]) != nullptr && chmod(pattern.c_str(), 0755) == 0) path_ = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+// Lets every user pass through a fresh folder (mkdtemp makes it 0700); false
+// when the folder was not made or keeps its mode.
+bool openToAll(const frametest::TempDir& folder) {
+  return !folder.path().empty() && chmod(folder.path().c_str(), 0755) == 0;
+}
 
 // What an entry of a folder is: its kind and permissions, owner, inode,
 // number of names, and the text of a file or of a link.
@@ -158,13 +144,6 @@ struct Entry {
 };
 using Tree = std::map<std::string, Entry>;  // by name below the row's folder
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void collect(const std::string& root, const std::string& below, Tree* tree) {
   DIR* d = opendir(below.empty() ? root.c_str() : (root + "/" + below).c_str());
   if (d == nullptr) return;
@@ -181,7 +160,7 @@ void collect(const std::string& root, const std::string& below, Tree* tree) {
     entry.gid = st.st_gid;
     entry.ino = st.st_ino;
     entry.nlink = st.st_nlink;
-    if (S_ISREG(st.st_mode)) entry.text = readAll(full);
+    if (S_ISREG(st.st_mode)) entry.text = frametest::readFile(full);
     if (S_ISLNK(st.st_mode)) {
       char text[PATH_MAX];
       const ssize_t n = readlink(full.c_str(), text, sizeof text);
@@ -356,7 +335,7 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
     case Kind::Fifo:
     case Kind::FifoWithReader:
     case Kind::LinkToFifo:
-      ok = ok && mkfifo((d + target).c_str(), 0640) == 0;
+      ok = ok && frametest::makeFifo(d + target, 0640);
       if (row.kind == Kind::FifoWithReader) {
         layout->reader = open((d + target).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         ok = ok && layout->reader >= 0;
@@ -397,8 +376,8 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
 void runRow(const Row& row, const Save& save, const std::string& ext, int failed,
             const std::string& reference, const Ids& unprivileged) {
   SCOPED_TRACE(row.name);
-  Folder root;
-  ASSERT_FALSE(root.path().empty());
+  frametest::TempDir root;
+  ASSERT_TRUE(openToAll(root));
   // Longer than the new text: a file written in place must lose the rest.
   std::string old;
   while (old.size() <= reference.size()) old += "the previous text\n";
@@ -456,10 +435,11 @@ void runRow(const Row& row, const Save& save, const std::string& ext, int failed
 
 // What a save writes into a file nothing was in the way of.
 std::string referenceText(const Save& save, const std::string& ext) {
-  Folder root;
-  const std::string path = root.path() + "/reference" + ext;
+  frametest::TempDir root;
+  openToAll(root);
+  const std::string path = root.file("reference" + ext);
   EXPECT_EQ(0, save(path));
-  const std::string text = readAll(path);
+  const std::string text = frametest::readFile(path);
   EXPECT_FALSE(text.empty());
   return text;
 }
@@ -478,8 +458,8 @@ std::string checkCallerTargets(const Save& save, const std::string& extension, i
   const Ids unprivileged = nobody();
   {
     // Whether an unprivileged child can be made, and reach the folders.
-    Folder root;
-    if (root.path().empty()) return "no temporary folder";
+    frametest::TempDir root;
+    if (!openToAll(root)) return "no temporary folder";
     if (chown(root.path().c_str(), unprivileged.uid, unprivileged.gid) != 0)
       return "files cannot be given to user " + std::to_string(unprivileged.uid);
     const Outcome probe = saveInChild(
