@@ -26,19 +26,8 @@ using namespace qx;
 // The file with the key line of a port's section replaced by `value`
 // (nullptr: removed).  Fails the test when the key is not there.
 std::string editKey(const std::string& text, int port, const std::string& key, const char* value) {
-  std::istringstream in(text);
-  std::string out;
-  bool inside = false, found = false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] == '[') inside = line == sectionOf(port);
-    if (inside && !found && line.rfind(key + "=", 0) == 0) {
-      found = true;
-      if (value == nullptr) continue;
-      const bool quoted = line.size() > key.size() + 1 && line[key.size() + 1] == '\'';
-      line = key + (quoted ? "='" : "=") + value + (quoted ? "';" : ";");
-    }
-    out += line + "\n";
-  }
+  bool found = false;
+  std::string out = editConfigKey(text, port, key, value, &found);
   EXPECT_TRUE(found) << key << " port " << port;
   return out;
 }
