@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
