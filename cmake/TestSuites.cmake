@@ -15,6 +15,17 @@
 # cost there gets one from its number of cases.
 # The number of cases of each entry is noted beside it in the generated
 # file (<build>/<folder>/<target>_suites.cmake).
+#
+# Every ctest entry has a TIMEOUT, so that a test that hangs fails the run
+# instead of holding it until it is killed from outside: QX_TEST_TIMEOUT
+# seconds (900 by default; a cache variable).  That is several times what the
+# slowest suites take under the sanitizers on a busy two-core machine, and
+# still ends a hung run well within the time of a CI job.  Each suite entry
+# gets it here (`PROPERTIES TIMEOUT <seconds>` overrides it for the entries of
+# one binary); a folder that adds entries of its own with add_test calls
+# qx_test_timeouts() at its end, which gives the default to each of its
+# entries that has no TIMEOUT yet (set one before the call to override it).
+set(QX_TEST_TIMEOUT 900 CACHE STRING "Seconds a ctest entry may run before it fails")
 set(QX_TEST_COSTS_FILE ${CMAKE_CURRENT_LIST_DIR}/test-costs.txt)
 set(QX_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestSuitesDiscover.cmake)
 
@@ -39,6 +50,7 @@ function(qx_add_gtest_suites target)
             -D "TEST_PREFIX=${QG_PREFIX}"
             -D "TEST_PROPERTIES_FILE=${properties_file}"
             -D "TEST_COSTS=${QX_TEST_COSTS_FILE}"
+            -D "TEST_TIMEOUT=${QX_TEST_TIMEOUT}"
             -D "CTEST_FILE=${tests_file}"
             -P ${QX_TEST_SUITES_SCRIPT}
     VERBATIM)
@@ -47,6 +59,19 @@ function(qx_add_gtest_suites target)
     "  include(\"${tests_file}\")\n"
     "else()\n"
     "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "  set_tests_properties(${target}_NOT_BUILT PROPERTIES TIMEOUT ${QX_TEST_TIMEOUT})\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# Gives QX_TEST_TIMEOUT to every entry of the current folder that has no
+# TIMEOUT of its own (see above).
+function(qx_test_timeouts)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${QX_TEST_TIMEOUT})
+    endif()
+  endforeach()
 endfunction()

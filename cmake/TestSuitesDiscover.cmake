@@ -91,6 +91,10 @@ foreach(suite IN LISTS suites)
     "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]"
     " COST ${cost}")
+  # The default timeout first: a TIMEOUT among the given properties wins.
+  if(NOT TEST_TIMEOUT STREQUAL "")
+    string(APPEND script " TIMEOUT ${TEST_TIMEOUT}")
+  endif()
   foreach(p IN LISTS suite_properties)
     string(APPEND script " [==[${p}]==]")
   endforeach()

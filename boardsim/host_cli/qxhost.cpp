@@ -25,8 +25,8 @@
 // ("> ...") and every refusal or error.  The exit status is 0 when every
 // command succeeded, 1 when one failed (unless --keep-going), the applet did
 // not start or standard output could not be written, 2 for a wrong command
-// line, a plug-in that cannot be loaded or a script that is not a readable
-// regular file.
+// line, a plug-in that cannot be loaded, a script that is not a readable
+// regular file or standard input that cannot be read.
 //
 // Values go to the plug-in in the form its description gives the parameter:
 // 32 or 64 bits, signed or unsigned, a double or a text.  Tables and the
@@ -34,10 +34,11 @@
 // whose form qxhost cannot know.
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -178,7 +179,8 @@ bool splitWords(const std::string& line, std::vector<std::string>* words) {
 // Numbers are read strictly: the whole word must be the number ("2048px" is
 // not 2048), it must fit the type (no wrap-around of "4294968320"), and the
 // decimal separator is the point whatever the locale ("2,5" is refused).
-// Integers are decimal, or hexadecimal after "0x".
+// Integers are decimal, or hexadecimal after "0x" or "0X" (digits in either
+// case).
 bool parseInteger(const std::string& text, bool* negative, uint64_t* magnitude) {
   size_t i = 0;
   *negative = false;
@@ -548,9 +550,12 @@ class Host {
   }
 
   bool load(const std::string& path) {
-    // A text the file holds is no longer than the file.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (in) grow(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+    // A text the file holds is no longer than the file.  Only a regular file
+    // is sized, from its status: opening a FIFO would wait for a writer, and
+    // the plug-in refuses what is not a regular file.
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+      grow(static_cast<size_t>(st.st_size));
     return report(load_(&cell_, path.c_str()), "loaded " + path);
   }
 
@@ -636,8 +641,8 @@ const char kUsage[] =
     "exit status:\n"
     "  0 every command succeeded; 1 a command failed, the applet did not start\n"
     "  or standard output could not be written; 2 a wrong command line, a\n"
-    "  plug-in that cannot be loaded, or a script that is not a readable\n"
-    "  regular file.\n";
+    "  plug-in that cannot be loaded, a script that is not a readable\n"
+    "  regular file, or standard input that cannot be read.\n";
 
 int usage() {
   tell(kUsage);
@@ -647,6 +652,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond the file-size limit fails with EFBIG instead of ending the
+  // process: a save then answers its error and removes what it began.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string pluginDir = QX_DEFAULT_PLUGIN_DIR;
   int slave = 0;
   bool keepGoing = false;
@@ -696,8 +704,20 @@ int main(int argc, char** argv) {
       tell("qxhost: cannot read " + scriptName + ": " + why + "\n");
       return 2;
     }
-  } else if (!fromArgs && i + 1 < argc) {
-    return usage();
+  } else if (!fromArgs) {
+    if (i + 1 < argc) return usage();
+    // Standard input too must be something to read lines from.
+    scriptName = "standard input";
+    struct stat st {};
+    const char* why = nullptr;
+    if (fstat(STDIN_FILENO, &st) != 0)
+      why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+      why = std::strerror(EISDIR);
+    if (why != nullptr) {
+      tell("qxhost: cannot read standard input: " + std::string(why) + "\n");
+      return 2;
+    }
   }
 
   void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -730,8 +750,9 @@ int main(int argc, char** argv) {
     } else {
       std::istream& in = fromScript ? static_cast<std::istream&>(script) : std::cin;
       for (std::string line; std::getline(in, line);) ok = host.run(line) && ok;
-      // The end of the script's lines, or a read that failed.
-      readFailed = fromScript && in.bad();
+      // The end of the lines, or a read that failed (standard input tells
+      // its errors through the C stream it shares).
+      readFailed = in.bad() || (!fromScript && std::ferror(stdin) != 0);
     }
   }
   dlclose(lib);

@@ -4,11 +4,14 @@
 // doubles that read back the same, tables refused).
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,15 +26,27 @@ namespace {
 
 struct Outcome {
   int status = -1;  // exit status, or -1 when qxhost did not exit normally
+  int signal = 0;   // the signal that ended it, if one did
   std::string out, err;
 };
+
+// Standard input and limits of a run.
+struct Setting {
+  std::string inFrom = "/dev/null";  // standard input
+  int inFlags = O_RDONLY;            // how it is opened
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+// A run that takes longer is ended, so that a qxhost that waits fails its
+// test instead of holding it.
+constexpr unsigned kWatchdogSeconds = 30;
 
 // Runs qxhost with `args` in `dir` (a temporary folder when empty), with the
 // extra environment `env`; its standard output goes to `outTo` when given
 // (and is then not kept).
 Outcome qxhost(const std::vector<std::string>& args, const std::string& dir = "",
            const std::vector<std::pair<std::string, std::string>>& env = {},
-           const std::string& outTo = "") {
+           const std::string& outTo = "", const Setting& setting = {}) {
   frametest::TempDir files;
   const std::string outPath = outTo.empty() ? files.file("out") : outTo;
   const std::string errPath = files.file("err");
@@ -40,10 +55,18 @@ Outcome qxhost(const std::vector<std::string>& args, const std::string& dir = ""
   if (child == 0) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int in = open("/dev/null", O_RDONLY);
+    const int in = open(setting.inFrom.c_str(), setting.inFlags);
     if (out < 0 || err < 0 || in < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || dup2(in, 0) < 0 ||
         chdir(where.c_str()) != 0)
       _exit(127);
+    signal(SIGXFSZ, SIG_DFL);
+    signal(SIGALRM, SIG_DFL);
+    struct rlimit limit {};
+    if (setting.fileSizeLimit != RLIM_INFINITY &&
+        (getrlimit(RLIMIT_FSIZE, &limit) != 0 ||
+         (limit.rlim_cur = setting.fileSizeLimit, setrlimit(RLIMIT_FSIZE, &limit) != 0)))
+      _exit(127);
+    alarm(kWatchdogSeconds);
     for (const auto& e : env) setenv(e.first.c_str(), e.second.c_str(), 1);
     std::vector<char*> argv;
     std::string program = QX_QXHOST;
@@ -56,8 +79,10 @@ Outcome qxhost(const std::vector<std::string>& args, const std::string& dir = ""
   }
   Outcome r;
   int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-    r.status = WEXITSTATUS(status);
+  if (child > 0 && waitpid(child, &status, 0) == child) {
+    if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+  }
   if (outTo.empty()) r.out = frametest::readFile(outPath);
   r.err = frametest::readFile(errPath);
   return r;
@@ -83,12 +108,18 @@ bool has(const std::string& text, const std::string& what) {
 }
 
 // The exit status: 0 when every command succeeded, 1 when one failed (unless
-// --keep-going), 2 for a wrong command line or an unreadable script.
+// --keep-going) or the applet did not start, 2 for a wrong command line or an
+// unreadable script.
 TEST(Qxhost, ExitStatusTellsWhetherEveryCommandSucceeded) {
+  // The applet is made to load its image from the working folder, which has
+  // none: it does not start.
+  const std::vector<std::pair<std::string, std::string>> noStart = {
+      {"__KOVA_FORCE_EXTERNAL_HAP", "1"}};
   const struct {
     std::vector<std::string> options;
     std::vector<std::string> lines;
     int status;
+    std::vector<std::pair<std::string, std::string>> env = {};
   } cases[] = {
       {{}, {"get FG_WIDTH", "set FG_WIDTH 2048"}, 0},
       {{}, {"set FG_WIDTH 4100"}, 1},                        // answered -6000
@@ -104,16 +135,20 @@ TEST(Qxhost, ExitStatusTellsWhetherEveryCommandSucceeded) {
       {{"--strict"}, {"get FG_WIDTH"}, 0},
       {{"--strict"}, {"set FG_WIDTH 4100"}, 1},
       {{"--no-such-option"}, {"get FG_WIDTH"}, 2},
+      {{}, {"get FG_WIDTH"}, 1, noStart},                    // the applet did not start
+      {{"--keep-going"}, {"get FG_WIDTH"}, 1, noStart},
+      {{}, {}, 1, noStart},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.options;
     args.push_back("alder");
     args.push_back("-c");
     args.insert(args.end(), c.lines.begin(), c.lines.end());
-    const Outcome r = qxhost(args);
+    const Outcome r = qxhost(args, "", c.env);
     std::string what;
     for (const auto& a : args) what += a + " ";
     EXPECT_EQ(c.status, r.status) << what << "\n" << r.out << r.err;
+    EXPECT_EQ(!c.env.empty(), has(r.err, "Std_entry failed")) << what << "\n" << r.err;
   }
   EXPECT_EQ(2, qxhost({"alder", "/nonexistent/script.qxs"}).status);
   EXPECT_EQ(2, qxhost({}).status);
@@ -147,6 +182,80 @@ TEST(Qxhost, AScriptThatIsNotAReadableRegularFileIsRefused) {
   const Outcome r = qxhost({"alder", script});
   EXPECT_EQ(0, r.status) << r.err;
   EXPECT_EQ("  FG_WIDTH = 1024\n", r.out);
+}
+
+// Standard input read as the script ("-" or no script named) is refused the
+// same way when it cannot be read: a folder before the applet starts, a read
+// that fails once it has.
+TEST(Qxhost, StandardInputThatCannotBeReadIsRefused) {
+  frametest::TempDir dir;
+  const std::string script = dir.file("a.qxs");
+  frametest::writeFile(script, "get FG_WIDTH\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string in;
+    int flags;
+    int status;
+    const char* told;  // null: read and run
+    bool started;
+  } cases[] = {
+      {{"alder", "-"}, dir.path(), O_RDONLY, 2, "Is a directory", false},
+      {{"alder"}, dir.path(), O_RDONLY, 2, "Is a directory", false},
+      {{"--keep-going", "alder", "-"}, dir.path(), O_RDONLY, 2, "Is a directory", false},
+      {{"alder", "-"}, script, O_WRONLY, 2, "reading failed", true},  // opened for writing only
+      {{"alder", "-"}, script, O_RDONLY, 0, nullptr, true},
+      {{"alder"}, script, O_RDONLY, 0, nullptr, true},
+  };
+  for (const auto& c : cases) {
+    std::string what;
+    for (const auto& a : c.args) what += a + " ";
+    what += "< " + c.in + (c.flags == O_WRONLY ? " (write only)" : "");
+    const Outcome r = qxhost(c.args, "", {}, "", {c.in, c.flags});
+    EXPECT_EQ(c.status, r.status) << what << "\n" << r.err;
+    EXPECT_EQ(c.started, has(r.err, "started alder")) << what << "\n" << r.err;
+    if (c.told != nullptr) {
+      EXPECT_TRUE(has(r.err, std::string("cannot read standard input: ") + c.told))
+          << what << "\n" << r.err;
+      EXPECT_FALSE(has(r.err, "> ")) << what << ": a command ran\n" << r.err;
+    } else {
+      EXPECT_EQ("  FG_WIDTH = 1024\n", r.out) << what << "\n" << r.err;
+    }
+  }
+}
+
+// A configuration that is not a regular file is handed to the plug-in as it
+// is, which refuses it at once: qxhost does not open a FIFO to learn its size
+// (it would wait for a writer).
+TEST(Qxhost, ALoadOfWhatIsNotARegularFileIsRefusedAtOnce) {
+  const frametest::NonRegularFiles names(".qcf");
+  ASSERT_TRUE(names.made());
+  for (const std::string& path : names.paths()) {
+    Outcome r;
+    EXPECT_TRUE(names.returnsAtOnce([&] { r = qxhost({"alder", "-c", "load " + path}); }))
+        << path << ": qxhost waited for a writer";
+    EXPECT_EQ(1, r.status) << path << "\n" << r.err;
+    EXPECT_TRUE(has(r.err, "error -")) << path << "\n" << r.err;
+    EXPECT_FALSE(has(r.out, "loaded")) << path << "\n" << r.out;
+  }
+}
+
+// A save that goes beyond the file-size limit fails like any other write: qxhost
+// is not ended by the limit's signal, the command fails and no partial or
+// temporary file is left.
+TEST(Qxhost, ASaveBeyondTheFileSizeLimitFails) {
+  frametest::TempDir dir;
+  Setting limited;
+  limited.fileSizeLimit = 512;
+  const Outcome r = qxhost({"alder", "-c", "save a.qcf"}, dir.path(), {}, "", limited);
+  EXPECT_EQ(0, r.signal) << "qxhost ended by signal " << r.signal << "\n" << r.err;
+  EXPECT_EQ(1, r.status) << r.err;
+  EXPECT_TRUE(has(r.err, "error -5001")) << r.err;
+  EXPECT_FALSE(has(r.out, "saved")) << r.out;
+  EXPECT_EQ(std::set<std::string>{}, frametest::filesIn(dir.path()));
+  // Without the limit the same save is written.
+  const Outcome whole = qxhost({"alder", "-c", "save a.qcf"}, dir.path());
+  EXPECT_EQ(0, whole.status) << whole.err;
+  EXPECT_GT(frametest::readFile(dir.file("a.qcf")).size(), 512u);
 }
 
 // What qxhost answers must reach standard output: when it cannot be written
@@ -235,9 +344,10 @@ TEST(Qxhost, AWordHoldingANulByteIsRefused) {
 }
 
 // A number takes one sign, in front: a second sign is refused and nothing
-// is stored; the sign of an exponent is the exponent's own.  One run: each
-// set is followed by a get and a reset.
-TEST(Qxhost, ANumberTakesOneSignOnly) {
+// is stored; the sign of an exponent is the exponent's own.  An integer is
+// decimal, or hexadecimal after "0x" or "0X" with its digits in either case.
+// One run: each set is followed by a get and a reset.
+TEST(Qxhost, NumbersAreReadStrictly) {
   const struct {
     const char* name;
     const char* value;
@@ -257,6 +367,17 @@ TEST(Qxhost, ANumberTakesOneSignOnly) {
       {"FG_WIDTH", "-+512", nullptr, "1024"},
       {"FG_WIDTH", "++512", nullptr, "1024"},
       {"FG_WIDTH", "+512", "512", "1024"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0x1f", "31", "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0X1F", "31", "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0x1F", "31", "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0XabC", "2748", "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0xAbC", "2748", "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0xFFFFFFFF", "4294967295", "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0x100000000", nullptr, "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0x", nullptr, "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "1F", nullptr, "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "0x1G", nullptr, "1"},
+      {"FG_TRIGGERIN_DOWNSCALE", "x1F", nullptr, "1"},
   };
   std::vector<std::string> args = {"alder", "-c"};
   std::string expected;
