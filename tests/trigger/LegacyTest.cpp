@@ -127,6 +127,46 @@ TEST_F(TwoCamera, ExposureSetsTheWidthOfAllFourGenerators) {
   EXPECT_DOUBLE_EQ(1000.0, getDouble(FG_TRIGGER_PULSEFORMGEN0_WIDTH));
 }
 
+// The exsync delay is the delay of pulse-form generator 0, the strobe delay
+// that of generator 1, each written to its own generator of the port alone.
+TEST_F(TwoCamera, ExsyncAndStrobeDelaysGoToTheirOwnGenerators) {
+  struct Case {
+    int port;
+    int id;
+    double value;
+    int generator;
+    uint64_t ticks;
+  };
+  const Case cases[] = {
+      {0, FG_EXSYNCDELAY, 10.0, 0, 625},      {0, FG_STROBEPULSEDELAY, 20.0, 1, 1250},
+      {1, FG_STROBEPULSEDELAY, 2.5, 1, 156},  {1, FG_EXSYNCDELAY, 10230.0, 0, 639375},
+      {0, FG_STROBEPULSEDELAY, 30.0, 1, 1875},
+  };
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, 0));
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.value) + " on port " +
+                 std::to_string(c.port));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setDouble(c.id, c.value, c.port));
+    EXPECT_EQ((std::vector<Write>{{"TriggerCam" + std::to_string(c.port) +
+                                       "_PulseFormGenerators_PulseFormGenerator" +
+                                       std::to_string(c.generator) + "_Delay_Delay",
+                                   c.port, c.ticks}}),
+              designWrites());
+    EXPECT_DOUBLE_EQ(c.value, getDouble(c.id, c.port));
+  }
+  // Each generator keeps the last delay of its own signal (read back from
+  // the design in steps of 16 ns); the other two keep theirs.
+  const double delays[2][4] = {{10.0, 30.0, 0.0, 0.0}, {10230.0, 2.496, 0.0, 0.0}};
+  for (int port = 0; port < 2; ++port) {
+    for (int g = 0; g < 4; ++g) {
+      EXPECT_DOUBLE_EQ(delays[port][g], getDouble(FG_TRIGGER_PULSEFORMGEN0_DELAY + 4 * g, port))
+          << "port " << port << ", generator " << g;
+    }
+  }
+}
+
 TEST_F(TwoCamera, ExsyncAndFlashAreRoutedThroughTheSelects) {
   ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1));
   ASSERT_EQ(0, setInt(FG_EXSYNCON, 1));

@@ -33,6 +33,52 @@ TEST_F(TwoCamera, SoftwareTriggerChecksInOrder) {
   EXPECT_EQ((std::vector<Write>{{kPulse, 0, 2}}), designWrites());
 }
 
+// The busy flag reads the generator's end, then the pulses waiting in the
+// queue: only a generator at its end with an empty queue takes another pulse.
+// With the queue off the same flag refuses a pulse.
+TEST_F(TwoCamera, SoftwareTriggerBusyFlagFollowsTheGeneratorEndAndTheQueue) {
+  struct Case {
+    const char* name;
+    int port;
+    uint64_t reached;  // generator at its end when nonzero
+    uint64_t waiting;  // pulses waiting in the queue
+    int busy;
+  };
+  const Case cases[] = {
+      {"generator running, queue empty", 0, 0, 0, 1},
+      {"generator running, pulses wait", 1, 0, 4, 1},
+      {"generator at its end, pulses still wait", 0, 1, 4, 1},
+      {"generator at its end, one pulse waits", 1, 1, 1, 1},
+      {"generator at its end, queue empty", 0, 1, 0, 0},
+      {"generator end read as another nonzero value, queue empty", 1, 2, 0, 0},
+      {"generator end read as another nonzero value, pulses wait", 0, 2, 7, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_SOFTWARE, c.port));
+    ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE, c.port));
+    const std::string cam = prefix() + "TriggerCam" + std::to_string(c.port) + "_Generators_";
+    const std::string reached = cam + "Generator_MaximumReached_Status";
+    const std::string waiting = cam + "QueueValue_Status";
+    boardsim::scriptValue(reached, boardsim::Value::u(c.reached));
+    boardsim::scriptValue(waiting, boardsim::Value::u(c.waiting));
+    boardsim::clearLog();
+    EXPECT_EQ(c.busy, getInt(FG_SOFTWARETRIGGER_IS_BUSY, c.port));
+    std::vector<std::string> reads;
+    for (const boardsim::LogEntry& e : boardsim::log(boardsim::Op::DesignGet))
+      reads.push_back(e.path);
+    EXPECT_EQ((std::vector<std::string>{reached, waiting}), reads);
+    // Queue off: a busy flag refuses the pulse, a clear one lets it through.
+    const std::string pulse =
+        "TriggerCam" + std::to_string(c.port) + "_TriggerMode_SoftwareTrigger_Mode";
+    boardsim::clearLog();
+    EXPECT_EQ(c.busy ? -60 : 0, setInt(FG_SENDSOFTWARETRIGGER, 1, c.port));
+    EXPECT_EQ(c.busy ? 0u : 1u, designWritesTo(pulse).size());
+  }
+}
+
 TEST_F(TwoCamera, SoftwareTriggerWithTheQueueOn) {
   ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, ATM_SOFTWARE));
   ASSERT_EQ(0, setInt(FG_TRIGGERQUEUE_MODE, 1));
