@@ -89,15 +89,9 @@ GenTicks computeGenTicks(uint32_t accuracy, double frequencyMHz) {
   if (!std::isfinite(x) || x < 1.0 || x >= static_cast<double>(kMaxTicks + 1)) return t;
   int64_t active = static_cast<int64_t>(x);
   int64_t passive = static_cast<int64_t>(accuracy) - active;
-  // The registers hold the counts less one, so a period keeps one passive
-  // tick: where the rounding leaves none (the frequencies closest to 125 MHz),
-  // the period has one active tick less.  An accuracy of 1 has no room for
-  // both.
-  if (passive == 0) {
-    --active;
-    passive = 1;
-  }
-  if (active < 1 || active > kMaxTicks || passive < 1 || passive > kMaxTicks) return t;
+  // No passive tick is a valid period (every tick active, as at 125 MHz):
+  // its register then holds the count less one, all bits set.
+  if (active < 1 || active > kMaxTicks || passive < 0 || passive > kMaxTicks) return t;
   t.code = kOk;
   t.active = active;
   t.passive = passive;
@@ -109,8 +103,7 @@ double genFreqMinimum(uint32_t accuracy) {
 }
 double genAccuracyMinimum(double frequencyMHz) {
   // Not-a-number stays so (and is refused by the tick check).
-  const double minimum = std::ceil(kHalfMaxFrequency / frequencyMHz);
-  return minimum < kGenAccuracyMin ? static_cast<double>(kGenAccuracyMin) : minimum;
+  return std::ceil(kHalfMaxFrequency / frequencyMHz);
 }
 
 void setGenEnable(HandlerContext& applet, int, ParamValue value, bool throwOnError) {

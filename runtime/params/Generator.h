@@ -14,8 +14,6 @@ namespace qx {
 constexpr int64_t kGenSizeMax = 65535;
 constexpr int64_t kGenRollMax = 255;
 constexpr double kGenFrequencyMax = 125.0;
-// A period has at least one active and one passive tick.
-constexpr int64_t kGenAccuracyMin = 2;
 constexpr int64_t kGenAccuracyMax = 65535;
 
 void setGenEnable(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
@@ -55,8 +53,8 @@ inline void updateGenFreqLimit(HandlerContext& applet, int) { updateGenFreqLimit
 inline void updateGenAccuracyLimit(HandlerContext& applet, int) { updateGenAccuracyLimit(applet); }
 
 // The generator period: `accuracy` ticks, `active` of them active so that
-// active / accuracy approximates frequency / 125 MHz, and at least one
-// passive (the active ticks give one up where the rounding leaves none).
+// active / accuracy approximates frequency / 125 MHz, the rest passive (none
+// where the rounding makes every tick active, as at 125 MHz).
 struct GenTicks {
   int code;          // 0, or -2075 when no representable tick counts exist
   int64_t active;    // ticks
@@ -65,8 +63,7 @@ struct GenTicks {
 GenTicks computeGenTicks(uint32_t accuracy, double frequencyMHz);
 
 // Smallest accepted frequency for an accuracy, and smallest accepted
-// accuracy for a frequency: ceil(62.5 / other), for the accuracy never below
-// 2 (one active and one passive tick).
+// accuracy for a frequency: ceil(62.5 / other).
 double genFreqMinimum(uint32_t accuracy);
 double genAccuracyMinimum(double frequencyMHz);
 

@@ -85,14 +85,14 @@ class ChangedDesign {
   std::unique_ptr<frametest::ChangeDir> into_;
 };
 
-// The generator's period keeps a passive tick: where the rounding would make
-// every tick active (the frequencies closest to 125 MHz, two ticks at 100 MHz)
-// the period has one active tick less, so neither timing register receives
-// all bits set.  The frequency reads back as stored, the tick counts as
-// written.  An accuracy of 1 has no room for both ticks: it is below the
-// published minimum, which is 2 on every port, and refused unwritten.  A
-// configuration file with the published maximum frequency loads.
-TEST_P(ParameterSuite, GeneratorTimingKeepsAPassiveTick) {
+// The generator's timing at the edges of its ranges, through both ports: the
+// frequencies closest to 125 MHz (and two ticks at 100 MHz) make every tick
+// active, so the passive register receives no ticks less one, all bits set,
+// and FG_GEN_PASSIVE reads 0.  The accuracy's published minimum is
+// ceil(62.5 / frequency): 1 from 62.5 MHz up, where a period of one active
+// tick is taken.  The frequency reads back as stored, the tick counts as
+// written.  A configuration file with the largest frequency loads.
+TEST_P(ParameterSuite, GeneratorTimingAtTheEdgesFollowsTheTickRule) {
   if (row(FG_GEN_FREQ) == nullptr) GTEST_SKIP() << "no image generator";
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
@@ -103,20 +103,28 @@ TEST_P(ParameterSuite, GeneratorTimingKeepsAPassiveTick) {
     int port;
     int code;
     int32_t active, passive;  // FG_GEN_ACTIVE and FG_GEN_PASSIVE afterwards
+    uint32_t accuracyMin;     // published on every port afterwards
+    double frequencyMin;
   };
   const Case cases[] = {
-      {FG_GEN_FREQ, 125.0, 0, 0, 24, 1},  // accuracy 25
-      {FG_GEN_FREQ, 122.5, last, 0, 24, 1},
-      {FG_GEN_FREQ, 100.0, 0, 0, 20, 5},
-      {FG_GEN_ACCURACY, 2, last, 0, 1, 1},  // 2.1 rounds to two active ticks
-      {FG_GEN_ACCURACY, 1, 0, -6000, 1, 1},
-      {FG_GEN_ACCURACY, 3, 0, 0, 2, 1},
-      {FG_GEN_FREQ, 125.0, last, 0, 2, 1},
+      {FG_GEN_FREQ, 125.0, 0, 0, 25, 0, 1, 3},  // accuracy 25
+      {FG_GEN_FREQ, 122.5, last, 0, 25, 0, 1, 3},
+      {FG_GEN_FREQ, 100.0, 0, 0, 20, 5, 1, 3},
+      {FG_GEN_ACCURACY, 2, last, 0, 2, 0, 1, 32},  // 2.1 rounds to two active ticks
+      {FG_GEN_ACCURACY, 1, 0, 0, 1, 0, 1, 63},
+      {FG_GEN_ACCURACY, 0, 0, -6000, 1, 0, 1, 63},
+      {FG_GEN_FREQ, 40.0, last, -6000, 1, 0, 1, 63},
+      {FG_GEN_ACCURACY, 3, 0, 0, 2, 1, 1, 21},
+      {FG_GEN_FREQ, 125.0, last, 0, 3, 0, 1, 21},
+      {FG_GEN_ACCURACY, 25, 0, 0, 25, 0, 1, 3},
+      {FG_GEN_FREQ, 40.0, 0, 0, 8, 17, 2, 3},
+      {FG_GEN_ACCURACY, 1, last, -6000, 8, 17, 2, 3},
   };
   double frequency = 40.0;
   int32_t accuracy = 25;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(row(c.id)->name) + " " + std::to_string(c.value));
+    SCOPED_TRACE(std::string(row(c.id)->name) + " " + std::to_string(c.value) + " port " +
+                 std::to_string(c.port));
     boardsim::clearLog();
     EXPECT_EQ(c.code, setNumber(cell, c.id, c.value, c.port));
     const std::vector<LogEntry> writes = boardsim::log(Op::RegisterWrite);
@@ -125,11 +133,10 @@ TEST_P(ParameterSuite, GeneratorTimingKeepsAPassiveTick) {
     } else {
       if (c.id == FG_GEN_FREQ) frequency = c.value;
       else accuracy = static_cast<int32_t>(c.value);
-      EXPECT_EQ(2u, writes.size()) << "the active and the passive ticks";
-    }
-    for (const LogEntry& e : writes) {
-      EXPECT_NE(~uint64_t{0}, e.registerValue) << e.address;
-      EXPECT_NE(uint64_t{0xFFFFFFFF}, e.registerValue) << e.address;
+      // The active, then the passive ticks, each less one as a 64-bit value.
+      ASSERT_EQ(2u, writes.size());
+      EXPECT_EQ(static_cast<uint64_t>(int64_t{c.active} - 1), writes[0].registerValue);
+      EXPECT_EQ(static_cast<uint64_t>(int64_t{c.passive} - 1), writes[1].registerValue);
     }
     int32_t active = 0, passive = 0, nowAccuracy = 0;
     double nowFrequency = 0;
@@ -142,10 +149,13 @@ TEST_P(ParameterSuite, GeneratorTimingKeepsAPassiveTick) {
     EXPECT_EQ(frequency, nowFrequency);
     EXPECT_EQ(accuracy, nowAccuracy);
     for (int port = 0; port < applet().ports; ++port) {
-      const ParameterInfoNode* node =
-          findTreeNode(x().Fg_getParameterInfo(cell, port), FG_GEN_ACCURACY);
-      ASSERT_NE(nullptr, node);
-      EXPECT_EQ(2u, node->data.u32.min) << "port " << port;
+      const ParameterInfoNode* roots = x().Fg_getParameterInfo(cell, port);
+      const ParameterInfoNode* accuracyNode = findTreeNode(roots, FG_GEN_ACCURACY);
+      const ParameterInfoNode* frequencyNode = findTreeNode(roots, FG_GEN_FREQ);
+      ASSERT_NE(nullptr, accuracyNode);
+      ASSERT_NE(nullptr, frequencyNode);
+      EXPECT_EQ(c.accuracyMin, accuracyNode->data.u32.min) << "port " << port;
+      EXPECT_EQ(c.frequencyMin, frequencyNode->data.dbl.min) << "port " << port;
     }
   }
 
@@ -164,8 +174,22 @@ TEST_P(ParameterSuite, GeneratorTimingKeepsAPassiveTick) {
   ASSERT_EQ(0, getInt(fresh, FG_GEN_ACTIVE, &active, 0));
   ASSERT_EQ(0, getInt(fresh, FG_GEN_PASSIVE, &passive, 0));
   EXPECT_EQ(125.0, loaded);
-  EXPECT_EQ(24, active);
-  EXPECT_EQ(1, passive);
+  EXPECT_EQ(25, active);
+  EXPECT_EQ(0, passive);
+  const ParameterInfoNode* accuracyNode =
+      findTreeNode(x().Fg_getParameterInfo(fresh, 0), FG_GEN_ACCURACY);
+  ASSERT_NE(nullptr, accuracyNode);
+  EXPECT_EQ(1u, accuracyNode->data.u32.min);
+
+  // A slave sets no frequency: its description keeps the row's minimum, 1.
+  if (applet().ports < 2) return;  // single-camera applets have no slave
+  void** slave = open(1);
+  ASSERT_NE(nullptr, *slave);
+  for (int port = 0; port < applet().ports; ++port) {
+    accuracyNode = findTreeNode(x().Fg_getParameterInfo(slave, port), FG_GEN_ACCURACY);
+    ASSERT_NE(nullptr, accuracyNode);
+    EXPECT_EQ(1u, accuracyNode->data.u32.min) << "port " << port;
+  }
 }
 
 // A generator register the hardware applet does not have is never written:

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -152,6 +153,104 @@ TEST_P(ParameterSuite, NamesIndexesAndCountsFollowTheRegistry) {
   EXPECT_EQ(-2070, x().Fg_getParameterIdByName(cell, "FG_NOT_A_PARAMETER"));
   for (const NamedId& n : applet().idsByName)
     EXPECT_EQ(n.id, x().Fg_getParameterIdByName(cell, n.name)) << n.name;
+}
+
+// The last error after every lookup and allocation export: a success stores
+// 0, a failure its own code, and the parameter count and the description tree
+// leave it as it was.  Before each call the last error holds a code none of
+// them stores (a forwarded call the host refused).
+TEST_P(ParameterSuite, LookupsAndAllocationsStoreTheirOwnLastError) {
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  constexpr int kSeed = -4242;
+  constexpr int kKept = 1;  // the call leaves the last error alone
+  const int count = x().Fg_getNrOfParameter(cell);
+  uint64_t mask = 0;
+  std::string event;
+  for (int bit = 0; bit < 64 && event.empty(); ++bit) {
+    const char* name = x().Fg_getEventName(cell, uint64_t{1} << bit);
+    if (name != nullptr) {
+      mask = uint64_t{1} << bit;
+      event = name;
+    }
+  }
+  ASSERT_FALSE(event.empty());
+  const bool shading = applet().shading;
+  void* access = nullptr;
+  auto number = [](int64_t v) { return std::to_string(v); };
+  auto text = [](const char* t) { return t != nullptr ? std::string(t) : std::string("(null)"); };
+  struct Case {
+    std::string what;
+    std::function<std::string()> call;
+    std::string answer;
+    int lastError;  // or kKept
+  };
+  const Case cases[] = {
+      {"Fg_getParameterId 0", [&] { return number(x().Fg_getParameterId(cell, 0)); }, "600", 0},
+      {"Fg_getParameterId past the last",
+       [&] { return number(x().Fg_getParameterId(cell, count)); }, "-2070", -2070},
+      {"Fg_getParameterId -1", [&] { return number(x().Fg_getParameterId(cell, -1)); }, "-2070",
+       -2070},
+      {"Fg_getParameterName 0", [&] { return text(x().Fg_getParameterName(cell, 0)); },
+       "FG_TIMEOUT", 0},
+      {"Fg_getParameterName past the last",
+       [&] { return text(x().Fg_getParameterName(cell, count)); }, "(null)", -2070},
+      {"Fg_getParameterName -1", [&] { return text(x().Fg_getParameterName(cell, -1)); }, "(null)",
+       -2070},
+      {"Fg_getParameterIdByName FG_WIDTH",
+       [&] { return number(x().Fg_getParameterIdByName(cell, "FG_WIDTH")); }, "100", 0},
+      {"Fg_getParameterIdByName unknown",
+       [&] { return number(x().Fg_getParameterIdByName(cell, "FG_NOT_A_PARAMETER")); }, "-2070",
+       -2070},
+      {"Fg_getParameterIdByName empty",
+       [&] { return number(x().Fg_getParameterIdByName(cell, "")); }, "-2070", -2070},
+      {"Fg_getParameterIdByName no name",
+       [&] { return number(x().Fg_getParameterIdByName(cell, nullptr)); }, "-2070", -2070},
+      {"Fg_getEventMask " + event,
+       [&] { return number(static_cast<int64_t>(x().Fg_getEventMask(cell, event.c_str()))); },
+       number(static_cast<int64_t>(mask)), 0},
+      {"Fg_getEventMask unknown",
+       [&] { return number(static_cast<int64_t>(x().Fg_getEventMask(cell, "NoSuchEvent"))); }, "0",
+       -2070},
+      {"Fg_getEventMask no name",
+       [&] { return number(static_cast<int64_t>(x().Fg_getEventMask(cell, nullptr))); }, "0",
+       -2070},
+      {"Fg_getEventName of " + event, [&] { return text(x().Fg_getEventName(cell, mask)); }, event,
+       0},
+      {"Fg_getEventName of no single event", [&] { return text(x().Fg_getEventName(cell, 0)); },
+       "(null)", -2070},
+      {"Fg_getNrOfParameter", [&] { return number(x().Fg_getNrOfParameter(cell)); }, number(count),
+       kKept},
+      {"Fg_getParameterInfo 0",
+       [&] { return std::string(x().Fg_getParameterInfo(cell, 0) != nullptr ? "tree" : "none"); },
+       "tree", kKept},
+      {"Fg_getParameterInfo 4",
+       [&] { return std::string(x().Fg_getParameterInfo(cell, 4) != nullptr ? "tree" : "none"); },
+       "none", kKept},
+      {"Fg_AllocShading past the last port",
+       [&] { return std::string(x().Fg_AllocShading(cell, 0, applet().ports) ? "object" : "none"); },
+       "none", -1},
+      {"Fg_AllocShading 0",
+       [&] {
+         access = x().Fg_AllocShading(cell, 0, 0);
+         return std::string(access != nullptr ? "object" : "none");
+       },
+       shading ? "object" : "none", shading ? 0 : -1},
+      {"Shad_GetAccess", [&] { return number(x().Shad_GetAccess(cell, access)); },
+       shading ? "0" : "-2130", shading ? 0 : -2130},
+      {"Shad_GetAccess again", [&] { return number(x().Shad_GetAccess(cell, access)); },
+       shading ? "-2070" : "-2130", shading ? -2070 : -2130},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boardsim::failFunction("Fg_AcquireEx", kSeed, 1);
+    ASSERT_EQ(kSeed, x().Fg_AcquireEx(cell, 0, 1, 0, nullptr));
+    ASSERT_EQ(kSeed, x().Fg_getLastErrorNumber(cell));
+    EXPECT_EQ(c.answer, c.call());
+    EXPECT_EQ(c.lastError == kKept ? kSeed : c.lastError, x().Fg_getLastErrorNumber(cell));
+  }
+  // Dropped without an upload.
+  if (access != nullptr) x().Fg_FreeShading(cell, access);
 }
 
 // The help table names the registry's parameters in registry order.

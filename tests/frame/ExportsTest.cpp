@@ -513,6 +513,33 @@ TEST_F(Host_full, EventsComeFromTheDesign) {
   EXPECT_EQ(nullptr, x().Fg_getEventName(cell, uint64_t{1} << 7));
 }
 
+// Events answered from the design's own records leave the last error as it
+// was, found or not; the count and the description tree too.
+TEST_F(Host_full, DesignEventLookupsLeaveTheLastError) {
+  void** cell = open();
+  const uint32_t refused = 5000;
+  struct Case {
+    const char* what;
+    std::function<bool()> answers;  // true when the answer is the expected one
+  };
+  const Case cases[] = {
+      {"mask of an event", [&] { return x().Fg_getEventMask(cell, "Test_FrameEnd") == uint64_t{1} << 5; }},
+      {"mask of no event", [&] { return x().Fg_getEventMask(cell, "Test_framestart") == 0; }},
+      {"mask without a name", [&] { return x().Fg_getEventMask(cell, nullptr) == 0; }},
+      {"name of an event",
+       [&] { return std::strcmp("Test_FrameEnd", x().Fg_getEventName(cell, uint64_t{1} << 5)) == 0; }},
+      {"name of no event", [&] { return x().Fg_getEventName(cell, uint64_t{1} << 7) == nullptr; }},
+      {"parameter count", [&] { return x().Fg_getNrOfParameter(cell) == kParameterCount; }},
+      {"description tree", [&] { return x().Fg_getParameterInfo(cell, 0) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(-6000, x().Fg_setParameterWithType(cell, kWidth, &refused, 0, 2));
+    EXPECT_TRUE(c.answers());
+    EXPECT_EQ(-6000, x().Fg_getLastErrorNumber(cell));
+  }
+}
+
 TEST_F(Host_full, ForwardedCallsKeepTheHostsLastError) {
   void** cell = open();
   EXPECT_EQ(0x7E57, x().Fg_getAppletId(cell, nullptr));

@@ -135,11 +135,12 @@ class Generator : public AppletTest {};
 
 TEST_F(Generator, FrequencyTicksAndLimits) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  // The frequency reads back as stored; the tick counts as written, one
-  // passive tick kept at the frequencies closest to 125 MHz.
+  // The frequency reads back as stored; the tick counts as written.  At
+  // 125 MHz every tick is active: the passive register holds no ticks less
+  // one, all bits set, and FG_GEN_PASSIVE reads 0.
   struct Case { double f; int code; int32_t active, passive; double stored; } cases[] = {
-      {40.0, 0, 8, 17, 40.0}, {125.0, 0, 24, 1, 125.0}, {100.0, 0, 20, 5, 100.0},
-      {122.5, 0, 24, 1, 122.5}, {120.0, 0, 24, 1, 120.0}, {2.9, -6000, 24, 1, 120.0},
+      {40.0, 0, 8, 17, 40.0}, {125.0, 0, 25, 0, 125.0}, {100.0, 0, 20, 5, 100.0},
+      {122.5, 0, 25, 0, 122.5}, {120.0, 0, 24, 1, 120.0}, {2.9, -6000, 24, 1, 120.0},
       {nan, -2075, 24, 1, 120.0}, {125.0001, -6000, 24, 1, 120.0},
       {std::numeric_limits<double>::infinity(), -6000, 24, 1, 120.0}};
   for (const Case& c : cases) {
@@ -149,12 +150,18 @@ TEST_F(Generator, FrequencyTicksAndLimits) {
     EXPECT_EQ(getDouble(FG_GEN_FREQ), c.stored) << c.f;
   }
   EXPECT_EQ(reg("AAGenPassive"), 0u);
-  EXPECT_EQ(applet().parameterNode(1, FG_GEN_ACCURACY)->data.u32.min, 2u);  // never below 2
-  EXPECT_EQ(setInt(FG_GEN_ACCURACY, 1), -6000);
-  EXPECT_EQ(setInt(FG_GEN_ACCURACY, 2), 0);  // one active, one passive tick
+  EXPECT_EQ(applet().parameterNode(1, FG_GEN_ACCURACY)->data.u32.min, 1u);  // ceil(62.5 / 120)
+  EXPECT_EQ(setInt(FG_GEN_ACCURACY, 0), -6000);
+  EXPECT_EQ(setInt(FG_GEN_ACCURACY, 1), 0);  // one tick, active
   EXPECT_EQ(getInt(FG_GEN_ACTIVE), 1);
-  EXPECT_EQ(getInt(FG_GEN_PASSIVE), 1);
+  EXPECT_EQ(getInt(FG_GEN_PASSIVE), 0);
+  EXPECT_EQ(reg("AAGenActive"), 0u);
+  EXPECT_EQ(reg("AAGenPassive"), ~uint64_t{0});
   ASSERT_EQ(setInt(FG_GEN_ACCURACY, 25), 0);
+  ASSERT_EQ(setDouble(FG_GEN_FREQ, 125.0), 0);
+  EXPECT_EQ(reg("AAGenActive"), 24u);
+  EXPECT_EQ(reg("AAGenPassive"), ~uint64_t{0});
+  EXPECT_EQ(applet().parameterNode(0, FG_GEN_ACCURACY)->data.u32.min, 1u);
   ASSERT_EQ(setDouble(FG_GEN_FREQ, 40.0), 0);
   EXPECT_EQ(applet().parameterNode(0, FG_GEN_ACCURACY)->data.u32.min, 2u);
   EXPECT_EQ(setInt(FG_GEN_ACCURACY, 1), -6000);

@@ -177,17 +177,18 @@ TEST(GeneratorMath, TickArithmetic) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case { uint32_t accuracy; double f; int code; int64_t active, passive; } cases[] = {
       {25, 40.0, 0, 8, 17},
-      {25, 125.0, 0, 24, 1},      // 25 active ticks would leave no passive one
-      {25, 122.5, 0, 24, 1},      // 24.5 + 0.5 rounds to 25 as well
+      {25, 125.0, 0, 25, 0},      // every tick active
+      {25, 122.5, 0, 25, 0},      // 24.5 + 0.5 rounds to 25 as well
       {25, 122.4, 0, 24, 1},
       {25, 120.0, 0, 24, 1},
       {2, 40.0, 0, 1, 1},
-      {2, 100.0, 0, 1, 1},        // 2.1 rounds to two active ticks
-      {2, 125.0, 0, 1, 1},
-      {3, 125.0, 0, 2, 1},
-      {1, 125.0, -2075, 0, 0},    // one tick: no room for a passive one
+      {2, 100.0, 0, 2, 0},        // 2.1 rounds to two active ticks
+      {2, 125.0, 0, 2, 0},
+      {3, 125.0, 0, 3, 0},
+      {1, 125.0, 0, 1, 0},        // one tick, active
+      {1, 62.5, 0, 1, 0},         // 0.5 + 0.5 rounds up to one tick
       {1, 40.0, -2075, 0, 0},     // no active tick
-      {65535, 125.0, 0, 65534, 1},
+      {65535, 125.0, 0, 65535, 0},
       {65535, 124.999, 0, 65534, 1},
       {25, 2.5, 0, 1, 24},      // 0.5 + 0.5 rounds up to one tick
       {25, 2.4, -2075, 0, 0},   // no active tick
@@ -208,8 +209,10 @@ TEST(GeneratorMath, TickArithmetic) {
   EXPECT_EQ(genFreqMinimum(63), 1.0);
   EXPECT_EQ(genAccuracyMinimum(40.0), 2.0);
   EXPECT_EQ(genAccuracyMinimum(1.0), 63.0);
-  EXPECT_EQ(genAccuracyMinimum(62.5), 2.0);  // ceil(1) would leave no passive tick
-  EXPECT_EQ(genAccuracyMinimum(125.0), 2.0);
+  EXPECT_EQ(genAccuracyMinimum(62.6), 1.0);
+  EXPECT_EQ(genAccuracyMinimum(62.5), 1.0);
+  EXPECT_EQ(genAccuracyMinimum(62.4), 2.0);
+  EXPECT_EQ(genAccuracyMinimum(125.0), 1.0);
   EXPECT_TRUE(std::isinf(genFreqMinimum(0)));
 }
 

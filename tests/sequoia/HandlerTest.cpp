@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SequoiaTestSupport.h"
@@ -24,6 +25,7 @@ struct WriteCase {
   bool isDouble;
   std::vector<Write> writes;  // in order; empty: nothing written
   std::vector<boardsim::Value> unused = {};
+  std::vector<std::pair<int, int32_t>> pre = {};  // integer values set first, not logged
 };
 
 std::string pathOf(const Write& w, int port) {
@@ -32,6 +34,8 @@ std::string pathOf(const Write& w, int port) {
 
 TEST_F(SequoiaTest, EachSetterWritesItsDesignValuesInOrder) {
   const WriteCase cases[] = {
+      // Every row of the line trigger mode's table: value, then design code.
+      {FG_LINETRIGGERMODE, 1, false, {{"Trigger_LineTriggerMode", 0}}},
       {FG_LINETRIGGERMODE, 2, false, {{"Trigger_LineTriggerMode", 1}}},
       {FG_LINETRIGGERMODE, 6, false, {{"Trigger_LineTriggerMode", 2}}},
       {FG_LINETRIGGERMODE, 5, false, {{"Trigger_LineTriggerMode", 3}}},
@@ -40,8 +44,17 @@ TEST_F(SequoiaTest, EachSetterWritesItsDesignValuesInOrder) {
       {FG_EXSYNCON, 0, false, {{"Trigger_ExsyncEnable", 0}}},
       {FG_EXSYNCPOLARITY, 0, false, {{"Trigger_ExsyncPolarity", 1}}},
       {FG_EXSYNCPOLARITY, 1, false, {{"Trigger_ExsyncPolarity", 0}}},
+      // Trigger inputs 0 to 3 keep their number, 4 to 7 skip the software
+      // trigger's code 4.
+      {FG_LINETRIGGERINSRC, 0, false, {{"Trigger_LineTrgInSourceA", 0}}},
+      {FG_LINETRIGGERINSRC, 1, false, {{"Trigger_LineTrgInSourceA", 1}}},
+      {FG_LINETRIGGERINSRC, 2, false, {{"Trigger_LineTrgInSourceA", 2}}},
       {FG_LINETRIGGERINSRC, 3, false, {{"Trigger_LineTrgInSourceA", 3}}},
       {FG_LINETRIGGERINSRC, 4, false, {{"Trigger_LineTrgInSourceA", 5}}},
+      {FG_LINETRIGGERINSRC, 5, false, {{"Trigger_LineTrgInSourceA", 6}}},
+      {FG_LINETRIGGERINSRC, 6, false, {{"Trigger_LineTrgInSourceA", 7}}},
+      {FG_LINETRIGGERINSRC, 7, false, {{"Trigger_LineTrgInSourceA", 8}}},
+      {FG_LINETRIGGERINPOLARITY, 0, false, {{"Trigger_LineTrgInPolarity", 0}}},
       {FG_LINETRIGGERINPOLARITY, 1, false, {{"Trigger_LineTrgInPolarity", 1}}},
       {FG_LINETRIGGERDEBOUNCING, 30.0, true, {{"Trigger_LineTrgDebouncingTime", 30.0}}},
       {FG_LINETRIGGERDELAY, 2097.136, true, {{"Trigger_Exsync2Delay", 2097.136}}},
@@ -49,9 +62,32 @@ TEST_F(SequoiaTest, EachSetterWritesItsDesignValuesInOrder) {
       {FG_LINE_DOWNSCALEINIT, 1, false, {{"Trigger_LineTrgPhase", 1}}},
       {FG_SHAFTENCODERMODE, 3, false, {}},  // the encoder is off: only kept
       {FG_SHAFTENCODERON, 1, false, {{"Trigger_EncoderABMode", 1}}},
+      {FG_SHAFTENCODERON, 1, false, {{"Trigger_EncoderABMode", 2}}, {}, {{FG_SHAFTENCODERMODE, 2}}},
+      {FG_SHAFTENCODERON, 0, false, {{"Trigger_EncoderABMode", 0}}, {}, {{FG_SHAFTENCODERON, 1}}},
+      // While the encoder is on, each filter mode is written as it is.
+      {FG_SHAFTENCODERMODE, 1, false, {{"Trigger_EncoderABMode", 1}}, {},
+       {{FG_SHAFTENCODERMODE, 3}, {FG_SHAFTENCODERON, 1}}},
+      {FG_SHAFTENCODERMODE, 2, false, {{"Trigger_EncoderABMode", 2}}, {}, {{FG_SHAFTENCODERON, 1}}},
+      {FG_SHAFTENCODERMODE, 3, false, {{"Trigger_EncoderABMode", 3}}, {}, {{FG_SHAFTENCODERON, 1}}},
+      {FG_SHAFTENCODERINSRC, 0, false, {{"Trigger_LineTrgInSourceB", 0}}},
+      {FG_SHAFTENCODERINSRC, 3, false, {{"Trigger_LineTrgInSourceB", 3}}},
+      {FG_SHAFTENCODERINSRC, 4, false, {{"Trigger_LineTrgInSourceB", 5}}},
       {FG_SHAFTENCODERINSRC, 7, false, {{"Trigger_LineTrgInSourceB", 8}}},
       {FG_SHAFTENCODERLEADING, 1, false, {{"Trigger_EncoderABLead", 1}}},
+      {FG_SHAFTENCODERLEADING, 0, false, {{"Trigger_EncoderABLead", 0}}},
+      // Each sensor readout preset is written as it is.
+      {FG_SENSORREADOUT, 0, false, {{"Buffer_0_DRAM_A_0_SensorCorrection", 0}}},
+      {FG_SENSORREADOUT, 3, false, {{"Buffer_0_DRAM_A_0_SensorCorrection", 3}}},
+      {FG_SENSORREADOUT, 1, false, {{"Buffer_0_DRAM_A_0_SensorCorrection", 1}}},
+      {FG_SENSORREADOUT, 4, false, {{"Buffer_0_DRAM_A_0_SensorCorrection", 4}}},
       {FG_SENSORREADOUT, 6, false, {{"Buffer_0_DRAM_A_0_SensorCorrection", 6}}},
+      // Every row of the image trigger mode's table: value, then mode code.
+      {FG_IMGTRIGGERMODE, 0, false,
+       {{"Trigger_ImgTriggerMode", 0}, {"Trigger_MaxGatedHeight", 0}, {"Trigger_YOffset", 0},
+        {"Trigger_YLength", 1024}, {"ImageHeight_ImageHeight", 65535}}},
+      {FG_IMGTRIGGERMODE, 2, false,
+       {{"Trigger_ImgTriggerMode", 1}, {"Trigger_MaxGatedHeight", 0}, {"Trigger_YOffset", 0},
+        {"Trigger_YLength", 1024}, {"ImageHeight_ImageHeight", 65535}}},
       {FG_IMGTRIGGERMODE, 8, false,
        {{"Trigger_ImgTriggerMode", 1}, {"Trigger_MaxGatedHeight", 0}, {"Trigger_YOffset", 0},
         {"Trigger_YLength", 1024}, {"ImageHeight_ImageHeight", 1024}}},
@@ -63,17 +99,30 @@ TEST_F(SequoiaTest, EachSetterWritesItsDesignValuesInOrder) {
         {"Trigger_YLength", 1024}, {"ImageHeight_ImageHeight", 65535}}},
       {FG_IMGTRIGGER_ASYNC_HEIGHT, 4096, false, {}},  // written only in the multi-buffer trigger
       {FG_IMGTRIGGERON, 0, false, {{"Trigger_ImgTriggerEnable", 0}}},
+      {FG_IMGTRIGGERON, 1, false, {{"Trigger_ImgTriggerEnable", 1}}},
       {FG_FLASHON, 0, false, {{"Trigger_FlashEnable", 0}}},
+      {FG_FLASHON, 1, false, {{"Trigger_FlashEnable", 1}}},
       {FG_IMGTRIGGERINSRC, -1, false, {{"Trigger_ImgTrgInSource", 4}}},
+      {FG_IMGTRIGGERINSRC, 0, false, {{"Trigger_ImgTrgInSource", 0}}},
+      {FG_IMGTRIGGERINSRC, 3, false, {{"Trigger_ImgTrgInSource", 3}}},
       {FG_IMGTRIGGERINSRC, 4, false, {{"Trigger_ImgTrgInSource", 5}}},
+      {FG_IMGTRIGGERINSRC, 7, false, {{"Trigger_ImgTrgInSource", 8}}},
       {FG_IMGTRIGGERINPOLARITY, 1, false, {{"Trigger_ImgTrgInPolarity", 1}}},
+      {FG_IMGTRIGGERINPOLARITY, 0, false, {{"Trigger_ImgTrgInPolarity", 0}}},
       {FG_IMGTRIGGERGATEDELAY, 4095, false, {{"Trigger_ImgTrgDelay", 4095}}},
       {FG_IMGTRIGGERDEBOUNCING, 0.016, true, {{"Trigger_ImgTrgDebouncingTime", 0.016}}},
       {FG_FLASH_POLARITY, 0, false, {{"Trigger_FlashPolarity", 1}}},
+      {FG_FLASH_POLARITY, 1, false, {{"Trigger_FlashPolarity", 0}}},
       {FG_STROBEPULSEDELAY, 4095, false, {{"Trigger_FlashDelay", 4095}}},
       {FG_SENDSOFTWARETRIGGER, 1, false, {{"Trigger_SoftwareTrgPulse", 1}}},
       {FG_SETSOFTWARETRIGGER, 1, false, {{"Trigger_SoftwareTrgInput", 1}}},
+      {FG_SETSOFTWARETRIGGER, 0, false, {{"Trigger_SoftwareTrgInput", 0}}},
+      {FG_EXSYNCON, 1, false, {{"Trigger_ExsyncEnable", 1}}},
+      // Every row of the camera-control table: select, then output code
+      // (code 6 is never written).
+      {FG_CCSEL1, 0, false, {{"Trigger_CC2output", 0}}},
       {FG_CCSEL0, 6, false, {{"Trigger_CC1output", 1}}},
+      {FG_CCSEL2, 1, false, {{"Trigger_CC3output", 2}}},
       {FG_CCSEL1, 7, false, {{"Trigger_CC2output", 3}}},
       {FG_CCSEL2, 8, false, {{"Trigger_CC3output", 5}}},
       {FG_CCSEL3, 4, false, {{"Trigger_CC4output", 7}}},
@@ -98,6 +147,7 @@ TEST_F(SequoiaTest, EachSetterWritesItsDesignValuesInOrder) {
                    std::to_string(port));
       void** cell = open();
       ASSERT_NE(nullptr, *cell);
+      for (const auto& p : c.pre) ASSERT_EQ(0, setInt(cell, p.first, p.second, port)) << p.first;
       boardsim::clearLog();
       ASSERT_EQ(0, set(cell, c.id, c.value, port, c.isDouble));
       const auto sets = boardsim::log(Op::DesignSet);
@@ -230,6 +280,62 @@ TEST_F(SequoiaTest, ModesSwitchTheDescribedAccessOfTheirPortOnly) {
   ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, 0));  // no custom file: nothing loaded
   for (int id : processing) EXPECT_EQ(1, access(cell, id, 0)) << id;
   EXPECT_EQ(7, access(cell, FG_LUT_CUSTOM_FILE, 0));
+}
+
+// Every mode of the two mode tables in turn, each one switching away from the
+// access the mode before left: the line trigger modes driven by the line
+// generator make the period writable and the line trigger input read-only and
+// bound the exposure by the period; the external ones the other way round.
+// Every image trigger mode but free run opens the image trigger input; only
+// the multi-buffer trigger opens its height.
+TEST_F(SequoiaTest, EachModeSetsTheDescribedAccessOfItsPort) {
+  constexpr int kRO = 1, kRW = 7;
+  struct Access {
+    int id;
+    int flags;
+  };
+  struct ModeCase {
+    int id;
+    int32_t value;
+    std::vector<Access> access;
+    double exposureMax;  // 0: not looked at
+  };
+  auto line = [](int32_t mode, bool internal) {
+    return ModeCase{FG_LINETRIGGERMODE, mode,
+                    {{FG_LINEPERIODE, internal ? kRW : kRO},
+                     {FG_LINETRIGGERINSRC, internal ? kRO : kRW},
+                     {FG_LINETRIGGERINPOLARITY, internal ? kRO : kRW}},
+                    internal ? 200.0 : 2097.136};
+  };
+  auto image = [](int32_t mode, int inputs, int asyncHeight) {
+    return ModeCase{FG_IMGTRIGGERMODE, mode,
+                    {{FG_IMGTRIGGERINSRC, inputs},
+                     {FG_IMGTRIGGERINPOLARITY, inputs},
+                     {FG_IMGTRIGGERGATEDELAY, inputs},
+                     {FG_IMGTRIGGERDEBOUNCING, inputs},
+                     {FG_IMGTRIGGER_ASYNC_HEIGHT, asyncHeight}},
+                    0.0};
+  };
+  const ModeCase cases[] = {
+      line(2, false), line(1, true),   line(5, false), line(6, true),  line(2, false),
+      image(2, kRW, kRO), image(0, kRO, kRO), image(5, kRW, kRO), image(8, kRW, kRW),
+      image(6, kRW, kRO), image(0, kRO, kRO), image(6, kRW, kRO), image(8, kRW, kRW),
+      image(5, kRW, kRO), image(8, kRW, kRW), image(2, kRW, kRO), image(0, kRO, kRO),
+  };
+  for (int port = 0; port < 2; ++port) {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    for (const ModeCase& c : cases) {
+      SCOPED_TRACE("id " + std::to_string(c.id) + " mode " + std::to_string(c.value) + " port " +
+                   std::to_string(port));
+      ASSERT_EQ(0, setInt(cell, c.id, c.value, port));
+      for (const Access& a : c.access) EXPECT_EQ(a.flags, access(cell, a.id, port)) << a.id;
+      if (c.exposureMax != 0.0) {
+        EXPECT_DOUBLE_EQ(c.exposureMax, node(cell, FG_LINEEXPOSURE, port)->data.dbl.max);
+      }
+    }
+    x().Fg_FreeGrabber(cell);
+  }
 }
 
 // A failed design write keeps the old value, and the described access of the

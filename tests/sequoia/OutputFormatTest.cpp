@@ -67,6 +67,10 @@ TEST_F(OutputFormatTest, TheImagesTableSelectsInputsAndPlacesTheBits) {
        {"Convert0_VirtualTrash_EnableTrash_Value=1", "Convert1_VirtualTrash_EnableTrash_Value=0",
         "Convert2_VirtualTrash_EnableTrash_Value=1", "DynamicShift_Shift_Value=6",
         "FG_FORMAT_SelectSource=1"}},
+      {FG_FORMAT, 22, 0,
+       {"Convert0_VirtualTrash_EnableTrash_Value=1", "Convert1_VirtualTrash_EnableTrash_Value=1",
+        "Convert2_VirtualTrash_EnableTrash_Value=0", "DynamicShift_Shift_Value=4",
+        "FG_FORMAT_SelectSource=2"}},
       {FG_FORMAT, 1, 0,
        {"Convert0_VirtualTrash_EnableTrash_Value=1", "Convert1_VirtualTrash_EnableTrash_Value=1",
         "Convert2_VirtualTrash_EnableTrash_Value=1", "DynamicShift_Shift_Value=0",
@@ -162,6 +166,58 @@ TEST_F(OutputFormatTest, VariantDesignsGiveTheTablesTheyDescribe) {
     }
     // Port 0 keeps the image's four inputs.
     for (int32_t format : {3, 21, 22, 1}) EXPECT_EQ(0, setInt(cell, FG_FORMAT, format, 0)) << format;
+    x().Fg_FreeGrabber(cell);
+  }
+}
+
+// Every format name a design may report is known, with its format and bit
+// depth: a name the table lacks ends the design's table there, a wrong format
+// would select another input (the last input of a format wins) or offer a
+// format the design does not have, a wrong depth would give another shift.
+// The formats the applet does not offer (gray 14 and the colour formats) are
+// never selected.  Port 1 reads each design (four inputs at most); the shift
+// is that of left-aligned pixels in 16 bits.
+TEST_F(OutputFormatTest, EveryFormatNameIsKnownWithItsFormatAndDepth) {
+  struct Selected {
+    int32_t format;
+    int rc;
+    uint64_t select, shift;
+  };
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<Selected> selected;
+  };
+  const Case cases[] = {
+      {{"FG_GRAY14", "FG_COL24", "FG_COL30", "FG_GRAY16"},
+       {{1, 0, 3, 0}, {3, -6000, 0, 0}, {21, -6000, 0, 0}, {22, -6000, 0, 0}}},
+      {{"FG_GRAY", "FG_GRAY14", "FG_COL24", "FG_COL30"}, {{3, 0, 0, 8}, {1, -6000, 0, 0}}},
+      {{"FG_COL36", "FG_COL42", "FG_COL48", "FG_GRAY"},
+       {{3, 0, 3, 8}, {21, -6000, 0, 0}, {22, -6000, 0, 0}, {1, -6000, 0, 0}}},
+      {{"FG_GRAY16", "FG_COL36", "FG_COL42", "FG_COL48"}, {{1, 0, 0, 0}, {3, -6000, 0, 0}}},
+      {{"FG_GRAY12", "FG_GRAY10", "FG_GRAY16", "FG_GRAY"},
+       {{22, 0, 0, 4}, {21, 0, 1, 6}, {1, 0, 2, 0}, {3, 0, 3, 8}}},
+  };
+  for (const Case& c : cases) {
+    std::string what;
+    for (const std::string& name : c.names) what += name + " ";
+    SCOPED_TRACE(what);
+    boardsim::reset();
+    Variant v{std::to_string(c.names.size()), "16", {}};
+    for (const std::string& name : c.names) v.inputs.push_back({name, "0"});
+    describe(1, v);
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    for (const Selected& s : c.selected) {
+      SCOPED_TRACE("format " + std::to_string(s.format));
+      boardsim::clearLog();
+      EXPECT_EQ(s.rc, setInt(cell, FG_FORMAT, s.format, 1));
+      if (s.rc != 0) {
+        EXPECT_TRUE(boardsim::log(Op::DesignSet).empty());
+        continue;
+      }
+      EXPECT_EQ(s.select, lastWrite(formatPath(1, "FG_FORMAT_SelectSource"), 1).integer);
+      EXPECT_EQ(s.shift, lastWrite(formatPath(1, "DynamicShift_Shift_Value"), 1).integer);
+    }
     x().Fg_FreeGrabber(cell);
   }
 }

@@ -282,7 +282,7 @@ std::vector<DescriptionRow> generatorDescription() {
       integerRow(1, "Height", QX_NODE(FG_GEN_HEIGHT), 0, kGenSizeMax, 1, kReadWrite, 1, "pixel"),
       integerRow(1, "Line Gap", QX_NODE(FG_GEN_LINE_GAP), 0, kGenSizeMax, 1, kReadWrite, 1, "pixel"),
       doubleRow(1, "Frequency", QX_NODE(FG_GEN_FREQ), 3, kGenFrequencyMax, 1, kReadWrite, 2, "MHz"),
-      integerRow(1, "Accuracy", QX_NODE(FG_GEN_ACCURACY), kGenAccuracyMin, kGenAccuracyMax, 1, kReadWrite, 2, ""),
+      integerRow(1, "Accuracy", QX_NODE(FG_GEN_ACCURACY), 1, kGenAccuracyMax, 1, kReadWrite, 2, ""),
       enumRow(1, "Tap 1", QX_NODE(FG_GEN_TAP1), onOffTable, kReadWrite, 1, ""),
       enumRow(1, "Tap 2", QX_NODE(FG_GEN_TAP2), onOffTable, kReadWrite, 1, ""),
       enumRow(1, "Tap 3", QX_NODE(FG_GEN_TAP3), onOffTable, kReadWrite, 1, ""),
