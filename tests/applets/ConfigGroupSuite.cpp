@@ -357,7 +357,12 @@ std::string disorderedLimits(const frametest::Exports& x, void** cell, int ports
 
 // Trigger states of the last port, each reached by sets from a fresh object:
 // a camera-control line fixed at GND while running, then stopped at once (the
-// select is saved, the line rests at the level it gives).
+// select is saved, the line rests at the level it gives); the legacy
+// interface in grabber control at a rate of its own (the rate serves both
+// interfaces, and the file holds the new interface's values beside the
+// legacy ones).  Right after the switch into the legacy interface the pulse
+// widths are the switch's reset values, not what its reset exposure maps to
+// (a load maps it), so the legacy state sets the exposure.
 struct TriggerRoundTrip {
   const char* what;
   std::vector<IdValue> sets;
@@ -365,6 +370,9 @@ struct TriggerRoundTrip {
 const TriggerRoundTrip kTriggerRoundTrips[] = {
     {"camera-control line 2 at GND while running, then Async Stop",
      {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERCC_SELECT2, 4}, {FG_TRIGGERSTATE, 1}}},
+    {"legacy, grabber controlled at 100 Hz",
+     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXPOSURE, 4000},
+      {FG_TRIGGER_FRAMESPERSECOND, 100.0}}},
 };
 
 // A state reached by ordinary sets is saved, and a fresh object that loads
