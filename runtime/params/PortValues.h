@@ -117,7 +117,9 @@ struct PortValues {
   CoefficientPlane shadingOffsetPlane;  // absent until first use
   CoefficientPlane shadingGainPlane;    // absent until first use
   bool legacyMappingActive = false;
-  bool triggerOutputsParked = false;  // trigger outputs held at constant level
+  // Set by the switch-off of the trigger outputs (constant level), cleared by
+  // a switch-on that wrote every line.
+  bool triggerOutputsParked = false;
 };
 
 // The image generator is one unit for all camera ports.

@@ -60,8 +60,9 @@ struct StateChange {
   Actions actions;
 };
 // Coming back to Active from Sync Stop in generator mode switches the outputs
-// on again when they rest at constant level (left so by an earlier Async Stop
-// or by a change into synchronised mode while stopped).
+// on again when they rest at constant level (left so by an earlier Async Stop,
+// by a change into synchronised mode while stopped, or by a change that
+// failed after switching them off).
 const StateChange kStateChanges[] = {
     {GEN, ACT, ASYNC, {Oo, Go}},
     {GEN, ACT, SYNCST, {Go}},
@@ -205,21 +206,21 @@ void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   const int lines = cameraControlLineCount(applet);
   const int outputs = triggerOutputCount(applet);
   if (on) {
-    // The select setters hold their writes back while the outputs rest, so
-    // the outputs count as switched on before the stored selects go out.
-    pv.triggerOutputsParked = false;
     for (int line = 0; line < lines; ++line) {
       setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
     }
     for (int line = 0; line < outputs; ++line) {
       setTriggerOutSelect(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true);
     }
+    // Only a switch-on that wrote every line takes the outputs off constant
+    // level; one that failed part way leaves lines resting.
+    pv.triggerOutputsParked = false;
     return;
   }
   // Constant level; the polarity flags stay, so each line rests at the idle
-  // level of the source it was last switched to.  Selects set while the
-  // outputs rest are only stored (the select setters), so nothing but the
-  // next switch-on takes a line off constant level.
+  // level of the source it was last switched to.  The outputs count as
+  // resting from the first write on, so a switch-off that fails part way
+  // leaves them marked as resting too.
   pv.triggerOutputsParked = true;
   for (int line = 0; line < lines; ++line) write(applet, ccSelectKey(line), port, 5);
   for (int line = 0; line < outputs; ++line) write(applet, outSelectKey(line), port, 5);
@@ -321,16 +322,10 @@ void runTransition(HandlerContext& applet, int port, int32_t oldMode, int32_t ol
 void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
                                 int32_t oldState, int32_t newMode, int32_t newState) {
   PortValues& pv = applet.portValues(port);
-  // Whether the outputs rest belongs to the trigger state: a change that
-  // fails goes back to the old mode or state, and so to the old resting of
-  // the outputs (the writes it made stay in the design).
-  const bool parked = pv.triggerOutputsParked;
-  try {
-    runTransition(applet, port, oldMode, oldState, newMode, newState);
-  } catch (...) {
-    pv.triggerOutputsParked = parked;
-    throw;
-  }
+  // A change that fails goes back to the old mode or state, but the writes
+  // it made stay in the design, and whether the outputs rest stays as its
+  // actions left them.
+  runTransition(applet, port, oldMode, oldState, newMode, newState);
   // While the legacy interface is in force the new parameters stay described
   // as read-only: their setters refuse callers there.
   if (pv.triggerLegacyMode == 1) return;

@@ -35,9 +35,9 @@ void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue v
   int validation = known ? checkEnum(triggerCcSelectTable, v) : kErrInvalidParameter;
   setField(pv.triggerCcSelect[known ? line : 0], v, validation, throwOnError, [&] {
     newTriggerGate(pv);
-    // While the outputs rest at constant level the line stays there; the
-    // value reaches the design when the outputs are switched on again.
-    if (pv.triggerOutputsParked) return;
+    // Written in every trigger state: while the trigger is stopped no pulses
+    // flow, so a select set then fixes the line's level (a camera input held
+    // at GND or Vcc).
     writeSelect(applet, port, ccSelectKey(line), ccPolarityKey(line), v);
   });
 }
@@ -52,10 +52,9 @@ void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue 
   setField(pv.triggerOutSelect[known ? line : 0], v, validation, throwOnError, [&] {
     checkLine(line, lines);
     newTriggerGate(pv);
-    // While the outputs rest at constant level (as they do throughout an
-    // asynchronous stop) the line stays there; the value reaches the design
-    // when the outputs are switched on again.
-    if (pv.triggerOutputsParked) return;
+    // While asynchronously stopped the outputs rest at constant level; the
+    // value reaches the design when the outputs are switched on again.
+    if (pv.triggerState == TS_ASYNC_STOP) return;
     writeSelect(applet, port, outSelectKey(line), outPolarityKey(line), v);
   });
 }

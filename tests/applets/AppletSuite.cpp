@@ -70,6 +70,27 @@ std::string Held::value(int port, const std::string& key) const {
   return file.substr(from, file.find('\n', from) - from);
 }
 
+std::map<std::string, boardsim::Value> linesByLevelWhereStopped(const Held& h) {
+  constexpr uint64_t kInputBypass = 4, kConstantLevel = 5;
+  const std::string select = "_Select_Select";
+  std::map<std::string, boardsim::Value> m = h.hardware;
+  for (int port = 0; port < 4; ++port) {
+    const std::string state = h.value(port, "FG_TRIGGERSTATE");
+    if (state.empty() || state == "0") continue;
+    const std::string cam = "_Trigger_TriggerCam" + std::to_string(port) + "_";
+    for (auto& [path, v] : m) {
+      const bool line = path.find(cam) != std::string::npos &&
+                        (path.find(cam + "CameraControl_Select") != std::string::npos ||
+                         path.find(cam + "TriggerOutput_Select") != std::string::npos) &&
+                        path.size() >= select.size() &&
+                        path.compare(path.size() - select.size(), select.size(), select) == 0;
+      if (!line || v.kind != boardsim::Value::Kind::Integer) continue;
+      v = boardsim::Value::u(v.integer == kInputBypass ? kInputBypass : kConstantLevel);
+    }
+  }
+  return m;
+}
+
 std::string describe(const boardsim::Value& v) {
   std::ostringstream o;
   switch (v.kind) {

@@ -336,6 +336,17 @@ std::string describe(const boardsim::Value& v);
 // board logged since its log was last cleared.
 Held holding(const frametest::Exports& x, void** cell, const AppletRecord& applet);
 
+// The design values of `h`, with each trigger line (camera-control line or
+// trigger output) of a stopped port (trigger state not Active) told by its
+// level rather than by its source register: its invert flag stays, and its
+// source reads 4 where it is the input bypass (which passes the trigger
+// input on while stopped) and 5 for any other (a pulse-form generator idles
+// low while stopped, like the constant level).  The source register of such a
+// line depends on whether its select was set before the stop (the switch-off
+// wrote the constant level) or after it (the select's own source); the level
+// does not.
+std::map<std::string, boardsim::Value> linesByLevelWhereStopped(const Held& h);
+
 // The plug-in of the record under test (see AppletTest).
 class AppletSuite : public AppletTest, public ::testing::WithParamInterface<const AppletRecord*> {
  protected:

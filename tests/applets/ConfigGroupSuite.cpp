@@ -84,8 +84,10 @@ class Probe {
     return m;
   }
 
-  // The differences between two objects' holdings, one line each.
-  static std::string differences(const Held& a, const Held& b) {
+  // The differences between two objects' holdings, one line each; with
+  // `byLevel`, the trigger lines of stopped ports by their levels
+  // (linesByLevelWhereStopped).
+  static std::string differences(const Held& a, const Held& b, bool byLevel = false) {
     std::string out;
     if (a.loadResult != b.loadResult)
       out += "load " + std::to_string(a.loadResult) + " / " + std::to_string(b.loadResult) + "\n";
@@ -108,7 +110,8 @@ class Probe {
     for (int port = 0; port < 4; ++port)
       if (a.value(port, "FG_AREATRIGGERMODE") == "1" && b.value(port, "FG_AREATRIGGERMODE") == "1")
         generatorPorts.push_back(port);
-    compare(withoutPulses(a.hardware, generatorPorts), withoutPulses(b.hardware, generatorPorts),
+    compare(withoutPulses(byLevel ? linesByLevelWhereStopped(a) : a.hardware, generatorPorts),
+            withoutPulses(byLevel ? linesByLevelWhereStopped(b) : b.hardware, generatorPorts),
             [](const boardsim::Value& v) { return describe(v); });
     compare(a.limits, b.limits, [](const std::string& v) { return v; });
     return out;
@@ -352,12 +355,35 @@ std::string disorderedLimits(const frametest::Exports& x, void** cell, int ports
   return out;
 }
 
+// Trigger states of the last port, each reached by sets from a fresh object:
+// a camera-control line fixed at GND while running, then stopped at once (the
+// select is saved, the line rests at the level it gives); the legacy
+// interface in grabber control at a rate of its own (the rate serves both
+// interfaces, and the file holds the new interface's values beside the
+// legacy ones).  Right after the switch into the legacy interface the pulse
+// widths are the switch's reset values, not what its reset exposure maps to
+// (a load maps it), so the legacy state sets the exposure.
+struct TriggerRoundTrip {
+  const char* what;
+  std::vector<IdValue> sets;
+};
+const TriggerRoundTrip kTriggerRoundTrips[] = {
+    {"camera-control line 2 at GND while running, then Async Stop",
+     {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERCC_SELECT2, 4}, {FG_TRIGGERSTATE, 1}}},
+    {"legacy, grabber controlled at 100 Hz",
+     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXPOSURE, 4000},
+      {FG_TRIGGER_FRAMESPERSECOND, 100.0}}},
+};
+
 // A state reached by ordinary sets is saved, and a fresh object that loads
 // the file holds it: the same values, design and limits.  The state takes
 // every value of the record's cases on every port and, where the region must
 // fit in the camera size, a camera narrower than the region's right edge and
 // lower than its top offset (the camera size is taken, only the limits
-// move; no maximum falls below its minimum).
+// move; no maximum falls below its minimum).  The trigger states above load
+// back the same way, each from a fresh object, with the lines of a stopped
+// port compared by their levels: a load sets the selects after the stop,
+// which gives the same level through another source register.
 TEST_P(ConfigSuite, AStateReachedBySetsLoadsBackAsSaved) {
   Probe probe(x(), applet());
   boardsim::clearLog();
@@ -388,6 +414,24 @@ TEST_P(ConfigSuite, AStateReachedBySetsLoadsBackAsSaved) {
   const Held loaded = probe.loadFresh(path);
   EXPECT_EQ(0, loaded.loadResult);
   EXPECT_EQ("", Probe::differences(saved, loaded));
+
+  for (const TriggerRoundTrip& state : kTriggerRoundTrips) {
+    bool offered = true;
+    for (const IdValue& set : state.sets) offered = offered && probe.keyOf(set.id) != nullptr;
+    if (!offered) continue;  // no such trigger interface
+    SCOPED_TRACE(state.what);
+    boardsim::clearLog();
+    void** object = open();
+    ASSERT_NE(nullptr, *object);
+    for (const IdValue& set : state.sets)
+      ASSERT_EQ(0, setNumber(object, set.id, set.value, lastPort())) << row(set.id)->name;
+    const std::string file = probe.file("trigger.qcf");
+    ASSERT_EQ(0, x().Fg_saveConfig(object, file.c_str()));
+    const Held was = holding(x(), object, applet());
+    const Held back = probe.loadFresh(file);
+    EXPECT_EQ(0, back.loadResult);
+    EXPECT_EQ("", Probe::differences(was, back, true));
+  }
 }
 
 // A load whose closing shading apply fails (a good gray reference, a missing

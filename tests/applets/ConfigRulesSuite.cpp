@@ -356,7 +356,7 @@ TEST_P(ConfigSuite, SaveAndLoadLeaveTheProcessLocaleAlone) {
 // alone would leave the minimum period or the queue's registers as another
 // mode or queue state wrote them, and where the outputs rest at constant level
 // (Async Stop; Sync Stop reached from Async Stop or by a change into
-// synchronised mode) with selects set while they rest.  Synchronised mode
+// synchronised mode) with selects set before and while they rest.  Synchronised mode
 // exists on camera 1 of two-camera applets; elsewhere external mode takes its
 // place.  A set of a parameter the applet does not have is left out.  Select
 // values: 0 to 3 a pulse-form generator, 6 and 7 generator 0 and 1 inverted.
@@ -426,8 +426,8 @@ const TriggerState kLegacyTriggerStates[] = {
 // values, registers and host parameters stay as they were and the getters
 // answer as before, whatever order of sets brought the trigger system to its
 // state.  The queue's registers follow rate, mode and queue mode together,
-// whichever of them was set last; outputs resting at constant level stay
-// there; the legacy trigger's minimum period is the one the loaded state
+// whichever of them was set last; the lines of a stopped port keep their
+// levels; the legacy trigger's minimum period is the one the loaded state
 // gives, not the one the last rate set wrote.
 TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
   void** cell = open();
@@ -440,9 +440,13 @@ TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
     const Held before = holding(x(), cell, applet());
     ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
     const Held after = holding(x(), cell, applet());
-    for (const auto& [key, value] : after.hardware) {
-      auto it = before.hardware.find(key);
-      if (it == before.hardware.end()) {
+    // A trigger line of a stopped port by its level: its source register
+    // depends on whether its select was set before the stop or after it (the
+    // load sets it after), its level does not.
+    const auto was = linesByLevelWhereStopped(before);
+    for (const auto& [key, value] : linesByLevelWhereStopped(after)) {
+      auto it = was.find(key);
+      if (it == was.end()) {
         ADD_FAILURE() << key << ": first written by the load, " << describe(value);
       } else if (it->second != value) {
         ADD_FAILURE() << key << ": " << describe(it->second) << " before the load, "

@@ -142,8 +142,9 @@ TEST_P(ConfigSuite, WhatWasSavedLoadsBackIntoAFreshObject) {
 
 // The configuration and default rows name parameters; the parameter table
 // alone gives their setter, getter and field.  Every row resolves, and a row
-// that names a parameter the applet lacks or cannot set is a fault that
-// stops the applet from starting.
+// that names a parameter the applet lacks or cannot set, or that is closed
+// by a row not applied first, is a fault that stops the applet from
+// starting.
 TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
   const AppletTables& tables = collectedTables(applet());
   EXPECT_EQ("", tables.faults);
@@ -180,6 +181,14 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
     t.defaults = tableOf(steps);
     EXPECT_NE(std::string::npos, resolveAppletTables(t).faults.find(std::to_string(b.id)));
   }
+
+  // A row closed by an interface switch names a row that is applied first.
+  std::vector<ConfigKey> keys(tables.configKeys.begin(), tables.configKeys.end());
+  ASSERT_FALSE(keys.empty());
+  keys.front() = closedWhile(keys.front(), FG_WIDTH, 1);
+  AppletTables t = tables;
+  t.configKeys = tableOf(keys);
+  EXPECT_NE(std::string::npos, resolveAppletTables(t).faults.find(std::to_string(keys.front().id)));
 }
 
 }  // namespace

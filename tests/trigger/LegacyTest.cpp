@@ -254,6 +254,31 @@ TEST_F(TwoCamera, TheMinimumPeriodFollowsTheLegacyTriggerMode) {
   }
 }
 
+// The legacy line choices reach the camera-control lines in every trigger
+// state.  The switch into the legacy interface from a port in Async Stop
+// drives its reset choices (line 0 the inverted exsync, the others Vcc), and
+// in free run, which stops the port at once, a line set to GND is driven low.
+TEST_F(TwoCamera, LegacyLineChoicesReachTheLinesWhileStopped) {
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+  ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 4));  // GND
+  ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ASYNC_STOP));
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1));
+  const uint64_t reset[4][2] = {{0, 1}, {5, 1}, {5, 1}, {5, 1}};
+  for (int line = 0; line < 4; ++line) {
+    const std::string s = prefix() + "TriggerCam0_CameraControl_Select" + std::to_string(line);
+    EXPECT_EQ(reset[line][0], boardsim::lastValue(s + "_Select_Select")->integer) << line;
+    EXPECT_EQ(reset[line][1], boardsim::lastValue(s + "_Polarity_Invert")->integer) << line;
+  }
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 0));  // free run
+  ASSERT_EQ(TS_ASYNC_STOP, getInt(FG_TRIGGERSTATE));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_CCSEL1, 4));  // CC_GND
+  EXPECT_EQ((std::vector<Write>{{"TriggerCam0_CameraControl_Select1_Select_Select", 0, 5},
+                                {"TriggerCam0_CameraControl_Select1_Polarity_Invert", 0, 0}}),
+            designWrites());
+  EXPECT_EQ(4, getInt(FG_TRIGGERCC_SELECT1));
+}
+
 TEST_F(TwoCamera, DigitalOutputDrivesOutput3OfBothCameras) {
   ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, 1));
   boardsim::clearLog();

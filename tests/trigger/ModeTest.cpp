@@ -397,37 +397,42 @@ TEST_F(TwoCamera, FailedRateInsideGeneratorStartRestoresTheState) {
   boardsim::clearFailures();
 }
 
-// While the outputs rest at constant level (Async Stop; Sync Stop reached
-// from Async Stop or by a change into synchronised mode) a camera-control or
-// trigger-output select is only stored and reads back as stored; the line
-// stays at constant level until the outputs are switched on, which applies
-// both.  Where the outputs run (Sync Stop from Active, Active) a select is
-// written at once.
-TEST_F(TwoCamera, SelectsSetWhileTheOutputsRestComeBackWithThem) {
+// A camera-control select is written at once in every trigger state: with
+// the trigger stopped no pulses flow, so the select fixes the line's level.
+// A trigger-output select is only stored while the port is in Async Stop and
+// reads back as stored; the output keeps its constant level until the
+// outputs are switched on, which applies it.  In every other state (Sync
+// Stop, also where an Async Stop or a change into synchronised mode left the
+// outputs at constant level, and Active) it is written at once.
+TEST_F(TwoCamera, OnlyAnAsyncStopHoldsBackTheOutputSelects) {
   struct Case {
     const char* name;
     int port;
     std::vector<Step> before;   // reaches the state
-    bool resting;               // the outputs rest at constant level
-    std::vector<Step> release;  // switches the outputs on (resting states)
+    bool held;                  // the output select is only stored
+    std::vector<Step> release;  // switches the outputs on (held cases)
   };
   const Case cases[] = {
       {"async stop", 0, {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0}}, true,
        {{FG_TRIGGERSTATE, TS_ACTIVE, 0}}},
-      {"sync stop after async stop", 0,
-       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0},
-        {FG_TRIGGERSTATE, TS_SYNC_STOP, 0}},
-       true, {{FG_TRIGGERSTATE, TS_ACTIVE, 0}}},
-      {"external, sync stop after async stop", 1,
-       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1},
-        {FG_TRIGGERSTATE, TS_SYNC_STOP, 1}, {FG_AREATRIGGERMODE, ATM_EXTERNAL, 1}},
-       true, {{FG_TRIGGERSTATE, TS_ACTIVE, 1}}},
-      {"synchronised, sync stop", 1, {{FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}}, true,
+      {"async stop from start-up", 1, {{FG_TRIGGERSTATE, TS_ASYNC_STOP, 1}}, true,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}}},
+      {"external, async stop", 1,
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP, 1}, {FG_AREATRIGGERMODE, ATM_EXTERNAL, 1}}, true,
        {{FG_TRIGGERSTATE, TS_ACTIVE, 1}}},
       {"generator, async stop, then synchronised", 1,
        {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1},
         {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}},
        true, {{FG_TRIGGERSTATE, TS_ACTIVE, 1}}},
+      {"sync stop after async stop", 0,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0},
+        {FG_TRIGGERSTATE, TS_SYNC_STOP, 0}},
+       false, {}},
+      {"external, sync stop after async stop", 1,
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1},
+        {FG_TRIGGERSTATE, TS_SYNC_STOP, 1}, {FG_AREATRIGGERMODE, ATM_EXTERNAL, 1}},
+       false, {}},
+      {"synchronised, sync stop", 1, {{FG_AREATRIGGERMODE, ATM_SYNCHRONIZED, 1}}, false, {}},
       {"sync stop from start-up", 0, {}, false, {}},
       {"sync stop from active", 1,
        {{FG_TRIGGERSTATE, TS_ACTIVE, 1}, {FG_TRIGGERSTATE, TS_SYNC_STOP, 1}}, false, {}},
@@ -445,11 +450,13 @@ TEST_F(TwoCamera, SelectsSetWhileTheOutputsRestComeBackWithThem) {
                    {cam + "TriggerOutput_Select1_Polarity_Invert", c.port, 1}};
     boardsim::clearLog();
     ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 7, c.port));  // not pulse generator 1
+    EXPECT_EQ(cc, designWrites());                          // source 1, inverted, at once
+    boardsim::clearLog();
     ASSERT_EQ(0, setInt(FG_TRIGGEROUT_SELECT1, 7, c.port));
-    EXPECT_EQ(c.resting ? W{} : cat({cc, out}), designWrites());
+    EXPECT_EQ(c.held ? W{} : out, designWrites());
     EXPECT_EQ(7, getInt(FG_TRIGGERCC_SELECT1, c.port));
     EXPECT_EQ(7, getInt(FG_TRIGGEROUT_SELECT1, c.port));
-    if (!c.resting) continue;
+    if (!c.held) continue;
     boardsim::clearLog();
     for (const Step& s : c.release) ASSERT_EQ(0, setInt(s.id, s.value, s.port));
     // The last writes of each line (some releases switch the outputs off
@@ -457,50 +464,89 @@ TEST_F(TwoCamera, SelectsSetWhileTheOutputsRestComeBackWithThem) {
     auto last2 = [](W w) { return w.size() > 2 ? W(w.end() - 2, w.end()) : w; };
     EXPECT_EQ(cc, last2(designWritesTo("CameraControl_Select1")));
     EXPECT_EQ(out, last2(designWritesTo("TriggerOutput_Select1")));
-    // Switched on, a select is written at once again.
+    // Switched on, an output select is written at once again.
     boardsim::clearLog();
-    ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 5, c.port));
-    EXPECT_EQ((W{{cam + "CameraControl_Select1_Select_Select", c.port, 5},
-                 {cam + "CameraControl_Select1_Polarity_Invert", c.port, 1}}),
+    ASSERT_EQ(0, setInt(FG_TRIGGEROUT_SELECT1, 5, c.port));
+    EXPECT_EQ((W{{cam + "TriggerOutput_Select1_Select_Select", c.port, 5},
+                 {cam + "TriggerOutput_Select1_Polarity_Invert", c.port, 1}}),
               designWrites());
   }
 }
 
-// A change that fails after switching the outputs off, or while switching
-// them on, goes back to the old state
-// and to the old resting of the outputs: a select set afterwards is written
-// where the outputs ran before the change and only stored where they rested.
-TEST_F(TwoCamera, AFailedSwitchOnKeepsTheOldRestingOfTheOutputs) {
+// Source code and invert flag of a select value, as the design takes them.
+uint64_t sourceOf(int select) {
+  static const uint64_t kSource[12] = {0, 1, 2, 3, 5, 5, 0, 1, 2, 3, 4, 4};
+  return kSource[select];
+}
+uint64_t invertOf(int select) {
+  return select == 5 || (select >= 6 && select <= 9) || select == 11 ? 1 : 0;
+}
+
+// A change that fails part way leaves the outputs as its actions left them,
+// and the port knows it: a start from Sync Stop in generator mode afterwards
+// switches the outputs on exactly when the failed change (or one before it)
+// left lines at constant level, so that every line of the running port holds
+// its stored select.
+TEST_F(TwoCamera, AFailedChangeLeavesTheOutputsAsItsActionsLeftThem) {
   struct Case {
     const char* name;
     std::vector<Step> before;
-    int32_t state;      // the state before the failed change to Active
-    const char* fails;  // the design write that fails
-    bool resting;
+    int32_t state;            // the state the failing change sets
+    const char* fails;        // the design write that fails
+    std::vector<Step> after;  // on to Sync Stop in generator mode
+    bool switchedOn;          // the start that follows switches the outputs on
   };
   const Case cases[] = {
+      // The switch-off fails half-way; the port stays Active.
+      {"active to async stop, failing while switching the outputs off",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}}, TS_ASYNC_STOP,
+       "TriggerCam0_TriggerOutput_Select0_Select_Select", {{FG_TRIGGERSTATE, TS_SYNC_STOP, 0}},
+       true},
       // The outputs are switched off, then the input's divider clear fails.
-      {"external, sync stop", {{FG_AREATRIGGERMODE, ATM_EXTERNAL, 0}}, TS_SYNC_STOP,
-       "TriggerCam0_Downscale_Clear_Mode", false},
+      {"external, sync stop to active, failing after switching the outputs off",
+       {{FG_AREATRIGGERMODE, ATM_EXTERNAL, 0}}, TS_ACTIVE, "TriggerCam0_Downscale_Clear_Mode",
+       {{FG_AREATRIGGERMODE, ATM_GENERATOR, 0}}, true},
       // The switch-on fails half-way.
-      {"generator, async stop",
-       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0}}, TS_ASYNC_STOP,
-       "TriggerCam0_CameraControl_Select2_Polarity_Invert", true},
+      {"async stop to active, failing while switching the outputs on",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0}}, TS_ACTIVE,
+       "TriggerCam0_CameraControl_Select2_Polarity_Invert", {{FG_TRIGGERSTATE, TS_SYNC_STOP, 0}},
+       true},
+      // The outputs are switched on, then the generator start fails.
+      {"async stop to active, failing in the generator start",
+       {{FG_TRIGGERSTATE, TS_ACTIVE, 0}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 0}}, TS_ACTIVE,
+       "TriggerCam0_Generators_Generator_MinimumPeriod_Number",
+       {{FG_TRIGGERSTATE, TS_SYNC_STOP, 0}}, false},
   };
-  const W written = {{"TriggerCam0_CameraControl_Select1_Select_Select", 0, 1},
-                     {"TriggerCam0_CameraControl_Select1_Polarity_Invert", 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     for (const Step& s : c.before) ASSERT_EQ(0, setInt(s.id, s.value, s.port));
+    const int32_t was = getInt(FG_TRIGGERSTATE);
     boardsim::failPath(prefix() + c.fails, -44);
-    EXPECT_EQ(-44, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+    EXPECT_EQ(-44, setInt(FG_TRIGGERSTATE, c.state));
     boardsim::clearFailures();
-    EXPECT_EQ(c.state, getInt(FG_TRIGGERSTATE));
+    EXPECT_EQ(was, getInt(FG_TRIGGERSTATE));
+    for (const Step& s : c.after) ASSERT_EQ(0, setInt(s.id, s.value, s.port));
+    ASSERT_EQ(ATM_GENERATOR, getInt(FG_AREATRIGGERMODE));
+    ASSERT_EQ(TS_SYNC_STOP, getInt(FG_TRIGGERSTATE));
     boardsim::clearLog();
-    ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT1, 7));
-    EXPECT_EQ(c.resting ? W{} : written, designWrites());
+    ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, TS_ACTIVE));
+    EXPECT_EQ(c.switchedOn, !designWritesTo("CameraControl_Select").empty());
+    for (int line = 0; line < 4; ++line) {
+      SCOPED_TRACE("line " + std::to_string(line));
+      const std::string n = std::to_string(line);
+      const int cc = getInt(FG_TRIGGERCC_SELECT0 + line);
+      const int out = getInt(FG_TRIGGEROUT_SELECT0 + line);
+      EXPECT_EQ(sourceOf(cc),
+                boardsim::lastValue(prefix() + "TriggerCam0_CameraControl_Select" + n + "_Select_Select")->integer);
+      EXPECT_EQ(invertOf(cc),
+                boardsim::lastValue(prefix() + "TriggerCam0_CameraControl_Select" + n + "_Polarity_Invert")->integer);
+      EXPECT_EQ(sourceOf(out),
+                boardsim::lastValue(prefix() + "TriggerCam0_TriggerOutput_Select" + n + "_Select_Select")->integer);
+      EXPECT_EQ(invertOf(out),
+                boardsim::lastValue(prefix() + "TriggerCam0_TriggerOutput_Select" + n + "_Polarity_Invert")->integer);
+    }
   }
 }
 

@@ -39,6 +39,8 @@ struct ConfigRowFacts {
   // other ports' (which lack the port-0-only rows).
   bool endsGroupPort0 = false;
   bool endsGroupOtherPorts = false;
+  // The ApplyFirst row named by `closedBy` (meaningful where that is set).
+  size_t closedByRow = 0;
 };
 
 struct AppletTables {

@@ -329,6 +329,15 @@ class PortLoad {
   // Whether Read rows depend on this row's setter.
   bool consumer(size_t i) const { return i < facts_.count && facts_.rows[i].consumer; }
 
+  // Whether the interface switch applied first leaves this row's interface
+  // out of force, so that its setter refuses whatever value it is given.
+  bool closed(size_t i) const {
+    const ConfigKey& k = keys_.rows[i];
+    if (k.closedBy == 0 || i >= facts_.count) return false;
+    const size_t row = facts_.rows[i].closedByRow;
+    return fieldNumber(field(row), context_, port_) == k.closedAt;
+  }
+
   // Whether this row is the last row of its group in this port's section.
   bool endsGroup(size_t i) const {
     if (i >= facts_.count) return false;
@@ -423,7 +432,8 @@ class PortLoad {
   }
 
   // Apply step of one key.  Once a row of a group is refused, the group goes
-  // back whole: its later rows are not applied.
+  // back whole: its later rows are not applied.  A refusal of a closed row
+  // (`closed`) is no refusal of its group.
   void apply(size_t i) {
     const ConfigKey& k = keys_.rows[i];
     if (state_[i] & kPending) {
@@ -444,7 +454,9 @@ class PortLoad {
     if (usedByOthers) settleConsumed(k.id, taken);
     if (!taken) {
       state_[i] |= kRefused;
-      if (grouped) refusedGroups_.push_back(k.takenWith);
+      // A row of the interface not in force is refused whatever the file
+      // holds; its group's other rows are still taken.
+      if (grouped && !closed(i)) refusedGroups_.push_back(k.takenWith);
     }
   }
 

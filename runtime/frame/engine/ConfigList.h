@@ -46,6 +46,14 @@
 // values give.  A grouped row whose setter acts on a change (the trigger
 // mode and state) is put back by its setter, making the change back.
 //
+// An ApplyFirst row can choose between two interfaces (the trigger legacy
+// mode: the legacy or the new trigger parameters).  The rows of the interface
+// it leaves out of force (`closedWhile`) are refused by their setters
+// whatever their values; a file saved in the other interface holds values for
+// them all the same.  Such a refusal puts the row's value back, as any
+// refusal does, but is no refusal of the row's group: the group's rows that
+// serve both interfaces (the trigger rate) are taken.
+//
 // Values that the read pass stored for a setter that another row runs (the
 // LUT processing values for the LUT type) are put back when that setter
 // refuses.  The values a Finish row uses (the shading files, gain correction
@@ -103,6 +111,10 @@ struct ConfigKey {
   // Rows with the same non-zero group (by convention the identifier of the
   // group's first row) are taken from a file together or not at all.
   int32_t takenWith = 0;
+  // While the ApplyFirst row `closedBy` (0: none) holds `closedAt`, this
+  // row's setter refuses every value: its interface is not in force.
+  int32_t closedBy = 0;
+  int32_t closedAt = 0;
 };
 
 // --- row builders
@@ -151,6 +163,13 @@ constexpr ConfigKey unlocking(ConfigKey k, int32_t otherId, int32_t value) {
 // Taken from a file only together with the other rows of `group`.
 constexpr ConfigKey takenWith(ConfigKey k, int32_t group) {
   k.takenWith = group;
+  return k;
+}
+// Refused by its setter while the ApplyFirst row `switchId` holds `value`;
+// such a refusal is no refusal of the row's group.
+constexpr ConfigKey closedWhile(ConfigKey k, int32_t switchId, int32_t value) {
+  k.closedBy = switchId;
+  k.closedAt = value;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

@@ -102,6 +102,20 @@ AppletTables resolveAppletTables(AppletTables t) {
   }
   for (size_t i = 0; i < t.configKeys.count; ++i)
     t.configFacts[i].consumer = consumers.count(t.configKeys.rows[i].id) != 0;
+  // A row closed by an interface switch names an ApplyFirst row of the list.
+  for (size_t i = 0; i < t.configKeys.count; ++i) {
+    const ConfigKey& k = t.configKeys.rows[i];
+    if (k.closedBy == 0) continue;
+    bool found = false;
+    for (size_t j = 0; j < t.configKeys.count && !found; ++j) {
+      const ConfigKey& s = t.configKeys.rows[j];
+      if (s.id != k.closedBy || s.load != ConfigLoad::ApplyFirst || (s.port0Only && !k.port0Only))
+        continue;
+      t.configFacts[i].closedByRow = j;
+      found = true;
+    }
+    if (!found) fault(t.faults, "configuration", k.id, "closed by a row that is not applied first");
+  }
   for (const auto& [group, row] : groupEnd[0]) t.configFacts[row].endsGroupPort0 = true;
   for (const auto& [group, row] : groupEnd[1]) t.configFacts[row].endsGroupOtherPorts = true;
   t.defaultParameters.assign(t.defaults.count, nullptr);

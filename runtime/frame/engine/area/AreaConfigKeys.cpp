@@ -168,13 +168,20 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
       if (row.id == output.id) row.takenWith = FG_AREATRIGGERMODE;
   rows = takenTogether(std::move(rows), FG_TRIGGERIN_DOWNSCALE,
                        {FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE});
+  // In the legacy interface every setter here refuses, except those of the
+  // rate and the input's source and polarity, which serve both interfaces.
+  for (ConfigKey& row : rows)
+    if (row.id != FG_TRIGGER_FRAMESPERSECOND && row.id != FG_TRIGGERIN_SRC &&
+        row.id != FG_TRIGGERIN_POLARITY)
+      row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 1);
   return rows;
 }
 
 // The trigger mode maps exsync and flash onto the outputs and the camera
-// control lines with the stored switches, polarities and line choices.
+// control lines with the stored switches, polarities and line choices.  In
+// the new trigger interface every legacy setter refuses.
 std::vector<ConfigKey> legacyTriggerConfigKeys() {
-  return takenTogether(
+  std::vector<ConfigKey> rows = takenTogether(
       std::vector<ConfigKey>{
           QX_CONFIG_KEY(FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
           QX_CONFIG_KEY(FG_TRIGGERMODE, kInt),
@@ -195,6 +202,9 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
       FG_TRIGGERMODE,
       {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXSYNCPOLARITY, FG_FLASH_POLARITY, FG_CCSEL0,
        FG_CCSEL1, FG_CCSEL2, FG_CCSEL3});
+  for (ConfigKey& row : rows)
+    if (row.load != ConfigLoad::ApplyFirst) row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0);
+  return rows;
 }
 
 std::vector<ConfigKey> shadingApplyStep(const AppletProfile& profile) {
