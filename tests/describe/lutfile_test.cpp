@@ -453,6 +453,42 @@ TEST(LutFileRead, OnlyRegularFilesAreRead) {
   }
 }
 
+// A file above the size limit is refused from its size, before it is read:
+// the same good text, made as long as the limit allows with a hole after it,
+// loads; one byte longer, every reader refuses it.
+TEST(LutFileRead, FilesAboveTheSizeLimitAreRefusedUnread) {
+  const std::string lut = tempPath(".lut");
+  const std::string knee = tempPath(".lut");
+  writeFile(lut, "[gray]\nid=0;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,5;\n1,6;\n");
+  writeFile(knee, "[gray]\n0,0.5;\n1,0.25;\n");
+  std::vector<uint32_t> table(2, 9);
+  uint32_t* out[1] = {table.data()};
+  std::vector<double> points(2, 1.0);
+  double* kneeOut[1] = {points.data()};
+  // At the limit (a hole reads as zero bytes, which the reader passes over).
+  ASSERT_EQ(::truncate(lut.c_str(), static_cast<off_t>(kLutMaxFileSize)), 0);
+  EXPECT_EQ(loadLutTables(lut.c_str(), {1, 2}, out), 0);
+  EXPECT_EQ(table, (std::vector<uint32_t>{5, 6}));
+  // Above it.
+  std::fill(table.begin(), table.end(), 9u);
+  for (const std::string& path : {lut, knee})
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kLutMaxFileSize + 1)), 0);
+  EXPECT_EQ(loadLutTables(lut.c_str(), {1, 2}, out), -5001);
+  EXPECT_EQ(table, (std::vector<uint32_t>{9, 9}));
+  LutFile f;
+  LutTable t;
+  EXPECT_EQ(readLutSection(&f, lut.c_str(), &t, "[gray]"), -1);
+  EXPECT_EQ(t.values, nullptr);
+  EXPECT_EQ(loadKneeLutTables(knee.c_str(), {1, 2}, kneeOut), -5001);
+  EXPECT_EQ(points, (std::vector<double>{1.0, 1.0}));
+  KneeLutTable k;
+  k.count = 2;
+  EXPECT_EQ(readKneeLutSection(&f, knee.c_str(), &k, "[gray]"), -1);
+  EXPECT_EQ(k.values, nullptr);
+  ::unlink(lut.c_str());
+  ::unlink(knee.c_str());
+}
+
 TEST(LutFileWrite, FailuresAreReported) {
   std::vector<uint32_t> table(4096, 1);
   const uint32_t* in[3] = {table.data(), table.data(), table.data()};
