@@ -271,6 +271,7 @@ bool parseEntryLine(std::string_view line, int32_t* index, T* value) {
 struct Section {
   long start = -1;              // offset of the line after the section line
   bool followed = false;        // another section line comes after the section
+  long afterNext = -1;          // offset of the line after that section line
   std::string keys[kKeyCount];  // the first key line of each name in the section
   bool hasKey[kKeyCount] = {false, false, false, false};
 };
@@ -301,6 +302,7 @@ bool findSection(LineReader& in, const char* name, Section* out) {
         break;
       case LineKind::section:
         out->followed = true;
+        out->afterNext = in.tell();
         return true;
       case LineKind::key: {
         const size_t eq = t.find('=');
@@ -348,6 +350,30 @@ bool readEntries(LineReader& in, const Section& section, int32_t count, T* value
   }
   *present = i;
   return true;
+}
+
+// Whether a line after a section (the file from `from` on) would be taken
+// for the entry `index` that the section lacks, by a search for that entry
+// in the rest of the file: an entry line of that index, or a line that holds
+// the index followed by a comma anywhere.  Blank and comment lines are passed
+// over; a line too long to be read whole counts as taken.
+bool laterLineHolds(LineReader& in, long from, int32_t index) {
+  if (!in.seek(from)) return true;
+  const std::string text = textnum::formatInt(index) + ",";
+  std::string_view line;
+  bool tooLong = false;
+  while (in.line(&line, &tooLong)) {
+    if (tooLong) return true;
+    const std::string_view t = trimmed(line);
+    if (kindOf(t) == LineKind::skipped) continue;
+    if (t.find(text) != std::string_view::npos) return true;
+    const size_t comma = t.find(',');
+    int32_t at = -1;
+    if (comma != std::string_view::npos && parseValue(trimmed(t.substr(0, comma)), &at) &&
+        at == index)
+      return true;
+  }
+  return false;
 }
 
 std::string keyLines(const LutTable& t) {
@@ -575,10 +601,12 @@ int readLutSection(LutFile* file, const char* path, LutTable* table, const char*
     auto* values = static_cast<int32_t*>(std::calloc(count > 0 ? count : 1, sizeof(int32_t)));
     if (!values) return kLutFileError;
     // A section that ends before its count of entries gives 0 for the
-    // missing ones when it is the last section of the file.
+    // missing ones, unless a line after it would be taken for the first
+    // missing entry by a search for its index in the rest of the file.
     int32_t present = 0;
-    const bool ok = readEntries(in, s, count, values, &present) &&
-                    (present == count || !s.followed);
+    const bool ok =
+        readEntries(in, s, count, values, &present) &&
+        (present == count || !s.followed || !laterLineHolds(in, s.afterNext, present));
     if (!ok) {
       std::free(values);
       return kLutFileError;

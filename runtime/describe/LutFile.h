@@ -123,15 +123,17 @@ int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* r
 // first occurrence in the file); the other lines are the entry lines
 // "0,value;", "1,value;" ... in ascending order, one per entry, of which the
 // first `count` are read.  An integer section that ends before its count of
-// entries is read with the missing last entries 0, when it is the last
-// section of the file; followed by another section it is refused (its
-// missing entries would be that section's).  A knee section must hold every
-// entry.
+// entries is read with the missing last entries 0, wherever it stands in the
+// file, unless a line after it would be taken for its first missing entry by
+// a search for that entry in the rest of the file: an entry line of that
+// index, or a line holding the index followed by a comma (a later section
+// that holds the index); the section is then refused.  A knee section must
+// hold every entry.
 //
 // The readers keep no copy of the file: they go through it line by line (once
-// for the section, once more for its entries, and for keys the section
-// lacks), so a load holds little more than its tables whatever the file's
-// size.
+// for the section, once more for its entries, and for keys the section lacks
+// or the lines after a short section), so a load holds little more than its
+// tables whatever the file's size.
 int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
                    int32_t maxElements = kLutMaxElements);
 int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
@@ -167,7 +169,7 @@ constexpr int kLutFileFailed = -5001;   // cannot be read or written
 int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const* tables);
 // Loads into `channels` tables of `entries` values each.  A file with fewer
 // elements (its `nrOfElements`) replaces only its first entries, the rest
-// keep their values; a last section with fewer entry lines than its elements
+// keep their values; a section with fewer entry lines than its elements
 // gives 0 for the missing ones (see the readers); of a file with more
 // elements only the first `entries` are taken (a count above the readers'
 // bound is refused).  With the geometry's outBits set, an entry outside
