@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,7 @@ constexpr size_t kMaxLineLength = 4096;
 // position, so a reader can come back to an offset it was told.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* f) : f_(f), block_(kBlockSize) {}
+  explicit LineReader(std::FILE* f) : f_(f), block_(new char[kBlockSize]) {}
 
   // Goes to `offset` from the start of the file; false when it cannot.
   bool seek(long offset) {
@@ -58,7 +59,7 @@ class LineReader {
     const char* text = nullptr;
     size_t n = 0;
     const size_t direct = std::min(end_ - at_, size_t(kChunkSize - 1));
-    const char* from = block_.data() + at_;
+    const char* from = block_.get() + at_;
     const void* lf = std::memchr(from, '\n', direct);
     if (lf || direct == size_t(kChunkSize - 1)) {
       // The whole chunk lies in the block.
@@ -69,7 +70,7 @@ class LineReader {
       // The chunk goes on past the block: gather it.
       while (n < size_t(kChunkSize - 1) && (at_ < end_ || fill())) {
         const size_t room = std::min(end_ - at_, size_t(kChunkSize - 1) - n);
-        const char* p = block_.data() + at_;
+        const char* p = block_.get() + at_;
         const void* nl = std::memchr(p, '\n', room);
         const size_t k = nl ? static_cast<size_t>(static_cast<const char*>(nl) - p) + 1 : room;
         std::memcpy(gathered_ + n, p, k);
@@ -123,7 +124,7 @@ class LineReader {
   bool fill() {
     if (failed_) return false;
     at_ = 0;
-    end_ = std::fread(block_.data(), 1, block_.size(), f_);
+    end_ = std::fread(block_.get(), 1, kBlockSize, f_);
     return end_ > 0;
   }
   void take(size_t n) {
@@ -132,7 +133,7 @@ class LineReader {
   }
 
   std::FILE* f_;
-  std::vector<char> block_;
+  std::unique_ptr<char[]> block_;  // not cleared: only what fread put there is read
   size_t at_ = 0, end_ = 0;  // the unread part of the block
   long pos_ = 0;
   bool failed_ = false;
