@@ -1,10 +1,13 @@
 #include "describe/LutFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "describe/TextNumbers.h"
@@ -27,69 +30,184 @@ const char* secondToken(const char* line, const char* delims, size_t* length) {
   return p;
 }
 
-// The value of `key`: the first line of the file that contains it anywhere,
-// second token when split at '=' and apostrophes, as an integer.  A missing
-// key or a line without a number gives 0.  False when the number does not
-// fit into 32 bits.  `found` tells whether a line held the key.
-bool readKey(std::FILE* f, const char* key, int32_t* out, bool* found) {
-  *out = 0;
-  *found = false;
-  std::rewind(f);
-  char line[kChunkSize];
-  while (textnum::readChunk(f, line, sizeof line)) {
-    if (!std::strstr(line, key)) continue;
-    *found = true;
-    size_t len = 0;
-    const char* token = secondToken(line, "='", &len);
-    if (!token) return true;
-    std::string text(token, len);
-    int32_t value = 0;
-    switch (textnum::parseInt32(text.c_str(), &value)) {
-      case textnum::ParseResult::ok: *out = value; return true;
-      case textnum::ParseResult::none: return true;
-      case textnum::ParseResult::outOfRange: return false;
+// Longest line the readers take; a longer one makes the file unreadable.
+constexpr size_t kMaxLineLength = 4096;
+
+// Reads a file in large blocks and hands out its text the way fgets with a
+// buffer of kChunkSize does (textnum::readChunk): chunks of at most
+// kChunkSize - 1 characters that end at a line feed, each cut at its first
+// NUL, with a carriage return before the line feed dropped.  It keeps its own
+// position, so a reader can come back to an offset it was told.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* f) : f_(f), block_(new char[kBlockSize]) {}
+
+  // Goes to `offset` from the start of the file; false when it cannot.
+  bool seek(long offset) {
+    at_ = end_ = 0;
+    pos_ = offset;
+    failed_ = offset < 0 || std::fseek(f_, offset, SEEK_SET) != 0;
+    return !failed_;
+  }
+  // Offset of the next character to be read.
+  long tell() const { return pos_; }
+
+  // The next chunk; false at the end of the file.  The text stays valid
+  // until the next call.
+  bool chunk(std::string_view* out) {
+    if (at_ == end_ && !fill()) return false;
+    const char* text = nullptr;
+    size_t n = 0;
+    const size_t direct = std::min(end_ - at_, size_t(kChunkSize - 1));
+    const char* from = block_.get() + at_;
+    const void* lf = std::memchr(from, '\n', direct);
+    if (lf || direct == size_t(kChunkSize - 1)) {
+      // The whole chunk lies in the block.
+      n = lf ? static_cast<size_t>(static_cast<const char*>(lf) - from) + 1 : direct;
+      text = from;
+      take(n);
+    } else {
+      // The chunk goes on past the block: gather it.
+      while (n < size_t(kChunkSize - 1) && (at_ < end_ || fill())) {
+        const size_t room = std::min(end_ - at_, size_t(kChunkSize - 1) - n);
+        const char* p = block_.get() + at_;
+        const void* nl = std::memchr(p, '\n', room);
+        const size_t k = nl ? static_cast<size_t>(static_cast<const char*>(nl) - p) + 1 : room;
+        std::memcpy(gathered_ + n, p, k);
+        n += k;
+        take(k);
+        if (nl) break;
+      }
+      text = gathered_;
     }
-    return false;
+    if (const void* nul = std::memchr(text, '\0', n))
+      n = static_cast<size_t>(static_cast<const char*>(nul) - text);
+    if (n >= 2 && text[n - 1] == '\n' && text[n - 2] == '\r') {
+      if (text != gathered_) std::memcpy(gathered_, text, n);
+      gathered_[n - 2] = '\n';
+      text = gathered_;
+      --n;
+    }
+    *out = std::string_view(text, n);
+    return true;
+  }
+
+  // The next whole line (without its line feed), valid until the next call.
+  // False at the end of the file; `tooLong` is set for a line beyond
+  // kMaxLineLength, of which the first part is kept.
+  bool line(std::string_view* out, bool* tooLong) {
+    *tooLong = false;
+    std::string_view c;
+    if (!chunk(&c)) return false;
+    if (!c.empty() && c.back() == '\n') {  // the line in one chunk
+      c.remove_suffix(1);
+      *out = c;
+      return true;
+    }
+    long_.assign(c.data(), c.size());
+    while (chunk(&c)) {
+      const bool end = !c.empty() && c.back() == '\n';
+      if (end) c.remove_suffix(1);
+      if (long_.size() + c.size() > kMaxLineLength)
+        *tooLong = true;
+      else
+        long_.append(c.data(), c.size());
+      if (end) break;
+    }
+    *out = long_;
+    return true;
+  }
+
+ private:
+  static constexpr size_t kBlockSize = size_t(64) << 10;
+
+  bool fill() {
+    if (failed_) return false;
+    at_ = 0;
+    end_ = std::fread(block_.get(), 1, kBlockSize, f_);
+    return end_ > 0;
+  }
+  void take(size_t n) {
+    at_ += n;
+    pos_ += static_cast<long>(n);
+  }
+
+  std::FILE* f_;
+  std::unique_ptr<char[]> block_;  // not cleared: only what fread put there is read
+  size_t at_ = 0, end_ = 0;  // the unread part of the block
+  long pos_ = 0;
+  bool failed_ = false;
+  char gathered_[kChunkSize];
+  std::string long_;  // a line of several chunks
+};
+
+// The names of the key lines of an integer section, in the order of the
+// LutTable fields they give.
+constexpr int kKeyCount = 4;
+const char* const kKeyNames[kKeyCount] = {"id", "nrOfElements", "format", "number"};
+
+// The keys of `wanted` from their first occurrence in the file: for each, the
+// first line that contains its name anywhere, second token when split at '='
+// and apostrophes, as an integer.  A missing key or a line without a number
+// gives 0; `found` tells whether a line held the key.  One pass, which ends
+// as soon as every wanted key is found.  False when a number does not fit
+// into 32 bits.
+bool readKeys(LineReader& in, const bool* wanted, int32_t* out, bool* found) {
+  int missing = 0;
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (!wanted[k]) continue;
+    out[k] = 0;
+    found[k] = false;
+    ++missing;
+  }
+  if (!in.seek(0)) return false;
+  std::string_view chunk;
+  while (missing > 0 && in.chunk(&chunk)) {
+    for (int k = 0; k < kKeyCount; ++k) {
+      if (!wanted[k] || found[k] || chunk.find(kKeyNames[k]) == std::string_view::npos) continue;
+      found[k] = true;
+      --missing;
+      const std::string line(chunk);
+      size_t len = 0;
+      const char* token = secondToken(line.c_str(), "='", &len);
+      if (!token) continue;
+      std::string text(token, len);
+      int32_t value = 0;
+      switch (textnum::parseInt32(text.c_str(), &value)) {
+        case textnum::ParseResult::ok: out[k] = value; break;
+        case textnum::ParseResult::none: break;
+        case textnum::ParseResult::outOfRange: return false;
+      }
+    }
   }
   return true;
 }
 
-// Longest line the readers take; a longer one makes the file unreadable.
-constexpr size_t kMaxLineLength = 4096;
-
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string trimmed(const std::string& s) {
+std::string_view trimmed(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && isBlank(s[b])) ++b;
   while (e > b && isBlank(s[e - 1])) --e;
   return s.substr(b, e - b);
 }
 
-// Reads the next whole line (without its line feed).  False at the end of
-// the file; `tooLong` is set for a line beyond kMaxLineLength.
-bool readLine(std::FILE* f, std::string* line, bool* tooLong) {
-  line->clear();
-  *tooLong = false;
-  char chunk[kChunkSize];
-  bool any = false;
-  while (textnum::readChunk(f, chunk, sizeof chunk)) {
-    any = true;
-    size_t n = std::strlen(chunk);
-    const bool end = n > 0 && chunk[n - 1] == '\n';
-    if (end) --n;
-    if (line->size() + n > kMaxLineLength)
-      *tooLong = true;
-    else
-      line->append(chunk, n);
-    if (end) break;
-  }
-  return any;
+// What a line (trimmed) is to the readers: blank lines and comment lines
+// ('#') are passed over, a line starting with '[' is a section line, a line
+// with '=' and no ',' a key line, and any other an entry line.
+enum class LineKind { skipped, section, key, entry };
+
+LineKind kindOf(std::string_view t) {
+  if (t.empty() || t[0] == '#') return LineKind::skipped;
+  if (t[0] == '[') return LineKind::section;
+  if (t.find('=') != std::string_view::npos && t.find(',') == std::string_view::npos)
+    return LineKind::key;
+  return LineKind::entry;
 }
 
 // The digits of a decimal number with optional sign, fraction and exponent,
 // and nothing else.
-bool isNumberText(const std::string& t, bool integer) {
+bool isNumberText(std::string_view t, bool integer) {
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   size_t digits = 0;
@@ -109,95 +227,154 @@ bool isNumberText(const std::string& t, bool integer) {
   return i == t.size();
 }
 
-bool parseValue(const std::string& text, int32_t* out) {
-  return isNumberText(text, true) &&
-         textnum::parseInt32(text.c_str(), out) == textnum::ParseResult::ok;
+// Runs `parse` on a terminated copy of the text (on the stack when short).
+template <typename Parse>
+textnum::ParseResult parseCopy(std::string_view t, Parse parse) {
+  char buffer[64];
+  if (t.size() < sizeof buffer) {
+    std::memcpy(buffer, t.data(), t.size());
+    buffer[t.size()] = '\0';
+    return parse(buffer);
+  }
+  const std::string copy(t);
+  return parse(copy.c_str());
 }
 
-bool parseValue(const std::string& text, double* out) {
+bool parseValue(std::string_view text, int32_t* out) {
+  return isNumberText(text, true) &&
+         parseCopy(text, [out](const char* c) { return textnum::parseInt32(c, out); }) ==
+             textnum::ParseResult::ok;
+}
+
+bool parseValue(std::string_view text, double* out) {
   return isNumberText(text, false) &&
-         textnum::parseDouble(text.c_str(), out) == textnum::ParseResult::ok;
+         parseCopy(text, [out](const char* c) { return textnum::parseDouble(c, out); }) ==
+             textnum::ParseResult::ok;
 }
 
 // An entry line "index,value;" (blanks around the parts, the semicolon
 // optional).  False when the line has another form.
 template <typename T>
-bool parseEntryLine(const std::string& line, int32_t* index, T* value) {
+bool parseEntryLine(std::string_view line, int32_t* index, T* value) {
   const size_t comma = line.find(',');
-  if (comma == std::string::npos) return false;
-  std::string rest = line.substr(comma + 1);
+  if (comma == std::string_view::npos) return false;
+  std::string_view rest = line.substr(comma + 1);
   const size_t semi = rest.find(';');
-  if (semi != std::string::npos) {
+  if (semi != std::string_view::npos) {
     if (!trimmed(rest.substr(semi + 1)).empty()) return false;
-    rest.resize(semi);
+    rest = rest.substr(0, semi);
   }
   return parseValue(trimmed(line.substr(0, comma)), index) && parseValue(trimmed(rest), value);
 }
 
-// One section of a LUT or knee file: the key lines ("name=value;") and the
-// entry lines that follow its section line.
+// Where one section of a LUT or knee file lies, and what its key lines give.
+// The readers keep no lines: they go through the file again for the entries.
 struct Section {
-  std::string key(const std::string& name) const {
-    for (const auto& k : keys)
-      if (k.first == name) return k.second;
-    return std::string();
-  }
-  std::vector<std::pair<std::string, std::string>> keys;
-  std::vector<std::string> lines;  // the remaining lines, trimmed, blank ones left out
-  bool followed = false;           // another section line comes after the section
+  long start = -1;              // offset of the line after the section line
+  bool followed = false;        // another section line comes after the section
+  long afterNext = -1;          // offset of the line after that section line
+  std::string keys[kKeyCount];  // the first key line of each name in the section
+  bool hasKey[kKeyCount] = {false, false, false, false};
 };
 
-// Finds the section whose line is `name` (blanks around it allowed) and
-// collects its lines up to the next section line or the end of the file.
-// Comment lines ('#') are left out.  False when there is no such section or
-// a line is too long.
-bool readSection(std::FILE* f, const char* name, Section* out) {
-  std::rewind(f);
-  std::string line;
+// Finds the section whose line is `name` (blanks around it allowed) and goes
+// through its lines up to the next section line or the end of the file,
+// taking the first key line of each name.  False when there is no such
+// section, a line of it is too long, or the file cannot be read from its
+// start.
+bool findSection(LineReader& in, const char* name, Section* out) {
+  if (!in.seek(0)) return false;
+  std::string_view line;
   bool tooLong = false;
   bool inSection = false;
-  while (readLine(f, &line, &tooLong)) {
-    const std::string t = trimmed(line);
+  while (in.line(&line, &tooLong)) {
+    const std::string_view t = trimmed(line);
     if (!inSection) {
-      inSection = !tooLong && t == name;
+      if (!tooLong && t == name) {
+        inSection = true;
+        out->start = in.tell();
+      }
       continue;
     }
     if (tooLong) return false;
-    if (t.empty() || t[0] == '#') continue;
-    if (t[0] == '[') {
-      out->followed = true;
-      break;
+    switch (kindOf(t)) {
+      case LineKind::skipped:
+      case LineKind::entry:  // read in a second pass, once the count is known
+        break;
+      case LineKind::section:
+        out->followed = true;
+        out->afterNext = in.tell();
+        return true;
+      case LineKind::key: {
+        const size_t eq = t.find('=');
+        const std::string_view key = trimmed(t.substr(0, eq));
+        std::string_view value = trimmed(t.substr(eq + 1));
+        if (!value.empty() && value.back() == ';') value.remove_suffix(1);
+        for (int k = 0; k < kKeyCount; ++k) {
+          if (out->hasKey[k] || key != kKeyNames[k]) continue;
+          out->hasKey[k] = true;
+          out->keys[k] = std::string(trimmed(value));
+        }
+        break;
+      }
     }
-    const size_t eq = t.find('=');
-    if (eq != std::string::npos && t.find(',') == std::string::npos) {
-      std::string value = trimmed(t.substr(eq + 1));
-      if (!value.empty() && value.back() == ';') value.pop_back();
-      out->keys.emplace_back(trimmed(t.substr(0, eq)), trimmed(value));
-      continue;
-    }
-    out->lines.push_back(t);
   }
   return inSection;
 }
 
-// Fills values[0..count) from the section's entry lines: the lines must be
-// "0,v;", "1,v;" ... in this order, one per entry.  False when a line is
-// missing, out of order or malformed, or a value is not a representable
-// number.  Lines after the last entry are not looked at.  With `shortAllowed`
-// a section of the file's end may hold fewer lines than `count`: the entries
-// after its last line keep their value (the caller's zeros).
+// Fills values[0..) from the section's entry lines, read again from the file:
+// the lines must be "0,v;", "1,v;" ... in this order, one per entry, and the
+// first `count` are read (lines after them are not looked at).  `present`
+// answers how many entries the section holds, fewer than `count` when it ends
+// before; the values after them keep theirs (the caller's zeros).  False when
+// a line is out of order or malformed, or a value is not a representable
+// number.
 template <typename T>
-bool readEntries(const Section& section, int32_t count, T* values, bool shortAllowed) {
-  const size_t present = std::min(static_cast<size_t>(count), section.lines.size());
-  if (present < static_cast<size_t>(count) && !(shortAllowed && !section.followed)) return false;
-  for (int32_t i = 0; i < static_cast<int32_t>(present); ++i) {
+bool readEntries(LineReader& in, const Section& section, int32_t count, T* values,
+                 int32_t* present) {
+  *present = 0;
+  if (count <= 0) return true;
+  if (!in.seek(section.start)) return false;
+  std::string_view line;
+  bool tooLong = false;
+  int32_t i = 0;
+  while (i < count && in.line(&line, &tooLong)) {
+    if (tooLong) return false;
+    const std::string_view t = trimmed(line);
+    const LineKind kind = kindOf(t);
+    if (kind == LineKind::section) break;
+    if (kind != LineKind::entry) continue;
     int32_t index = -1;
     T value{};
-    if (!parseEntryLine(section.lines[static_cast<size_t>(i)], &index, &value) || index != i)
-      return false;
-    values[i] = value;
+    if (!parseEntryLine(t, &index, &value) || index != i) return false;
+    values[i++] = value;
   }
+  *present = i;
   return true;
+}
+
+// Whether a line after a section (the file from `from` on) would be taken
+// for the entry `index` that the section lacks, by a search for that entry
+// in the rest of the file: an entry line of that index, or a line that holds
+// the index followed by a comma anywhere.  Blank and comment lines are passed
+// over; a line too long to be read whole counts as taken.
+bool laterLineHolds(LineReader& in, long from, int32_t index) {
+  if (!in.seek(from)) return true;
+  const std::string text = textnum::formatInt(index) + ",";
+  std::string_view line;
+  bool tooLong = false;
+  while (in.line(&line, &tooLong)) {
+    if (tooLong) return true;
+    const std::string_view t = trimmed(line);
+    if (kindOf(t) == LineKind::skipped) continue;
+    if (t.find(text) != std::string_view::npos) return true;
+    const size_t comma = t.find(',');
+    int32_t at = -1;
+    if (comma != std::string_view::npos && parseValue(trimmed(t.substr(0, comma)), &at) &&
+        at == index)
+      return true;
+  }
+  return false;
 }
 
 std::string keyLines(const LutTable& t) {
@@ -310,7 +487,16 @@ bool LutFile::openForWriting(const char* path) {
 bool LutFile::openForReading(const char* path) {
   close();
   file_ = platform::openRegularStream(path);
-  return file_ != nullptr;
+  if (!file_) return false;
+  // A file above the limit is refused from its size, before it is read.
+  struct stat st {};
+  if (::fstat(fileno(file_), &st) != 0 || st.st_size < 0 ||
+      static_cast<uint64_t>(st.st_size) > kLutMaxFileSize) {
+    std::fclose(file_);
+    file_ = nullptr;
+    return false;
+  }
+  return true;
 }
 
 bool LutFile::write(const char* text) {
@@ -392,29 +578,37 @@ int readLutSection(LutFile* file, const char* path, LutTable* table, const char*
   if (!file || !section || !file->openForReading(path))
     return kLutFileError;
   try {
-    std::FILE* f = file->handle();
+    LineReader in(file->handle());
     Section s;
-    if (!readSection(f, section, &s)) return kLutFileError;
+    if (!findSection(in, section, &s)) return kLutFileError;
     // A key of the section itself wins; a section without one takes the
     // key's first occurrence in the file.  The element count must be given.
-    int32_t keys[4] = {0, 0, 0, 0};
-    const char* names[4] = {"id", "nrOfElements", "format", "number"};
-    for (int k = 0; k < 4; ++k) {
-      const std::string own = s.key(names[k]);
-      bool found = false;
-      if (!own.empty()) {
-        if (!parseValue(own, &keys[k])) return kLutFileError;
-        found = true;
-      } else if (!readKey(f, names[k], &keys[k], &found)) {
-        return kLutFileError;
+    int32_t keys[kKeyCount] = {0, 0, 0, 0};
+    bool found[kKeyCount] = {false, false, false, false};
+    bool wanted[kKeyCount] = {false, false, false, false};
+    bool anyWanted = false;
+    for (int k = 0; k < kKeyCount; ++k) {
+      if (s.keys[k].empty()) {
+        wanted[k] = anyWanted = true;
+      } else {
+        if (!parseValue(s.keys[k], &keys[k])) return kLutFileError;
+        found[k] = true;
       }
-      if (k == 1 && !found) return kLutFileError;
     }
+    if (anyWanted && !readKeys(in, wanted, keys, found)) return kLutFileError;
+    if (!found[1]) return kLutFileError;
     const int32_t count = keys[1];
     if (count < 0 || count > maxElements) return kLutFileError;
     auto* values = static_cast<int32_t*>(std::calloc(count > 0 ? count : 1, sizeof(int32_t)));
     if (!values) return kLutFileError;
-    if (!readEntries(s, count, values, true)) {
+    // A section that ends before its count of entries gives 0 for the
+    // missing ones, unless a line after it would be taken for the first
+    // missing entry by a search for its index in the rest of the file.
+    int32_t present = 0;
+    const bool ok =
+        readEntries(in, s, count, values, &present) &&
+        (present == count || !s.followed || !laterLineHolds(in, s.afterNext, present));
+    if (!ok) {
       std::free(values);
       return kLutFileError;
     }
@@ -446,12 +640,15 @@ int readKneeLutSection(LutFile* file, const char* path, KneeLutTable* table,
   if (!file || !section || !file->openForReading(path))
     return kLutFileError;
   try {
+    LineReader in(file->handle());
     Section s;
-    if (!readSection(file->handle(), section, &s)) return kLutFileError;
+    if (!findSection(in, section, &s)) return kLutFileError;
     const int32_t count = table->count;
     auto* values = static_cast<double*>(std::calloc(count > 0 ? count : 1, sizeof(double)));
     if (!values) return kLutFileError;
-    if (!readEntries(s, count, values, false)) {
+    // A knee section must hold every entry.
+    int32_t present = 0;
+    if (!readEntries(in, s, count, values, &present) || present != count) {
       std::free(values);
       return kLutFileError;
     }

@@ -53,7 +53,8 @@ void freeKneeLutTable(KneeLutTable* table);
 //
 // Files are read only when they are regular files, opened without waiting:
 // a FIFO, device or directory is not read (a reader answers its failure at
-// once instead of waiting for a writer).
+// once instead of waiting for a writer).  A file larger than
+// kLutMaxFileSize is refused from the size of the opened file, unread.
 //
 // A file opened for writing is saved the way a configuration file is,
 // through platform::ReplacementFile (Platform.h says which targets it
@@ -95,6 +96,9 @@ class LutFile {
 constexpr int kLutFileError = -1;
 // Default bound for element counts read from a file.
 constexpr int32_t kLutMaxElements = 65536;
+// Largest file the readers take: a larger one is refused from its size,
+// before anything of it is read.
+constexpr size_t kLutMaxFileSize = size_t(64) << 20;
 
 // Writers: 0, or -1 when the file cannot be created or written.  The file is
 // left open in `file` for the caller to close, which puts it in place.
@@ -106,10 +110,11 @@ int writeKneeLutFile(LutFile* file, const char* path, const KneeLutTable* table,
 int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* red,
                           const KneeLutTable* green, const KneeLutTable* blue);
 
-// Readers: 0, or -1 when the file cannot be opened or is not a regular file,
-// the section is missing, the element count read from the file is missing,
-// negative or above maxElements, the entries cannot be allocated, or an
-// entry line is missing, out of order, malformed or not a finite number.
+// Readers: 0, or -1 when the file cannot be opened, is not a regular file or
+// is larger than kLutMaxFileSize, the section is missing, the element count
+// read from the file is missing, negative or above maxElements, the entries
+// cannot be allocated, or an entry line is missing, out of order, malformed
+// or not a finite number.
 //
 // A section starts at the line that is the section text ("[gray]", blanks
 // around it allowed) and ends before the next line starting with '['.  Blank
@@ -118,10 +123,17 @@ int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* r
 // first occurrence in the file); the other lines are the entry lines
 // "0,value;", "1,value;" ... in ascending order, one per entry, of which the
 // first `count` are read.  An integer section that ends before its count of
-// entries is read with the missing last entries 0, when it is the last
-// section of the file; followed by another section it is refused (its
-// missing entries would be that section's).  A knee section must hold every
-// entry.
+// entries is read with the missing last entries 0, wherever it stands in the
+// file, unless a line after it would be taken for its first missing entry by
+// a search for that entry in the rest of the file: an entry line of that
+// index, or a line holding the index followed by a comma (a later section
+// that holds the index); the section is then refused.  A knee section must
+// hold every entry.
+//
+// The readers keep no copy of the file: they go through it line by line (once
+// for the section, once more for its entries, and for keys the section lacks
+// or the lines after a short section), so a load holds little more than its
+// tables whatever the file's size.
 int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
                    int32_t maxElements = kLutMaxElements);
 int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
@@ -157,13 +169,13 @@ constexpr int kLutFileFailed = -5001;   // cannot be read or written
 int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const* tables);
 // Loads into `channels` tables of `entries` values each.  A file with fewer
 // elements (its `nrOfElements`) replaces only its first entries, the rest
-// keep their values; a last section with fewer entry lines than its elements
+// keep their values; a section with fewer entry lines than its elements
 // gives 0 for the missing ones (see the readers); of a file with more
 // elements only the first `entries` are taken (a count above the readers'
 // bound is refused).  With the geometry's outBits set, an entry outside
 // 0 .. 2^outBits - 1 refuses the file.  0, -2076 when the file does not
-// exist, -5001 when it cannot be read (not a regular file) or is refused; on
-// failure the tables are unchanged.
+// exist, -5001 when it cannot be read (not a regular file, or larger than
+// kLutMaxFileSize) or is refused; on failure the tables are unchanged.
 int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* tables);
 
 // Knee tables of doubles: gray form 1.0 with the section text "[gray]" for

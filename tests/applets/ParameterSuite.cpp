@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -685,6 +686,23 @@ std::string withEntryLine(std::string text, int index, const std::string& line) 
   return text;
 }
 
+// The file with the entry lines of index `from` on left out of its first
+// section (with `everySection`, of every section).
+std::string withSectionsEndingAt(const std::string& text, int from, bool everySection) {
+  std::string out;
+  int section = -1;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(at, end - at);
+    if (line[0] == '[') ++section;
+    const bool entry = line.find(',') != std::string::npos;
+    if (!(entry && (everySection || section == 0) && std::atoi(line.c_str()) >= from)) out += line;
+    at = end;
+  }
+  return out;
+}
+
 TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
   if (applet().lutIds.empty()) GTEST_SKIP() << "no full LUT";
   void** cell = open();
@@ -706,10 +724,11 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
     lastSection = lastSection.substr(0, lastSection.find(']') + 1);
     std::string noSection = text;
     noSection.replace(noSection.rfind(lastSection), lastSection.size(), "[none]");
-    const struct {
+    struct Bad {
       const char* what;
       std::string text;
-    } bad[] = {
+    };
+    std::vector<Bad> bad = {
         {"without its last section", noSection},
         {"missing entry line", withEntryLine(text, 5, "")},
         {"malformed entry line", withEntryLine(text, 5, "5,abc;")},
@@ -719,6 +738,11 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
         {"negative value", withEntryLine(text, 5, "5,-1;")},
         {"empty file", ""},
     };
+    // A first section that ends early, followed by sections that hold its
+    // missing entries.
+    if (applet().lutIds.size() > 1)
+      bad.push_back(
+          {"short first section, then whole ones", withSectionsEndingAt(text, 10, false)});
     for (const auto& b : bad) {
       SCOPED_TRACE(b.what);
       const std::string path = dir.file("bad.lut");
@@ -744,6 +768,14 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
     ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, shortened, port));
     expected = before;
     std::fill(expected.back().begin() + 10, expected.back().end(), 0u);
+    EXPECT_EQ(expected, lutEntries(x(), cell, applet(), port));
+    // Every section ending early loads: each table gets its first 10 values
+    // and zeros.
+    const std::string everyShort = dir.file("every-short.lut");
+    frametest::writeFile(everyShort, withSectionsEndingAt(text, 10, true));
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, everyShort, port));
+    expected = before;
+    for (auto& t : expected) std::fill(t.begin() + 10, t.end(), 0u);
     EXPECT_EQ(expected, lutEntries(x(), cell, applet(), port));
     ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
   }

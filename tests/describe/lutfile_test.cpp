@@ -166,10 +166,41 @@ TEST(LutFileRead, PartialFileKeepsTheRestOfTheTable) {
   for (int i = 0; i < 256; ++i) EXPECT_EQ(table[i], i < 10 ? 100u + i : 0u) << i;
 }
 
-// A section may end before its count of entries when nothing follows it: its
-// missing last entries are 0.  Followed by another section it is refused,
-// since its missing entries would be that section's.
-TEST(LutFileRead, ShortSectionsAtTheEndOfTheFile) {
+// A colour file whose every section holds entries 0 to 9 of 256: each
+// table has 10 values and 246 zeros.
+TEST(LutFileRead, EverySectionShortOfAColourFile) {
+  std::string text = "# Lut data file v1.1\n\n";
+  const char* names[3] = {"[red]", "[green]", "[blue]"};
+  for (int c = 0; c < 3; ++c) {
+    text += std::string(c ? "\n\n" : "") + names[c] + "\n\nid=" + std::to_string(c) +
+            ";\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
+    for (int i = 0; i < 10; ++i)
+      text += std::to_string(i) + "," + std::to_string(100 * c + i) + ";\n";
+  }
+  const std::string path = tempPath(".lut");
+  writeFile(path, text);
+  LutTable t[3];
+  LutFile f;
+  ASSERT_EQ(readColorLutFile(&f, path.c_str(), &t[0], &t[1], &t[2], 256), 0);
+  std::vector<std::vector<uint32_t>> tables(3, std::vector<uint32_t>(256, 7));
+  for (int c = 0; c < 3; ++c) {
+    ASSERT_EQ(t[c].nrOfElements, 256);
+    for (int i = 0; i < 256; ++i)
+      EXPECT_EQ(t[c].values[i], i < 10 ? 100 * c + i : 0) << c << " " << i;
+    freeLutTable(&t[c]);
+  }
+  uint32_t* out[3] = {tables[0].data(), tables[1].data(), tables[2].data()};
+  ASSERT_EQ(loadLutTables(path.c_str(), LutGeometry{3, 256, 0, 8}, out), 0);
+  for (int c = 0; c < 3; ++c)
+    for (int i = 0; i < 256; ++i)
+      EXPECT_EQ(tables[c][i], i < 10 ? 100u * c + i : 0u) << c << " " << i;
+}
+
+// A section may end before its count of entries: its missing last entries
+// are 0.  It is refused when a line after it would be taken for its first
+// missing entry by a search for that index in the rest of the file (a later
+// section holds the index).
+TEST(LutFileRead, ShortSections) {
   auto section = [](const char* name, int count, int lines) {
     std::string s = std::string(name) + "\nid=0;\nnrOfElements=" + std::to_string(count) + ";\n";
     for (int i = 0; i < lines; ++i) s += std::to_string(i) + "," + std::to_string(i + 1) + ";\n";
@@ -193,6 +224,23 @@ TEST(LutFileRead, ShortSectionsAtTheEndOfTheFile) {
        -5001, {9, 9, 9, 9}},
       {"red short", section("[red]", 4, 1) + section("[green]", 4, 4) + section("[blue]", 4, 4), 3,
        -5001, {9, 9, 9, 9}},
+      {"every section short", section("[red]", 4, 2) + section("[green]", 4, 2) +
+       section("[blue]", 4, 2), 3, 0, {1, 2, 0, 0}},
+      {"green short, blue shorter", section("[red]", 4, 4) + section("[green]", 4, 2) +
+       section("[blue]", 4, 1), 3, 0, {1, 0, 0, 0}},
+      {"green short, blue holds its missing index", section("[red]", 4, 4) +
+       section("[green]", 4, 2) + section("[blue]", 4, 3), 3, -5001, {9, 9, 9, 9}},
+      {"gray, then an empty section", section("[gray]", 4, 2) + "[red]\n", 1, 0, {1, 2, 0, 0}},
+      {"gray, then a section without its missing index", section("[gray]", 4, 2) +
+       section("[red]", 4, 2), 1, 0, {1, 2, 0, 0}},
+      {"gray, then a section holding a later index only", section("[gray]", 4, 2) + "[x]\n3,5;\n",
+       1, 0, {1, 2, 0, 0}},
+      {"gray, then the index with blanks", section("[gray]", 4, 2) + "[x]\n 2 , 5;\n", 1, -5001,
+       {9, 9, 9, 9}},
+      {"gray, then the index followed by a comma in a line", section("[gray]", 4, 2) +
+       "[x]\nx2,5;\n", 1, -5001, {9, 9, 9, 9}},
+      {"gray, then a section of a line too long", section("[gray]", 4, 2) + "[x]\n" +
+       std::string(5000, 'x') + "\n", 1, -5001, {9, 9, 9, 9}},
       {"a gap before the end", section("[gray]", 4, 1) + "2,3;\n", 1, -5001, {9, 9, 9, 9}},
       {"a value too wide at the end", section("[gray]", 4, 1) + "1,256;\n", 1, -5001, {9, 9, 9, 9}},
   };
@@ -256,7 +304,8 @@ TEST(LutFileRead, RefusedSectionsAndLines) {
       {"section text inside another line", "x[gray]\nnrOfElements=3;\n0,1;\n1,2;\n2,3;\n"},
       {"missing line", head + "0,1;\n2,3;\n"},
       {"lines of the next section", head + "0,1;\n1,2;\n[red]\n2,3;\n"},
-      {"too few lines, then a section", head + "0,1;\n1,2;\n[red]\n"},
+      {"too few lines, then a section holding the missing line",
+       head + "0,1;\n1,2;\n[red]\n0,1;\n1,2;\n2,3;\n"},
       {"lines out of order", head + "1,1;\n0,2;\n2,3;\n"},
       {"index 10 for index 0", head + "10,1;\n1,2;\n2,3;\n"},
       {"nothing after the comma", head + "0,;\n1,2;\n2,3;\n"},
@@ -451,6 +500,42 @@ TEST(LutFileRead, OnlyRegularFilesAreRead) {
     EXPECT_EQ(-1, section);
     EXPECT_EQ(std::vector<uint32_t>(256, 1), table);
   }
+}
+
+// A file above the size limit is refused from its size, before it is read:
+// the same good text, made as long as the limit allows with a hole after it,
+// loads; one byte longer, every reader refuses it.
+TEST(LutFileRead, FilesAboveTheSizeLimitAreRefusedUnread) {
+  const std::string lut = tempPath(".lut");
+  const std::string knee = tempPath(".lut");
+  writeFile(lut, "[gray]\nid=0;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,5;\n1,6;\n");
+  writeFile(knee, "[gray]\n0,0.5;\n1,0.25;\n");
+  std::vector<uint32_t> table(2, 9);
+  uint32_t* out[1] = {table.data()};
+  std::vector<double> points(2, 1.0);
+  double* kneeOut[1] = {points.data()};
+  // At the limit (a hole reads as zero bytes, which the reader passes over).
+  ASSERT_EQ(::truncate(lut.c_str(), static_cast<off_t>(kLutMaxFileSize)), 0);
+  EXPECT_EQ(loadLutTables(lut.c_str(), {1, 2}, out), 0);
+  EXPECT_EQ(table, (std::vector<uint32_t>{5, 6}));
+  // Above it.
+  std::fill(table.begin(), table.end(), 9u);
+  for (const std::string& path : {lut, knee})
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kLutMaxFileSize + 1)), 0);
+  EXPECT_EQ(loadLutTables(lut.c_str(), {1, 2}, out), -5001);
+  EXPECT_EQ(table, (std::vector<uint32_t>{9, 9}));
+  LutFile f;
+  LutTable t;
+  EXPECT_EQ(readLutSection(&f, lut.c_str(), &t, "[gray]"), -1);
+  EXPECT_EQ(t.values, nullptr);
+  EXPECT_EQ(loadKneeLutTables(knee.c_str(), {1, 2}, kneeOut), -5001);
+  EXPECT_EQ(points, (std::vector<double>{1.0, 1.0}));
+  KneeLutTable k;
+  k.count = 2;
+  EXPECT_EQ(readKneeLutSection(&f, knee.c_str(), &k, "[gray]"), -1);
+  EXPECT_EQ(k.values, nullptr);
+  ::unlink(lut.c_str());
+  ::unlink(knee.c_str());
 }
 
 TEST(LutFileWrite, FailuresAreReported) {
