@@ -383,8 +383,9 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
 Fg_ConfigFileParser::Fg_ConfigFileParser(ConfigLogSink* log, const char* path, bool readOnly)
     : log_(log) {
   // Either mode opens only a regular file that exists and can be read, and
-  // never waits for it (a FIFO is not opened).
-  if (path && checkFileType(path)) file_ = platform::openRegularStream(path, !readOnly);
+  // never waits for it (a FIFO is not read).
+  if (path && checkFileType(path))
+    file_ = platform::openRegularStream(path, !readOnly, &noRegularFile_);
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {

@@ -81,6 +81,9 @@ class Fg_ConfigFileParser {
   // or the new file cannot be created.
   bool setSaveFile(const char* path);
   bool isOpen() const { return file_ != nullptr; }
+  // True when the path given at construction opened but names no regular
+  // file (a folder, a FIFO, a device): it exists, and is not read.
+  bool namesNoRegularFile() const { return noRegularFile_; }
   // True once any write has failed.
   bool failed() const { return failed_; }
   // Flushes and closes the file and, for a save, puts the new file in place;
@@ -150,6 +153,7 @@ class Fg_ConfigFileParser {
   ConfigLogSink* log_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  bool noRegularFile_ = false;
   platform::ReplacementFile save_;  // the file of a save, until close() puts it in place
   bool saving_ = false;
   std::shared_ptr<Index> index_;
