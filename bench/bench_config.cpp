@@ -23,6 +23,15 @@
 //    just before it, over the file's size; `small_multiple` is 1 while it
 //    stays at most 2 (the file read whole once, an index of a fraction of
 //    it).  Run for the first applet only: the reader is the same for all.
+//  - Fg_loadConfig(colliding keys): the applet's own file with 200,000 lines
+//    of unknown keys (2,000 in smoke mode) added at the top of its first port
+//    section, names that all share one value of the standard library's
+//    string hash, against the same file with as many ordinary names of the
+//    same length, loaded in turn.  `ratio` / `cpu_ratio` stay near 1 when
+//    the cost of a load does not depend on which names a file holds;
+//    `colliding` is the share of the names that share that value (1 where
+//    the standard library's hash is the one the names were made for).  Run
+//    for the first applet only.
 //
 // Each case runs its baseline just before each iteration (paired), and
 // reports wall time as the iteration time, then CPU time of the process
@@ -33,9 +42,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -219,6 +232,127 @@ void largestFileLoad(benchmark::State& state, const std::string& path, bool blan
   state.counters["cpu_ms"] = runs > 0 ? cpu / static_cast<double>(runs) * 1e3 : 0.0;
 }
 
+// Names of 16 bytes that all give one value of std::hash<std::string_view>
+// where that is libstdc++'s hash of a 64-bit target: a 64-bit block form of
+// MurmurHash with a fixed seed, whose state after the first block of eight
+// bytes meets the transformed second block in one exclusive or.  So for any
+// first block there is a second block that brings the state to a chosen
+// value; the names are "K" and a number for the first block and that second
+// block, kept when none of its bytes is a line end, NUL or '='.
+class CollidingNames {
+ public:
+  static constexpr uint64_t kMul = (uint64_t(0xc6a4a793) << 32) + 0x5bd1e995;
+  static constexpr uint64_t kSeed = 0xc70f6907;
+
+  // The next name.
+  std::string next() {
+    for (;;) {
+      char name[16];
+      firstBlock(counter_++, name);
+      uint64_t first = 0;
+      std::memcpy(&first, name, 8);
+      const uint64_t state = (kSeed ^ (16 * kMul) ^ mix(first)) * kMul;
+      const uint64_t second = unmix(state ^ kTarget);
+      std::memcpy(name + 8, &second, 8);
+      bool usable = true;
+      for (int i = 8; i < 16; ++i)
+        usable = usable && name[i] != '\n' && name[i] != '\r' && name[i] != '\0' && name[i] != '=';
+      if (usable) return std::string(name, 16);
+    }
+  }
+  // An ordinary name of the same length for the same number: "K", the
+  // number, "_ordinar".
+  static std::string ordinary(uint64_t n) {
+    char name[16];
+    firstBlock(n, name);
+    std::memcpy(name + 8, "_ordinar", 8);
+    return std::string(name, 16);
+  }
+
+ private:
+  static constexpr uint64_t kTarget = 0x5157434f4e464947;  // any value will do
+  static uint64_t shiftMix(uint64_t v) { return v ^ (v >> 47); }
+  static uint64_t inverseMul() {
+    uint64_t inv = kMul;  // Newton's iteration for the inverse modulo 2^64
+    for (int i = 0; i < 6; ++i) inv *= 2 - kMul * inv;
+    return inv;
+  }
+  static uint64_t mix(uint64_t block) { return shiftMix(block * kMul) * kMul; }
+  static uint64_t unmix(uint64_t value) {
+    const uint64_t inv = inverseMul();
+    return shiftMix(value * inv) * inv;
+  }
+  // "K" and seven base-62 digits of n.
+  static void firstBlock(uint64_t n, char* out) {
+    static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    out[0] = 'K';
+    for (int i = 7; i >= 1; --i, n /= 62) out[i] = digits[n % 62];
+  }
+  uint64_t counter_ = 0;
+};
+
+// The text with `lines` inserted after the first port section's header line.
+std::string withLinesInFirstPort(const std::string& text, const std::string& lines) {
+  const size_t at = text.find("\n[Port ");
+  if (at == std::string::npos) return std::string();
+  const size_t end = text.find('\n', at + 1);
+  if (end == std::string::npos) return std::string();
+  std::string out;
+  out.reserve(text.size() + lines.size());
+  out.append(text, 0, end + 1);
+  out += lines;
+  out.append(text, end + 1, std::string::npos);
+  return out;
+}
+
+// A load of a file whose added names all share one hash value, against a
+// load of the file with as many ordinary names of the same length.
+void collidingKeysLoad(benchmark::State& state, const std::string& path) {
+  Started* s = startedFor(path);
+  QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
+  frametest::TempDir dir;
+  const std::string ordinaryPath = dir.file("ordinary.qcf");
+  const std::string collidingPath = dir.file("colliding.qcf");
+  void** cell = s->cell();
+  const auto load = s->x().Fg_loadConfig;
+  QX_BENCH_REQUIRE(state, s->x().Fg_saveConfig(cell, ordinaryPath.c_str()) == 0,
+                   "Fg_saveConfig fails");
+  const std::string text = readFileOnce(ordinaryPath);
+  const size_t keys = smoke() ? 2000 : 200000;
+  CollidingNames names;
+  std::string colliding, ordinary;
+  size_t sharing = 0;
+  size_t first = 0;
+  for (size_t n = 0; n < keys; ++n) {
+    const std::string name = names.next();
+    const size_t hash = std::hash<std::string_view>()(name);
+    if (n == 0) first = hash;
+    sharing += hash == first ? 1 : 0;
+    colliding += name + "=1;\n";
+    ordinary += CollidingNames::ordinary(n) + "=1;\n";
+  }
+  const std::string collidingText = withLinesInFirstPort(text, colliding);
+  const std::string ordinaryText = withLinesInFirstPort(text, ordinary);
+  QX_BENCH_REQUIRE(state, !collidingText.empty() && collidingText.size() == ordinaryText.size(),
+                   "the files are not of one size");
+  writeFileOnce(collidingPath, collidingText);
+  writeFileOnce(ordinaryPath, ordinaryText);
+  QX_BENCH_REQUIRE(state, load(cell, ordinaryPath.c_str()) == 0, "the ordinary file does not load");
+  QX_BENCH_REQUIRE(state, load(cell, collidingPath.c_str()) == 0,
+                   "the colliding file does not load");
+  int failures = 0;
+  PairedTimer timer;
+  for (auto _ : state)
+    timer.iteration(
+        state, [&] { failures += load(cell, ordinaryPath.c_str()) != 0; },
+        [&] { failures += load(cell, collidingPath.c_str()) != 0; });
+  QX_BENCH_REQUIRE(state, failures == 0, "Fg_loadConfig fails");
+  timer.report(state);
+  state.counters["keys"] = static_cast<double>(keys);
+  state.counters["bytes"] = static_cast<double>(collidingText.size());
+  state.counters["colliding"] = static_cast<double>(sharing) / static_cast<double>(keys);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +384,11 @@ int main(int argc, char** argv) {
           ->UseManualTime()
           ->Iterations(heavyIterations(3));
     }
+    benchmark::RegisterBenchmark(("Fg_loadConfig(colliding keys)/" + appletName(path)).c_str(),
+                                 [path](benchmark::State& s) { collidingKeysLoad(s, path); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(heavyIterations(3));
   }
   benchmark::RunSpecifiedBenchmarks();
   freeStartedApplets();  // objects freed before the board's state goes away

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,64 +92,178 @@ const char* lineAt(const std::string& text, size_t at, size_t* length, size_t* n
   return line;
 }
 
-// A name of the index: a span of its text.
-struct Span {
+// A name of the index - a key, or a section header trimmed - which starts
+// the line at `at` of the index's text and holds `size` bytes, with its hash.
+//
+// The index orders names by hash, then by their bytes, so a comparison is
+// mostly one of two numbers.  Names of one hash are told apart by their
+// bytes, so even they cost no more than a comparison of their bytes each
+// time: building the index stays within a logarithm of the number of lines
+// per line, and a look-up within one, whatever the file holds.  The hash is
+// SipHash-1-3 under a fixed key, whose 256-bit state takes in eight bytes at
+// a time: names that share a hash cannot be made in numbers, unlike with a
+// hash whose state a block of the name can be solved for.
+struct Name {
+  uint64_t hash = 0;
   uint32_t at = 0, size = 0;
 };
 
-// Names (keys, section headers) numbered in the order they are first seen:
-// an open-addressing table of spans of the index's text, so indexing a file
-// allocates nothing per line.
-class NameTable {
- public:
-  static constexpr uint32_t kNone = UINT32_MAX;
+uint64_t rotateLeft(uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
 
-  explicit NameTable(const std::string& text) : text_(text) {}
-
-  // The number of `name` (a span of the text), a new one when it is not
-  // known yet.
-  uint32_t add(Span name) {
-    if ((names_.size() + 1) * 4 > slots_.size() * 3) grow();
-    uint32_t& slot = slotOf(view(name));
-    if (slot == 0) {
-      names_.push_back(name);
-      slot = static_cast<uint32_t>(names_.size());
-    }
-    return slot - 1;
+struct SipState {
+  uint64_t v0, v1, v2, v3;
+  void round() {
+    v0 += v1;
+    v1 = rotateLeft(v1, 13);
+    v1 ^= v0;
+    v0 = rotateLeft(v0, 32);
+    v2 += v3;
+    v3 = rotateLeft(v3, 16);
+    v3 ^= v2;
+    v0 += v3;
+    v3 = rotateLeft(v3, 21);
+    v3 ^= v0;
+    v2 += v1;
+    v1 = rotateLeft(v1, 17);
+    v1 ^= v2;
+    v2 = rotateLeft(v2, 32);
   }
-  uint32_t find(std::string_view name) const {
-    if (slots_.empty()) return kNone;
-    const uint32_t slot = const_cast<NameTable*>(this)->slotOf(name);
-    return slot == 0 ? kNone : slot - 1;
+  void take(uint64_t block) {
+    v3 ^= block;
+    round();
+    v0 ^= block;
+  }
+};
+
+uint64_t hashOf(std::string_view name) {
+  constexpr uint64_t k0 = 0x0706050403020100, k1 = 0x0f0e0d0c0b0a0908;
+  SipState s{0x736f6d6570736575 ^ k0, 0x646f72616e646f6d ^ k1, 0x6c7967656e657261 ^ k0,
+             0x7465646279746573 ^ k1};
+  const char* p = name.data();
+  const size_t whole = name.size() & ~size_t(7);
+  for (size_t i = 0; i < whole; i += 8) {
+    uint64_t block = 0;
+    std::memcpy(&block, p + i, 8);
+    s.take(block);
+  }
+  uint64_t last = static_cast<uint64_t>(name.size()) << 56;
+  for (size_t i = whole; i < name.size(); ++i)
+    last |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * (i - whole));
+  s.take(last);
+  s.v2 ^= 0xff;
+  s.round();
+  s.round();
+  s.round();
+  return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
+}
+
+Name nameAt(const char* text, size_t at, size_t size) {
+  return Name{hashOf(std::string_view(text + at, size)), static_cast<uint32_t>(at),
+              static_cast<uint32_t>(size)};
+}
+
+// Orders names of one hash by their bytes.
+int compareBytes(const char* a, size_t sizeA, const char* b, size_t sizeB) {
+  const int c = std::memcmp(a, b, std::min(sizeA, sizeB));
+  if (c != 0) return c;
+  return sizeA < sizeB ? -1 : sizeA > sizeB ? 1 : 0;
+}
+
+// The order of the index's names: by hash, then by bytes; <0, 0 or >0.
+int compareNames(const char* text, const Name& a, uint64_t hash, std::string_view name) {
+  if (a.hash != hash) return a.hash < hash ? -1 : 1;
+  return compareBytes(text + a.at, a.size, name.data(), name.size());
+}
+
+bool sameName(const char* text, const Name& a, const Name& b) {
+  return a.hash == b.hash && a.size == b.size && std::memcmp(text + a.at, text + b.at, a.size) == 0;
+}
+
+// The order of the index's entries: by name, then by place.
+bool comesBefore(const char* text, const Name& a, const Name& b) {
+  if (a.hash != b.hash) return a.hash < b.hash;
+  const int c = compareBytes(text + a.at, a.size, text + b.at, b.size);
+  return c < 0 || (c == 0 && a.at < b.at);
+}
+
+// A section's first header line (its name) and the header line that follows
+// that one (kNoLine when none follows).
+struct Header {
+  Name name;
+  uint32_t end = 0;
+};
+
+const Name& nameOf(const Name& name) { return name; }
+const Name& nameOf(const Header& header) { return header.name; }
+
+// Sorts the entries from `from` on by name, then by place, and keeps only
+// the first place of each name among them.
+template <typename T>
+void keepFirstPlaces(const char* text, std::vector<T>* items, size_t from) {
+  const auto first = items->begin() + static_cast<std::ptrdiff_t>(from);
+  std::sort(first, items->end(),
+            [text](const T& a, const T& b) { return comesBefore(text, nameOf(a), nameOf(b)); });
+  items->erase(
+      std::unique(first, items->end(),
+                  [text](const T& a, const T& b) { return sameName(text, nameOf(a), nameOf(b)); }),
+      items->end());
+}
+
+// Entries added to a list in runs, in the order of the text, of which only
+// the first place of each name in a run is wanted.  The names the run met
+// last are remembered by the low bits of their hash, so that a line whose
+// name is among them adds nothing.  Beyond that a run takes at most twice
+// as many entries as it has different names (or kRoom): when its entries
+// fill their room, they are sorted and the later places of a name dropped,
+// and the room becomes twice what is left.  So a run that repeats a few
+// names many times takes a few entries, and one of many different names, or
+// of names chosen to miss what is remembered, costs a logarithm per line.
+template <typename T>
+class FirstPlaces {
+ public:
+  static constexpr size_t kRoom = 1024;
+
+  explicit FirstPlaces(std::vector<T>* items) : items_(items) {}
+
+  // Adds the entry unless its name is known to have an earlier place in the
+  // run; true when it is added (as the last entry of the list).
+  bool add(const char* text, const T& item) {
+    const Name& name = nameOf(item);
+    Recent& recent = recent_[name.hash % kRecent];
+    if (recent.run == run_ && sameName(text, recent.name, name)) return false;
+    recent.name = name;
+    recent.run = run_;
+    if (items_->size() - start_ >= room_) {
+      keepFirstPlaces(text, items_, start_);
+      room_ = std::max(kRoom, 2 * (items_->size() - start_));
+    }
+    items_->push_back(item);
+    return true;
+  }
+  // Ends the run: its entries sorted by name, each name once, at its first
+  // place.  True when it has any.
+  bool endRun(const char* text) {
+    keepFirstPlaces(text, items_, start_);
+    const bool any = items_->size() > start_;
+    start_ = items_->size();
+    room_ = kRoom;
+    ++run_;
+    return any;
   }
 
  private:
-  std::string_view view(Span s) const { return std::string_view(text_.data() + s.at, s.size); }
+  static constexpr size_t kRecent = 256;
+  // A name met in run `run` (runs count from 1).
+  struct Recent {
+    Name name;
+    uint64_t run = 0;
+  };
 
-  // The slot holding `name`, or the empty slot where it goes.
-  uint32_t& slotOf(std::string_view name) {
-    const size_t mask = slots_.size() - 1;
-    for (size_t at = std::hash<std::string_view>()(name) & mask;; at = (at + 1) & mask) {
-      uint32_t& slot = slots_[at];
-      if (slot == 0 || view(names_[slot - 1]) == name) return slot;
-    }
-  }
-  void grow() {
-    std::vector<uint32_t> old;
-    old.swap(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, 0);
-    const size_t mask = slots_.size() - 1;
-    for (uint32_t slot : old) {
-      if (slot == 0) continue;
-      size_t at = std::hash<std::string_view>()(view(names_[slot - 1])) & mask;
-      while (slots_[at] != 0) at = (at + 1) & mask;
-      slots_[at] = slot;
-    }
-  }
-
-  const std::string& text_;
-  std::vector<Span> names_;
-  std::vector<uint32_t> slots_;  // a name's number + 1; 0 is empty
+  std::vector<T>* items_;
+  size_t start_ = 0;  // where the run's entries start
+  size_t room_ = kRoom;
+  uint64_t run_ = 1;
+  std::vector<Recent> recent_ = std::vector<Recent>(kRecent);
 };
 
 }  // namespace
@@ -159,7 +272,9 @@ class NameTable {
 // CR LF dropped; a line cut at a NUL byte ends in a NUL instead of its line
 // feed), and an index of it kept within a small multiple of its size: lines
 // are found by their offset in the text, and only key lines and section
-// headers have entries, of 32 bits each.
+// headers have entries.  The entries are sorted (see Name) and found by
+// binary search, so no choice of names makes building the index or a
+// look-up cost more than a logarithm per line.
 //
 // A look-up wants the first line after a section's first header that starts
 // with a key and '='.  So of a key's lines only the first after each header
@@ -167,23 +282,40 @@ class NameTable {
 // header), and none before the file's first header.  A section is known by
 // its first header line and the header line that follows that one.
 struct Fg_ConfigFileParser::Index {
-  std::string text;
-  NameTable keys{text};
-  // The kept lines of key k, by their offset, ascending:
-  // keyLines[keyStart[k] .. keyStart[k + 1]).
-  std::vector<uint32_t> keyStart;
-  std::vector<uint32_t> keyLines;
-  NameTable sections{text};
-  // Per section name: its first header line, and the next header line after
-  // that one (kNoLine when none follows).
-  std::vector<uint32_t> sectionLine;
-  std::vector<uint32_t> sectionEnd;
-
   static constexpr uint32_t kNoLine = UINT32_MAX;
+
+  std::string text;
+  // The kept key lines, by name, then by place.
+  std::vector<Name> keys;
+  // Every section name once, by name.
+  std::vector<Header> sections;
 
   const char* line(uint32_t at, size_t* length) const {
     size_t next = 0;
     return lineAt(text, at, length, &next);
+  }
+
+  // The first kept line of `key` after the line at `after`, or kNoLine.
+  uint32_t keyLineAfter(std::string_view key, uint32_t after) const {
+    const uint64_t hash = hashOf(key);
+    const char* t = text.data();
+    const auto at = std::partition_point(keys.begin(), keys.end(), [&](const Name& n) {
+      const int c = compareNames(t, n, hash, key);
+      return c < 0 || (c == 0 && n.at <= after);
+    });
+    if (at == keys.end() || compareNames(t, *at, hash, key) != 0) return kNoLine;
+    return at->at;
+  }
+
+  // The section of the header `name`, or null.
+  const Header* section(std::string_view name) const {
+    const uint64_t hash = hashOf(name);
+    const char* t = text.data();
+    const auto at = std::partition_point(sections.begin(), sections.end(), [&](const Header& s) {
+      return compareNames(t, s.name, hash, name) < 0;
+    });
+    if (at == sections.end() || compareNames(t, at->name, hash, name) != 0) return nullptr;
+    return &*at;
   }
 };
 
@@ -230,41 +362,6 @@ void forEachLine(const std::string& text, Fn&& fn) {
   }
 }
 
-// The key lines and section headers the index keeps, in the order of the
-// text.  `keyOf(name)` gives the number of a key line's key (the span before
-// its first '='), or NameTable::kNone to pass the line by; `keyLine(k, at)` is
-// called for the first line of key k after each header line, none before the
-// first header line; `header(at, name)` for every header line, with its name
-// trimmed.  A key line that is a header line itself counts before its header.
-// `knownKeys`: the number of keys known before the walk.
-template <typename KeyOf, typename KeyLine, typename Header>
-void walkIndexedLines(const std::string& text, size_t knownKeys, KeyOf&& keyOf,
-                      KeyLine&& keyLine, Header&& header) {
-  // Per key: the header count when its line was last kept.
-  std::vector<uint32_t> lastHeader(knownKeys, 0);
-  uint32_t headers = 0;
-  forEachLine(text, [&](uint32_t at, size_t length, size_t content) {
-    const char* line = text.data() + at;
-    if (headers > 0) {
-      if (const void* eq = std::memchr(line, '=', content)) {
-        const uint32_t k =
-            keyOf(Span{at, static_cast<uint32_t>(static_cast<const char*>(eq) - line)});
-        if (k != NameTable::kNone) {
-          if (k >= lastHeader.size()) lastHeader.resize(size_t(k) + 1, 0);
-          if (lastHeader[k] != headers) {
-            lastHeader[k] = headers;
-            keyLine(k, at);
-          }
-        }
-      }
-    }
-    if (content > 0 && line[0] == '[') {
-      header(at, trimmedHeader(line, length));
-      ++headers;
-    }
-  });
-}
-
 }  // namespace
 
 const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
@@ -309,41 +406,38 @@ const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
     text.resize(out);
   }
 
-  // Two walks over the lines: the first numbers the keys and sections and
-  // counts the key lines kept, the second files them, so that no array grows
-  // beyond what it holds.
-  std::vector<uint32_t> kept;  // per key: lines kept
-  uint32_t firstOfPrevious = NameTable::kNone;  // section whose first header came last
-  walkIndexedLines(
-      text, 0, [&](Span name) { return idx->keys.add(name); },
-      [&](uint32_t k, uint32_t) {
-        if (k == kept.size()) kept.push_back(0);
-        ++kept[k];
-      },
-      [&](uint32_t at, std::string_view name) {
-        const uint32_t s = idx->sections.add(Span{static_cast<uint32_t>(name.data() - text.data()),
-                                                  static_cast<uint32_t>(name.size())});
-        if (firstOfPrevious != NameTable::kNone) idx->sectionEnd[firstOfPrevious] = at;
-        firstOfPrevious = NameTable::kNone;
-        if (s == idx->sectionLine.size()) {
-          idx->sectionLine.push_back(at);
-          idx->sectionEnd.push_back(Index::kNoLine);
-          firstOfPrevious = s;
-        }
-      });
-
-  idx->keyStart.assign(kept.size() + 1, 0);
-  for (size_t k = 0; k < kept.size(); ++k) idx->keyStart[k + 1] = idx->keyStart[k] + kept[k];
-  idx->keyLines.resize(idx->keyStart.back());
-  std::vector<uint32_t>& fill = kept;  // per key: where its next line goes
-  std::copy(idx->keyStart.begin(), idx->keyStart.end() - 1, fill.begin());
-  walkIndexedLines(
-      text, kept.size(),
-      [&](Span name) {
-        return idx->keys.find(std::string_view(text.data() + name.at, name.size));
-      },
-      [&](uint32_t k, uint32_t at) { idx->keyLines[fill[k]++] = at; },
-      [](uint32_t, std::string_view) {});
+  // One walk over the lines.  The key lines between two header lines (none
+  // before the first header line) are gathered with the first line of each
+  // key kept; a key line that is a header line itself counts before its
+  // header.  The header lines are gathered with the first of each section
+  // kept, each with the header line that follows it.
+  const char* const t = text.data();
+  FirstPlaces<Name> keys(&idx->keys);
+  FirstPlaces<Header> headers(&idx->sections);
+  size_t runsKept = 0;  // runs between header lines that kept key lines
+  bool afterHeader = false;
+  bool headerAdded = false;  // the last header line is the last entry of the sections
+  forEachLine(text, [&](uint32_t at, size_t length, size_t content) {
+    const char* line = t + at;
+    if (afterHeader) {
+      if (const void* eq = std::memchr(line, '=', content))
+        keys.add(t, nameAt(t, at, static_cast<size_t>(static_cast<const char*>(eq) - line)));
+    }
+    if (content > 0 && line[0] == '[') {
+      if (keys.endRun(t)) ++runsKept;
+      if (headerAdded) idx->sections.back().end = at;
+      headerAdded =
+          headers.add(t, Header{nameAt(t, at, trimmedHeader(line, length).size()), Index::kNoLine});
+      afterHeader = true;
+    }
+  });
+  if (keys.endRun(t)) ++runsKept;
+  headers.endRun(t);
+  // Each run is sorted by name; lines of one key in several runs go in the
+  // order of the text.
+  if (runsKept > 1)
+    std::sort(idx->keys.begin(), idx->keys.end(),
+              [t](const Name& a, const Name& b) { return comesBefore(t, a, b); });
   index_ = idx;
   return *index_;
 }
@@ -351,19 +445,15 @@ const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
 const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* key,
                                                size_t* length, size_t* lineStart) {
   const Index& idx = index();
-  const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
-  if (s == NameTable::kNone) return nullptr;
-  const uint32_t header = idx.sectionLine[s];
+  const Header* s = idx.section(trimmedHeader(section, std::strlen(section)));
+  if (s == nullptr) return nullptr;
+  const uint32_t header = s->name.at;
   const size_t keyLen = std::strlen(key);
   if (std::memchr(key, '=', keyLen) == nullptr) {
-    const uint32_t k = idx.keys.find(std::string_view(key, keyLen));
-    if (k == NameTable::kNone) return nullptr;
-    const auto first = idx.keyLines.begin() + idx.keyStart[k];
-    const auto last = idx.keyLines.begin() + idx.keyStart[k + 1];
-    const auto at = std::upper_bound(first, last, header);
-    if (at == last) return nullptr;
-    if (lineStart != nullptr) *lineStart = *at;
-    return idx.line(*at, length);
+    const uint32_t at = idx.keyLineAfter(std::string_view(key, keyLen), header);
+    if (at == Index::kNoLine) return nullptr;
+    if (lineStart != nullptr) *lineStart = at;
+    return idx.line(at, length);
   }
   // A key holding '=' itself: the lines after the header are searched one by
   // one.
@@ -383,8 +473,9 @@ const char* Fg_ConfigFileParser::findValueLine(const char* section, const char* 
 Fg_ConfigFileParser::Fg_ConfigFileParser(ConfigLogSink* log, const char* path, bool readOnly)
     : log_(log) {
   // Either mode opens only a regular file that exists and can be read, and
-  // never waits for it (a FIFO is not opened).
-  if (path && checkFileType(path)) file_ = platform::openRegularStream(path, !readOnly);
+  // never waits for it (a FIFO is not read).
+  if (path && checkFileType(path))
+    file_ = platform::openRegularStream(path, !readOnly, &noRegularFile_);
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
@@ -681,11 +772,11 @@ int Fg_ConfigFileParser::portValueInSection(int port, const char* key, std::stri
   // next header line after it.
   if (port != sectionPort_) {
     sectionPort_ = port;
-    const uint32_t s = idx.sections.find(trimmedHeader(section, std::strlen(section)));
-    sectionFound_ = s != NameTable::kNone;
+    const Header* s = idx.section(trimmedHeader(section, std::strlen(section)));
+    sectionFound_ = s != nullptr;
     if (sectionFound_) {
-      sectionHeader_ = idx.sectionLine[s];
-      sectionEnd_ = idx.sectionEnd[s];
+      sectionHeader_ = s->name.at;
+      sectionEnd_ = s->end;
     }
   }
   if (!sectionFound_) return kKeyMissing;
@@ -693,13 +784,9 @@ int Fg_ConfigFileParser::portValueInSection(int port, const char* key, std::stri
   size_t length = 0;
   const char* text = nullptr;
   if (std::memchr(key, '=', keyLen) == nullptr) {
-    const uint32_t k = idx.keys.find(std::string_view(key, keyLen));
-    if (k == NameTable::kNone) return kKeyMissing;
-    const auto first = idx.keyLines.begin() + idx.keyStart[k];
-    const auto last = idx.keyLines.begin() + idx.keyStart[k + 1];
-    const auto at = std::upper_bound(first, last, sectionHeader_);
-    if (at == last || *at >= sectionEnd_) return kKeyMissing;
-    text = idx.line(*at, &length);
+    const uint32_t at = idx.keyLineAfter(std::string_view(key, keyLen), sectionHeader_);
+    if (at == Index::kNoLine || at >= sectionEnd_) return kKeyMissing;
+    text = idx.line(at, &length);
   } else {
     size_t line = 0;
     text = findValueLine(section, key, &length, &line);

@@ -19,12 +19,13 @@
 // succeeded, and a failed or abandoned save is discarded.
 //
 // Reading: only a regular file is opened (without waiting: a FIFO or device
-// is not opened at all), once, and read once, at the first look-up - unless
-// its size is above kMaxFileSize, when it is not read and reads as empty.
-// It is indexed in two passes over its bytes: the key lines and the first
-// line of every section header, so no look-up walks the file; the index
-// stays within a small multiple of the file's size (nothing for a line that
-// is neither a key nor a header).  A line is everything up to its line end
+// is not read), once, and read once, at the first look-up - unless its size
+// is above kMaxFileSize, when it is not read and reads as empty.  It is
+// indexed in one pass over its bytes: the key lines and the first line of
+// every section header, sorted by name, so no look-up walks the file and no
+// choice of names makes the index slow to build or search; the index stays
+// within a small multiple of the file's size (nothing for a line that is
+// neither a key nor a header).  A line is everything up to its line end
 // (CR LF read as LF), however long.  A section starts at the first line that
 // holds its header and nothing else (trailing blanks aside); a key is found
 // at the first line after the header of its section that starts with the key
@@ -81,6 +82,9 @@ class Fg_ConfigFileParser {
   // or the new file cannot be created.
   bool setSaveFile(const char* path);
   bool isOpen() const { return file_ != nullptr; }
+  // True when the path given at construction opened but names no regular
+  // file (a folder, a FIFO, a device): it exists, and is not read.
+  bool namesNoRegularFile() const { return noRegularFile_; }
   // True once any write has failed.
   bool failed() const { return failed_; }
   // Flushes and closes the file and, for a save, puts the new file in place;
@@ -150,6 +154,7 @@ class Fg_ConfigFileParser {
   ConfigLogSink* log_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  bool noRegularFile_ = false;
   platform::ReplacementFile save_;  // the file of a save, until close() puts it in place
   bool saving_ = false;
   std::shared_ptr<Index> index_;

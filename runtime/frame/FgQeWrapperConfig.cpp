@@ -44,9 +44,13 @@ int FgQeWrapper::saveConfig(void*, const char* path) {
 int FgQeWrapper::loadConfig(void*, const char* path) {
   platform::ThreadLocale english("English");
   // The parser opens only a readable regular ".qcf" file, once, without
-  // waiting (a FIFO is refused at once like a missing file): no other open.
+  // waiting: no other open.  A name that opens but is no regular file (a
+  // folder, a FIFO, a device) exists and holds no configuration: it is
+  // refused unread, as a file without the header is.  A name that cannot be
+  // opened for reading counts as missing.
   Fg_ConfigFileParser parser(nullptr, path, true);
   if (!parser.isOpen()) {
+    if (parser.namesNoRegularFile()) return setLastError(kConfigInvalid);
     setLastError(kConfigInvalid);
     return kFileMissing;
   }

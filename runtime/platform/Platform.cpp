@@ -156,19 +156,22 @@ bool waitFromNowOn(int fd) {
 
 }  // namespace
 
-int openRegularFile(const char* path, bool update) {
+int openRegularFile(const char* path, bool update, bool* notRegular) {
+  if (notRegular != nullptr) *notRegular = false;
   const int fd = openWithoutWaiting(path, update ? O_RDWR : O_RDONLY);
   if (fd < 0) return -1;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !waitFromNowOn(fd)) {
+  const bool known = fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode) || !waitFromNowOn(fd)) {
+    if (notRegular != nullptr) *notRegular = known && !S_ISREG(st.st_mode);
     close(fd);
     return -1;
   }
   return fd;
 }
 
-std::FILE* openRegularStream(const char* path, bool update) {
-  const int fd = openRegularFile(path, update);
+std::FILE* openRegularStream(const char* path, bool update, bool* notRegular) {
+  const int fd = openRegularFile(path, update, notRegular);
   if (fd < 0) return nullptr;
   std::FILE* file = fdopen(fd, update ? "r+" : "r");
   if (file == nullptr) close(fd);

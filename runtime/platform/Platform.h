@@ -64,10 +64,12 @@ void sleepMs(uint32_t milliseconds);
 // waiting for anything: a FIFO without a writer, or a device, answers at
 // once.  Answers a descriptor (close-on-exec, blocking again) only when the
 // path names a regular file; -1 when it cannot be opened or names anything
-// else (a FIFO, device, socket or directory).
-int openRegularFile(const char* path, bool update = false);
+// else (a FIFO, device, socket or directory).  *notRegular, when given, is
+// set to whether the path opened but names no regular file (then closed
+// again unread).
+int openRegularFile(const char* path, bool update = false, bool* notRegular = nullptr);
 // The same as a stream, "r" (or "r+" with `update`); null on failure.
-std::FILE* openRegularStream(const char* path, bool update = false);
+std::FILE* openRegularStream(const char* path, bool update = false, bool* notRegular = nullptr);
 // True when the path can be opened for reading, whatever it names; the test
 // never waits (a FIFO without a writer answers true at once).
 bool opensForReading(const char* path);

@@ -5,6 +5,7 @@
 // line starts, whole-file replacement, the process locale left alone, and a
 // load of the object's own file that leaves the board as it was.
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
@@ -296,20 +297,25 @@ TEST_P(ConfigSuite, TextsLoadBackAsWrittenAndChangeNothingElse) {
   EXPECT_EQ(0, x().Fg_saveConfig(fresh, dir.file("again.qcf").c_str()));
 }
 
-// A FIFO or a directory named like a configuration file is refused at once
-// like a file that cannot be opened (-2076, last error -5000): the load never
-// waits for a FIFO's writer, and nothing changes.
+// A FIFO, a directory or a device named like a configuration file exists but
+// holds no configuration: it is refused at once, unread, like a file without
+// the header (-5000, also the last error); the load never waits for a FIFO's
+// writer, and nothing changes.
 TEST_P(ConfigSuite, AFileThatIsNoRegularFileIsRefusedAtOnce) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   const frametest::NonRegularFiles odd(".qcf");
   ASSERT_TRUE(odd.made());
-  for (const std::string& path : odd.paths()) {
+  const std::string device = odd.file("null.qcf");
+  ASSERT_EQ(0, symlink("/dev/null", device.c_str()));
+  std::vector<std::string> paths = odd.paths();
+  paths.push_back(device);
+  for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     boardsim::clearLog();
     int rc = 0;
     EXPECT_TRUE(odd.returnsAtOnce([&] { rc = x().Fg_loadConfig(cell, path.c_str()); }));
-    EXPECT_EQ(-2076, rc);
+    EXPECT_EQ(-5000, rc);
     EXPECT_EQ(-5000, x().Fg_getLastErrorNumber(cell));
     EXPECT_EQ(0u, hardwareWrites());
   }

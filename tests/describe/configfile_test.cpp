@@ -241,21 +241,33 @@ TEST(ConfigFile, FileTypeAndExistence) {
 }
 
 // A FIFO or a directory named like a configuration file is not opened, in
-// either mode, and the check never waits for a FIFO's writer.
+// either mode, and the check never waits for a FIFO's writer; the parser
+// tells such a name, which exists, from one that cannot be opened.
 TEST(ConfigFile, OnlyRegularFilesAreOpened) {
   const frametest::NonRegularFiles odd(".qcf");
   ASSERT_TRUE(odd.made());
   for (const std::string& path : odd.paths()) {
     SCOPED_TRACE(path);
-    bool exists = true, readOnly = true, update = true;
+    bool exists = true, readOnly = true, update = true, noRegularFile = false;
     EXPECT_TRUE(odd.returnsAtOnce([&] {
       exists = Fg_ConfigFileParser::checkFileExist(path.c_str());
-      readOnly = Fg_ConfigFileParser(nullptr, path.c_str(), true).isOpen();
+      const Fg_ConfigFileParser reader(nullptr, path.c_str(), true);
+      readOnly = reader.isOpen();
+      noRegularFile = reader.namesNoRegularFile();
       update = Fg_ConfigFileParser(nullptr, path.c_str(), false).isOpen();
     }));
     EXPECT_FALSE(exists);
     EXPECT_FALSE(readOnly);
+    EXPECT_TRUE(noRegularFile);
     EXPECT_FALSE(update);
+  }
+  const std::string regular = odd.file("regular.qcf");
+  writeFile(regular, kGolden);
+  const std::string socket = odd.file("socket.qcf");
+  ASSERT_TRUE(frametest::makeSocketFile(socket));
+  for (const std::string& path : {regular, socket, odd.file("missing.qcf")}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(Fg_ConfigFileParser(nullptr, path.c_str(), true).namesNoRegularFile());
   }
 }
 

@@ -3,6 +3,8 @@
 // name on the library path (see CMakeLists.txt); the suites of other builds
 // skip themselves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -663,6 +665,69 @@ TEST_F(Host_full, ConfigurationFilesRoundTrip) {
   EXPECT_EQ(0, x().Fg_saveConfig(cell, inside.c_str()));
   EXPECT_TRUE(frametest::fileExists(inside));
   EXPECT_EQ(-5001, x().Fg_saveConfig(cell, dir.file("no/such/dir.qcf").c_str()));
+}
+
+// A name that opens but holds no configuration - a folder, a device, a FIFO
+// nobody writes to - is refused unread and at once like a file without the
+// header (-5000); a name that cannot be opened for reading - none, a socket -
+// answers -2076, as does a path without ".qcf".  Every refusal leaves -5000
+// as the last error.
+TEST_F(Host_full, ALoadTellsANameThatHoldsNoConfigurationFromAMissingOne) {
+  void** cell = open();
+  TempDir dir;
+  const std::string fifo = dir.file("fifo.qcf");
+  ASSERT_TRUE(frametest::makeFifo(fifo));
+  ASSERT_EQ(0, mkdir(dir.file("folder.qcf").c_str(), 0700));
+  ASSERT_EQ(0, symlink("/dev/null", dir.file("null.qcf").c_str()));
+  ASSERT_TRUE(frametest::makeSocketFile(dir.file("socket.qcf")));
+  const struct {
+    std::string path;
+    int answer;
+  } cases[] = {
+      {dir.file("missing.qcf"), -2076}, {dir.file("socket.qcf"), -2076},
+      {"/dev/null", -2076},             {dir.file("folder.qcf"), -5000},
+      {dir.file("null.qcf"), -5000},    {fifo, -5000},
+  };
+  const std::string good = dir.file("good.qcf");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ASSERT_EQ(0, x().Fg_saveConfig(cell, good.c_str()));
+    ASSERT_EQ(0, x().Fg_getLastErrorNumber(cell));
+    int rc = 0;
+    EXPECT_TRUE(frametest::returnsWithoutAWriter(
+        fifo, [&] { rc = x().Fg_loadConfig(cell, c.path.c_str()); }));
+    EXPECT_EQ(c.answer, rc);
+    EXPECT_EQ(-5000, x().Fg_getLastErrorNumber(cell));
+  }
+}
+
+// A file the caller may not read counts as missing (-2076, last error
+// -5000), while one it may read beside it loads.
+TEST_F(Host_full, AConfigurationTheCallerMayNotReadCountsAsMissing) {
+  void** cell = open();
+  TempDir dir;
+  ASSERT_EQ(0, chmod(dir.path().c_str(), 0755));
+  const std::string readable = dir.file("readable.qcf"), unreadable = dir.file("unreadable.qcf");
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, readable.c_str()));
+  ASSERT_EQ(0, x().Fg_saveConfig(cell, unreadable.c_str()));
+  ASSERT_EQ(0, chmod(readable.c_str(), 0644));
+  ASSERT_EQ(0, chmod(unreadable.c_str(), 0200));
+  // The load's answer when its last error is the one a load leaves with it,
+  // else 1.
+  const auto load = [&](const std::string& path) {
+    const int rc = x().Fg_loadConfig(cell, path.c_str());
+    return x().Fg_getLastErrorNumber(cell) == (rc == 0 ? 0 : -5000) ? rc : 1;
+  };
+  int answer = 1;
+  const std::string skipped = savetargets::callUnprivileged(
+      [](const std::string& path) { return access(path.c_str(), F_OK) == 0 ? 0 : -1; }, readable,
+      &answer);
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+  if (answer != 0) GTEST_SKIP() << "an unprivileged user cannot reach the folder " << dir.path();
+  ASSERT_EQ("", savetargets::callUnprivileged(load, readable, &answer));
+  EXPECT_EQ(0, answer);
+  ASSERT_EQ("", savetargets::callUnprivileged(load, unreadable, &answer));
+  EXPECT_EQ(-2076, answer);
 }
 
 // A configuration save meets links, hard links, FIFOs, folders and files it

@@ -114,6 +114,10 @@ class ScopedEnv {
 // umask); false when it cannot be made.
 bool makeFifo(const std::string& path, mode_t mode = 0600);
 
+// Makes a local socket bound to `path` and closes it again, so that the name
+// stays behind: a file that nothing can open; false when it cannot be made.
+bool makeSocketFile(const std::string& path);
+
 // Runs `call`, which must not wait for a writer of the FIFO at `fifo`.  A
 // call that does (it blocks opening the FIFO to read) is released after 10
 // seconds: the FIFO is then opened for writing and closed again until the

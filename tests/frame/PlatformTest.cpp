@@ -119,34 +119,45 @@ TEST(Platform, ADescriptorPathReachesTheFileNotItsName) {
 
 // Files to read are opened without waiting, and only regular ones: a FIFO
 // without a writer, a device and a directory are refused at once, though
-// they open for reading.
+// they open for reading (which the opener is told); a socket does not open.
 TEST(Platform, OnlyRegularFilesAreOpenedToRead) {
   const frametest::NonRegularFiles odd("");
   ASSERT_TRUE(odd.made());
   const std::string regular = odd.file("regular");
   frametest::writeFile(regular, "text");
+  const std::string socket = odd.file("socket");
+  ASSERT_TRUE(frametest::makeSocketFile(socket));
   const struct {
     std::string path;
     bool regular;
     bool opens;
-  } cases[] = {{regular, true, true},       {odd.fifo(), false, true},
-               {odd.folder(), false, true}, {"/dev/null", false, true},
-               {odd.file("missing"), false, false}};
+  } cases[] = {
+      {regular, true, true},      {odd.fifo(), false, true},           {odd.folder(), false, true},
+      {"/dev/null", false, true}, {odd.file("missing"), false, false}, {socket, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_TRUE(odd.returnsAtOnce([&] {
       EXPECT_EQ(c.opens, qx::platform::opensForReading(c.path.c_str()));
       for (bool update : {false, true}) {
-        const int fd = qx::platform::openRegularFile(c.path.c_str(), update);
+        bool notRegular = !c.regular;
+        const int fd = qx::platform::openRegularFile(c.path.c_str(), update, &notRegular);
         EXPECT_EQ(c.regular, fd >= 0) << update;
+        // A folder does not open for writing.
+        if (!update || c.path != odd.folder()) {
+          EXPECT_EQ(c.opens && !c.regular, notRegular) << update;
+        }
         if (fd >= 0) {
           // Blocking again, closed on exec.
           EXPECT_EQ(0, fcntl(fd, F_GETFL) & O_NONBLOCK);
           EXPECT_NE(0, fcntl(fd, F_GETFD) & FD_CLOEXEC);
           qx::platform::closeFile(fd);
         }
-        std::FILE* stream = qx::platform::openRegularStream(c.path.c_str(), update);
+        notRegular = !c.regular;
+        std::FILE* stream = qx::platform::openRegularStream(c.path.c_str(), update, &notRegular);
         EXPECT_EQ(c.regular, stream != nullptr) << update;
+        if (!update || c.path != odd.folder()) {
+          EXPECT_EQ(c.opens && !c.regular, notRegular) << update;
+        }
         if (stream != nullptr) {
           char text[8] = {};
           EXPECT_EQ(4u, std::fread(text, 1, sizeof text, stream));

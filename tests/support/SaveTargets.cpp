@@ -474,4 +474,16 @@ std::string checkCallerTargets(const Save& save, const std::string& extension, i
   return "";
 }
 
+std::string callUnprivileged(const Save& call, const std::string& path, int* answer) {
+  if (geteuid() != 0) {
+    *answer = call(path);
+    return "";
+  }
+  const Ids unprivileged = nobody();
+  const Outcome outcome = saveInChild(call, path, &unprivileged);
+  if (!outcome.trouble.empty()) return outcome.trouble;
+  *answer = outcome.answer;
+  return "";
+}
+
 }  // namespace savetargets

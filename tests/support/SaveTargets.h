@@ -33,6 +33,13 @@ void checkTargets(const Save& save, const std::string& extension, int failed);
 // they could not (the caller skips with that text).
 std::string checkCallerTargets(const Save& save, const std::string& extension, int failed);
 
+// Runs `call` on `path` as a caller without root's rights: directly when the
+// process is not root, else in a child process as the unprivileged user the
+// rows above save as (the folders on the way must let that user pass).  Its
+// answer goes to *answer.  Answers "" when it ran, else why it could not
+// (the caller skips with that text).
+std::string callUnprivileged(const Save& call, const std::string& path, int* answer);
+
 }  // namespace savetargets
 
 #endif
