@@ -1,8 +1,9 @@
 // Concurrent callers of one plug-in process: several threads set and get
 // parameters of one applet object while another saves configuration files and
 // renders the XML description; two objects of one plug-in on two boards; two
-// different plug-ins side by side.  Nothing crashes, the thread sanitizer
-// build finds no race, and every value read is one that was set.
+// different plug-ins side by side; two objects saving to one file at once.
+// Nothing crashes, the thread sanitizer build finds no race, every value read
+// is one that was set, and every file saved is whole.
 //
 // QX_ROBUST_PLUGIN names the plug-in; QX_ROBUST_OTHER_PLUGIN a second,
 // different one.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "RobustSupport.h"
+#include "SaveTargets.h"
 
 namespace {
 
@@ -183,6 +185,26 @@ TEST_F(Concurrency, TwoObjectsOnTwoBoardsKeepTheirOwnValues) {
   robust::freeObject(x, a);
   robust::freeObject(x, b);
   EXPECT_EQ(0u, boardsim::counters().liveHaps);
+}
+
+// Two objects on two boards with different values save their configuration
+// at the same moment to one file with a second hard link (which is written
+// in place): after every round it holds one of the two configurations whole.
+TEST_F(Concurrency, TwoObjectsSavingToOneFileLeaveOneWholeConfiguration) {
+  const frametest::Exports& x = plugin_->x();
+  auto params = pick(x, 2);
+  ASSERT_GE(params.size(), 1u);
+  boardsim::reset();
+  void** a = robust::startObject(x, robust::boardA());
+  void** b = robust::startObject(x, robust::boardB());
+  ASSERT_NE(nullptr, a);
+  ASSERT_NE(nullptr, b);
+  for (const auto& p : params) ASSERT_EQ(0, robust::setValue(x, b, p.id, p.port, p.after));
+  savetargets::checkConcurrentSaves(
+      [&](const std::string& path) { return x.Fg_saveConfig(a, path.c_str()); },
+      [&](const std::string& path) { return x.Fg_saveConfig(b, path.c_str()); }, ".qcf");
+  robust::freeObject(x, a);
+  robust::freeObject(x, b);
 }
 
 // Shading access from two threads (one per camera port, or two objects of
