@@ -246,12 +246,13 @@ TEST(Platform, AReplacementFileFollowsLinksAndWritesDevicesInPlace) {
   EXPECT_TRUE(file.commit());  // nothing open
 }
 
-// A ReplacementFile written whole and committed, as the saves use it.
+// A ReplacementFile written whole and committed, as the saves use it: a
+// text of several blocks, line by line.
 int saveThroughReplacementFile(const std::string& path) {
   qx::platform::ReplacementFile file;
   std::FILE* f = file.open(path.c_str());
   if (f == nullptr) return -1;
-  std::fputs("the new text\n", f);
+  for (int line = 0; line < 1000; ++line) std::fputs("the new text\n", f);
   return file.commit() ? 0 : -1;
 }
 

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -57,6 +58,7 @@ enum class Kind {
   Folder,          // d/target, a folder
   MissingFolder,   // d/missing/target
   HardLinkedLimited,  // as HardLinked, the old text short, the file size limited to it
+  HardLinkedFull,  // as HardLinked, the old text short, on a small file system left full
   Attribute,       // d/target with a user attribute
   AccessList,      // d/target with an access control list granting another user
   Mounted,         // d/target with e/source mounted on it (in the saver's namespace)
@@ -101,6 +103,8 @@ const Row kAnyCaller[] = {
     {"a name in a missing folder", Kind::MissingFolder, Caller::Any, false, Written::Nothing},
     {"a file with a second hard link, the file size limited below the new text",
      Kind::HardLinkedLimited, Caller::Any, false, Written::Nothing},
+    {"a file with a second hard link on a full file system", Kind::HardLinkedFull, Caller::Any,
+     false, Written::Nothing},
     {"a file with an extended attribute", Kind::Attribute, Caller::Any, true, Written::InPlace},
     {"a file with an access control list", Kind::AccessList, Caller::Any, true,
      Written::InPlace},
@@ -387,6 +391,58 @@ std::string limitFileSize(rlim_t bytes) {
   return "";
 }
 
+// While it lives, the process has mounts of its own (a copy of the
+// system's, shared with the children it forks), so that what a row mounts
+// goes away with them.  why() tells why not, where the system does not allow
+// it.
+class OwnMounts {
+ public:
+  OwnMounts() {
+    previous_ = open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC);
+    cwd_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (previous_ < 0 || cwd_ < 0) {
+      why_ = "the mounts of the process cannot be named here";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+      why_ = std::string("no mounts of its own here: ") + std::strerror(errno);
+    } else {
+      entered_ = true;
+      if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        why_ = std::string("its mounts cannot be made its own: ") + std::strerror(errno);
+    }
+  }
+  ~OwnMounts() {
+    // Back to the system's mounts, and to the folder it was in.
+    if (entered_) {
+      EXPECT_EQ(0, setns(previous_, CLONE_NEWNS)) << std::strerror(errno);
+      EXPECT_EQ(0, fchdir(cwd_)) << std::strerror(errno);
+    }
+    if (previous_ >= 0) close(previous_);
+    if (cwd_ >= 0) close(cwd_);
+  }
+  OwnMounts(const OwnMounts&) = delete;
+  OwnMounts& operator=(const OwnMounts&) = delete;
+  const std::string& why() const { return why_; }
+
+ private:
+  int previous_ = -1;
+  int cwd_ = -1;
+  bool entered_ = false;
+  std::string why_;
+};
+
+// Fills the file system of `path` with a file there: then not a block is
+// free.
+bool fill(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const std::string block(4096, 'f');
+  for (size_t size = block.size(); size > 0; size /= 2) {
+    while (write(fd, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+  return close(fd) == 0 || errno == ENOSPC;
+}
+
 // An access control list (the system's form of it) that grants `uid` read
 // and write access beside the owner's and the group's permissions.
 std::string accessList(uid_t uid) {
@@ -453,12 +509,20 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
       break;
     case Kind::HardLinked:
     case Kind::HardLinkedLimited:
+    case Kind::HardLinkedFull:
+      if (row.kind == Kind::HardLinkedFull && ok &&
+          mount("qxfull", d.c_str(), "tmpfs", 0, "size=256k,mode=0755") != 0) {
+        layout->passed =
+            std::string("a small file system cannot be mounted here: ") + std::strerror(errno);
+        return false;
+      }
       put(d + target);
       ok = ok && ::link((d + target).c_str(), (d + "partner" + ext).c_str()) == 0;
       if (row.kind == Kind::HardLinkedLimited) {
         const rlim_t bytes = old.size();
         layout->prepare = [bytes] { return limitFileSize(bytes); };
       }
+      if (row.kind == Kind::HardLinkedFull) ok = ok && fill(d + "filler" + ext);
       break;
     case Kind::Attribute:
     case Kind::AccessList: {
@@ -570,7 +634,8 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
   }
   const bool hasFile = row.kind == Kind::File || row.kind == Kind::HardLinked ||
                        row.kind == Kind::Link || row.kind == Kind::LinkChain ||
-                       row.kind == Kind::LinkElsewhere || row.kind == Kind::HardLinkedLimited;
+                       row.kind == Kind::LinkElsewhere || row.kind == Kind::HardLinkedLimited ||
+                       row.kind == Kind::HardLinkedFull;
   if (hasFile) {
     const std::string file = root + "/" + layout->reached;
     if (row.caller != Caller::Any) {
@@ -596,12 +661,21 @@ void runRow(const Row& row, const Save& save, const std::string& ext, int failed
   // Longer than the new text: a file written in place must lose the rest.
   // Under a file size limit: shorter, and the limit, so the new text cannot
   // fit.
+  // On a full file system: shorter, and longer than a block of it, so the new
+  // text needs room that is not there.
   std::string old;
-  if (row.kind == Kind::HardLinkedLimited) {
+  std::unique_ptr<OwnMounts> mounts;
+  if (row.kind == Kind::HardLinkedLimited || row.kind == Kind::HardLinkedFull) {
     old = "old\n";
     ASSERT_GT(reference.size(), old.size());
   } else {
     while (old.size() <= reference.size()) old += "the previous text\n";
+  }
+  if (row.kind == Kind::HardLinkedFull) {
+    if (reference.size() <= static_cast<size_t>(sysconf(_SC_PAGESIZE)))
+      return passOver(row, "the new text fits in the block the old one has");
+    mounts = std::make_unique<OwnMounts>();
+    if (!mounts->why().empty()) return passOver(row, mounts->why());
   }
   Layout layout;
   if (!arrange(row, root.path(), ext, old, unprivileged, longestPath, &layout)) {
