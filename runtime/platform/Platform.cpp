@@ -5,8 +5,11 @@
 #include <locale.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -233,77 +236,154 @@ bool pathHoldsDescriptor(const char* path, int descriptor) {
 
 namespace {
 
-// The name of the file `path` reaches once the links of its last part are
-// followed, as opening it would follow them; the file need not exist (a link
-// that names a missing file reaches that name).  0, or an errno: ELOOP when
-// the links do not end.
-int followLinks(const std::string& path, std::string* reached) {
-  constexpr int kMaxLinks = 40;  // as many as the system follows
-  std::string name = path;
-  for (int hop = 0; hop <= kMaxLinks; ++hop) {
-    struct stat st {};
-    if (lstat(name.c_str(), &st) != 0) {
-      if (errno != ENOENT) return errno;
-      *reached = name;
-      return 0;
-    }
-    if (!S_ISLNK(st.st_mode)) {
-      *reached = name;
-      return 0;
-    }
-    char text[PATH_MAX];
-    const ssize_t n = readlink(name.c_str(), text, sizeof text);
-    if (n < 0) return errno;
-    if (n == 0) return ENOENT;
-    if (static_cast<size_t>(n) >= sizeof text) return ENAMETOOLONG;
-    const std::string link(text, static_cast<size_t>(n));
-    if (link[0] == '/') {
-      name = link;
-    } else {
-      // A relative link is read from the folder that holds it.
-      const size_t slash = name.rfind('/');
-      name = slash == std::string::npos ? link : name.substr(0, slash + 1) + link;
-    }
+// Splits a name into its folder ("." when it has none) and its last part.
+void splitName(const std::string& name, std::string* folder, std::string* last) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string::npos) {
+    *folder = ".";
+    *last = name;
+  } else {
+    *folder = slash == 0 ? std::string("/") : name.substr(0, slash);
+    *last = name.substr(slash + 1);
   }
-  return ELOOP;
+}
+
+// True when `owner`'s entry in the folder may have been put there for the
+// caller to write through: a folder every user may write and that keeps
+// names to their owners (sticky), and an owner who is neither the caller nor
+// the folder's owner.  The system refuses to create through such a file, but
+// not to open one that is there; the saves refuse both.
+bool plantedByAnother(const struct stat& folder, uid_t owner) {
+  return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0 &&
+         owner != geteuid() && owner != folder.st_uid;
+}
+
+// True when the open file carries extended attributes (an access control
+// list among them) that a new file would not have.
+bool hasAttributes(int fd) {
+  return flistxattr(fd, nullptr, 0) > 0;
+}
+
+bool writeAll(int fd, const char* text, size_t size, off_t at) {
+  while (size > 0) {
+    const ssize_t n = pwrite(fd, text, size, at);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return false;
+    text += n;
+    size -= static_cast<size_t>(n);
+    at += n;
+  }
+  return true;
+}
+
+// Takes the exclusive lock of a file that is written in place.  flock locks
+// belong to the open file, so two opens of one process exclude each other as
+// two processes do.  A file system without such locks is written unlocked;
+// a lock still held by another saver after the wait fails the save.
+bool lockForOverwrite(int fd, unsigned waitMs) {
+  unsigned waited = 0, pause = 1;
+  for (;;) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP;
+    if (waited >= waitMs) return false;
+    sleepMs(pause);
+    waited += pause;
+    if (pause < 16) pause *= 2;
+  }
+}
+
+// Writes `text` over the regular file `fd` (see ReplacementFile).  The new
+// length is reserved before any byte of the old text is overwritten: where
+// the file system cannot reserve, the part beyond the old length is written
+// first instead.  A reserve that fails puts the old length back and leaves
+// the old text whole.
+bool overwrite(int fd, const char* text, size_t size, unsigned waitMs) {
+  // The file size limit stops a write at the limit whatever the file's size
+  // already is: a text beyond it would overwrite the old text only in part.
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      size > limit.rlim_cur) {
+    errno = EFBIG;
+    return false;
+  }
+  if (!lockForOverwrite(fd, waitMs)) return false;
+  bool ok = false;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && size <= static_cast<size_t>(INT64_MAX)) {
+    const off_t oldSize = st.st_size;
+    const off_t newSize = static_cast<off_t>(size);
+    size_t head = size;  // the bytes still to write from the start
+    bool reserved = true;
+    if (size > 0) {
+      int r;
+      do {
+        r = fallocate(fd, 0, 0, newSize);
+      } while (r != 0 && errno == EINTR);
+      if (r != 0) {
+        if (errno == EOPNOTSUPP || errno == ENOSYS) {
+          // No reserve here: the new length is reached by the text's own
+          // bytes beyond the old end, before the old text is touched.
+          if (newSize > oldSize) {
+            head = static_cast<size_t>(oldSize);
+            reserved = writeAll(fd, text + head, size - head, oldSize);
+          }
+        } else {
+          reserved = false;
+        }
+        if (!reserved) {
+          // Whatever was reserved or written beyond the old end goes again.
+          struct stat now {};
+          if (fstat(fd, &now) == 0 && now.st_size != oldSize && ftruncate(fd, oldSize) != 0) {
+          }
+        }
+      }
+    }
+    ok = reserved && writeAll(fd, text, head, 0) && ftruncate(fd, newSize) == 0 &&
+         fsync(fd) == 0;
+  }
+  flock(fd, LOCK_UN);
+  return ok;
 }
 
 }  // namespace
 
-ReplacementFile::Start ReplacementFile::startBeside(const std::string& target,
-                                                   const struct stat* existing) {
-  // A new file beside the target, under a name nobody can know before.  It
+ReplacementFile::Start ReplacementFile::startBeside(const struct stat* existing) {
+  // A new file beside the target, under a name of fixed length that nobody
+  // can know before (a target's name of any length leaves room for it).  It
   // is the saver's own until it holds the target's owner and permissions.
   try {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      char suffix[32];
-      std::snprintf(suffix, sizeof suffix, ".%08x%08x.tmp", random(), random());
-      const std::string candidate = target + suffix;
+      char name[32];
+      std::snprintf(name, sizeof name, ".save-%08x%08x.tmp", random(), random());
       int fd;
       do {
-        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    existing != nullptr ? 0600 : 0666);
+        fd = ::openat(folder_, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      existing != nullptr ? 0600 : 0666);
       } while (fd < 0 && errno == EINTR);
       if (fd < 0) {
         if (errno == EEXIST) continue;
-        // No new file can be made in that folder (or under that name).
-        const bool cannot = errno == EACCES || errno == EPERM || errno == ENAMETOOLONG;
+        // No new file can be made in that folder.
+        const bool cannot = errno == EACCES || errno == EPERM || errno == EROFS;
         return cannot ? Start::CannotReplace : Start::Failed;
       }
       if (existing != nullptr && !takeOver(fd, *existing)) {
         close(fd);
-        unlink(candidate.c_str());
+        unlinkat(folder_, name, 0);
         return Start::CannotReplace;
       }
       file_ = fdopen(fd, "w");
       if (file_ == nullptr) {
         close(fd);
-        unlink(candidate.c_str());
+        unlinkat(folder_, name, 0);
         return Start::Failed;
       }
-      tempPath_ = candidate;
-      target_ = target;
+      tempName_ = name;
+      way_ = Way::Replace;
       return Start::Started;
     }
   } catch (...) {
@@ -325,86 +405,167 @@ bool ReplacementFile::takeOver(int fd, const struct stat& target) {
          (made.st_mode & 07777) == (target.st_mode & 07777);
 }
 
-std::FILE* ReplacementFile::writeInPlace(int fd, bool regular) {
-  if (!waitFromNowOn(fd) || (regular && ftruncate(fd, 0) != 0)) {
-    close(fd);
+std::FILE* ReplacementFile::collectForOverwrite() {
+  file_ = open_memstream(&text_, &textSize_);
+  if (file_ == nullptr) return nullptr;
+  way_ = Way::Overwrite;
+  return file_;
+}
+
+std::FILE* ReplacementFile::writeThrough(int fd) {
+  if (!waitFromNowOn(fd)) return nullptr;
+  const int own = dup(fd);  // the stream's own descriptor; target_ is closed by reset
+  if (own < 0) return nullptr;
+  file_ = fdopen(own, "w");
+  if (file_ == nullptr) {
+    close(own);
     return nullptr;
   }
-  file_ = fdopen(fd, "w");
-  if (file_ == nullptr) close(fd);
+  way_ = Way::Through;
   return file_;
 }
 
 std::FILE* ReplacementFile::open(const char* path) {
   discard();
   if (path == nullptr || *path == '\0') return nullptr;
-  // A FIFO is never opened: its writer would wait for a reader.
-  struct stat st {};
-  if (stat(path, &st) == 0 && S_ISFIFO(st.st_mode)) return nullptr;
-  // An existing file is opened for writing as a stream would open it, but
-  // without truncating it and without waiting: a FIFO without a reader fails
-  // at once instead of blocking.
-  const int fd = openWithoutWaiting(path, O_WRONLY);
-  if (fd < 0) {
-    // A file that is there but that the caller may not write, a link that
-    // loops, a FIFO nobody reads, a folder: refused, nothing changes.
-    if (errno != ENOENT) return nullptr;
-    // No file yet: a new one is made beside the name the path reaches.
-    std::string reached;
-    if (followLinks(path, &reached) != 0) return nullptr;
-    return startBeside(reached, nullptr) == Start::Started ? file_ : nullptr;
-  }
-  if (fstat(fd, &st) != 0 || S_ISFIFO(st.st_mode) || S_ISDIR(st.st_mode) ||
-      S_ISSOCK(st.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
-  if (!S_ISREG(st.st_mode)) return writeInPlace(fd, false);  // a device
-  // The new file takes the target's place only where that leaves the target
-  // what it was: a single name (other hard links would keep the old text),
-  // a folder the caller may write, and the owner, group and permissions of
-  // the target.  Elsewhere the target is written in place.
-  std::string reached;
-  struct stat atName {};
-  if (st.st_nlink == 1 && followLinks(path, &reached) == 0 &&
-      lstat(reached.c_str(), &atName) == 0 && sameFile(atName, st)) {
-    switch (startBeside(reached, &st)) {
-      case Start::Started:
-        close(fd);
-        return file_;
-      case Start::Failed:
-        close(fd);
-        return nullptr;
-      case Start::CannotReplace:
-        break;
+  // The links of the last part of the path are followed here, one by one,
+  // so that each can be judged; the folders on the way are the system's to
+  // follow.
+  constexpr int kMaxLinks = 40;  // as many as the system follows
+  std::string name = path;
+  struct stat folder {}, st {};
+  bool exists = false;
+  for (int hop = 0;; ++hop) {
+    if (hop > kMaxLinks) return nullptr;  // a loop
+    std::string folderName;
+    splitName(name, &folderName, &name_);
+    if (name_.empty()) return nullptr;  // a folder
+    if (folder_ >= 0) close(folder_);
+    folder_ = ::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0 || fstat(folder_, &folder) != 0) break;
+    if (fstatat(folder_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) break;
+      exists = false;
+    } else if (S_ISLNK(st.st_mode)) {
+      if (plantedByAnother(folder, st.st_uid)) break;
+      char text[PATH_MAX];
+      const ssize_t n = readlinkat(folder_, name_.c_str(), text, sizeof text);
+      if (n <= 0 || static_cast<size_t>(n) >= sizeof text) break;
+      const std::string link(text, static_cast<size_t>(n));
+      // A relative link is read from the folder that holds it.
+      const size_t slash = name.rfind('/');
+      name = link[0] == '/' || slash == std::string::npos ? link
+                                                          : name.substr(0, slash + 1) + link;
+      continue;
+    } else {
+      exists = true;
     }
+    if (!exists) {
+      // No file yet: a new one is made under the name the path reaches.
+      if (startBeside(nullptr) == Start::Started) return file_;
+      break;
+    }
+    // A FIFO is never opened (its writer would wait for a reader), nor a
+    // socket or a folder.
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISDIR(st.st_mode)) break;
+    // The file is opened for writing as a stream would open it, but without
+    // truncating it, without waiting, and without following a link that
+    // took its place meanwhile.  A file the caller may not write is refused
+    // here, untouched.
+    do {
+      target_ = ::openat(folder_, name_.c_str(),
+                         O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (target_ < 0 && errno == EINTR);
+    if (target_ < 0 || fstat(target_, &st) != 0 || S_ISFIFO(st.st_mode) ||
+        S_ISSOCK(st.st_mode) || S_ISDIR(st.st_mode) || plantedByAnother(folder, st.st_uid))
+      break;
+    if (!S_ISREG(st.st_mode)) {
+      if (writeThrough(target_) != nullptr) return file_;
+      break;
+    }
+    // The new file takes the target's place only where that leaves the
+    // target what it was: a single name (other hard links would keep the old
+    // text), the file system of its folder (else it is mounted on its name),
+    // no attributes a new file would lack, a folder the caller may write,
+    // and the owner, group and permissions of the target.  Elsewhere the
+    // target is written in place.
+    if (st.st_nlink == 1 && st.st_dev == folder.st_dev && !hasAttributes(target_)) {
+      const Start start = startBeside(&st);
+      if (start == Start::Started) return file_;
+      if (start == Start::Failed) break;
+    }
+    if (collectForOverwrite() != nullptr) return file_;
+    break;
   }
-  return writeInPlace(fd, true);
+  reset();
+  return nullptr;
 }
 
 bool ReplacementFile::commit() {
-  bool ok = true;
-  if (file_ != nullptr) {
-    if (std::fflush(file_) != 0 || std::ferror(file_) != 0) ok = false;
-    if (ok && !tempPath_.empty() && fsync(fileno(file_)) != 0) ok = false;
-    if (std::fclose(file_) != 0) ok = false;
-    file_ = nullptr;
+  if (way_ == Way::None) return true;
+  bool ok = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+  switch (way_) {
+    case Way::Overwrite:
+      // The stream closes into text_ and textSize_.
+      if (std::fclose(file_) != 0) ok = false;
+      file_ = nullptr;
+      ok = ok && overwrite(target_, text_, textSize_, kOverwriteLockWaitMs);
+      break;
+    case Way::Replace: {
+      if (ok && fsync(fileno(file_)) != 0) ok = false;
+      // Kept to read the text back, should the rename be refused.
+      const int written = ok && target_ >= 0 ? dup(fileno(file_)) : -1;
+      if (std::fclose(file_) != 0) ok = false;
+      file_ = nullptr;
+      if (ok && renameat(folder_, tempName_.c_str(), folder_, name_.c_str()) != 0) {
+        // A target mounted on its name, or on another file system than its
+        // folder, is not replaced but written in place.
+        ok = false;
+        if ((errno == EBUSY || errno == EXDEV) && written >= 0) {
+          struct stat st {};
+          if (fstat(written, &st) == 0 && st.st_size >= 0) {
+            std::string text(static_cast<size_t>(st.st_size), '\0');
+            const ssize_t n = text.empty() ? 0 : pread(written, &text[0], text.size(), 0);
+            ok = n == static_cast<ssize_t>(text.size()) &&
+                 overwrite(target_, text.data(), text.size(), kOverwriteLockWaitMs);
+          }
+        }
+        unlinkat(folder_, tempName_.c_str(), 0);
+      } else if (!ok) {
+        unlinkat(folder_, tempName_.c_str(), 0);
+      }
+      if (written >= 0) close(written);
+      tempName_.clear();
+      break;
+    }
+    case Way::Through:
+    case Way::None:
+      if (std::fclose(file_) != 0) ok = false;
+      file_ = nullptr;
+      break;
   }
-  if (!tempPath_.empty()) {
-    if (ok && std::rename(tempPath_.c_str(), target_.c_str()) != 0) ok = false;
-    if (!ok) unlink(tempPath_.c_str());
-    tempPath_.clear();
-    target_.clear();
-  }
+  reset();
   return ok;
 }
 
 void ReplacementFile::discard() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  if (!tempPath_.empty()) unlink(tempPath_.c_str());
-  tempPath_.clear();
-  target_.clear();
+  if (!tempName_.empty() && folder_ >= 0) unlinkat(folder_, tempName_.c_str(), 0);
+  reset();
+}
+
+void ReplacementFile::reset() {
+  way_ = Way::None;
+  tempName_.clear();
+  name_.clear();
+  if (target_ >= 0) close(target_);
+  target_ = -1;
+  if (folder_ >= 0) close(folder_);
+  folder_ = -1;
+  std::free(text_);
+  text_ = nullptr;
+  textSize_ = 0;
 }
 
 // ---- locale

@@ -90,54 +90,86 @@ std::string descriptorPath(int descriptor);
 bool pathHoldsDescriptor(const char* path, int descriptor);
 
 // A file written the way a stream opened for writing writes it, except that
-// where it can, the new text takes the target's place only once it is whole.
+// an existing file is never cut short before the new text is whole.
 //
 // The target is the file the path reaches through its links; a link stays a
 // link.  A target that exists but that the caller may not open for writing,
-// a link that loops, a FIFO (never waited on) and a folder are refused and
-// left untouched.  A missing target, or a regular file with a single name in
-// a folder the caller may write, is replaced: the text goes to a new file
-// beside it (a name nobody can know before) that takes the target's owner,
-// group and permissions, and commit renames it over the target after
-// flushing it to the disk; a failed or abandoned file is removed, so the
-// previous file stays as it was.  Where a new file cannot take the target's
-// place without changing what the target is (several hard links, a folder
-// the caller may not write, an owner or group the caller cannot give), the
-// target is truncated and written in place, as are devices: a failure part
-// way then leaves it incomplete.
+// a link that loops, a FIFO (never opened), a socket and a folder are
+// refused and left untouched.  So is, in a folder every user may write that
+// keeps names to their owners (sticky, as /tmp), a file or a link there of a
+// third user, neither the caller nor the folder's owner: a link in such a
+// folder is not followed, and such a file is not written.
+//
+// A missing target, or a regular file with a single name, on the file system
+// of its folder, without extended attributes (an access control list is
+// one), in a folder the caller may write, is replaced: the text goes to a new
+// file beside it (a name of fixed length that nobody can know before) that
+// takes the target's owner, group and permissions (owner and group first, so
+// that set-id bits stay), and commit renames it over the target after
+// flushing it to the disk.  A failed or abandoned new file is removed, so the
+// previous file stays as it was.
+//
+// Every other regular target (several hard links, a folder the caller may
+// not write, an owner or group the caller cannot give, attributes, a file
+// mounted on its name, or one whose rename is refused with EBUSY or EXDEV) is
+// written in place, and only at commit, once the whole text exists: under an
+// exclusive lock on the file (flock, which separate opens of one process
+// respect too; a save waits up to kOverwriteLockWaitMs for another saver),
+// its new length is reserved first, so that a save that cannot fit (a full
+// disk, the file size limit, a quota) fails with the previous text whole;
+// then the text overwrites it from its start, the rest is cut off and the
+// file is flushed to the disk.  Only a failure of the disk itself, or a
+// crash, during that overwrite leaves it incomplete.  A replacement takes no
+// lock: its new file is the saver's own until the rename, which is whole.
+// Devices are written through, as they come.
 class ReplacementFile {
  public:
+  // How long a save in place waits for another one of the same file.
+  static constexpr unsigned kOverwriteLockWaitMs = 10000;
+
   ReplacementFile() = default;
   ~ReplacementFile() { discard(); }
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
   // Starts the file for `path` (an unfinished one is discarded first).
-  // Answers the stream to write to, or null when no file could be created.
+  // Answers the stream to write to, or null when the target is refused or no
+  // file could be started.
   std::FILE* open(const char* path);
   std::FILE* stream() const { return file_; }
-  // Flushes and closes the stream and puts the file in place.  True when the
-  // target now holds what was written; false (the new file removed) when a
-  // flush, the sync, the close or the rename failed.  Nothing open: true.
+  // Flushes and closes the stream and puts the text in place.  True when the
+  // target now holds what was written; false when a write, the flush, the
+  // reserve, the sync, the close or the rename failed (a new file is then
+  // removed; a target written in place keeps its previous text, unless the
+  // disk failed part way through the overwrite).  Nothing open: true.
   bool commit();
-  // Closes and removes an unfinished file; the target is not touched.
+  // Drops an unfinished file; the target is not touched.
   void discard();
 
  private:
   enum class Start { Started, CannotReplace, Failed };
-  // Makes the new file beside `target`; `existing` is the file it is to
-  // replace (its owner, group and permissions are taken), null for none.
+  enum class Way { None, Replace, Overwrite, Through };
+  // Makes the new file in the target's folder; `existing` is the file it is
+  // to replace (its owner, group and permissions are taken), null for none.
   // CannotReplace: no new file can stand in for it there.
-  Start startBeside(const std::string& target, const struct stat* existing);
+  Start startBeside(const struct stat* existing);
   // Gives the new file the owner, group and permissions of `target`; false
   // when the caller cannot give all of them.
   static bool takeOver(int fd, const struct stat& target);
-  // Writes the open file itself from its start (a regular file is truncated).
-  std::FILE* writeInPlace(int fd, bool regular);
+  // Collects the text in memory, to be written over target_ at commit.
+  std::FILE* collectForOverwrite();
+  // Writes the open file (a device) through the stream as it comes.
+  std::FILE* writeThrough(int fd);
+  void reset();
 
+  Way way_ = Way::None;
   std::FILE* file_ = nullptr;
-  std::string tempPath_;  // the new file beside the target; empty when in place
-  std::string target_;
+  int folder_ = -1;        // the target's folder
+  std::string name_;       // the target's name in it
+  std::string tempName_;   // the new file in it; empty when none
+  int target_ = -1;        // the existing target, open for writing
+  char* text_ = nullptr;   // the text collected for an overwrite
+  size_t textSize_ = 0;
 };
 
 // ---- memory

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -927,18 +928,26 @@ using frametest::filesIn;
 
 // A LUT save that cannot be completed (the disk full, the file size limited)
 // answers -5001 and leaves the previous file byte for byte, with nothing
-// beside it; the same save goes through once it can.
+// beside it; the same save goes through once it can.  So does a save in
+// place, to a file with a second hard link.
 TEST_P(ParameterSuite, AFailedLutSaveLeavesThePreviousFileAsItWas) {
   if (row(FG_LUT_SAVE_FILE) == nullptr) GTEST_SKIP() << "no LUT save";
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   frametest::TempDir dir;
-  for (int port = 0; port < applet().ports; ++port) {
-    SCOPED_TRACE("port " + std::to_string(port));
-    const std::string path = dir.file("table" + std::to_string(port) + ".lut");
+  for (int round = 0; round < 2 * applet().ports; ++round) {
+    const int port = round / 2;
+    const bool linked = round % 2 == 1;
+    SCOPED_TRACE("port " + std::to_string(port) + (linked ? ", a second hard link" : ""));
+    const std::string path =
+        dir.file("table" + std::to_string(port) + (linked ? "_linked" : "") + ".lut");
     ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 2.0, port));
     ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, path, port));
     ASSERT_EQ(0, chmod(path.c_str(), 0640));
+    const std::string partner = path + ".partner";
+    if (linked) {
+      ASSERT_EQ(0, link(path.c_str(), partner.c_str()));
+    }
     const std::string previous = frametest::readFile(path);
     ASSERT_GT(previous.size(), 64u);
     const std::set<std::string> files = filesIn(dir.path());
@@ -965,6 +974,9 @@ TEST_P(ParameterSuite, AFailedLutSaveLeavesThePreviousFileAsItWas) {
     EXPECT_EQ(files, filesIn(dir.path()));
     ASSERT_EQ(0, stat(path.c_str(), &st));
     EXPECT_EQ(0640u, st.st_mode & 07777) << "the saved file keeps the permissions of the one it replaced";
+    if (linked) {
+      EXPECT_EQ(frametest::readFile(path), frametest::readFile(partner));
+    }
   }
 }
 

@@ -78,9 +78,23 @@ TEST_F(CedarTest, AGrayLutFileRoundTripsAllEntries) {
 TEST_F(CedarTest, ALutSaveMeetsEveryKindOfTarget) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
+  // A file name parameter takes at most 1023 characters.
   savetargets::checkTargets(
       [&](const std::string& path) { return setText(cell, FG_LUT_SAVE_FILE, path, 0); }, ".lut",
-      -5001);
+      -5001, 1023);
+}
+
+// Two objects with different tables saving to one file at once: the file
+// holds one whole table after every round.
+TEST_F(CedarTest, TwoLutSavesToOneFileAtOnceLeaveOneWholeTable) {
+  void** one = open();
+  void** two = open();
+  ASSERT_NE(nullptr, *one);
+  ASSERT_NE(nullptr, *two);
+  ASSERT_EQ(0, setDouble(two, FG_PROCESSING_GAIN, 2.0, 0));
+  savetargets::checkConcurrentSaves(
+      [&](const std::string& path) { return setText(one, FG_LUT_SAVE_FILE, path, 0); },
+      [&](const std::string& path) { return setText(two, FG_LUT_SAVE_FILE, path, 0); }, ".lut");
 }
 
 TEST_F(CedarTest, ALutSaveMeetsTargetsAsItsCallerMay) {

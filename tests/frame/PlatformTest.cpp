@@ -257,17 +257,37 @@ TEST(Platform, AReplacementFileFollowsLinksAndWritesDevicesInPlace) {
   EXPECT_TRUE(file.commit());  // nothing open
 }
 
-// A ReplacementFile written whole and committed, as the saves use it.
+// A ReplacementFile written whole and committed, as the saves use it: a
+// text of several blocks, line by line.
 int saveThroughReplacementFile(const std::string& path) {
   qx::platform::ReplacementFile file;
   std::FILE* f = file.open(path.c_str());
   if (f == nullptr) return -1;
-  std::fputs("the new text\n", f);
+  for (int line = 0; line < 1000; ++line) std::fputs("the new text\n", f);
   return file.commit() ? 0 : -1;
 }
 
 TEST(Platform, AReplacementFileMeetsEveryKindOfTarget) {
   savetargets::checkTargets(saveThroughReplacementFile, ".txt", -1);
+}
+
+// A text of 64 KiB of one letter, written in pieces, each flushed.
+int saveLetters(const std::string& path, char letter) {
+  qx::platform::ReplacementFile file;
+  std::FILE* f = file.open(path.c_str());
+  if (f == nullptr) return -1;
+  const std::string piece(4096, letter);
+  for (int i = 0; i < 16; ++i) {
+    std::fputs(piece.c_str(), f);
+    std::fflush(f);
+  }
+  return file.commit() ? 0 : -1;
+}
+
+TEST(Platform, TwoReplacementFilesOfOneFileAtOnceLeaveOneWholeText) {
+  savetargets::checkConcurrentSaves([](const std::string& path) { return saveLetters(path, 'a'); },
+                                    [](const std::string& path) { return saveLetters(path, 'b'); },
+                                    ".txt");
 }
 
 TEST(Platform, AReplacementFileMeetsTargetsAsItsCallerMay) {

@@ -280,9 +280,23 @@ TEST_F(HazelKnee, AFileHazelSavedLoadsBackExactlyAndIsUploaded) {
 TEST_F(HazelKnee, AKneeFileSaveMeetsEveryKindOfTarget) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
+  // A file name parameter takes at most 1023 characters.
   savetargets::checkTargets(
       [&](const std::string& path) { return setText(cell, FG_LUT_SAVE_FILE, path, 0); }, ".lut",
-      -5001);
+      -5001, 1023);
+}
+
+// Two objects with different curves saving to one file at once: the file
+// holds one whole table after every round.
+TEST_F(HazelKnee, TwoKneeFileSavesToOneFileAtOnceLeaveOneWholeTable) {
+  void** one = open();
+  void** two = open();
+  ASSERT_NE(nullptr, *one);
+  ASSERT_NE(nullptr, *two);
+  ASSERT_EQ(0, setInt(two, FG_PROCESSING_INVERT, 1, 0));
+  savetargets::checkConcurrentSaves(
+      [&](const std::string& path) { return setText(one, FG_LUT_SAVE_FILE, path, 0); },
+      [&](const std::string& path) { return setText(two, FG_LUT_SAVE_FILE, path, 0); }, ".lut");
 }
 
 TEST_F(HazelKnee, AKneeFileSaveMeetsTargetsAsItsCallerMay) {

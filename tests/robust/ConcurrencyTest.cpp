@@ -1,8 +1,9 @@
 // Concurrent callers of one plug-in process: several threads set and get
 // parameters of one applet object while another saves configuration files and
 // renders the XML description; two objects of one plug-in on two boards; two
-// different plug-ins side by side.  Nothing crashes, the thread sanitizer
-// build finds no race, and every value read is one that was set.
+// different plug-ins side by side, also saving to one file at once.  Nothing
+// crashes, the thread sanitizer build finds no race, every value read is one
+// that was set, and every file saved is whole.
 //
 // QX_ROBUST_PLUGIN names the plug-in; QX_ROBUST_OTHER_PLUGIN a second,
 // different one.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "RobustSupport.h"
+#include "SaveTargets.h"
 
 namespace {
 
@@ -182,6 +184,30 @@ TEST_F(Concurrency, TwoObjectsOnTwoBoardsKeepTheirOwnValues) {
   EXPECT_EQ(0, ha.failures.load()) << ::testing::PrintToString(ha.messages);
   robust::freeObject(x, a);
   robust::freeObject(x, b);
+  EXPECT_EQ(0u, boardsim::counters().liveHaps);
+}
+
+// Two objects, of this plug-in and of another one (of a different applet),
+// save their configurations at the same moment to one file with a second
+// hard link (which is written in place): after every round the file holds
+// one of the two configurations whole.
+TEST_F(Concurrency, TwoObjectsSavingToOneFileLeaveOneWholeConfiguration) {
+  const std::string otherPath = envOr("QX_ROBUST_OTHER_PLUGIN");
+  if (otherPath.empty() || !frametest::fileExists(otherPath)) GTEST_SKIP() << "no second plug-in";
+  frametest::Plugin other(otherPath);
+  ASSERT_TRUE(other.loaded()) << other.error();
+  const frametest::Exports& x = plugin_->x();
+  const frametest::Exports& y = other.x();
+  boardsim::reset();
+  void** a = robust::startObject(x, robust::boardA());
+  void** b = robust::startObject(y, robust::boardB());
+  ASSERT_NE(nullptr, a);
+  ASSERT_NE(nullptr, b);
+  savetargets::checkConcurrentSaves(
+      [&](const std::string& path) { return x.Fg_saveConfig(a, path.c_str()); },
+      [&](const std::string& path) { return y.Fg_saveConfig(b, path.c_str()); }, ".qcf");
+  robust::freeObject(x, a);
+  robust::freeObject(y, b);
   EXPECT_EQ(0u, boardsim::counters().liveHaps);
 }
 

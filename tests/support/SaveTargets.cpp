@@ -6,18 +6,31 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <set>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "FrameTestSupport.h"
 
@@ -44,9 +57,16 @@ enum class Kind {
   LinkToFifo,      // d/link -> target, a FIFO
   Folder,          // d/target, a folder
   MissingFolder,   // d/missing/target
+  HardLinkedLimited,  // as HardLinked, the old text short, the file size limited to it
+  HardLinkedFull,  // as HardLinked, the old text short, on a small file system left full
+  Attribute,       // d/target with a user attribute
+  AccessList,      // d/target with an access control list granting another user
+  Mounted,         // d/target with e/source mounted on it (in the saver's namespace)
+  LongName,        // d/<a name of 250 bytes>, not there yet
+  LongPath,        // d/<folders>/<name>, as long as the save takes, not there yet
 };
 enum class Caller { Any, Unprivileged, Root };  // who saves
-enum class Who { Saver, Root, Nobody };         // who owns
+enum class Who { Saver, Root, Nobody, Other };  // who owns (Other: neither root nor the saver)
 // What a save that succeeds does to the file it reaches.
 enum class Written { Nothing, Replaced, InPlace, Created };
 
@@ -61,6 +81,8 @@ struct Row {
   Who fileOwner = Who::Saver;
   Who fileGroup = Who::Saver;
   mode_t mode = 0640;
+  mode_t folderMode = 0755;  // of d
+  Who linkOwner = Who::Saver;  // of the link the save is given, where it is one
 };
 
 const Row kAnyCaller[] = {
@@ -79,6 +101,17 @@ const Row kAnyCaller[] = {
     {"a link to a FIFO", Kind::LinkToFifo, Caller::Any, false, Written::Nothing},
     {"a folder", Kind::Folder, Caller::Any, false, Written::Nothing},
     {"a name in a missing folder", Kind::MissingFolder, Caller::Any, false, Written::Nothing},
+    {"a file with a second hard link, the file size limited below the new text",
+     Kind::HardLinkedLimited, Caller::Any, false, Written::Nothing},
+    {"a file with a second hard link on a full file system", Kind::HardLinkedFull, Caller::Any,
+     false, Written::Nothing},
+    {"a file with an extended attribute", Kind::Attribute, Caller::Any, true, Written::InPlace},
+    {"a file with an access control list", Kind::AccessList, Caller::Any, true,
+     Written::InPlace},
+    {"a file mounted on its name", Kind::Mounted, Caller::Any, true, Written::InPlace},
+    {"no file yet, a name of 250 bytes", Kind::LongName, Caller::Any, true, Written::Created},
+    {"no file yet, a path as long as the save takes", Kind::LongPath, Caller::Any, true,
+     Written::Created},
 };
 
 const Row kByCaller[] = {
@@ -100,6 +133,23 @@ const Row kByCaller[] = {
      Who::Root, Who::Root, Who::Root, 0444},
     {"another user's set-id program, saved by root", Kind::File, Caller::Root, true,
      Written::Replaced, Who::Root, Who::Nobody, Who::Nobody, 06755},
+    // A folder open to all that keeps names to their owners (as /tmp): what a
+    // third user put there is not written, nor followed.
+    {"a third user's file in a sticky folder open to all", Kind::File, Caller::Unprivileged,
+     false, Written::Nothing, Who::Root, Who::Other, Who::Other, 0666, 01777},
+    {"the folder owner's file in a sticky folder open to all", Kind::File, Caller::Unprivileged,
+     true, Written::InPlace, Who::Root, Who::Root, Who::Root, 0666, 01777},
+    {"the caller's own file in a sticky folder open to all", Kind::File, Caller::Unprivileged,
+     true, Written::Replaced, Who::Root, Who::Nobody, Who::Nobody, 0640, 01777},
+    {"a third user's link in a sticky folder open to all", Kind::Link, Caller::Unprivileged,
+     false, Written::Nothing, Who::Root, Who::Nobody, Who::Nobody, 0640, 01777, Who::Other},
+    {"a third user's link to a missing file in a sticky folder open to all",
+     Kind::DanglingLink, Caller::Unprivileged, false, Written::Nothing, Who::Root, Who::Nobody,
+     Who::Nobody, 0640, 01777, Who::Other},
+    {"the caller's own link in a sticky folder open to all", Kind::Link, Caller::Unprivileged,
+     true, Written::Replaced, Who::Root, Who::Nobody, Who::Nobody, 0640, 01777},
+    {"the folder owner's link in a sticky folder open to all", Kind::Link, Caller::Unprivileged,
+     true, Written::Replaced, Who::Root, Who::Nobody, Who::Nobody, 0640, 01777, Who::Root},
 };
 
 struct Ids {
@@ -111,6 +161,11 @@ struct Ids {
 Ids nobody() {
   if (const struct passwd* pw = getpwnam("nobody")) return {pw->pw_uid, pw->pw_gid};
   return {65534, 65534};
+}
+
+// A third user, neither root nor the unprivileged saver.
+Ids otherThan(const Ids& unprivileged) {
+  return {unprivileged.uid - 1, unprivileged.gid - 1};
 }
 
 // Gives up root for good; false when the process is not then unprivileged.
@@ -129,7 +184,8 @@ bool openToAll(const frametest::TempDir& folder) {
 }
 
 // What an entry of a folder is: its kind and permissions, owner, inode,
-// number of names, and the text of a file or of a link.
+// number of names, the text of a file or of a link, and its user attributes
+// and access control lists (name=value, one per line).
 struct Entry {
   mode_t mode = 0;
   uid_t uid = 0;
@@ -137,11 +193,39 @@ struct Entry {
   ino_t ino = 0;
   nlink_t nlink = 0;
   std::string text;
+  std::string attributes;
   bool operator==(const Entry& o) const {
     return mode == o.mode && uid == o.uid && gid == o.gid && ino == o.ino && nlink == o.nlink &&
-           text == o.text;
+           text == o.text && attributes == o.attributes;
   }
 };
+
+// The attributes a save is to keep: user attributes and access control
+// lists (others, as security labels, are the system's).
+std::string attributesOf(const std::string& path) {
+  const ssize_t size = llistxattr(path.c_str(), nullptr, 0);
+  if (size <= 0) return "";
+  std::vector<char> names(static_cast<size_t>(size));
+  const ssize_t got = llistxattr(path.c_str(), names.data(), names.size());
+  if (got <= 0) return "";
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < static_cast<size_t>(got);) {
+    const std::string name(&names[at]);
+    at += name.size() + 1;
+    if (name.rfind("user.", 0) != 0 && name.rfind("system.posix_acl_", 0) != 0) continue;
+    std::string value(256, '\0');
+    const ssize_t n = lgetxattr(path.c_str(), name.c_str(), &value[0], value.size());
+    value.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    std::ostringstream line;
+    line << name << "=";
+    for (unsigned char c : value) line << std::hex << (c >> 4) << (c & 15);
+    lines.push_back(line.str());
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
 using Tree = std::map<std::string, Entry>;  // by name below the row's folder
 
 void collect(const std::string& root, const std::string& below, Tree* tree) {
@@ -160,6 +244,7 @@ void collect(const std::string& root, const std::string& below, Tree* tree) {
     entry.gid = st.st_gid;
     entry.ino = st.st_ino;
     entry.nlink = st.st_nlink;
+    entry.attributes = attributesOf(full);
     if (S_ISREG(st.st_mode)) entry.text = frametest::readFile(full);
     if (S_ISLNK(st.st_mode)) {
       char text[PATH_MAX];
@@ -193,6 +278,7 @@ std::string describe(const Entry& e) {
     else
       s << " \"" << e.text.substr(0, 24) << "...\" (" << e.text.size() << " bytes)";
   }
+  if (!e.attributes.empty()) s << " attributes " << e.attributes;
   return s.str();
 }
 
@@ -212,12 +298,28 @@ std::string differences(const Tree& want, const Tree& got) {
 }
 
 struct Outcome {
+  Outcome(int a, std::string t, std::string p = std::string())
+      : answer(a), trouble(std::move(t)), passed(std::move(p)) {}
   int answer = 0;
   std::string trouble;  // why the save did not run to its end; empty when it did
+  std::string passed;   // why the row was passed over (prepare could not); empty when not
 };
 
-// Runs the save in a child process, as `as` when given.
-Outcome saveInChild(const Save& save, const std::string& path, const Ids* as) {
+// Made ready in the child before the save (and before it gives up root);
+// answers "" or why the system here does not allow it.
+using Prepare = std::function<std::string()>;
+
+// What the child tells: how far it got (1: not unprivileged, 2: saved,
+// 3: not prepared), the answer, why it was not prepared.
+struct Report {
+  int stage = 0;
+  int answer = 0;
+  char why[200] = {};
+};
+
+// Runs the save in a child process, as `as` when given, after `prepare`.
+Outcome saveInChild(const Save& save, const std::string& path, const Ids* as,
+                    const Prepare& prepare = nullptr) {
   int fds[2];
   if (pipe(fds) != 0) return {0, "no pipe for the child's answer"};
   std::fflush(nullptr);
@@ -229,21 +331,27 @@ Outcome saveInChild(const Save& save, const std::string& path, const Ids* as) {
   }
   if (child == 0) {
     close(fds[0]);
-    int report[2] = {1, 0};  // how far it got (1: not unprivileged, 2: saved), the answer
-    if (as == nullptr || becomeUnprivileged(*as)) {
+    Report report;
+    const std::string why = prepare ? prepare() : std::string();
+    if (!why.empty()) {
+      report.stage = 3;
+      std::snprintf(report.why, sizeof report.why, "%s", why.c_str());
+    } else if (as == nullptr || becomeUnprivileged(*as)) {
       signal(SIGALRM, SIG_DFL);
       alarm(kWatchdogSeconds);
-      report[1] = save(path);
-      report[0] = 2;
+      report.answer = save(path);
+      report.stage = 2;
+    } else {
+      report.stage = 1;
     }
-    const ssize_t n = write(fds[1], report, sizeof report);
+    const ssize_t n = write(fds[1], &report, sizeof report);
     _exit(n == static_cast<ssize_t>(sizeof report) ? 0 : 1);
   }
   close(fds[1]);
-  int report[2] = {0, 0};
+  Report report;
   ssize_t n;
   do {
-    n = read(fds[0], report, sizeof report);
+    n = read(fds[0], &report, sizeof report);
   } while (n < 0 && errno == EINTR);
   close(fds[0]);
   int status = 0;
@@ -254,8 +362,106 @@ Outcome saveInChild(const Save& save, const std::string& path, const Ids* as) {
                    ? "the save did not return: it waits"
                    : "the save ended by signal " + std::to_string(WTERMSIG(status))};
   if (n != static_cast<ssize_t>(sizeof report)) return {0, "the child gave no answer"};
-  if (report[0] == 1) return {0, "the child could not become an unprivileged user"};
-  return {report[1], ""};
+  if (report.stage == 1) return {0, "the child could not become an unprivileged user"};
+  if (report.stage == 3) return {0, "", report.why};
+  return {report.answer, ""};
+}
+
+// In the child: its own mounts, with `source` mounted on `target`.
+std::string mountOver(const std::string& source, const std::string& target) {
+  const auto refused = [](const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+  };
+  if (unshare(CLONE_NEWNS) != 0) return refused("no mount namespace of its own here");
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return refused("its mounts cannot be made its own");
+  if (mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    return refused("a file cannot be mounted on another here");
+  return "";
+}
+
+// In the child: files no larger than `bytes`; a write beyond fails (EFBIG)
+// instead of ending the process.
+std::string limitFileSize(rlim_t bytes) {
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return "no file size limit here";
+  limit.rlim_cur = bytes;
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "the file size cannot be limited here";
+  return "";
+}
+
+// While it lives, the process has mounts of its own (a copy of the
+// system's, shared with the children it forks), so that what a row mounts
+// goes away with them.  why() tells why not, where the system does not allow
+// it.
+class OwnMounts {
+ public:
+  OwnMounts() {
+    previous_ = open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC);
+    cwd_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (previous_ < 0 || cwd_ < 0) {
+      why_ = "the mounts of the process cannot be named here";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+      why_ = std::string("no mounts of its own here: ") + std::strerror(errno);
+    } else {
+      entered_ = true;
+      if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        why_ = std::string("its mounts cannot be made its own: ") + std::strerror(errno);
+    }
+  }
+  ~OwnMounts() {
+    // Back to the system's mounts, and to the folder it was in.
+    if (entered_) {
+      EXPECT_EQ(0, setns(previous_, CLONE_NEWNS)) << std::strerror(errno);
+      EXPECT_EQ(0, fchdir(cwd_)) << std::strerror(errno);
+    }
+    if (previous_ >= 0) close(previous_);
+    if (cwd_ >= 0) close(cwd_);
+  }
+  OwnMounts(const OwnMounts&) = delete;
+  OwnMounts& operator=(const OwnMounts&) = delete;
+  const std::string& why() const { return why_; }
+
+ private:
+  int previous_ = -1;
+  int cwd_ = -1;
+  bool entered_ = false;
+  std::string why_;
+};
+
+// Fills the file system of `path` with a file there: then not a block is
+// free.
+bool fill(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const std::string block(4096, 'f');
+  for (size_t size = block.size(); size > 0; size /= 2) {
+    while (write(fd, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+  return close(fd) == 0 || errno == ENOSPC;
+}
+
+// An access control list (the system's form of it) that grants `uid` read
+// and write access beside the owner's and the group's permissions.
+std::string accessList(uid_t uid) {
+  std::string acl;
+  const auto le = [&acl](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) acl += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  le(2, 4);  // version
+  const struct {
+    uint16_t tag, perm;
+    uint32_t id;
+  } entries[] = {{0x01, 6, UINT32_MAX}, {0x02, 6, uid}, {0x04, 4, UINT32_MAX},
+                 {0x10, 6, UINT32_MAX}, {0x20, 0, UINT32_MAX}};
+  for (const auto& e : entries) {
+    le(e.tag, 2);
+    le(e.perm, 2);
+    le(e.id, 4);
+  }
+  return acl;
 }
 
 Ids idsOf(Who who, Caller caller, const Ids& unprivileged) {
@@ -263,6 +469,7 @@ Ids idsOf(Who who, Caller caller, const Ids& unprivileged) {
     who = caller == Caller::Unprivileged ? Who::Nobody : caller == Caller::Root ? Who::Root
                                                                                : Who::Saver;
   if (who == Who::Nobody) return unprivileged;
+  if (who == Who::Other) return otherThan(unprivileged);
   if (who == Who::Root) return {0, 0};
   return {geteuid(), getegid()};
 }
@@ -271,11 +478,15 @@ struct Layout {
   std::string path;     // the name the save is given
   std::string reached;  // the file the save is to write, below the row's folder
   int reader = -1;      // the FIFO's reader
+  Prepare prepare;      // what the child makes ready before the save
+  std::string passed;   // why the row cannot be laid out here; empty when it can
 };
 
-// Lays the row's entries out below `root`; false when that failed.
+// Lays the row's entries out below `root`; false when that failed (or
+// cannot be done here: layout->passed tells why).
 bool arrange(const Row& row, const std::string& root, const std::string& ext,
-             const std::string& old, const Ids& unprivileged, Layout* layout) {
+             const std::string& old, const Ids& unprivileged, size_t longestPath,
+             Layout* layout) {
   const std::string d = root + "/d/";
   const std::string target = "target" + ext, link = "link" + ext;
   bool ok = mkdir(d.c_str(), 0755) == 0;
@@ -297,9 +508,67 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
     case Kind::Missing:
       break;
     case Kind::HardLinked:
+    case Kind::HardLinkedLimited:
+    case Kind::HardLinkedFull:
+      if (row.kind == Kind::HardLinkedFull && ok &&
+          mount("qxfull", d.c_str(), "tmpfs", 0, "size=256k,mode=0755") != 0) {
+        layout->passed =
+            std::string("a small file system cannot be mounted here: ") + std::strerror(errno);
+        return false;
+      }
       put(d + target);
       ok = ok && ::link((d + target).c_str(), (d + "partner" + ext).c_str()) == 0;
+      if (row.kind == Kind::HardLinkedLimited) {
+        const rlim_t bytes = old.size();
+        layout->prepare = [bytes] { return limitFileSize(bytes); };
+      }
+      if (row.kind == Kind::HardLinkedFull) ok = ok && fill(d + "filler" + ext);
       break;
+    case Kind::Attribute:
+    case Kind::AccessList: {
+      put(d + target);
+      const bool user = row.kind == Kind::Attribute;
+      const std::string name = user ? "user.origin" : "system.posix_acl_access";
+      const std::string value = user ? "kept" : accessList(otherThan(unprivileged).uid);
+      if (ok && setxattr((d + target).c_str(), name.c_str(), value.data(), value.size(), 0) != 0) {
+        layout->passed = std::string(user ? "user attributes" : "access control lists") +
+                         " cannot be set here: " + std::strerror(errno);
+        return false;
+      }
+      break;
+    }
+    case Kind::Mounted: {
+      put(d + target);
+      ok = ok && mkdir((root + "/e").c_str(), 0755) == 0;
+      const std::string source = root + "/e/source" + ext;
+      put(source);
+      layout->reached = "e/source" + ext;
+      const std::string on = d + target;
+      layout->prepare = [source, on] { return mountOver(source, on); };
+      break;
+    }
+    case Kind::LongName: {
+      const std::string name = std::string(250 - ext.size(), 'n') + ext;
+      layout->path = d + name;
+      layout->reached = "d/" + name;
+      break;
+    }
+    case Kind::LongPath: {
+      // Folders of 200 bytes until a name of at most 255 bytes ends the path
+      // at the longest length the save takes.
+      std::string folder = d, below = "d/";
+      while (longestPath > folder.size() + 255) {
+        const std::string part(std::min<size_t>(200, longestPath - folder.size() - 56), 'f');
+        folder += part + "/";
+        below += part + "/";
+        ok = ok && mkdir(folder.c_str(), 0755) == 0;
+      }
+      if (longestPath < folder.size() + ext.size() + 1) return false;
+      const std::string name = std::string(longestPath - folder.size() - ext.size(), 'p') + ext;
+      layout->path = folder + name;
+      layout->reached = below + name;
+      break;
+    }
     case Kind::Link:
       put(d + target);
       symbolic(target, d + link);
@@ -356,10 +625,17 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
   if (row.caller != Caller::Any) {
     const Ids folder = idsOf(row.folderOwner, row.caller, unprivileged);
     ok = chown(d.c_str(), folder.uid, folder.gid) == 0;
+    if (row.folderMode != 0755) ok = ok && chmod(d.c_str(), row.folderMode) == 0;
+    struct stat st {};
+    if (lstat(layout->path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      const Ids linkOwner = idsOf(row.linkOwner, row.caller, unprivileged);
+      ok = ok && lchown(layout->path.c_str(), linkOwner.uid, linkOwner.gid) == 0;
+    }
   }
   const bool hasFile = row.kind == Kind::File || row.kind == Kind::HardLinked ||
                        row.kind == Kind::Link || row.kind == Kind::LinkChain ||
-                       row.kind == Kind::LinkElsewhere;
+                       row.kind == Kind::LinkElsewhere || row.kind == Kind::HardLinkedLimited ||
+                       row.kind == Kind::HardLinkedFull;
   if (hasFile) {
     const std::string file = root + "/" + layout->reached;
     if (row.caller != Caller::Any) {
@@ -373,19 +649,44 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
   return ok;
 }
 
+void passOver(const Row& row, const std::string& why) {
+  std::printf("[   NOTE   ] save target \"%s\" passed over: %s\n", row.name, why.c_str());
+}
+
 void runRow(const Row& row, const Save& save, const std::string& ext, int failed,
-            const std::string& reference, const Ids& unprivileged) {
+            const std::string& reference, const Ids& unprivileged, size_t longestPath) {
   SCOPED_TRACE(row.name);
   frametest::TempDir root;
   ASSERT_TRUE(openToAll(root));
   // Longer than the new text: a file written in place must lose the rest.
+  // Under a file size limit: shorter, and the limit, so the new text cannot
+  // fit.
+  // On a full file system: shorter, and longer than a block of it, so the new
+  // text needs room that is not there.
   std::string old;
-  while (old.size() <= reference.size()) old += "the previous text\n";
+  std::unique_ptr<OwnMounts> mounts;
+  if (row.kind == Kind::HardLinkedLimited || row.kind == Kind::HardLinkedFull) {
+    old = "old\n";
+    ASSERT_GT(reference.size(), old.size());
+  } else {
+    while (old.size() <= reference.size()) old += "the previous text\n";
+  }
+  if (row.kind == Kind::HardLinkedFull) {
+    if (reference.size() <= static_cast<size_t>(sysconf(_SC_PAGESIZE)))
+      return passOver(row, "the new text fits in the block the old one has");
+    mounts = std::make_unique<OwnMounts>();
+    if (!mounts->why().empty()) return passOver(row, mounts->why());
+  }
   Layout layout;
-  ASSERT_TRUE(arrange(row, root.path(), ext, old, unprivileged, &layout)) << "cannot lay it out";
+  if (!arrange(row, root.path(), ext, old, unprivileged, longestPath, &layout)) {
+    if (!layout.passed.empty()) return passOver(row, layout.passed);
+    FAIL() << "cannot lay it out";
+  }
   const Tree before = snapshot(root.path());
-  const Outcome outcome = saveInChild(
-      save, layout.path, row.caller == Caller::Unprivileged ? &unprivileged : nullptr);
+  const Outcome outcome =
+      saveInChild(save, layout.path, row.caller == Caller::Unprivileged ? &unprivileged : nullptr,
+                  layout.prepare);
+  if (!outcome.passed.empty()) return passOver(row, outcome.passed);
   if (layout.reader >= 0) {
     char c = 0;
     EXPECT_GE(0, read(layout.reader, &c, 1)) << "the FIFO's reader received text";
@@ -446,9 +747,11 @@ std::string referenceText(const Save& save, const std::string& ext) {
 
 }  // namespace
 
-void checkTargets(const Save& save, const std::string& extension, int failed) {
+void checkTargets(const Save& save, const std::string& extension, int failed,
+                  size_t longestPath) {
   const std::string reference = referenceText(save, extension);
-  for (const Row& row : kAnyCaller) runRow(row, save, extension, failed, reference, nobody());
+  for (const Row& row : kAnyCaller)
+    runRow(row, save, extension, failed, reference, nobody(), longestPath);
 }
 
 std::string checkCallerTargets(const Save& save, const std::string& extension, int failed) {
@@ -470,7 +773,8 @@ std::string checkCallerTargets(const Save& save, const std::string& extension, i
       return "an unprivileged user cannot reach the temporary folder " + root.path();
   }
   const std::string reference = referenceText(save, extension);
-  for (const Row& row : kByCaller) runRow(row, save, extension, failed, reference, unprivileged);
+  for (const Row& row : kByCaller)
+    runRow(row, save, extension, failed, reference, unprivileged, PATH_MAX - 1);
   return "";
 }
 
@@ -484,6 +788,46 @@ std::string callUnprivileged(const Save& call, const std::string& path, int* ans
   if (!outcome.trouble.empty()) return outcome.trouble;
   *answer = outcome.answer;
   return "";
+}
+
+void checkConcurrentSaves(const Save& first, const Save& second, const std::string& extension,
+                          int rounds) {
+  const std::string texts[2] = {referenceText(first, extension),
+                                referenceText(second, extension)};
+  ASSERT_NE(texts[0], texts[1]) << "the two saves write the same text";
+  frametest::TempDir root;
+  const std::string target = root.file("target" + extension);
+  const std::string partner = root.file("partner" + extension);
+  frametest::writeFile(target, "the previous text\n");
+  ASSERT_EQ(0, ::link(target.c_str(), partner.c_str()));
+  int mixed = 0, refused = 0;
+  std::string example;
+  for (int round = 0; round < rounds; ++round) {
+    // Both threads start their save at the same moment.
+    std::atomic<int> ready{0};
+    int answers[2] = {-1, -1};
+    const auto saver = [&](int which) {
+      ready.fetch_add(1);
+      while (ready.load() < 2) std::this_thread::yield();
+      answers[which] = (which == 0 ? first : second)(target);
+    };
+    std::thread a(saver, 0), b(saver, 1);
+    a.join();
+    b.join();
+    refused += (answers[0] != 0) + (answers[1] != 0);
+    const std::string now = frametest::readFile(target);
+    if (now != texts[0] && now != texts[1]) {
+      if (mixed++ == 0) example = now.substr(0, 64);
+    }
+  }
+  EXPECT_EQ(0, refused) << "saves that did not answer 0";
+  EXPECT_EQ(0, mixed) << "of " << rounds << " rounds left neither text whole, as: " << example;
+  struct stat st {};
+  ASSERT_EQ(0, stat(target.c_str(), &st));
+  EXPECT_EQ(2u, st.st_nlink) << "the file lost its second name";
+  EXPECT_EQ(frametest::readFile(target), frametest::readFile(partner));
+  EXPECT_EQ((std::set<std::string>{"partner" + extension, "target" + extension}),
+            frametest::filesIn(root.path()));
 }
 
 }  // namespace savetargets
