@@ -295,6 +295,120 @@ INSTANTIATE_TEST_SUITE_P(TriggerSteps, FailingStartupStep, ::testing::ValuesIn(g
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingStartupStep);
 
+// ---- a stop of the trigger that fails part way
+//
+// In generator mode a port goes from Active to Async Stop by switching its
+// outputs to constant level (5 to every select), then holding its generator.
+// When one of those writes fails the port stays Active, with the lines
+// written so far at constant level.  A Sync Stop and a start in generator
+// mode switch the outputs on again only where they rest; each line must then
+// carry its stored select (source and polarity), whichever write failed.
+
+std::vector<DesignWrite> gStopWrites;  // Active -> Async Stop, in order
+std::vector<size_t> gStopFaults;       // indexes of the writes to fail
+
+robust::Value intValue(int64_t v) {
+  robust::Value out;
+  out.i = v;
+  return out;
+}
+
+int stateId(const frametest::Exports& x, void** cell) {
+  return x.Fg_getParameterIdByName(cell, "FG_TRIGGERSTATE");
+}
+
+std::vector<DesignWrite> learnStopWrites(const frametest::Exports& x, int port) {
+  std::vector<DesignWrite> out;
+  void** cell = robust::startObject(x);
+  if (cell == nullptr) return out;
+  const int state = stateId(x, cell);
+  if (state > 0 && robust::setValue(x, cell, state, port, intValue(0)) == 0) {
+    boardsim::clearLog();
+    if (robust::setValue(x, cell, state, port, intValue(1)) == 0) out = designWrites();
+  }
+  robust::freeObject(x, cell);
+  return out;
+}
+
+std::vector<size_t> firstWritesOfEachPath(const std::vector<DesignWrite>& w) {
+  std::vector<size_t> out;
+  std::vector<std::string> seen;
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (std::find(seen.begin(), seen.end(), w[i].path) != seen.end()) continue;
+    seen.push_back(w[i].path);
+    out.push_back(i);
+  }
+  return out;
+}
+
+// The design's source code and invert flag of a select value.
+uint64_t selectSource(int64_t v) {
+  static const uint64_t kSource[12] = {0, 1, 2, 3, 5, 5, 0, 1, 2, 3, 4, 4};
+  return v >= 0 && v < 12 ? kSource[v] : 0;
+}
+uint64_t selectInverted(int64_t v) { return (v >= 5 && v <= 9) || v == 11 ? 1 : 0; }
+
+class FailingTriggerStop : public ::testing::TestWithParam<size_t> {
+ protected:
+  const frametest::Exports& x() { return gPlugin->x(); }
+  void TearDown() override { boardsim::clearFailures(); }
+};
+
+TEST_P(FailingTriggerStop, AStartAfterwardsBringsEveryLineBack) {
+  const DesignWrite& failing = gStopWrites[GetParam()];
+  SCOPED_TRACE(gPluginName + " port " + std::to_string(gStepPort) + ", failing " +
+               failing.text());
+  robust::freeObject(x(), gCell);
+  gCell = nullptr;
+  boardsim::reset();
+  void** cell = robust::startObject(x());
+  ASSERT_NE(nullptr, cell);
+  const int state = stateId(x(), cell);
+  const int port = gStepPort;
+  ASSERT_EQ(0, robust::setValue(x(), cell, state, port, intValue(0)));
+
+  boardsim::failPath(failing.path, kInjected, 1, boardsim::Access::Write);
+  EXPECT_EQ(kInjected, robust::setValue(x(), cell, state, port, intValue(1)));
+  boardsim::clearFailures();
+  robust::Value now;
+  ASSERT_TRUE(robust::getValue(x(), cell, state, port, false, &now));
+  EXPECT_EQ(0, now.i) << "the failed stop left the state changed";
+
+  EXPECT_EQ(0, robust::setValue(x(), cell, state, port, intValue(2)));
+  EXPECT_EQ(0, robust::setValue(x(), cell, state, port, intValue(0)));
+
+  const std::string kSelect = "_Select_Select";
+  for (const DesignWrite& w : gStopWrites) {
+    if (!endsWith(w.path, kSelect)) continue;
+    const bool cc = w.path.find("_CameraControl_Select") != std::string::npos;
+    const size_t digits = w.path.rfind("_Select", w.path.size() - kSelect.size() - 1) + 7;
+    const std::string line =
+        w.path.substr(digits, w.path.size() - kSelect.size() - digits);
+    const std::string name = std::string(cc ? "FG_TRIGGERCC_SELECT" : "FG_TRIGGEROUT_SELECT") + line;
+    const int id = x().Fg_getParameterIdByName(cell, name.c_str());
+    ASSERT_GT(id, 0) << name;
+    robust::Value stored;
+    ASSERT_TRUE(robust::getValue(x(), cell, id, port, false, &stored)) << name;
+    const std::string polarity =
+        w.path.substr(0, w.path.size() - kSelect.size()) + "_Polarity_Invert";
+    const auto source = boardsim::lastValue(w.path, port);
+    const auto invert = boardsim::lastValue(polarity, port);
+    ASSERT_TRUE(source.has_value() && invert.has_value()) << name;
+    EXPECT_EQ(selectSource(stored.i), source->integer) << name << " = " << stored.i;
+    EXPECT_EQ(selectInverted(stored.i), invert->integer) << name << " = " << stored.i;
+  }
+  robust::freeObject(x(), cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(TriggerStop, FailingTriggerStop, ::testing::ValuesIn(gStopFaults),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           std::string name = gStopWrites[info.param].path;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name + "_" + std::to_string(info.index);
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingTriggerStop);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -332,6 +446,10 @@ int main(int argc, char** argv) {
       gStepFaults = stepFaults(gSteps);
       robust::freeObject(gPlugin->x(), cell);
     }
+    boardsim::reset();
+    // The writes of a stop of the port's trigger, from a clean start.
+    gStopWrites = learnStopWrites(gPlugin->x(), gStepPort);
+    gStopFaults = firstWritesOfEachPath(gStopWrites);
     boardsim::reset();
   }
   ::testing::InitGoogleTest(&argc, argv);
