@@ -34,9 +34,9 @@ const char* secondToken(const char* line, const char* delims, size_t* length) {
 constexpr size_t kMaxLineLength = 4096;
 
 // Reads a file in large blocks and hands out its text the way fgets with a
-// buffer of kChunkSize does (textnum::readChunk): chunks of at most
-// kChunkSize - 1 characters that end at a line feed, each cut at its first
-// NUL, with a carriage return before the line feed dropped.  It keeps its own
+// buffer of kChunkSize does: chunks of at most kChunkSize - 1 characters
+// that end at a line feed, each cut at its first NUL, with a carriage return
+// before the line feed dropped (so CR LF files read as LF files).  It keeps its own
 // position, so a reader can come back to an offset it was told.
 class LineReader {
  public:

@@ -205,19 +205,5 @@ ParseResult parseWholeDouble(std::string_view text, double* out) {
   return ParseResult::ok;
 }
 
-bool readChunk(std::FILE* file, char* buffer, int bufferSize) {
-  if (!file || !buffer || bufferSize < 2) return false;
-  if (!std::fgets(buffer, bufferSize, file)) {
-    buffer[0] = '\0';
-    return false;
-  }
-  size_t n = std::strlen(buffer);
-  if (n >= 2 && buffer[n - 1] == '\n' && buffer[n - 2] == '\r') {
-    buffer[n - 2] = '\n';
-    buffer[n - 1] = '\0';
-  }
-  return true;
-}
-
 }  // namespace textnum
 }  // namespace qx

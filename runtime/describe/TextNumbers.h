@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -44,12 +43,6 @@ ParseResult parseDouble(const char* text, double* out);
 // and not finite as above.
 ParseResult parseWholeInt32(std::string_view text, int32_t* out);
 ParseResult parseWholeDouble(std::string_view text, double* out);
-
-// Reads one line of at most maxChars characters (fgets semantics: the line
-// feed is kept when it fits).  A carriage return directly before the line
-// feed is dropped so that files written with CR LF line ends read the same
-// as files written with LF.  Answers false at end of file or on a read error.
-bool readChunk(std::FILE* file, char* buffer, int bufferSize);
 
 }  // namespace textnum
 }  // namespace qx
