@@ -1,7 +1,5 @@
 #include "describe/Fg_ConfigFileParser.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -327,13 +325,11 @@ namespace {
 std::string readWhole(std::FILE* file, size_t limit) {
   std::string raw;
   if (file == nullptr) return raw;
-  struct stat st {};
-  if (::fstat(fileno(file), &st) != 0 || st.st_size < 0 ||
-      static_cast<uint64_t>(st.st_size) > limit)
-    return raw;
+  uint64_t size = 0;
+  if (!platform::streamSize(file, &size) || size > limit) return raw;
   std::rewind(file);
   // One byte more than the size, to see the end of the file.
-  raw.resize(static_cast<size_t>(st.st_size) + 1);
+  raw.resize(static_cast<size_t>(size) + 1);
   size_t got = 0;
   for (;;) {
     got += std::fread(&raw[got], 1, raw.size() - got, file);

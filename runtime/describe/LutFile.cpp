@@ -1,7 +1,5 @@
 #include "describe/LutFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -489,9 +487,8 @@ bool LutFile::openForReading(const char* path) {
   file_ = platform::openRegularStream(path);
   if (!file_) return false;
   // A file above the limit is refused from its size, before it is read.
-  struct stat st {};
-  if (::fstat(fileno(file_), &st) != 0 || st.st_size < 0 ||
-      static_cast<uint64_t>(st.st_size) > kLutMaxFileSize) {
+  uint64_t size = 0;
+  if (!platform::streamSize(file_, &size) || size > kLutMaxFileSize) {
     std::fclose(file_);
     file_ = nullptr;
     return false;

@@ -181,6 +181,13 @@ std::FILE* openRegularStream(const char* path, bool update, bool* notRegular) {
   return file;
 }
 
+bool streamSize(std::FILE* file, uint64_t* size) {
+  struct stat st {};
+  if (file == nullptr || fstat(fileno(file), &st) != 0 || st.st_size < 0) return false;
+  *size = static_cast<uint64_t>(st.st_size);
+  return true;
+}
+
 bool opensForReading(const char* path) {
   const int fd = openWithoutWaiting(path, O_RDONLY);
   if (fd < 0) return false;

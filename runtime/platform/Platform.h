@@ -70,6 +70,9 @@ void sleepMs(uint32_t milliseconds);
 int openRegularFile(const char* path, bool update = false, bool* notRegular = nullptr);
 // The same as a stream, "r" (or "r+" with `update`); null on failure.
 std::FILE* openRegularStream(const char* path, bool update = false, bool* notRegular = nullptr);
+// The size of the file open as `file`, from its status (nothing is read);
+// false when it cannot be known.
+bool streamSize(std::FILE* file, uint64_t* size);
 // True when the path can be opened for reading, whatever it names; the test
 // never waits (a FIFO without a writer answers true at once).
 bool opensForReading(const char* path);
