@@ -342,10 +342,10 @@ bool overwrite(int fd, const char* text, size_t size, unsigned waitMs) {
           reserved = false;
         }
         if (!reserved) {
-          // Whatever was reserved or written beyond the old end goes again.
-          struct stat now {};
-          if (fstat(fd, &now) == 0 && now.st_size != oldSize && ftruncate(fd, oldSize) != 0) {
-          }
+          // Whatever was reserved or written beyond the old end goes again
+          // (best effort: the old text itself is untouched either way).
+          const int undone = ftruncate(fd, oldSize);
+          (void)undone;
         }
       }
     }
