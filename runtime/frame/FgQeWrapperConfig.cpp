@@ -50,9 +50,8 @@ int FgQeWrapper::loadConfig(void*, const char* path) {
   // opened for reading counts as missing.
   Fg_ConfigFileParser parser(nullptr, path, true);
   if (!parser.isOpen()) {
-    if (parser.namesNoRegularFile()) return setLastError(kConfigInvalid);
     setLastError(kConfigInvalid);
-    return kFileMissing;
+    return parser.namesNoRegularFile() ? kConfigInvalid : kFileMissing;
   }
 
   char text[Fg_ConfigFileParser::kValueBufferSize] = {};
