@@ -5,10 +5,13 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+
+#include "BenchSupport.h"
 
 namespace {
 
@@ -35,6 +38,28 @@ namespace qxbench {
 int64_t heapInUse() { return gHeapLive.load(); }
 int64_t heapPeak() { return gHeapPeak.load(); }
 void resetHeapPeak() { gHeapPeak.store(gHeapLive.load()); }
+
+int reportPeakPerByte(benchmark::State& state, size_t bytes, const std::function<bool()>& load) {
+  double peak = 0.0, cpu = 0.0;
+  int64_t runs = 0;
+  int failures = 0;
+  for (auto _ : state) {
+    const int64_t before = heapInUse();
+    resetHeapPeak();
+    const Cost c = measure([&] { failures += load() ? 0 : 1; });
+    state.SetIterationTime(c.wall);
+    peak = std::max(peak, static_cast<double>(heapPeak() - before));
+    cpu += c.cpu;
+    ++runs;
+  }
+  const double size = static_cast<double>(bytes);
+  state.counters["bytes"] = size;
+  state.counters["peak_MiB"] = peak / (1024.0 * 1024.0);
+  state.counters["peak_per_byte"] = peak / size;
+  state.counters["small_multiple"] = peak <= 2.0 * size ? 1 : 0;
+  state.counters["cpu_ms"] = runs > 0 ? cpu / static_cast<double>(runs) * 1e3 : 0.0;
+  return failures;
+}
 
 }  // namespace qxbench
 

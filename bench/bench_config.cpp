@@ -212,24 +212,9 @@ void largestFileLoad(benchmark::State& state, const std::string& path, bool blan
   void** cell = s->cell();
   const auto load = s->x().Fg_loadConfig;
   const std::string& big = files.padded;
-  double peak = 0.0, cpu = 0.0;
-  int64_t runs = 0;
-  int failures = 0;
-  for (auto _ : state) {
-    const int64_t before = heapInUse();
-    resetHeapPeak();
-    const Cost c = measure([&] { failures += load(cell, big.c_str()) != 0; });
-    state.SetIterationTime(c.wall);
-    peak = std::max(peak, static_cast<double>(heapPeak() - before));
-    cpu += c.cpu;
-    ++runs;
-  }
+  const int failures =
+      reportPeakPerByte(state, size, [&] { return load(cell, big.c_str()) == 0; });
   QX_BENCH_REQUIRE(state, failures == 0, "Fg_loadConfig fails");
-  state.counters["bytes"] = static_cast<double>(size);
-  state.counters["peak_MiB"] = peak / (1024.0 * 1024.0);
-  state.counters["peak_per_byte"] = peak / static_cast<double>(size);
-  state.counters["small_multiple"] = peak <= 2.0 * static_cast<double>(size) ? 1 : 0;
-  state.counters["cpu_ms"] = runs > 0 ? cpu / static_cast<double>(runs) * 1e3 : 0.0;
 }
 
 // Names of 16 bytes that all give one value of std::hash<std::string_view>

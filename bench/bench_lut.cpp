@@ -155,25 +155,9 @@ void largestFileLoad(benchmark::State& state, const std::string& path, bool keyL
   writeFileOnce(big, text);
   const int32_t custom = 0;
   QX_BENCH_REQUIRE(state, set(cell, FG_LUT_TYPE, &custom, 0, kInt) == 0, "FG_LUT_TYPE fails");
-  double peak = 0.0, cpu = 0.0;
-  int64_t runs = 0;
-  int failures = 0;
-  for (auto _ : state) {
-    const int64_t before = heapInUse();
-    resetHeapPeak();
-    const Cost c =
-        measure([&] { failures += set(cell, FG_LUT_CUSTOM_FILE, big.c_str(), 0, kText) != 0; });
-    state.SetIterationTime(c.wall);
-    peak = std::max(peak, static_cast<double>(heapPeak() - before));
-    cpu += c.cpu;
-    ++runs;
-  }
+  const int failures = reportPeakPerByte(
+      state, size, [&] { return set(cell, FG_LUT_CUSTOM_FILE, big.c_str(), 0, kText) == 0; });
   QX_BENCH_REQUIRE(state, failures == 0, "FG_LUT_CUSTOM_FILE fails");
-  state.counters["bytes"] = static_cast<double>(size);
-  state.counters["peak_MiB"] = peak / (1024.0 * 1024.0);
-  state.counters["peak_per_byte"] = peak / static_cast<double>(size);
-  state.counters["small_multiple"] = peak <= 2.0 * static_cast<double>(size) ? 1 : 0;
-  state.counters["cpu_ms"] = runs > 0 ? cpu / static_cast<double>(runs) * 1e3 : 0.0;
 }
 
 }  // namespace
