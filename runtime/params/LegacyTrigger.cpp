@@ -341,6 +341,10 @@ void getTriggerLegacyMode(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).triggerLegacyMode, out);
 }
 
+void driveNewTriggerParameters(HandlerContext& applet, int port, bool open) {
+  applet.portValues(port).legacyMappingActive = open;
+}
+
 // ---------------------------------------------------------------- trigger mode
 
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {

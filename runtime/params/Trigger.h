@@ -226,6 +226,10 @@ void getSoftwareTriggerQueueFillLevel(HandlerContext& applet, int port, void* ou
 // Legacy trigger parameters.
 void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerLegacyMode(HandlerContext& applet, int port, void* out);
+// Opens (or closes again) the new trigger setters of a port in the legacy
+// interface, as a legacy setter does while it maps its value onto them: a
+// configuration load gives them the values of the state the mapping left.
+void driveNewTriggerParameters(HandlerContext& applet, int port, bool open);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);
 void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

@@ -152,7 +152,11 @@ TEST_P(ConfigSuite, ReadValuesOutsideTheirDescriptionKeepTheirValues) {
 }
 
 // The legacy switch of a load runs first; a value refused after it goes back
-// to what the switch left, not to the value from before the load.
+// to what the switch left, not to the value from before the load.  In the
+// legacy interface the new trigger values of the file are the state the
+// legacy mapping left, and a load takes them as the mapping does (a divider
+// that the switch's reset could not change comes back); one that their
+// setters refuse whatever drives them goes back.
 TEST_P(ConfigSuite, RefusedValuesGoBackToWhatTheLegacySwitchLeft) {
   if (!hasKey(applet(), FG_TRIGGER_LEGACY_MODE) || !hasKey(applet(), FG_TRIGGERIN_DOWNSCALE))
     GTEST_SKIP() << "no legacy trigger switch";
@@ -170,16 +174,23 @@ TEST_P(ConfigSuite, RefusedValuesGoBackToWhatTheLegacySwitchLeft) {
   frametest::TempDir dir;
   const std::string path = dir.file("legacy.qcf");
   ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
-  std::string text = editKey(frametest::readFile(path), 0, "FG_TRIGGER_LEGACY_MODE", "1");
-  text = editKey(text, 0, "FG_TRIGGERIN_DOWNSCALE", "7");
-  frametest::writeFile(path, text);
-  ASSERT_EQ(0, setInt(cell, FG_TRIGGERIN_DOWNSCALE, 5, 0));
-  ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-  int32_t v = 0;
-  ASSERT_EQ(0, getInt(cell, FG_TRIGGER_LEGACY_MODE, &v, 0));
-  EXPECT_EQ(1, v);
-  ASSERT_EQ(0, getInt(cell, FG_TRIGGERIN_DOWNSCALE, &v, 0));
-  EXPECT_EQ(afterSwitch, v);
+  const std::string legacy = editKey(frametest::readFile(path), 0, "FG_TRIGGER_LEGACY_MODE", "1");
+  struct Case {
+    const char* downscale;
+    int32_t loaded;  // 0: what the switch left
+  };
+  for (const Case& c : {Case{"0", 0}, Case{"7", 7}}) {
+    SCOPED_TRACE(std::string("FG_TRIGGERIN_DOWNSCALE=") + c.downscale);
+    frametest::writeFile(path, editKey(legacy, 0, "FG_TRIGGERIN_DOWNSCALE", c.downscale));
+    ASSERT_EQ(0, setInt(cell, FG_TRIGGER_LEGACY_MODE, 0, 0));
+    ASSERT_EQ(0, setInt(cell, FG_TRIGGERIN_DOWNSCALE, 5, 0));
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+    int32_t v = 0;
+    ASSERT_EQ(0, getInt(cell, FG_TRIGGER_LEGACY_MODE, &v, 0));
+    EXPECT_EQ(1, v);
+    ASSERT_EQ(0, getInt(cell, FG_TRIGGERIN_DOWNSCALE, &v, 0));
+    EXPECT_EQ(c.loaded != 0 ? c.loaded : afterSwitch, v);
+  }
 }
 
 // After a load the normalisation value is writable exactly while the loaded
@@ -406,26 +417,27 @@ const TriggerState kTriggerStates[] = {
       {FG_AREATRIGGERMODE, ATM_SYNCHRONIZED}, {FG_TRIGGEROUT_SELECT1, 0}}},
     {"software, sync stop, the outputs resting", {{FG_AREATRIGGERMODE, ATM_SOFTWARE}}},
 };
-// The same port in the legacy interface: each legacy trigger mode, the rate
-// set in one mode and kept through the others, exsync and flash on their
-// lines, selects mapped while the outputs rest.  Right after the switch the
-// new parameters hold the switch's reset values, which are not what its
-// reset legacy values map to (a load maps them: free run stops
-// asynchronously, the exposure is every generator's width), so the first
-// state sets the trigger mode and the exposure.
+// The same port in the legacy interface: right after the switch (the new
+// parameters hold the switch's reset values, which are not what its reset
+// legacy values map to: a load must not map them again), each legacy
+// trigger mode, the rate set in one mode and kept through the others, exsync
+// and flash on their lines, selects mapped while the outputs rest.
 const TriggerState kLegacyTriggerStates[] = {
+    {"legacy, right after the switch", {{FG_TRIGGER_LEGACY_MODE, 1}}},
     {"legacy, grabber controlled at 100 Hz",
-     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXPOSURE, 4000},
-      {FG_TRIGGER_FRAMESPERSECOND, 100.0}}},
+     {{FG_TRIGGERMODE, 1}, {FG_EXPOSURE, 4000}, {FG_TRIGGER_FRAMESPERSECOND, 100.0}}},
     {"legacy, free run after grabber control", {{FG_TRIGGERMODE, 0}}},
     {"legacy, free run, exsync and flash set while stopped",
      {{FG_EXSYNCON, 1}, {FG_FLASHON, 1}, {FG_CCSEL1, 2}, {FG_EXSYNCPOLARITY, 1}}},
     {"legacy, async trigger", {{FG_TRIGGERMODE, 2}}},
+    {"legacy, free run after async trigger", {{FG_TRIGGERMODE, 0}}},
     {"legacy, software trigger, exposure and delays",
      {{FG_TRIGGERMODE, 4}, {FG_EXPOSURE, 2000}, {FG_EXSYNCDELAY, 10.0},
       {FG_STROBEPULSEDELAY, 20.0}}},
     {"legacy, grabber controlled again", {{FG_TRIGGERMODE, 1}}},
     {"legacy, free run with exsync on its line", {{FG_TRIGGERMODE, 0}}},
+    {"legacy, async trigger again, a short exposure at 1000 Hz",
+     {{FG_TRIGGERMODE, 2}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000.0}}},
 };
 
 // A load of the file the object has just saved changes nothing: the design

@@ -251,6 +251,19 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, HandlerContext& applet
   return false;
 }
 
+// Whether the file's value is the one a kept field content holds.
+bool sameAsKept(const ConfigKey& k, const FileValue& v, const FieldSnapshot& s) {
+  switch (s.type) {
+    case FieldKind::I32: return k.format == ConfigFormat::Integer && s.i == v.i;
+    case FieldKind::U32: return k.format == ConfigFormat::Integer && s.u == static_cast<uint32_t>(v.i);
+    case FieldKind::F64:
+      return k.format == ConfigFormat::Double ? s.d == v.d : s.d == static_cast<double>(v.i);
+    case FieldKind::Text: return k.format == ConfigFormat::Text && s.text == v.text;
+    case FieldKind::None: break;
+  }
+  return false;
+}
+
 // Load of one port from values read before.  See ConfigList.h for the order
 // of the steps.
 class PortLoad {
@@ -261,13 +274,15 @@ class PortLoad {
         facts_(factsOf(applet)),
         values_(values), before_(keys_.count), state_(keys_.count, 0) {}
 
-  void run() {
-    // The keys that decide which other setters are in force come first.
+  // The keys that decide which other setters are in force.
+  void applyFirst() {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (inSection(k, port_) && k.load == ConfigLoad::ApplyFirst) apply(i);
     }
+  }
 
+  void run() {
     // Values now held, to put back what the hardware does not take (also
     // those of the grouped rows whose setters only act on a change).
     for (size_t i = 0; i < keys_.count; ++i) {
@@ -283,12 +298,17 @@ class PortLoad {
       state_[i] |= kPending;
     }
 
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!inSection(k, port_)) continue;
-      if (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly) apply(i);
-      if (k.takenWith != 0 && endsGroup(i)) settleGroup(i);
+    // Apply pass, then the refused keys again while that takes more of them.
+    std::vector<uint8_t> round(keys_.count, 1);
+    applyRound(round);
+    for (size_t refused = refusedRows(round); refused > 0;) {
+      prepareRound(round);
+      applyRound(round);
+      const size_t now = refusedRows(round);
+      if (now >= refused) break;
+      refused = now;
     }
+
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (k.load == ConfigLoad::Finish) {
@@ -312,6 +332,7 @@ class PortLoad {
  private:
   static constexpr uint8_t kPending = 1;  // stored by the read pass, setter not run yet
   static constexpr uint8_t kRefused = 2;  // its setter refused the file's value
+  static constexpr uint8_t kShut = 4;     // refused as a row of the interface not in force
 
   static TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
     const AppletTables* tables = applet.definition().tables;
@@ -324,6 +345,11 @@ class PortLoad {
   bool stores(size_t i) const {
     const ConfigKey& k = keys_.rows[i];
     return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) && field(i).present();
+  }
+
+  bool applied(size_t i) const {
+    const ConfigKey& k = keys_.rows[i];
+    return inSection(k, port_) && (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
   }
 
   // Whether Read rows depend on this row's setter.
@@ -356,14 +382,24 @@ class PortLoad {
     return withinDescription(context_, port_, k.id, k, values_[i]);
   }
 
-  // Runs a setter without letting a code out.  A setter whose refusal must
-  // be known (it takes other rows' values into effect, or its row belongs to
-  // a group) reports it through its code, which is caught here; every other
-  // setter is called with throwOnError false.  Answers whether the value was
-  // taken, as far as known.
+  // Runs a setter without letting a code out; a row of the interface not in
+  // force that names a driver runs with its setter opened by it.  A setter
+  // whose refusal must be known is told to raise, and its code is caught
+  // here; a setter called without `needVerdict` is told not to raise.
+  // Answers whether the value was taken, as far as known.
   bool callSetter(size_t i, ParamValue value, bool needVerdict) {
     const ParameterDef* def = parameterOf(applet_, i);
     if (def == nullptr || def->set == nullptr) return false;
+    const ClosedRowDriver drive = closed(i) ? keys_.rows[i].drive : nullptr;
+    struct Opened {
+      ClosedRowDriver drive;
+      HandlerContext& context;
+      int port;
+      ~Opened() {
+        if (drive != nullptr) drive(context, port, false);
+      }
+    } opened{drive, context_, port_};
+    if (drive != nullptr) drive(context_, port_, true);
     if (!needVerdict) {
       def->set(context_, port_, value, false);
       return true;
@@ -397,9 +433,7 @@ class PortLoad {
   }
 
   bool inGroup(size_t i, int32_t group) const {
-    const ConfigKey& k = keys_.rows[i];
-    return k.takenWith == group && inSection(k, port_) &&
-           (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
+    return keys_.rows[i].takenWith == group && applied(i);
   }
 
   // After the last row of a group: when one of its values was refused, all
@@ -410,7 +444,10 @@ class PortLoad {
   // stored values go back first, so each setter checks and computes with
   // earlier values only; a row whose setter acts on a change (the trigger
   // mode and state) is put back by its setter, which makes the change back
-  // from the value it took.
+  // from the value it took.  A row given to its setter only on a change maps
+  // its value onto rows of its group: putting those back undoes the mapping,
+  // and its own setter does not run again (mapping the value put back would
+  // be no undo).
   void settleGroup(size_t last) {
     const int32_t group = keys_.rows[last].takenWith;
     if (!groupRefused(group)) return;
@@ -421,7 +458,8 @@ class PortLoad {
       if (consumer(j)) restoreConsumed(keys_.rows[j].id);
     }
     for (size_t j = last + 1; j-- > 0;) {
-      if (inGroup(j, group) && field(j).present()) callSetter(j, snapshotParam(before_[j]), false);
+      if (!inGroup(j, group) || !field(j).present() || keys_.rows[j].onChangeOnly) continue;
+      callSetter(j, snapshotParam(before_[j]), false);
     }
   }
 
@@ -431,9 +469,17 @@ class PortLoad {
     return false;
   }
 
+  // A row given to its setter only on a change, whose value the file leaves
+  // as it was.
+  bool unchanged(size_t i) const {
+    const ConfigKey& k = keys_.rows[i];
+    return k.onChangeOnly && values_[i].number && sameAsKept(k, values_[i], before_[i]);
+  }
+
   // Apply step of one key.  Once a row of a group is refused, the group goes
-  // back whole: its later rows are not applied.  A refusal of a closed row
-  // (`closed`) is no refusal of its group.
+  // back whole: its later rows are not applied.  A refusal of a row of the
+  // interface not in force (`closed`, without a driver) is no refusal of its
+  // group.
   void apply(size_t i) {
     const ConfigKey& k = keys_.rows[i];
     if (state_[i] & kPending) {
@@ -448,16 +494,73 @@ class PortLoad {
       state_[i] |= kRefused;
       return;
     }
-    const bool usedByOthers = consumer(i);
-    const bool taken =
-        acceptable(i) && callSetter(i, toParam(k, values_[i]), usedByOthers || grouped);
-    if (usedByOthers) settleConsumed(k.id, taken);
+    if (closed(i) && k.drive == nullptr) {
+      // Refused whatever the file holds; its group's other rows are still
+      // taken.  Its setter is not asked for a verdict: the answer is known.
+      if (acceptable(i)) callSetter(i, toParam(k, values_[i]), false);
+      if (consumer(i)) settleConsumed(k.id, false);
+      state_[i] |= kRefused | kShut;
+      return;
+    }
+    if (unchanged(i)) return;  // the field holds the file's value already
+    const bool taken = acceptable(i) && callSetter(i, toParam(k, values_[i]), true);
+    if (consumer(i)) settleConsumed(k.id, taken);
     if (!taken) {
       state_[i] |= kRefused;
-      // A row of the interface not in force is refused whatever the file
-      // holds; its group's other rows are still taken.
-      if (grouped && !closed(i)) refusedGroups_.push_back(k.takenWith);
+      if (grouped) refusedGroups_.push_back(k.takenWith);
     }
+  }
+
+  // One round over the rows marked in `round`, in table order.
+  void applyRound(const std::vector<uint8_t>& round) {
+    refusedGroups_.clear();
+    for (size_t i = 0; i < keys_.count; ++i) {
+      if (!round[i] || !applied(i)) continue;
+      apply(i);
+      if (keys_.rows[i].takenWith != 0 && endsGroup(i)) settleGroup(i);
+    }
+  }
+
+  // Rows the last round left refused (a row of the interface not in force
+  // is no refusal).
+  size_t refusedRows(const std::vector<uint8_t>& round) const {
+    size_t n = 0;
+    for (size_t i = 0; i < keys_.count; ++i)
+      if (round[i] && applied(i) && (state_[i] & (kRefused | kShut)) == kRefused) ++n;
+    return n;
+  }
+
+  // Marks the refused rows and every row of their groups for another round,
+  // and stores their values (and those read for their setters) again, as the
+  // read pass did.
+  void prepareRound(std::vector<uint8_t>& round) {
+    std::vector<uint8_t> next(keys_.count, 0);
+    for (size_t i = 0; i < keys_.count; ++i) {
+      if (!round[i] || !applied(i) || (state_[i] & (kRefused | kShut)) != kRefused) continue;
+      next[i] = 1;
+      const int32_t group = keys_.rows[i].takenWith;
+      if (group == 0) continue;
+      for (size_t j = 0; j < keys_.count; ++j)
+        if (inGroup(j, group)) next[j] = 1;
+    }
+    for (size_t i = 0; i < keys_.count; ++i) {
+      if (!next[i]) continue;
+      state_[i] = 0;
+      store(i);
+      if (!consumer(i)) continue;
+      for (size_t r = 0; r < keys_.count; ++r) {
+        const ConfigKey& k = keys_.rows[r];
+        if (k.load == ConfigLoad::Read && k.appliedBy == keys_.rows[i].id && inSection(k, port_))
+          store(r);
+      }
+    }
+    round.swap(next);
+  }
+
+  void store(size_t i) {
+    if (!inSection(keys_.rows[i], port_) || !stores(i) || !acceptable(i)) return;
+    storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
+    state_[i] |= kPending;
   }
 
   FgQeWrapperImpl& applet_;
@@ -467,7 +570,7 @@ class PortLoad {
   TableRef<ConfigRowFacts> facts_;
   const FileValue* values_;
   std::vector<FieldSnapshot> before_;
-  std::vector<uint8_t> state_;  // kPending, kRefused
+  std::vector<uint8_t> state_;  // kPending, kRefused, kShut
   std::vector<int32_t> refusedGroups_;  // groups with a refused row
 };
 
@@ -508,10 +611,12 @@ bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
       if (!readValue(k, parser, port, row[i])) return false;
     }
   }
-  for (int port = 0; port < ports; ++port) {
-    PortLoad load(applet, port, values.data() + static_cast<size_t>(port) * keys.count);
-    load.run();
-  }
+  std::vector<PortLoad> loads;
+  loads.reserve(static_cast<size_t>(ports));
+  for (int port = 0; port < ports; ++port)
+    loads.emplace_back(applet, port, values.data() + static_cast<size_t>(port) * keys.count);
+  for (PortLoad& load : loads) load.applyFirst();
+  for (PortLoad& load : loads) load.run();
   return true;
 }
 

@@ -18,8 +18,11 @@
 //      with false, nothing applied.  A number is read from the whole value:
 //      one with anything but white space around it ("2048px", "2,5"), or an
 //      empty value, is refused like a value its setter refuses (below).
+//   1. the ApplyFirst keys (the trigger legacy mode) of every port go through
+//      their setters, port 0 first, before any other key of any port: a
+//      switch may reset values that both ports share (the trigger input's
+//      debounce), which a port loaded before it would otherwise lose.
 // Then per camera port, port 0 completely before port 1:
-//   1. the ApplyFirst keys (the trigger legacy mode) go through their setters;
 //   2. the values now held are kept, to put back what is refused;
 //   3. read pass: every Read/ReadApply key is stored in the value block
 //      without a setter, so that the setters of the apply pass see the file's
@@ -30,8 +33,15 @@
 //   4. every other ApplyOnly/ReadApply key goes through its setter, in table
 //      order, without raising (a text the format cannot carry is refused
 //      without calling it);
-//   5. the Finish rows (the shading apply) run;
-//   6. the access of a parameter that a loaded value unlocks follows it.
+//   5. the keys refused in step 4 (with their groups, below) are stored and
+//      given to their setters again, in table order, once all other keys of
+//      the port are in: a setter checks its value against others that the
+//      file sets after it (a trigger rate against the pulse widths the design
+//      still holds), so a value the saved object took can be refused the
+//      first time.  This repeats while a round takes more keys than the one
+//      before; what is still refused then is put back for good;
+//   6. the Finish rows (the shading apply) run;
+//   7. the access of a parameter that a loaded value unlocks follows it.
 // A value that its setter refuses is put back to what the field held after
 // step 1, so no getter reports a value the hardware never took.
 //
@@ -52,7 +62,15 @@
 // whatever their values; a file saved in the other interface holds values for
 // them all the same.  Such a refusal puts the row's value back, as any
 // refusal does, but is no refusal of the row's group: the group's rows that
-// serve both interfaces (the trigger rate) are taken.
+// serve both interfaces (the trigger rate) are taken.  Where the interface in
+// force works through the closed one (the legacy parameters are mapped onto
+// the new ones, which then hold the state the hardware runs), the closed rows
+// name a driver (`drivenWhileClosed`): the load applies them through it as
+// the interface's own mapping does, so the file's values of the hardware
+// state come back, and gives the mapped rows (`appliedOnChange`) to their
+// setters only where the file changes their values: the mapping of an
+// unchanged value is already in force, in the values the file holds for the
+// closed rows, and doing it again would undo what the switch reset.
 //
 // Values that the read pass stored for a setter that another row runs (the
 // LUT processing values for the LUT type) are put back when that setter
@@ -60,6 +78,13 @@
 // mode, normalisation value and dead-pixel threshold) stay as the file gave
 // them even when the closing step fails: a file with a good gray image and a
 // missing black one keeps both names, and the next apply takes them.
+//
+// While a load runs, the applet object says so
+// (HandlerContext::loadingConfiguration): a setter whose check depends on
+// the order in which values were set (an exposure checked against the period
+// held at the time, which a later period may undercut) checks a loaded value
+// against the bound that no order of sets can pass, so a state the setters
+// took loads back.
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
@@ -92,6 +117,11 @@ enum class ConfigLoad : uint8_t {
   SaveOnly,    // saved (usually from its getter), never read: a file without it loads
 };
 
+// Opens (true) or closes again (false) the setters of a port's rows that an
+// interface switch leaves out of force, as the interface in force does while
+// it maps its own values onto them.
+using ClosedRowDriver = void (*)(HandlerContext& applet, int port, bool open);
+
 struct ConfigKey {
   const char* key = nullptr;  // the parameter's name, as written in the file
   int32_t id = 0;             // the parameter: its row in the parameter table
@@ -115,6 +145,13 @@ struct ConfigKey {
   // row's setter refuses every value: its interface is not in force.
   int32_t closedBy = 0;
   int32_t closedAt = 0;
+  // While closed, the load applies the row through this driver (null: the
+  // row is refused, its value put back).
+  ClosedRowDriver drive = nullptr;
+  // The load gives the row to its setter only when the file's value differs
+  // from the value held before the load (its setter maps the value onto
+  // other rows, whose values the file holds itself).
+  bool onChangeOnly = false;
 };
 
 // --- row builders
@@ -170,6 +207,17 @@ constexpr ConfigKey takenWith(ConfigKey k, int32_t group) {
 constexpr ConfigKey closedWhile(ConfigKey k, int32_t switchId, int32_t value) {
   k.closedBy = switchId;
   k.closedAt = value;
+  return k;
+}
+// While closed by its switch, applied through `driver` as the interface in
+// force applies it.
+constexpr ConfigKey drivenWhileClosed(ConfigKey k, ClosedRowDriver driver) {
+  k.drive = driver;
+  return k;
+}
+// Given to its setter only when the file changes its value.
+constexpr ConfigKey appliedOnChange(ConfigKey k) {
+  k.onChangeOnly = true;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

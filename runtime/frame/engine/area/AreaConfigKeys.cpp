@@ -4,6 +4,7 @@
 #include "frame/engine/area/WhiteBalanceOrder.h"
 #include "profile/AppletProfile.h"
 #include "params/ParameterIds.h"
+#include "params/Trigger.h"
 
 namespace qx {
 namespace area {
@@ -170,16 +171,21 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
                        {FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE});
   // In the legacy interface every setter here refuses, except those of the
   // rate and the input's source and polarity, which serve both interfaces.
+  // There the legacy parameters are mapped onto these, which then hold the
+  // state the hardware runs: a load gives them the file's values as the
+  // mapping does.
   for (ConfigKey& row : rows)
     if (row.id != FG_TRIGGER_FRAMESPERSECOND && row.id != FG_TRIGGERIN_SRC &&
         row.id != FG_TRIGGERIN_POLARITY)
-      row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 1);
+      row = drivenWhileClosed(closedWhile(row, FG_TRIGGER_LEGACY_MODE, 1), driveNewTriggerParameters);
   return rows;
 }
 
 // The trigger mode maps exsync and flash onto the outputs and the camera
-// control lines with the stored switches, polarities and line choices.  In
-// the new trigger interface every legacy setter refuses.
+// control lines with the stored switches, polarities and line choices: those
+// rows, and the new trigger rows they map onto (the mode, state, queue and
+// selects), are taken together.  In the new trigger interface every legacy
+// setter refuses.
 std::vector<ConfigKey> legacyTriggerConfigKeys() {
   std::vector<ConfigKey> rows = takenTogether(
       std::vector<ConfigKey>{
@@ -199,11 +205,15 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
           QX_CONFIG_KEY(FG_CCSEL3, kInt),
           QX_CONFIG_KEY(FG_DIGIO_OUTPUT, kInt),
       },
-      FG_TRIGGERMODE,
+      FG_AREATRIGGERMODE,
       {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXSYNCPOLARITY, FG_FLASH_POLARITY, FG_CCSEL0,
        FG_CCSEL1, FG_CCSEL2, FG_CCSEL3});
+  // A legacy value the file leaves as the object holds it is not mapped
+  // again: the new parameters' values in the file hold its mapping (or the
+  // switch's reset, which is not its mapping).
   for (ConfigKey& row : rows)
-    if (row.load != ConfigLoad::ApplyFirst) row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0);
+    if (row.load != ConfigLoad::ApplyFirst)
+      row = appliedOnChange(closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0));
   return rows;
 }
 
