@@ -52,9 +52,12 @@ bool grabberControlled(int32_t mode) {
   return m != nullptr && m->grabberControlled;
 }
 
-// The longest exposure the stored mode and period allow.
-double exposureLimit(const LineScanValues& v) {
-  if (!grabberControlled(v.lineTriggerMode)) return kMaxExposure;
+// The longest exposure the stored mode and period allow.  A period set
+// after the exposure may undercut it, and a file keeps that state: a
+// configuration load checks the exposure against the longest one any mode
+// and period allow.
+double exposureLimit(const HandlerContext& applet, const LineScanValues& v) {
+  if (!grabberControlled(v.lineTriggerMode) || applet.loadingConfiguration()) return kMaxExposure;
   return v.linePeriode < kMaxExposure ? v.linePeriode : kMaxExposure;
 }
 
@@ -100,7 +103,7 @@ void setLineExposure(HandlerContext& applet, int port, ParamValue value, bool th
   LineScanValues& line = lineValues(applet, port);
   double v = value.d;
   const bool taken =
-      setField(line.lineExposure, v, checkRange(v, kMinTime, exposureLimit(line)), throwOnError,
+      setField(line.lineExposure, v, checkRange(v, kMinTime, exposureLimit(applet, line)), throwOnError,
                [&] { writeDouble(applet, exsyncExposureKey(), port, v); });
   if (taken) updateLineExposureLimit(applet, port);
 }

@@ -152,8 +152,17 @@ void getGenHeight(HandlerContext& applet, int, void* out) { getField(applet.gen(
 void setGenFreq(HandlerContext& applet, int, ParamValue value, bool throwOnError) {
   GenValues& g = applet.gen();
   double f = value.d;
+  // A set takes frequencies from the next whole MHz above 62.5 / accuracy,
+  // while the accuracy's own check takes every accuracy that gives an active
+  // tick (accuracy x frequency >= 62.5): an accuracy lowered after the
+  // frequency leaves a pair that the set's bound would refuse.  A
+  // configuration load checks with the accuracy's bound, so such a pair
+  // loads back.
+  const double minimum = applet.loadingConfiguration()
+                             ? kHalfMaxFrequency / static_cast<double>(g.genAccuracy)
+                             : genFreqMinimum(g.genAccuracy);
   // Not-a-number passes these comparisons and is refused by the tick check.
-  int rc = (f < genFreqMinimum(g.genAccuracy) || f > kGenFrequencyMax) ? kErrRange : kOk;
+  int rc = (f < minimum || f > kGenFrequencyMax) ? kErrRange : kOk;
   if (setField(g.genFreq, f, rc, throwOnError, [&] { writeTicks(applet, g.genAccuracy, f); }))
     updateGenAccuracyLimit(applet);
 }
