@@ -355,17 +355,26 @@ std::string disorderedLimits(const frametest::Exports& x, void** cell, int ports
   return out;
 }
 
-// Trigger states of the last port, each reached by sets from a fresh object:
-// a camera-control line fixed at GND while running, then stopped at once (the
-// select is saved, the line rests at the level it gives); the legacy
-// interface in grabber control at a rate of its own (the rate serves both
-// interfaces, and the file holds the new interface's values beside the
-// legacy ones).  Right after the switch into the legacy interface the pulse
-// widths are the switch's reset values, not what its reset exposure maps to
-// (a load maps it), so the legacy state sets the exposure.
+// States reached by sets from a fresh object, each set on the last port
+// unless it names one: a camera-control line fixed at GND while running, then
+// stopped at once (the select is saved, the line rests at the level it
+// gives); the legacy interface in grabber control at a rate of its own (the
+// rate serves both interfaces, and the file holds the new interface's values
+// beside the legacy ones).  The others are states whose values a load once
+// lost, because the file gives them in an order in which a setter refuses
+// one: a rate checked against the pulse widths the design still holds, an
+// exposure checked against the period, a frequency checked against the
+// accuracy set after it; the legacy switch, whose reset values are no
+// legacy value's mapping, and a divider its reset could not put back; one
+// port's switch resetting the debounce both ports share.
+struct RoundTripSet {
+  int id;
+  double value;
+  int port = -1;  // -1: the last port
+};
 struct TriggerRoundTrip {
   const char* what;
-  std::vector<IdValue> sets;
+  std::vector<RoundTripSet> sets;
 };
 const TriggerRoundTrip kTriggerRoundTrips[] = {
     {"camera-control line 2 at GND while running, then Async Stop",
@@ -373,6 +382,23 @@ const TriggerRoundTrip kTriggerRoundTrips[] = {
     {"legacy, grabber controlled at 100 Hz",
      {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXPOSURE, 4000},
       {FG_TRIGGER_FRAMESPERSECOND, 100.0}}},
+    {"a rate above what the start-up pulse width allows, after a shorter width",
+     {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100.0}, {FG_TRIGGER_FRAMESPERSECOND, 1000.0}}},
+    {"legacy, a rate above what the reset exposure allows, after a shorter exposure",
+     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXPOSURE, 100},
+      {FG_TRIGGER_FRAMESPERSECOND, 1000.0}}},
+    {"a line period below the exposure", {{FG_LINEPERIODE, 10.0}}},
+    {"legacy, a divider the switch could not reset, async trigger at 1000 Hz",
+     {{FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 7}, {FG_TRIGGER_PULSEFORMGEN0_DELAY, 500000.0},
+      {FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGER_FRAMESPERSECOND, 1000.0}, {FG_EXSYNCON, 1},
+      {FG_TRIGGERMODE, 2}}},
+    {"legacy on port 1, the shared debounce set through port 0",
+     {{FG_TRIGGER_LEGACY_MODE, 1, 1}, {FG_TRIGGERIN_DEBOUNCE, 2.0, 0}}},
+    {"a generator frequency, then an accuracy below its set bound",
+     {{FG_GEN_FREQ, 3.75}, {FG_GEN_ACCURACY, 17}}},
+    {"legacy, right after the switch", {{FG_TRIGGER_LEGACY_MODE, 1}}},
+    {"legacy, free run after async trigger",
+     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 2}, {FG_EXPOSURE, 4000}, {FG_TRIGGERMODE, 0}}},
 };
 
 // A state reached by ordinary sets is saved, and a fresh object that loads
@@ -417,14 +443,16 @@ TEST_P(ConfigSuite, AStateReachedBySetsLoadsBackAsSaved) {
 
   for (const TriggerRoundTrip& state : kTriggerRoundTrips) {
     bool offered = true;
-    for (const IdValue& set : state.sets) offered = offered && probe.keyOf(set.id) != nullptr;
-    if (!offered) continue;  // no such trigger interface
+    for (const RoundTripSet& set : state.sets)
+      offered = offered && probe.keyOf(set.id) != nullptr && set.port < applet().ports;
+    if (!offered) continue;  // no such parameter or port
     SCOPED_TRACE(state.what);
     boardsim::clearLog();
     void** object = open();
     ASSERT_NE(nullptr, *object);
-    for (const IdValue& set : state.sets)
-      ASSERT_EQ(0, setNumber(object, set.id, set.value, lastPort())) << row(set.id)->name;
+    for (const RoundTripSet& set : state.sets)
+      ASSERT_EQ(0, setNumber(object, set.id, set.value, set.port < 0 ? lastPort() : set.port))
+          << row(set.id)->name;
     const std::string file = probe.file("trigger.qcf");
     ASSERT_EQ(0, x().Fg_saveConfig(object, file.c_str()));
     const Held was = holding(x(), object, applet());
