@@ -375,6 +375,8 @@ class GenICamSuite : public AppletSuite {};
 class ShadingSuite : public AppletSuite {};
 class ConformanceSuite : public AppletSuite {};
 class RegionSuite : public AppletSuite {};
+// Random states saved and loaded back (RoundTripSuite.cpp).
+class RoundTripSuite : public AppletSuite {};
 // Byte-plane shading (the record's bytePlanes); skipped for other forms.
 class BytePlaneShadingSuite : public AppletSuite {
  protected:
@@ -468,6 +470,7 @@ std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info
   QX_INSTANTIATE_APPLET_SUITE_(ShadingSuite, record);       \
   QX_INSTANTIATE_APPLET_SUITE_(ConformanceSuite, record);   \
   QX_INSTANTIATE_APPLET_SUITE_(RegionSuite, record);        \
+  QX_INSTANTIATE_APPLET_SUITE_(RoundTripSuite, record);     \
   QX_INSTANTIATE_APPLET_SUITE_(BytePlaneShadingSuite, record)
 
 #endif
