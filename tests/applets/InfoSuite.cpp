@@ -1,11 +1,13 @@
 // Every applet's answers to the exported Info function, mostly without an
 // applet object.
 #include <cstring>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "AppletSuite.h"
+#include "profile/EnumTables.h"
 
 namespace qx {
 extern const unsigned char kHapImage[];
@@ -128,6 +130,61 @@ TEST_P(InfoSuite, InfoNamesEveryConstant) {
   EXPECT_EQ(-2070, x().Info(4352, 0, 0, const_cast<char*>("fg_on"), nullptr));
   EXPECT_EQ(-2070, x().Info(4352, 0, 0, nullptr, nullptr));
   EXPECT_EQ(1, x().Info(4352, 0, 0, const_cast<char*>("FG_ON"), nullptr));
+}
+
+// Every constant a value table names answers the value the table gives it:
+// each one the Info table holds, and each entry of the enumerations both
+// ports describe (the entry's own value, which Info answers too).
+TEST_P(InfoSuite, EveryConstantAnswersItsTableValue) {
+  using namespace qx;
+  std::map<std::string, int32_t> tableValues;
+  for (const EnumTable* table :
+       {&formatTable, &camTypeTable, &yesNoTable, &bitAlignmentTable, &genSourceTable,
+        &onOffTable, &lutTypeTable, &lutImplementationTable, &bayerInitTable,
+        &gainCorrectionModeTable, &applyTable, &areaTriggerModeTable, &triggerStateTable,
+        &triggerInSrcTable, &activeLevelTable, &busyTable, &triggerCcSelectTable,
+        &triggerOutSelectTable, &pulseGenTable, &triggerModeTable, &lowHighTable, &ccSelTable,
+        &port1AreaTriggerModeTable}) {
+    for (int i = 0; i < table->count; ++i) {
+      const EnumValueTable& e = table->at(i);
+      const auto value = static_cast<int32_t>(e.value);
+      // A name two tables share has one value.
+      EXPECT_EQ(value, tableValues.emplace(e.constName, value).first->second) << e.constName;
+    }
+  }
+  auto answer = [&](const char* name) { return x().Info(4352, 0, 0, const_cast<char*>(name), nullptr); };
+  size_t known = 0;
+  for (const InfoConstant& c : applet().info().constants) {
+    auto it = tableValues.find(c.name);
+    if (it == tableValues.end()) continue;
+    ++known;
+    EXPECT_EQ(it->second, c.value) << c.name;
+    EXPECT_EQ(it->second, answer(c.name)) << c.name;
+  }
+  EXPECT_GT(known, 0u);
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  size_t entries = 0;
+  for (int port = 0; port < applet().ports; ++port) {
+    std::vector<const ParameterInfoNode*> parameters;
+    collectTreeNodes(x().Fg_getParameterInfo(cell, port), nullptr, &parameters);
+    for (const ParameterInfoNode* node : parameters) {
+      if (node->kind != PI_ENUM) continue;
+      const ParameterInfoEnumData& e = node->data.enumeration;
+      for (int32_t i = 0; i < e.entryCount; ++i) {
+        const char* name = e.entryConstNames[i];
+        if (name == nullptr) continue;
+        SCOPED_TRACE(std::string(node->name) + " port " + std::to_string(port) + ": " + name);
+        ++entries;
+        EXPECT_EQ(e.entryValues[i], answer(name));
+        auto it = tableValues.find(name);
+        if (it != tableValues.end()) {
+          EXPECT_EQ(it->second, e.entryValues[i]);
+        }
+      }
+    }
+  }
+  EXPECT_GT(entries, 0u);
 }
 
 }  // namespace

@@ -157,13 +157,16 @@ TEST_P(ParameterSuite, NamesIndexesAndCountsFollowTheRegistry) {
     EXPECT_EQ(n.id, x().Fg_getParameterIdByName(cell, n.name)) << n.name;
 }
 
-// The last error after every lookup and allocation export: a success stores
-// 0, a failure its own code, and the parameter count and the description tree
+// The last error after every lookup, allocation and configuration file
+// export: a success stores 0, a failure its own code (a configuration file
+// that is not there -5000), and the parameter count and the description tree
 // leave it as it was.  Before each call the last error holds a code none of
 // them stores (a forwarded call the host refused).
-TEST_P(ParameterSuite, LookupsAndAllocationsStoreTheirOwnLastError) {
+TEST_P(ParameterSuite, LookupsAllocationsAndConfigurationFilesStoreTheirOwnLastError) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const std::string saved = dir.file("saved.qcf");
   constexpr int kSeed = -4242;
   constexpr int kKept = 1;  // the call leaves the last error alone
   const int count = x().Fg_getNrOfParameter(cell);
@@ -229,6 +232,14 @@ TEST_P(ParameterSuite, LookupsAndAllocationsStoreTheirOwnLastError) {
       {"Fg_getParameterInfo 4",
        [&] { return std::string(x().Fg_getParameterInfo(cell, 4) != nullptr ? "tree" : "none"); },
        "none", kKept},
+      {"Fg_saveConfig", [&] { return number(x().Fg_saveConfig(cell, saved.c_str())); }, "0", 0},
+      {"Fg_saveConfig without the extension",
+       [&] { return number(x().Fg_saveConfig(cell, dir.file("saved.txt").c_str())); }, "-5001",
+       -5001},
+      {"Fg_loadConfig", [&] { return number(x().Fg_loadConfig(cell, saved.c_str())); }, "0", 0},
+      {"Fg_loadConfig of a file that is not there",
+       [&] { return number(x().Fg_loadConfig(cell, dir.file("missing.qcf").c_str())); }, "-2076",
+       -5000},
       {"Fg_AllocShading past the last port",
        [&] { return std::string(x().Fg_AllocShading(cell, 0, applet().ports) ? "object" : "none"); },
        "none", -1},

@@ -1,9 +1,9 @@
 // Shading behaviour every applet with shading shares: references without
-// pixels, line values that are not numbers or infinite, an access object
-// whose public fields the application changed, the Bayer pattern when its
-// shading re-apply fails or a configuration load sets it, and unpredictable
-// names of the temporary coefficient images, made once and written through
-// the file that was made.
+// pixels, line values that are not numbers or infinite, the calls that need
+// a taken access, an access object whose public fields the application
+// changed, the Bayer pattern when its shading re-apply fails or a
+// configuration load sets it, and unpredictable names of the temporary
+// coefficient images, made once and written through the file that was made.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,72 @@ TEST_P(ShadingSuite, LineValuesThatAreNotNumbersAreRefusedInfinitiesTaken) {
     EXPECT_NE(pixel(64), pixel(66));
   }
   EXPECT_EQ(0, x().Fg_FreeShading(cell, access));
+}
+
+// Which calls need the access taken: the line calls, the line count and the
+// commit answer -2070 before Shad_GetAccess, after Shad_FreeAccess and once
+// the object is freed, and work while the access is taken; the access is
+// taken once and given back once (only that uploads), can be taken again,
+// and the object can be freed in any state.  Each call stores its answer as
+// the last error.
+TEST_P(ShadingSuite, OnlyATakenAccessReachesTheLines) {
+  if (!applet().shading) GTEST_SKIP() << "no shading";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  void* access = x().Fg_AllocShading(cell, 0, 0);
+  ASSERT_NE(nullptr, access);
+  const int32_t height = static_cast<int32_t*>(access)[1];
+  ASSERT_GT(height, 0);
+  struct Call {
+    const char* what;
+    std::function<int()> call;
+    int inactive, active;  // its answer without and with the access taken
+  };
+  const Call calls[] = {
+      {"Shad_GetMaxLine", [&] { return x().Shad_GetMaxLine(cell, access); }, -2070, height},
+      {"Shad_SetSubValueLine", [&] { return x().Shad_SetSubValueLine(cell, access, 0, 0, 1.0f); },
+       -2070, 0},
+      {"Shad_SetMultValueLine", [&] { return x().Shad_SetMultValueLine(cell, access, 0, 0, 1.0f); },
+       -2070, 0},
+      {"Shad_SetFixedPatternNoiseLine",
+       [&] { return x().Shad_SetFixedPatternNoiseLine(cell, access, 0, 0, 1); }, -2070, 0},
+      {"Shad_WriteActLine", [&] { return x().Shad_WriteActLine(cell, access, 0); }, -2070, 0},
+  };
+  auto expectCall = [&](const std::string& what, int answer, const std::function<int()>& call,
+                        bool uploads) {
+    SCOPED_TRACE(what);
+    const size_t loadsBefore = boardsim::coefficientLoads().size();
+    EXPECT_EQ(answer, call());
+    EXPECT_EQ(answer, x().Fg_getLastErrorNumber(cell));
+    EXPECT_EQ(uploads, boardsim::coefficientLoads().size() != loadsBefore);
+  };
+  auto getAccess = [&] { return x().Shad_GetAccess(cell, access); };
+  auto freeAccess = [&] { return x().Shad_FreeAccess(cell, access); };
+  auto phase = [&](const std::string& name, bool active) {
+    for (const Call& c : calls)
+      expectCall(name + ": " + c.what, active ? c.active : c.inactive, c.call, false);
+  };
+  phase("before Shad_GetAccess", false);
+  expectCall("Shad_FreeAccess before Shad_GetAccess", -2070, freeAccess, false);
+  expectCall("Shad_GetAccess", 0, getAccess, false);
+  phase("taken", true);
+  expectCall("Shad_GetAccess while taken", -2070, getAccess, false);
+  expectCall("Shad_FreeAccess", 0, freeAccess, true);
+  phase("after Shad_FreeAccess", false);
+  expectCall("Shad_FreeAccess again", -2070, freeAccess, false);
+  expectCall("Shad_GetAccess again", 0, getAccess, false);
+  phase("taken again", true);
+  // Dropped while taken: no upload.
+  expectCall("Fg_FreeShading while taken", 0, [&] { return x().Fg_FreeShading(cell, access); },
+             false);
+  phase("freed", false);
+  expectCall("Shad_GetAccess of a freed object", -2070, getAccess, false);
+  expectCall("Shad_FreeAccess of a freed object", -2070, freeAccess, false);
+  // An object never taken is freed too.
+  access = x().Fg_AllocShading(cell, 0, 0);
+  ASSERT_NE(nullptr, access);
+  expectCall("Fg_FreeShading before Shad_GetAccess", 0,
+             [&] { return x().Fg_FreeShading(cell, access); }, false);
 }
 
 // The first bytes of the offset image of the last upload (the first file of

@@ -262,7 +262,24 @@ TEST(GenICamDocumentXml, HostileTextsStayWellFormed) {
   reg.addDouble(c, "nan", "", 0, 1, 0, 7, 1, 1, nullptr, 3, 0);
   ParameterInfoNode* e = reg.addEnum(c, "e", "E'", 1, 7, 1, 1, nullptr, 4, 0);
   reg.setEnumEntry(e, 0, "x", 1, "<entry & 'quote'>");
-  ParameterInfoBuilderXML builder(&reg, {"app\"<&>'\x05", "Korvane"}, 0);
+  // Bytes that are no UTF-8 character: overlong forms, surrogates, values
+  // past the last character, lead bytes of no sequence and sequences cut
+  // short, in a description and in an entry's symbolic name.
+  const char* const notUtf8[] = {
+      "\xC0\x80",         "\xC1\xBF",         "\xE0\x80\x80",         "\xE0\x9F\xBF",
+      "\xF0\x80\x80\x80", "\xF0\x8F\xBF\xBD", "\xED\xA0\x80",         "\xED\xBF\xBF",
+      "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF8\x88\x80\x80\x80", "\xFE\xFF",
+      "\xEF\xBF\xBE",     "\xE2\x82",         "\xE2\x82x",             "\x80\xBF",
+  };
+  const int bad = static_cast<int>(sizeof notUtf8 / sizeof notUtf8[0]);
+  ParameterInfoNode* symbols = reg.addEnum(c, "symbols", "SYMBOLS", bad, 7, 1, 1, nullptr, 5, 0);
+  for (int i = 0; i < bad; ++i) {
+    const std::string text = "t" + std::to_string(i) + notUtf8[i] + "|";
+    reg.addInteger(c, text.c_str(), ("BAD" + std::to_string(i)).c_str(), 0, 1, 1, 7, 1, 1,
+                   nullptr, 100 + i, 0);
+    ASSERT_EQ(0, reg.setEnumEntry(symbols, i, "s", i, text.c_str()));
+  }
+  ParameterInfoBuilderXML builder(&reg, {"app\"<&>'\x05\xC0\x80", "Korvane\xED\xA0\x80"}, 0);
   std::string xml;
   ASSERT_EQ(builder.build(xml), 0);
   checkWellFormedAndResolved(xml);

@@ -206,6 +206,35 @@ TEST(GenICamXml, EscapingAndNameRules) {
       {"\xC3\xA4rger \xE2\x82\xAC", "\xC3\xA4rger \xE2\x82\xAC"},  // valid UTF-8 kept
       {"bad\xFF\xC3(", "bad?" "?("},
       {"\xED\xA0\x80", "???"},  // an encoded surrogate is no character
+      // Overlong forms: each byte refused on its own.
+      {"\xC0\x80", "??"},
+      {"\xC1\xBF", "??"},
+      {"\xE0\x80\x80", "???"},
+      {"\xE0\x9F\xBF", "???"},
+      {"\xF0\x80\x80\x80", "????"},
+      {"\xF0\x8F\xBF\xBF", "????"},
+      {"\xF0\x8F\xBF\xBD", "????"},
+      // The shortest forms at each length are kept.
+      {"\xC2\x80|\xDF\xBF", "\xC2\x80|\xDF\xBF"},
+      {"\xE0\xA0\x80|\xEF\xBF\xBD", "\xE0\xA0\x80|\xEF\xBF\xBD"},
+      {"\xF0\x90\x80\x80|\xF4\x8F\xBF\xBF", "\xF0\x90\x80\x80|\xF4\x8F\xBF\xBF"},
+      // Surrogates at both ends, and the characters just outside them.
+      {"\xED\xBF\xBF", "???"},
+      {"\xED\x9F\xBF|\xEE\x80\x80", "\xED\x9F\xBF|\xEE\x80\x80"},
+      // Past the last character, and lead bytes that start no sequence.
+      {"\xF4\x90\x80\x80", "????"},
+      {"\xF5\x80\x80\x80", "????"},
+      {"\xF8\x88\x80\x80\x80", "?????"},
+      {"\xFE\xFF", "??"},
+      // The two non-characters XML leaves out.
+      {"\xEF\xBF\xBE|\xEF\xBF\xBF", "???|???"},
+      // Sequences cut short by the end of the text or by another character.
+      {"\xC3", "?"},
+      {"\xE2\x82", "??"},
+      {"\xF0\x9F\x98", "???"},
+      {"\xE2\x82x", "??x"},
+      {"\xF0\x9F<", "??&lt;"},
+      {"\x80\xBF", "??"},  // continuation bytes without a lead
   };
   for (const auto& e : escapes) EXPECT_EQ(ParameterInfoBuilderXML::escapeXml(e.in), e.out) << e.in;
   EXPECT_EQ(ParameterInfoBuilderXML::escapeXml(nullptr), "");

@@ -33,49 +33,84 @@ TEST(EnumTable, ComparesLowThirtyTwoBitsInTableOrder) {
   EXPECT_EQ(empty.find(5), -1);
 }
 
+// A record as a table holds it: value and constant name.
+struct Record {
+  int64_t value;
+  const char* constName;
+};
+
 struct TableCase {
   const char* name;
   const EnumTable* table;
-  std::vector<int64_t> values;  // in table order
+  std::vector<Record> records;  // in table order
 };
 
 std::vector<TableCase> tableCases() {
   return {
-      {"format", &formatTable, {2}},
-      {"camType", &camTypeTable, {8, 10, 12, 14, 16, 108, 110, 112}},
-      {"yesNo", &yesNoTable, {1, 0}},
-      {"bitAlignment", &bitAlignmentTable, {1, 0}},
-      {"genSource", &genSourceTable, {0, 1}},
-      {"onOff", &onOffTable, {1, 0}},
-      {"lutType", &lutTypeTable, {3, 0}},
-      {"lutImplementation", &lutImplementationTable, {0, 1}},
-      {"bayerInit", &bayerInitTable, {3, 0, 2, 1}},
-      {"gainCorrectionMode", &gainCorrectionModeTable, {0, 1, 2, 3}},
-      {"apply", &applyTable, {1}},
-      {"areaTriggerMode", &areaTriggerModeTable, {1, 2, 4}},
-      {"triggerState", &triggerStateTable, {0, 1, 2}},
-      {"triggerInSrc", &triggerInSrcTable, {0, 1, 2, 3, 4, 5, 6, 7}},
-      {"activeLevel", &activeLevelTable, {1, 0}},
-      {"busy", &busyTable, {1, 0}},
-      {"triggerCcSelect", &triggerCcSelectTable, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {"triggerOutSelect", &triggerOutSelectTable, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {"pulseGen", &pulseGenTable, {0, 1, 2, 3}},
-      {"triggerMode", &triggerModeTable, {0, 1, 2, 4}},
-      {"lowHigh", &lowHighTable, {0, 1}},
-      {"ccSel", &ccSelTable, {0, 6, 2, 8, 4, 5}},
-      {"port1AreaTriggerMode", &port1AreaTriggerModeTable, {1, 2, 4, 3}},
+      {"format", &formatTable, {{2, "FG_COL24"}}},
+      {"camType", &camTypeTable,
+       {{8, "FG_CL_SINGLETAP_8_BIT"}, {10, "FG_CL_SINGLETAP_10_BIT"},
+        {12, "FG_CL_SINGLETAP_12_BIT"}, {14, "FG_CL_SINGLETAP_14_BIT"},
+        {16, "FG_CL_SINGLETAP_16_BIT"}, {108, "FG_CL_DUALTAP_8_BIT"},
+        {110, "FG_CL_DUALTAP_10_BIT"}, {112, "FG_CL_DUALTAP_12_BIT"}}},
+      {"yesNo", &yesNoTable, {{1, "FG_YES"}, {0, "FG_NO"}}},
+      {"bitAlignment", &bitAlignmentTable, {{1, "FG_LEFT_ALIGNED"}, {0, "FG_RIGHT_ALIGNED"}}},
+      {"genSource", &genSourceTable, {{0, "FG_CAMPORT"}, {1, "FG_GENERATOR"}}},
+      {"onOff", &onOffTable, {{1, "FG_ON"}, {0, "FG_OFF"}}},
+      {"lutType", &lutTypeTable, {{3, "LUT_TYPE_PROCESSING"}, {0, "LUT_TYPE_CUSTOM"}}},
+      {"lutImplementation", &lutImplementationTable,
+       {{0, "LUT_IMPLEMENTATION_FULL_LUT"}, {1, "LUT_IMPLEMENTATION_KNEELUT"}}},
+      {"bayerInit", &bayerInitTable,
+       {{3, "GreenFollowedByRed"}, {0, "GreenFollowedByBlue"}, {2, "RedFollowedByGreen"},
+        {1, "BlueFollowedByGreen"}}},
+      {"gainCorrectionMode", &gainCorrectionModeTable,
+       {{0, "FG_MAX_VALUE"}, {1, "FG_MEAN_VALUE"}, {2, "FG_MAX_RANGE"}, {3, "FG_CUSTOM_VALUE"}}},
+      {"apply", &applyTable, {{1, "FG_APPLY"}}},
+      {"areaTriggerMode", &areaTriggerModeTable,
+       {{1, "ATM_GENERATOR"}, {2, "ATM_EXTERNAL"}, {4, "ATM_SOFTWARE"}}},
+      {"triggerState", &triggerStateTable,
+       {{0, "TS_ACTIVE"}, {1, "TS_ASYNC_STOP"}, {2, "TS_SYNC_STOP"}}},
+      {"triggerInSrc", &triggerInSrcTable,
+       {{0, "TRGINSRC_0"}, {1, "TRGINSRC_1"}, {2, "TRGINSRC_2"}, {3, "TRGINSRC_3"},
+        {4, "TRGINSRC_4"}, {5, "TRGINSRC_5"}, {6, "TRGINSRC_6"}, {7, "TRGINSRC_7"}}},
+      {"activeLevel", &activeLevelTable, {{1, "LOW_ACTIVE"}, {0, "HIGH_ACTIVE"}}},
+      {"busy", &busyTable, {{1, "IS_BUSY"}, {0, "IS_NOT_BUSY"}}},
+      {"triggerCcSelect", &triggerCcSelectTable,
+       {{0, "CC_PULSEGEN0"}, {1, "CC_PULSEGEN1"}, {2, "CC_PULSEGEN2"}, {3, "CC_PULSEGEN3"},
+        {4, "CC_GND"}, {5, "CC_VCC"}, {6, "CC_NOT_PULSEGEN0"}, {7, "CC_NOT_PULSEGEN1"},
+        {8, "CC_NOT_PULSEGEN2"}, {9, "CC_NOT_PULSEGEN3"}, {10, "CC_INPUT_BYPASS"},
+        {11, "CC_NOT_INPUT_BYPASS"}}},
+      {"triggerOutSelect", &triggerOutSelectTable,
+       {{0, "PULSEGEN0"}, {1, "PULSEGEN1"}, {2, "PULSEGEN2"}, {3, "PULSEGEN3"}, {4, "GND"},
+        {5, "VCC"}, {6, "NOT_PULSEGEN0"}, {7, "NOT_PULSEGEN1"}, {8, "NOT_PULSEGEN2"},
+        {9, "NOT_PULSEGEN3"}, {10, "INPUT_BYPASS"}, {11, "NOT_INPUT_BYPASS"}}},
+      {"pulseGen", &pulseGenTable,
+       {{0, "PULSEGEN0"}, {1, "PULSEGEN1"}, {2, "PULSEGEN2"}, {3, "PULSEGEN3"}}},
+      {"triggerMode", &triggerModeTable,
+       {{0, "FREE_RUN"}, {1, "GRABBER_CONTROLLED"}, {2, "ASYNC_TRIGGER"},
+        {4, "ASYNC_SOFTWARE_TRIGGER"}}},
+      {"lowHigh", &lowHighTable, {{0, "FG_LOW"}, {1, "FG_HIGH"}}},
+      {"ccSel", &ccSelTable,
+       {{0, "CC_EXSYNC"}, {6, "CC_NOT_EXSYNC"}, {2, "CC_STROBEPULSE"}, {8, "CC_NOT_STROBEPULSE"},
+        {4, "CC_GND"}, {5, "CC_VCC"}}},
+      {"port1AreaTriggerMode", &port1AreaTriggerModeTable,
+       {{1, "ATM_GENERATOR"}, {2, "ATM_EXTERNAL"}, {4, "ATM_SOFTWARE"}, {3, "ATM_SYNCHRONIZED"}}},
   };
 }
 
+// Every record of every table: its value and constant name in table order,
+// a display name, no constant twice in a table.
 TEST(EnumTables, ValuesInOrderWithNamesAndNoRepeats) {
   for (const TableCase& c : tableCases()) {
-    ASSERT_EQ(c.table->count, static_cast<int>(c.values.size())) << c.name;
+    ASSERT_EQ(c.table->count, static_cast<int>(c.records.size())) << c.name;
     std::set<std::string> constNames;
     for (int i = 0; i < c.table->count; ++i) {
       const EnumValueTable& e = c.table->entries[i];
-      EXPECT_EQ(e.value, c.values[static_cast<size_t>(i)]) << c.name << " row " << i;
+      const Record& r = c.records[static_cast<size_t>(i)];
+      EXPECT_EQ(e.value, r.value) << c.name << " row " << i;
       ASSERT_NE(e.displayName, nullptr);
       ASSERT_NE(e.constName, nullptr);
+      EXPECT_STREQ(r.constName, e.constName) << c.name << " row " << i;
       EXPECT_STRNE(e.displayName, "") << c.name;
       EXPECT_TRUE(constNames.insert(e.constName).second) << c.name << " " << e.constName;
       EXPECT_EQ(c.table->find(static_cast<int32_t>(e.value)), i) << c.name;

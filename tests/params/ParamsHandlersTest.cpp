@@ -115,10 +115,15 @@ TEST_F(Camera, Values) {
 }
 
 TEST_F(Camera, FillLevelAndStatus) {
+  // The fill class on both sides of each boundary; a level read as a
+  // negative number is a large one.
   struct Case { uint32_t overflow, fill; int32_t level, fillClass; } cases[] = {
-      {0, 24, 24, 0}, {0, 49, 49, 1}, {0, 50, 50, 2}, {0, 75, 75, 3}, {1, 10, 100, 3}};
+      {0, 0, 0, 0},   {0, 24, 24, 0}, {0, 25, 25, 1}, {0, 49, 49, 1},
+      {0, 50, 50, 2}, {0, 74, 74, 2}, {0, 75, 75, 3}, {0, 100, 100, 3},
+      {0, 0x80000000u, std::numeric_limits<int32_t>::min(), 3}, {1, 10, 100, 3}};
   boardsim::scriptHostParameter(FG_CAMSTATUS_EXTENDED, 0x1F);
   for (const Case& c : cases) {
+    SCOPED_TRACE("fill level " + std::to_string(c.fill) + ", overflow " + std::to_string(c.overflow));
     boardsim::scriptValue(portPath(0, "Overflow_OverflowOccurred"), boardsim::Value::u(c.overflow));
     boardsim::scriptValue(portPath(0, "Buffer_0_DRAM_A_0_FillLevel"), boardsim::Value::u(c.fill));
     EXPECT_EQ(getInt(FG_FILLLEVEL), c.level);

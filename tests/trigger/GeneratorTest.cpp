@@ -198,6 +198,40 @@ TEST_F(TwoCamera, WidthReachingThePeriodNeedsALargerDownscale) {
   EXPECT_EQ(-2078, setInt(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1));
 }
 
+// A delay or a width that, divided by its generator's downscale, is exactly
+// the trigger period is refused; one just below it is taken.  100 Hz is a
+// period of exactly 10000 us.
+TEST_F(TwoCamera, DelayAndWidthMustStayBelowThePeriod) {
+  const struct Case {
+    int field;  // 2 delay, 3 width (parameter offset within the generator)
+    int downscale;
+    double value;
+    int code;
+  } cases[] = {
+      {3, 1, 10000.0, -2079}, {3, 1, 9999.99, 0}, {2, 1, 10000.0, -2079}, {2, 1, 9999.99, 0},
+      {3, 2, 20000.0, -2079}, {3, 2, 19999.99, 0}, {2, 2, 20000.0, -2079}, {2, 2, 19999.99, 0},
+  };
+  ASSERT_EQ(0, setDouble(FG_TRIGGER_FRAMESPERSECOND, 100.0));
+  for (int g = 0; g < 4; ++g) {
+    const int base = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g;
+    for (const Case& c : cases) {
+      const int id = base + c.field;
+      SCOPED_TRACE("generator " + std::to_string(g) + (c.field == 2 ? " delay " : " width ") +
+                   std::to_string(c.value) + " at downscale " + std::to_string(c.downscale));
+      ASSERT_EQ(0, setInt(base, c.downscale));
+      const double before = getDouble(id);
+      boardsim::clearLog();
+      EXPECT_EQ(c.code, setDouble(id, c.value));
+      if (c.code != 0) {
+        EXPECT_TRUE(designWrites().empty());
+        EXPECT_DOUBLE_EQ(before, getDouble(id));
+      } else {
+        EXPECT_EQ(1u, designWrites().size());
+      }
+    }
+  }
+}
+
 TEST_F(TwoCamera, TimingChecksStaySafeWithBrokenStoredValues) {
   // A zero downscale or a rate that is not a number left in the value block
   // must not be divided by: the checks refuse instead.

@@ -195,6 +195,44 @@ TEST_F(TwoCamera, ExsyncAndFlashAreRoutedThroughTheSelects) {
   EXPECT_EQ(-2070, setInt(FG_TRIGGERCC_SELECT0, 5));
 }
 
+// Every code a legacy signal takes and the code of its inverse: a signal
+// switched on selects its pulse generator (inverted when active low), one
+// switched off rests at its inactive level; the inverse swaps 0 and 6, 1 and
+// 7, 4 and 5.  Lines 0 to 3 carry Exsync, !Exsync, Flash and !Flash; the
+// exsync signal also drives trigger output 1, the flash signal output 0.
+TEST_F(TwoCamera, EveryLegacySignalCodeAndItsInverse) {
+  constexpr int kOn = 1, kOff = 0, kHigh = 1, kLow = 0;
+  const struct Case {
+    const char* what;
+    int onId, polarityId;
+    int on, polarity;
+    int plainLine, inverseLine, output;
+    int32_t plain, inverse;
+  } cases[] = {
+      {"exsync on, high", FG_EXSYNCON, FG_EXSYNCPOLARITY, kOn, kHigh, 0, 1, 1, 0, 6},
+      {"exsync on, low", FG_EXSYNCON, FG_EXSYNCPOLARITY, kOn, kLow, 0, 1, 1, 6, 0},
+      {"exsync off, high", FG_EXSYNCON, FG_EXSYNCPOLARITY, kOff, kHigh, 0, 1, 1, 4, 5},
+      {"exsync off, low", FG_EXSYNCON, FG_EXSYNCPOLARITY, kOff, kLow, 0, 1, 1, 5, 4},
+      {"flash on, high", FG_FLASHON, FG_FLASH_POLARITY, kOn, kHigh, 2, 3, 0, 1, 7},
+      {"flash on, low", FG_FLASHON, FG_FLASH_POLARITY, kOn, kLow, 2, 3, 0, 7, 1},
+      {"flash off, high", FG_FLASHON, FG_FLASH_POLARITY, kOff, kHigh, 2, 3, 0, 4, 5},
+      {"flash off, low", FG_FLASHON, FG_FLASH_POLARITY, kOff, kLow, 2, 3, 0, 5, 4},
+  };
+  for (int port = 0; port < 2; ++port) {
+    ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, port));
+    const int choices[] = {0, 6, 2, 8};  // Exsync, !Exsync, Flash, !Flash
+    for (int line = 0; line < 4; ++line) ASSERT_EQ(0, setInt(FG_CCSEL0 + line, choices[line], port));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " on port " + std::to_string(port));
+      ASSERT_EQ(0, setInt(c.onId, c.on, port));
+      ASSERT_EQ(0, setInt(c.polarityId, c.polarity, port));
+      EXPECT_EQ(c.plain, getInt(FG_TRIGGERCC_SELECT0 + c.plainLine, port));
+      EXPECT_EQ(c.inverse, getInt(FG_TRIGGERCC_SELECT0 + c.inverseLine, port));
+      EXPECT_EQ(c.plain, getInt(FG_TRIGGEROUT_SELECT0 + c.output, port));
+    }
+  }
+}
+
 TEST_F(TwoCamera, TriggerModeDrivesModeQueueAndState) {
   ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1));
   ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 2));  // async external trigger

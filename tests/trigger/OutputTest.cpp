@@ -4,12 +4,15 @@
 namespace triggertest {
 namespace {
 
+// Every select value: its source and whether it is inverted (Vcc and the
+// four inverted generators and the inverted bypass), the same for the
+// camera-control lines and the trigger outputs.
 TEST_F(TwoCamera, SelectValuesEncodeSourceAndPolarity) {
   const struct {
     int value;
     uint64_t source, invert;
-  } cases[] = {{0, 0, 0}, {3, 3, 0}, {4, 5, 0}, {5, 5, 1}, {6, 0, 1},
-               {9, 3, 1}, {10, 4, 0}, {11, 4, 1}};
+  } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0},  {4, 5, 0},  {5, 5, 1},
+               {6, 0, 1}, {7, 1, 1}, {8, 2, 1}, {9, 3, 1}, {10, 4, 0}, {11, 4, 1}};
   for (const auto& c : cases) {
     boardsim::clearLog();
     ASSERT_EQ(0, setInt(FG_TRIGGERCC_SELECT2, c.value, 1));
