@@ -118,7 +118,9 @@ struct PortValues {
   CoefficientPlane shadingGainPlane;    // absent until first use
   bool legacyMappingActive = false;
   // Set by the switch-off of the trigger outputs (constant level), cleared by
-  // a switch-on that wrote every line.
+  // a switch-on that wrote every line.  A start from Sync Stop in generator
+  // mode switches the outputs on only while it is set, and the trigger-output
+  // selects hold their writes back only while it is set in Async Stop.
   bool triggerOutputsParked = false;
 };
 

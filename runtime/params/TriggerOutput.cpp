@@ -53,8 +53,12 @@ void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue 
     checkLine(line, lines);
     newTriggerGate(pv);
     // While asynchronously stopped the outputs rest at constant level; the
-    // value reaches the design when the outputs are switched on again.
-    if (pv.triggerState == TS_ASYNC_STOP) return;
+    // value reaches the design when the outputs are switched on again.  A
+    // start that failed after switching them on leaves them running in
+    // Async Stop: no later switch-on is bound to follow (a start from Sync
+    // Stop in generator mode switches on only resting outputs), so the value
+    // is written at once there.
+    if (pv.triggerState == TS_ASYNC_STOP && pv.triggerOutputsParked) return;
     writeSelect(applet, port, outSelectKey(line), outPolarityKey(line), v);
   });
 }

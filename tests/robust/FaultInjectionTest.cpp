@@ -1,5 +1,7 @@
-// A failing board write inside a parameter set loses nothing, and one inside
-// the start-up steps of the trigger outputs ends only its own step.
+// A failing board write inside a parameter set loses nothing, one inside
+// the start-up steps of the trigger outputs ends only its own step, and after
+// a trigger stop or start that fails part way each line comes to carry its
+// stored select.
 //
 // The cases come from the plug-in itself (QX_ROBUST_PLUGIN names it): every
 // writable parameter of every port, a value it accepts, and each distinct
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "RobustSupport.h"
 
@@ -295,17 +298,37 @@ INSTANTIATE_TEST_SUITE_P(TriggerSteps, FailingStartupStep, ::testing::ValuesIn(g
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingStartupStep);
 
-// ---- a stop of the trigger that fails part way
+// ---- a change of the trigger state that fails part way
 //
-// In generator mode a port goes from Active to Async Stop by switching its
-// outputs to constant level (5 to every select), then holding its generator.
-// When one of those writes fails the port stays Active, with the lines
-// written so far at constant level.  A Sync Stop and a start in generator
-// mode switch the outputs on again only where they rest; each line must then
-// carry its stored select (source and polarity), whichever write failed.
+// Each change runs in generator mode; afterwards a Sync Stop and a start
+// (which switches the outputs on again only where they rest) must leave each
+// line carrying its stored select (source and polarity), whichever write
+// failed.
+// - Stop, Active to Async Stop: the outputs go to constant level (5 to every
+//   select), then the generator is held.  When one of those writes fails the
+//   port stays Active, with the lines written so far at constant level.
+// - Start, Async Stop to Active: the outputs are switched on (every select
+//   written from its stored value), then the generator starts.  When a write
+//   after the switch-on fails the port is back in Async Stop with its outputs
+//   running; every trigger output is then set to a select of another source,
+//   which must reach its line.
 
-std::vector<DesignWrite> gStopWrites;  // Active -> Async Stop, in order
-std::vector<size_t> gStopFaults;       // indexes of the writes to fail
+struct TriggerChange {
+  const char* name;
+  std::vector<int64_t> reach;  // the states set before the change
+  int64_t to;                  // the state the failing change sets
+  bool setOutputs;             // set every trigger output after the failure
+  std::vector<DesignWrite> writes;  // the change's writes from a clean start, in order
+};
+
+struct ChangeFault {
+  const TriggerChange* change;
+  size_t write;  // index into change->writes
+};
+
+TriggerChange gStop = {"stop", {0}, 1, false, {}};
+TriggerChange gStart = {"start", {0, 1}, 0, true, {}};
+std::vector<ChangeFault> gChangeFaults;
 
 robust::Value intValue(int64_t v) {
   robust::Value out;
@@ -317,28 +340,46 @@ int stateId(const frametest::Exports& x, void** cell) {
   return x.Fg_getParameterIdByName(cell, "FG_TRIGGERSTATE");
 }
 
-std::vector<DesignWrite> learnStopWrites(const frametest::Exports& x, int port) {
-  std::vector<DesignWrite> out;
-  void** cell = robust::startObject(x);
-  if (cell == nullptr) return out;
-  const int state = stateId(x, cell);
-  if (state > 0 && robust::setValue(x, cell, state, port, intValue(0)) == 0) {
-    boardsim::clearLog();
-    if (robust::setValue(x, cell, state, port, intValue(1)) == 0) out = designWrites();
-  }
-  robust::freeObject(x, cell);
-  return out;
+// Sets the states in turn; false at the first that is refused.
+bool reachState(const frametest::Exports& x, void** cell, int port,
+                const std::vector<int64_t>& states) {
+  const int id = stateId(x, cell);
+  if (id <= 0) return false;
+  for (int64_t s : states)
+    if (robust::setValue(x, cell, id, port, intValue(s)) != 0) return false;
+  return true;
 }
 
-std::vector<size_t> firstWritesOfEachPath(const std::vector<DesignWrite>& w) {
-  std::vector<size_t> out;
+void learnChangeWrites(const frametest::Exports& x, int port, TriggerChange& change) {
+  change.writes.clear();
+  void** cell = robust::startObject(x);
+  if (cell == nullptr) return;
+  if (reachState(x, cell, port, change.reach)) {
+    boardsim::clearLog();
+    if (robust::setValue(x, cell, stateId(x, cell), port, intValue(change.to)) == 0)
+      change.writes = designWrites();
+  }
+  robust::freeObject(x, cell);
+}
+
+// The first write of each path at or after `from` that the change has not
+// written before (a failure injected on the path hits that very write).
+void addFirstWritesOfEachPath(const TriggerChange& change, size_t from) {
+  const std::vector<DesignWrite>& w = change.writes;
   std::vector<std::string> seen;
   for (size_t i = 0; i < w.size(); ++i) {
     if (std::find(seen.begin(), seen.end(), w[i].path) != seen.end()) continue;
     seen.push_back(w[i].path);
-    out.push_back(i);
+    if (i >= from) gChangeFaults.push_back({&change, i});
   }
-  return out;
+}
+
+// Index of the first write after the last select write (the switch-on), or
+// the end when the change writes no select.
+size_t afterTheSwitchOn(const std::vector<DesignWrite>& w) {
+  size_t on = w.size();
+  while (on > 0 && !isOutputSelect(w[on - 1].path)) --on;
+  return on == 0 ? w.size() : on;
 }
 
 // The design's source code and invert flag of a select value.
@@ -348,16 +389,32 @@ uint64_t selectSource(int64_t v) {
 }
 uint64_t selectInverted(int64_t v) { return (v >= 5 && v <= 9) || v == 11 ? 1 : 0; }
 
-class FailingTriggerStop : public ::testing::TestWithParam<size_t> {
+const std::string kSelect = "_Select_Select";
+
+// The parameter of the select whose source path is `path`
+// (..._CameraControl_SelectN_Select_Select or ..._TriggerOutput_SelectN_Select_Select).
+std::string selectNameOf(const std::string& path) {
+  const bool cc = path.find("_CameraControl_Select") != std::string::npos;
+  const size_t digits = path.rfind("_Select", path.size() - kSelect.size() - 1) + 7;
+  const std::string line = path.substr(digits, path.size() - kSelect.size() - digits);
+  return std::string(cc ? "FG_TRIGGERCC_SELECT" : "FG_TRIGGEROUT_SELECT") + line;
+}
+
+void PrintTo(const ChangeFault& f, std::ostream* os) {
+  *os << f.change->name << " failing " << f.change->writes[f.write].text();
+}
+
+class FailingTriggerChange : public ::testing::TestWithParam<ChangeFault> {
  protected:
   const frametest::Exports& x() { return gPlugin->x(); }
   void TearDown() override { boardsim::clearFailures(); }
 };
 
-TEST_P(FailingTriggerStop, AStartAfterwardsBringsEveryLineBack) {
-  const DesignWrite& failing = gStopWrites[GetParam()];
-  SCOPED_TRACE(gPluginName + " port " + std::to_string(gStepPort) + ", failing " +
-               failing.text());
+TEST_P(FailingTriggerChange, AStartAfterwardsBringsEveryLineBack) {
+  const TriggerChange& change = *GetParam().change;
+  const DesignWrite& failing = change.writes[GetParam().write];
+  SCOPED_TRACE(gPluginName + " port " + std::to_string(gStepPort) + ", " + change.name +
+               " failing " + failing.text());
   robust::freeObject(x(), gCell);
   gCell = nullptr;
   boardsim::reset();
@@ -365,49 +422,56 @@ TEST_P(FailingTriggerStop, AStartAfterwardsBringsEveryLineBack) {
   ASSERT_NE(nullptr, cell);
   const int state = stateId(x(), cell);
   const int port = gStepPort;
-  ASSERT_EQ(0, robust::setValue(x(), cell, state, port, intValue(0)));
+  ASSERT_TRUE(reachState(x(), cell, port, change.reach));
 
   boardsim::failPath(failing.path, kInjected, 1, boardsim::Access::Write);
-  EXPECT_EQ(kInjected, robust::setValue(x(), cell, state, port, intValue(1)));
+  EXPECT_EQ(kInjected, robust::setValue(x(), cell, state, port, intValue(change.to)));
   boardsim::clearFailures();
   robust::Value now;
   ASSERT_TRUE(robust::getValue(x(), cell, state, port, false, &now));
-  EXPECT_EQ(0, now.i) << "the failed stop left the state changed";
+  EXPECT_EQ(change.reach.back(), now.i) << "the failed change left the state changed";
 
-  EXPECT_EQ(0, robust::setValue(x(), cell, state, port, intValue(2)));
-  EXPECT_EQ(0, robust::setValue(x(), cell, state, port, intValue(0)));
-
-  const std::string kSelect = "_Select_Select";
-  for (const DesignWrite& w : gStopWrites) {
+  // The selects as stored now: every trigger output to another source where
+  // the row asks for it.
+  std::vector<std::pair<std::string, int64_t>> selects;
+  for (const DesignWrite& w : change.writes) {
     if (!endsWith(w.path, kSelect)) continue;
-    const bool cc = w.path.find("_CameraControl_Select") != std::string::npos;
-    const size_t digits = w.path.rfind("_Select", w.path.size() - kSelect.size() - 1) + 7;
-    const std::string line =
-        w.path.substr(digits, w.path.size() - kSelect.size() - digits);
-    const std::string name = std::string(cc ? "FG_TRIGGERCC_SELECT" : "FG_TRIGGEROUT_SELECT") + line;
+    const std::string name = selectNameOf(w.path);
     const int id = x().Fg_getParameterIdByName(cell, name.c_str());
     ASSERT_GT(id, 0) << name;
     robust::Value stored;
     ASSERT_TRUE(robust::getValue(x(), cell, id, port, false, &stored)) << name;
-    const std::string polarity =
-        w.path.substr(0, w.path.size() - kSelect.size()) + "_Polarity_Invert";
-    const auto source = boardsim::lastValue(w.path, port);
+    if (change.setOutputs && name.find("TRIGGEROUT") != std::string::npos) {
+      stored.i = stored.i == 10 ? 3 : 10;
+      EXPECT_EQ(0, robust::setValue(x(), cell, id, port, stored)) << name;
+    }
+    selects.emplace_back(w.path, stored.i);
+  }
+
+  EXPECT_EQ(0, robust::setValue(x(), cell, state, port, intValue(2)));
+  EXPECT_EQ(0, robust::setValue(x(), cell, state, port, intValue(0)));
+
+  for (const auto& [path, value] : selects) {
+    const std::string name = selectNameOf(path);
+    const std::string polarity = path.substr(0, path.size() - kSelect.size()) + "_Polarity_Invert";
+    const auto source = boardsim::lastValue(path, port);
     const auto invert = boardsim::lastValue(polarity, port);
     ASSERT_TRUE(source.has_value() && invert.has_value()) << name;
-    EXPECT_EQ(selectSource(stored.i), source->integer) << name << " = " << stored.i;
-    EXPECT_EQ(selectInverted(stored.i), invert->integer) << name << " = " << stored.i;
+    EXPECT_EQ(selectSource(value), source->integer) << name << " = " << value;
+    EXPECT_EQ(selectInverted(value), invert->integer) << name << " = " << value;
   }
   robust::freeObject(x(), cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(TriggerStop, FailingTriggerStop, ::testing::ValuesIn(gStopFaults),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                           std::string name = gStopWrites[info.param].path;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+INSTANTIATE_TEST_SUITE_P(TriggerChanges, FailingTriggerChange, ::testing::ValuesIn(gChangeFaults),
+                         [](const ::testing::TestParamInfo<ChangeFault>& info) {
+                           const TriggerChange& c = *info.param.change;
+                           std::string name = std::string(c.name) + "_" + c.writes[info.param.write].path;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name + "_" + std::to_string(info.index);
                          });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingTriggerStop);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingTriggerChange);
 
 }  // namespace
 
@@ -447,10 +511,14 @@ int main(int argc, char** argv) {
       robust::freeObject(gPlugin->x(), cell);
     }
     boardsim::reset();
-    // The writes of a stop of the port's trigger, from a clean start.
-    gStopWrites = learnStopWrites(gPlugin->x(), gStepPort);
-    gStopFaults = firstWritesOfEachPath(gStopWrites);
+    // The writes of a stop and of a start of the port's trigger, each from a
+    // clean start.
+    learnChangeWrites(gPlugin->x(), gStepPort, gStop);
     boardsim::reset();
+    learnChangeWrites(gPlugin->x(), gStepPort, gStart);
+    boardsim::reset();
+    addFirstWritesOfEachPath(gStop, 0);
+    addFirstWritesOfEachPath(gStart, afterTheSwitchOn(gStart.writes));
   }
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();

@@ -399,11 +399,13 @@ TEST_F(TwoCamera, FailedRateInsideGeneratorStartRestoresTheState) {
 
 // A camera-control select is written at once in every trigger state: with
 // the trigger stopped no pulses flow, so the select fixes the line's level.
-// A trigger-output select is only stored while the port is in Async Stop and
-// reads back as stored; the output keeps its constant level until the
-// outputs are switched on, which applies it.  In every other state (Sync
-// Stop, also where an Async Stop or a change into synchronised mode left the
-// outputs at constant level, and Active) it is written at once.
+// A trigger-output select is only stored while the port is in Async Stop (with
+// its outputs resting there) and reads back as stored; the output keeps its
+// constant level until the outputs are switched on, which applies it.  In
+// every other state (Sync Stop, also where an Async Stop or a change into
+// synchronised mode left the outputs at constant level, and Active) it is
+// written at once.  A start that fails after switching the outputs on is
+// covered by the shared fault-injection cases.
 TEST_F(TwoCamera, OnlyAnAsyncStopHoldsBackTheOutputSelects) {
   struct Case {
     const char* name;
