@@ -4,9 +4,9 @@
 // can put a link in the place of the next file made, as another user of a
 // shared folder could between its creation and its use.
 //
-// Beside it, what another process or a failing disk can do to a file being
-// read: replace it right after each open (AfterOpen), or fail its reads
-// from a given byte on (ReadFault).
+// Beside that, what another process or a failing disk can do to a file
+// being read: replace it right after each open (AfterOpen), or fail its
+// reads from a given byte on (ReadFault).
 //
 // The test executable defines open(), open64() and read() itself, so the
 // calls of the code it links and of the plug-ins it loads reach the watch
@@ -59,9 +59,9 @@ class AfterOpen {
   int opens() const;
 };
 
-// Reads of the file `path` is now (through any name or descriptor) fail
-// with EIO from byte `from` on, until the object goes away: a read that
-// starts before it gets the bytes up to it, the next one fails.
+// Reads (read()) of the file that `path` names now, through any name or
+// descriptor, fail with EIO from byte `from` on, until the object goes away:
+// a read that starts before it gets the bytes up to it, the next one fails.
 class ReadFault {
  public:
   ReadFault(const std::string& path, off_t from);
