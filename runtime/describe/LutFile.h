@@ -101,7 +101,8 @@ constexpr int kLutFileError = -1;
 // Default bound for element counts read from a file.
 constexpr int32_t kLutMaxElements = 65536;
 // Largest file the readers take: a larger one is refused from its size,
-// before anything of it is read.
+// before anything of it is read, or, where its size tells less than it
+// holds, as soon as a reader reaches past the limit.
 constexpr size_t kLutMaxFileSize = size_t(64) << 20;
 
 // Writers: 0, or -1 when the file cannot be created or written.  The file is
