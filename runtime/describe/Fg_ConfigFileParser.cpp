@@ -320,19 +320,21 @@ struct Fg_ConfigFileParser::Index {
 namespace {
 
 // The whole file, or nothing when it is larger than `limit` - known from its
-// size before anything is read - or cannot be read.  A file that grows while
-// it is read is read up to the limit and refused beyond it.
+// size before anything is read - or cannot be read: a read that fails part
+// way gives nothing, not the part before it.  A file that grows while it is
+// read is read up to the limit and refused beyond it.
 std::string readWhole(std::FILE* file, size_t limit) {
   std::string raw;
   if (file == nullptr) return raw;
   uint64_t size = 0;
   if (!platform::streamSize(file, &size) || size > limit) return raw;
-  std::rewind(file);
   // One byte more than the size, to see the end of the file.
   raw.resize(static_cast<size_t>(size) + 1);
   size_t got = 0;
   for (;;) {
-    got += std::fread(&raw[got], 1, raw.size() - got, file);
+    const int64_t n = platform::readStreamAt(file, got, &raw[got], raw.size() - got);
+    if (n < 0) return std::string();
+    got += static_cast<size_t>(n);
     if (got < raw.size()) break;
     if (raw.size() > limit) return std::string();
     raw.resize(std::min(raw.size() * 2, limit + 1));

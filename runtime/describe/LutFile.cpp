@@ -35,20 +35,34 @@ constexpr size_t kMaxLineLength = 4096;
 // buffer of kChunkSize does: chunks of at most kChunkSize - 1 characters
 // that end at a line feed, each cut at its first NUL, with a carriage return
 // before the line feed dropped (so CR LF files read as LF files).  It keeps its own
-// position, so a reader can come back to an offset it was told.
+// position, so a reader can come back to an offset it was told; the block in
+// hand is kept for that (a file within one block is read once).
+//
+// A read that fails, or a file that holds more than kLutMaxFileSize bytes
+// whatever size its status gave (a file of the system that reports none, one
+// that grows), fails the reader for good: it hands out nothing more, and
+// failed() tells the readers to refuse the file.  So no pass reads more than
+// the limit.
 class LineReader {
  public:
   explicit LineReader(std::FILE* f) : f_(f), block_(new char[kBlockSize]) {}
 
-  // Goes to `offset` from the start of the file; false when it cannot.
+  // Goes to `offset` from the start of the file; false when the reader has
+  // failed.
   bool seek(long offset) {
-    at_ = end_ = 0;
+    if (offset < 0) failed_ = true;
+    if (failed_) return false;
     pos_ = offset;
-    failed_ = offset < 0 || std::fseek(f_, offset, SEEK_SET) != 0;
-    return !failed_;
+    if (offset >= blockStart_ && offset - blockStart_ < static_cast<long>(end_))
+      at_ = static_cast<size_t>(offset - blockStart_);
+    else
+      at_ = end_ = 0;
+    return true;
   }
   // Offset of the next character to be read.
   long tell() const { return pos_; }
+  // Whether a read failed or the file went beyond the limit.
+  bool failed() const { return failed_; }
 
   // The next chunk; false at the end of the file.  The text stays valid
   // until the next call.
@@ -76,6 +90,7 @@ class LineReader {
         take(k);
         if (nl) break;
       }
+      if (failed_) return false;
       text = gathered_;
     }
     if (const void* nul = std::memchr(text, '\0', n))
@@ -112,6 +127,7 @@ class LineReader {
         long_.append(c.data(), c.size());
       if (end) break;
     }
+    if (failed_) return false;
     *out = long_;
     return true;
   }
@@ -120,9 +136,16 @@ class LineReader {
   static constexpr size_t kBlockSize = size_t(64) << 10;
 
   bool fill() {
+    at_ = end_ = 0;
     if (failed_) return false;
-    at_ = 0;
-    end_ = std::fread(block_.get(), 1, kBlockSize, f_);
+    blockStart_ = pos_;
+    const int64_t n =
+        platform::readStreamAt(f_, static_cast<uint64_t>(pos_), block_.get(), kBlockSize);
+    if (n < 0 || static_cast<uint64_t>(pos_) + static_cast<uint64_t>(n) > kLutMaxFileSize) {
+      failed_ = true;
+      return false;
+    }
+    end_ = static_cast<size_t>(n);
     return end_ > 0;
   }
   void take(size_t n) {
@@ -131,7 +154,8 @@ class LineReader {
   }
 
   std::FILE* f_;
-  std::unique_ptr<char[]> block_;  // not cleared: only what fread put there is read
+  std::unique_ptr<char[]> block_;  // not cleared: only what was read into it is read
+  long blockStart_ = 0;      // the offset of the block's first byte
   size_t at_ = 0, end_ = 0;  // the unread part of the block
   long pos_ = 0;
   bool failed_ = false;
@@ -568,101 +592,131 @@ int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* r
   }
 }
 
-int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
-                   int32_t maxElements) {
-  if (!table) return kLutFileError;
-  freeLutTable(table);
-  if (!file || !section || !file->openForReading(path))
+namespace {
+
+// Reads the integer section `section` into `table` (whose entries were
+// freed); see readLutSection.
+int readSection(LineReader& in, LutTable* table, const char* section, int32_t maxElements) {
+  Section s;
+  if (!findSection(in, section, &s)) return kLutFileError;
+  // A key of the section itself wins; a section without one takes the
+  // key's first occurrence in the file.  The element count must be given.
+  int32_t keys[kKeyCount] = {0, 0, 0, 0};
+  bool found[kKeyCount] = {false, false, false, false};
+  bool wanted[kKeyCount] = {false, false, false, false};
+  bool anyWanted = false;
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (s.keys[k].empty()) {
+      wanted[k] = anyWanted = true;
+    } else {
+      if (!parseValue(s.keys[k], &keys[k])) return kLutFileError;
+      found[k] = true;
+    }
+  }
+  if (anyWanted && !readKeys(in, wanted, keys, found)) return kLutFileError;
+  if (!found[1]) return kLutFileError;
+  const int32_t count = keys[1];
+  if (count < 0 || count > maxElements) return kLutFileError;
+  auto* values = static_cast<int32_t*>(std::calloc(count > 0 ? count : 1, sizeof(int32_t)));
+  if (!values) return kLutFileError;
+  // A section that ends before its count of entries gives 0 for the
+  // missing ones, unless a line after it would be taken for the first
+  // missing entry by a search for its index in the rest of the file.
+  int32_t present = 0;
+  const bool ok =
+      readEntries(in, s, count, values, &present) &&
+      (present == count || !s.followed || !laterLineHolds(in, s.afterNext, present)) &&
+      !in.failed();
+  if (!ok) {
+    std::free(values);
     return kLutFileError;
+  }
+  table->values = values;
+  table->id = keys[0];
+  table->nrOfElements = count;
+  table->format = keys[2];
+  table->number = keys[3];
+  return 0;
+}
+
+// Reads the knee section `section` into `table` (whose entries were freed
+// and whose count is within the bound); see readKneeLutSection.
+int readSection(LineReader& in, KneeLutTable* table, const char* section, int32_t) {
+  Section s;
+  if (!findSection(in, section, &s)) return kLutFileError;
+  const int32_t count = table->count;
+  auto* values = static_cast<double*>(std::calloc(count > 0 ? count : 1, sizeof(double)));
+  if (!values) return kLutFileError;
+  // A knee section must hold every entry.
+  int32_t present = 0;
+  if (!readEntries(in, s, count, values, &present) || present != count || in.failed()) {
+    std::free(values);
+    return kLutFileError;
+  }
+  table->values = values;
+  return 0;
+}
+
+void release(LutTable* table) { freeLutTable(table); }
+void release(KneeLutTable* table) { freeKneeLutTable(table); }
+
+bool countFits(const LutTable&, int32_t) { return true; }
+bool countFits(const KneeLutTable& table, int32_t maxElements) {
+  return table.count >= 0 && table.count <= maxElements;
+}
+
+// Reads `n` sections into their tables in this order, all from one open
+// file (a file replaced meanwhile, or saved again, is never taken in part
+// from each version).  Each table's old entries are freed as its turn comes;
+// the first failure is answered, and the tables after it are left as they
+// were.
+template <typename Table>
+int readSections(LutFile* file, const char* path, Table* const* tables,
+                 const char* const* sections, int n, int32_t maxElements) {
   try {
-    LineReader in(file->handle());
-    Section s;
-    if (!findSection(in, section, &s)) return kLutFileError;
-    // A key of the section itself wins; a section without one takes the
-    // key's first occurrence in the file.  The element count must be given.
-    int32_t keys[kKeyCount] = {0, 0, 0, 0};
-    bool found[kKeyCount] = {false, false, false, false};
-    bool wanted[kKeyCount] = {false, false, false, false};
-    bool anyWanted = false;
-    for (int k = 0; k < kKeyCount; ++k) {
-      if (s.keys[k].empty()) {
-        wanted[k] = anyWanted = true;
-      } else {
-        if (!parseValue(s.keys[k], &keys[k])) return kLutFileError;
-        found[k] = true;
+    std::unique_ptr<LineReader> in;
+    for (int i = 0; i < n; ++i) {
+      Table* table = tables[i];
+      if (!table) return kLutFileError;
+      release(table);
+      if (!countFits(*table, maxElements) || !file || !sections[i]) return kLutFileError;
+      if (!in) {
+        if (!file->openForReading(path)) return kLutFileError;
+        in = std::make_unique<LineReader>(file->handle());
       }
+      const int r = readSection(*in, table, sections[i], maxElements);
+      if (r != 0) return r;
     }
-    if (anyWanted && !readKeys(in, wanted, keys, found)) return kLutFileError;
-    if (!found[1]) return kLutFileError;
-    const int32_t count = keys[1];
-    if (count < 0 || count > maxElements) return kLutFileError;
-    auto* values = static_cast<int32_t*>(std::calloc(count > 0 ? count : 1, sizeof(int32_t)));
-    if (!values) return kLutFileError;
-    // A section that ends before its count of entries gives 0 for the
-    // missing ones, unless a line after it would be taken for the first
-    // missing entry by a search for its index in the rest of the file.
-    int32_t present = 0;
-    const bool ok =
-        readEntries(in, s, count, values, &present) &&
-        (present == count || !s.followed || !laterLineHolds(in, s.afterNext, present));
-    if (!ok) {
-      std::free(values);
-      return kLutFileError;
-    }
-    table->values = values;
-    table->id = keys[0];
-    table->nrOfElements = count;
-    table->format = keys[2];
-    table->number = keys[3];
     return 0;
   } catch (...) {
     return kLutFileError;
   }
+}
+
+const char* const kColourSections[3] = {"[red]", "[green]", "[blue]"};
+
+}  // namespace
+
+int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
+                   int32_t maxElements) {
+  return readSections(file, path, &table, &section, 1, maxElements);
 }
 
 int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
                      LutTable* blue, int32_t maxElements) {
-  int r = readLutSection(file, path, red, "[red]", maxElements);
-  if (r != 0) return r;
-  r = readLutSection(file, path, green, "[green]", maxElements);
-  if (r != 0) return r;
-  return readLutSection(file, path, blue, "[blue]", maxElements);
+  LutTable* const tables[3] = {red, green, blue};
+  return readSections(file, path, tables, kColourSections, 3, maxElements);
 }
 
 int readKneeLutSection(LutFile* file, const char* path, KneeLutTable* table,
                        const char* section, int32_t maxElements) {
-  if (!table) return kLutFileError;
-  freeKneeLutTable(table);
-  if (table->count < 0 || table->count > maxElements) return kLutFileError;
-  if (!file || !section || !file->openForReading(path))
-    return kLutFileError;
-  try {
-    LineReader in(file->handle());
-    Section s;
-    if (!findSection(in, section, &s)) return kLutFileError;
-    const int32_t count = table->count;
-    auto* values = static_cast<double*>(std::calloc(count > 0 ? count : 1, sizeof(double)));
-    if (!values) return kLutFileError;
-    // A knee section must hold every entry.
-    int32_t present = 0;
-    if (!readEntries(in, s, count, values, &present) || present != count) {
-      std::free(values);
-      return kLutFileError;
-    }
-    table->values = values;
-    return 0;
-  } catch (...) {
-    return kLutFileError;
-  }
+  return readSections(file, path, &table, &section, 1, maxElements);
 }
 
 int readColorKneeLutFile(LutFile* file, const char* path, KneeLutTable* red,
                          KneeLutTable* green, KneeLutTable* blue, int32_t maxElements) {
-  int r = readKneeLutSection(file, path, red, "[red]", maxElements);
-  if (r != 0) return r;
-  r = readKneeLutSection(file, path, green, "[green]", maxElements);
-  if (r != 0) return r;
-  return readKneeLutSection(file, path, blue, "[blue]", maxElements);
+  KneeLutTable* const tables[3] = {red, green, blue};
+  return readSections(file, path, tables, kColourSections, 3, maxElements);
 }
 
 // ---------------------------------------------------------------------------

@@ -54,7 +54,11 @@ void freeKneeLutTable(KneeLutTable* table);
 // Files are read only when they are regular files, opened without waiting:
 // a FIFO, device or directory is not read (a reader answers its failure at
 // once instead of waiting for a writer).  A file larger than
-// kLutMaxFileSize is refused from the size of the opened file, unread.
+// kLutMaxFileSize is refused from the size of the opened file, unread; one
+// that holds more than its size tells (a file of the system that reports
+// none, a file that grows) is refused as soon as a reader reaches past the
+// limit, so no load reads more than the limit in any of its passes.  A read
+// that fails refuses the file too, never reads as its end.
 //
 // A file opened for writing is saved the way a configuration file is,
 // through platform::ReplacementFile (Platform.h says which targets it
@@ -97,7 +101,8 @@ constexpr int kLutFileError = -1;
 // Default bound for element counts read from a file.
 constexpr int32_t kLutMaxElements = 65536;
 // Largest file the readers take: a larger one is refused from its size,
-// before anything of it is read.
+// before anything of it is read, or, where its size tells less than it
+// holds, as soon as a reader reaches past the limit.
 constexpr size_t kLutMaxFileSize = size_t(64) << 20;
 
 // Writers: 0, or -1 when the file cannot be created or written.  The file is
@@ -111,10 +116,10 @@ int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* r
                           const KneeLutTable* green, const KneeLutTable* blue);
 
 // Readers: 0, or -1 when the file cannot be opened, is not a regular file or
-// is larger than kLutMaxFileSize, the section is missing, the element count
-// read from the file is missing, negative or above maxElements, the entries
-// cannot be allocated, or an entry line is missing, out of order, malformed
-// or not a finite number.
+// is larger than kLutMaxFileSize, a read fails, the section is missing, the
+// element count read from the file is missing, negative or above
+// maxElements, the entries cannot be allocated, or an entry line is missing,
+// out of order, malformed or not a finite number.
 //
 // A section starts at the line that is the section text ("[gray]", blanks
 // around it allowed) and ends before the next line starting with '['.  Blank
@@ -133,7 +138,9 @@ int writeColorKneeLutFile(LutFile* file, const char* path, const KneeLutTable* r
 // The readers keep no copy of the file: they go through it line by line (once
 // for the section, once more for its entries, and for keys the section lacks
 // or the lines after a short section), so a load holds little more than its
-// tables whatever the file's size.
+// tables whatever the file's size.  The colour readers read their three
+// sections from one open file: a file replaced while it is read (a save
+// puts a new file in its place) gives the sections of one version.
 int readLutSection(LutFile* file, const char* path, LutTable* table, const char* section,
                    int32_t maxElements = kLutMaxElements);
 int readColorLutFile(LutFile* file, const char* path, LutTable* red, LutTable* green,
@@ -174,8 +181,9 @@ int saveLutTables(const char* path, LutGeometry geometry, const uint32_t* const*
 // elements only the first `entries` are taken (a count above the readers'
 // bound is refused).  With the geometry's outBits set, an entry outside
 // 0 .. 2^outBits - 1 refuses the file.  0, -2076 when the file does not
-// exist, -5001 when it cannot be read (not a regular file, or larger than
-// kLutMaxFileSize) or is refused; on failure the tables are unchanged.
+// exist, -5001 when it cannot be read (not a regular file, larger than
+// kLutMaxFileSize, or a read fails) or is refused; on failure the tables are
+// unchanged.
 int loadLutTables(const char* path, LutGeometry geometry, uint32_t* const* tables);
 
 // Knee tables of doubles: gray form 1.0 with the section text "[gray]" for

@@ -188,6 +188,26 @@ bool streamSize(std::FILE* file, uint64_t* size) {
   return true;
 }
 
+int64_t readStreamAt(std::FILE* file, uint64_t offset, void* buffer, size_t size) {
+  if (file == nullptr || offset > static_cast<uint64_t>(INT64_MAX) ||
+      size > static_cast<size_t>(INT64_MAX))
+    return -1;
+  const int fd = fileno(file);
+  if (fd < 0 || lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) return -1;
+  char* const to = static_cast<char*>(buffer);
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, to + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;  // the end of the file
+    got += static_cast<size_t>(n);
+  }
+  return static_cast<int64_t>(got);
+}
+
 bool opensForReading(const char* path) {
   const int fd = openWithoutWaiting(path, O_RDONLY);
   if (fd < 0) return false;

@@ -73,6 +73,11 @@ std::FILE* openRegularStream(const char* path, bool update = false, bool* notReg
 // The size of the file open as `file`, from its status (nothing is read);
 // false when it cannot be known.
 bool streamSize(std::FILE* file, uint64_t* size);
+// Reads the file open as `file` from `offset` on, past the stream's own
+// buffer (a file read this way is read only this way): up to `size` bytes,
+// fewer only at its end, after which its position is left.  Answers the
+// bytes read, or -1 when a read failed (what it read before is not taken).
+int64_t readStreamAt(std::FILE* file, uint64_t offset, void* buffer, size_t size);
 // True when the path can be opened for reading, whatever it names; the test
 // never waits (a FIFO without a writer answers true at once).
 bool opensForReading(const char* path);

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AppletSuite.h"
+#include "OpenWatch.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 
@@ -77,7 +79,9 @@ TEST_P(ConfigSuite, ASaveKeepsEveryKeyWhenTheDesignCannotBeRead) {
 }
 
 // A file without one of its keys (also the trigger mode and state, which the
-// read pass does not store) fails with -5000 and changes nothing.
+// read pass does not store) fails with -5000 and changes nothing; so does a
+// whole file whose read fails before its end (a disk error is no end of the
+// file, even where the part before it holds every key).
 TEST_P(ConfigSuite, ALoadWithoutAKeyChangesNothing) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
@@ -88,17 +92,27 @@ TEST_P(ConfigSuite, ALoadWithoutAKeyChangesNothing) {
   struct Missing {
     int port;
     std::string key;
+    bool readFails = false;  // the whole file, its reads failing from its last ';' on
   };
   std::vector<Missing> missing = {{0, "FG_TIMEOUT"},
-                                  {lastPort(), lastKey(applet(), lastPort())->key}};
+                                  {lastPort(), lastKey(applet(), lastPort())->key},
+                                  {lastPort(), "(a read that fails in the last line)", true}};
   if (hasKey(applet(), FG_AREATRIGGERMODE)) missing.push_back({0, "FG_AREATRIGGERMODE"});
   if (hasKey(applet(), FG_TRIGGERSTATE)) missing.push_back({lastPort(), "FG_TRIGGERSTATE"});
   for (const Missing& m : missing) {
     SCOPED_TRACE(m.key + " port " + std::to_string(m.port));
     const std::string cut = dir.file("cut.qcf");
-    frametest::writeFile(cut, editKey(base, m.port, m.key, nullptr));
+    frametest::writeFile(cut, m.readFails ? base : editKey(base, m.port, m.key, nullptr));
+    std::unique_ptr<openwatch::ReadFault> fault;
+    if (m.readFails) {
+      fault = std::make_unique<openwatch::ReadFault>(cut, static_cast<off_t>(base.rfind(';')));
+      ASSERT_TRUE(fault->armed());
+    }
     boardsim::clearLog();
     EXPECT_EQ(-5000, x().Fg_loadConfig(cell, cut.c_str()));
+    if (fault) {
+      EXPECT_LT(0, fault->failures()) << "no read reached the failing part";
+    }
     EXPECT_EQ(0u, hardwareWrites());
     int32_t width = 0;
     ASSERT_EQ(0, getInt(cell, FG_WIDTH, &width, 0));

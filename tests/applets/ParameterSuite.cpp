@@ -14,11 +14,14 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppletSuite.h"
+#include "OpenWatch.h"
 #include "params/ParameterIds.h"
 
 namespace applettest {
@@ -715,6 +718,10 @@ std::string withSectionsEndingAt(const std::string& text, int from, bool everySe
   return out;
 }
 
+// Holds about 8 bytes for every page of the process's address space, and
+// reports the size 0.
+constexpr const char* kPageMap = "/proc/self/pagemap";
+
 TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
   if (applet().lutIds.empty()) GTEST_SKIP() << "no full LUT";
   void** cell = open();
@@ -737,8 +744,12 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
     std::string noSection = text;
     noSection.replace(noSection.rfind(lastSection), lastSection.size(), "[none]");
     struct Bad {
+      Bad(const char* w, std::string t, off_t from = -1, std::string p = std::string())
+          : what(w), text(std::move(t)), failFrom(from), path(std::move(p)) {}
       const char* what;
       std::string text;
+      off_t failFrom;    // reads of the file fail from this byte on (-1: none)
+      std::string path;  // another file instead of the text
     };
     std::vector<Bad> bad = {
         {"without its last section", noSection},
@@ -749,18 +760,33 @@ TEST_P(ParameterSuite, LutFilesAreCheckedWholeBeforeAnythingChanges) {
          withEntryLine(text, 5, "5," + std::to_string((uint64_t{1} << outBits)) + ";")},
         {"negative value", withEntryLine(text, 5, "5,-1;")},
         {"empty file", ""},
+        // A disk error inside the last section is no end of the file.
+        {"a read that fails inside the last section", text,
+         static_cast<off_t>(text.find("\n10,", text.rfind('[')))},
     };
     // A first section that ends early, followed by sections that hold its
     // missing entries.
     if (applet().lutIds.size() > 1)
       bad.push_back(
           {"short first section, then whole ones", withSectionsEndingAt(text, 10, false)});
+    // A file of the system whose status gives no size while it holds far
+    // more than the limit is refused once the load has read the limit.
+    if (port == 0 && access(kPageMap, R_OK) == 0)
+      bad.push_back({"a file that holds more than its size tells", "", -1, kPageMap});
     for (const auto& b : bad) {
       SCOPED_TRACE(b.what);
-      const std::string path = dir.file("bad.lut");
-      frametest::writeFile(path, b.text);
+      const std::string path = b.path.empty() ? dir.file("bad.lut") : b.path;
+      if (b.path.empty()) frametest::writeFile(path, b.text);
+      std::unique_ptr<openwatch::ReadFault> fault;
+      if (b.failFrom >= 0) {
+        fault = std::make_unique<openwatch::ReadFault>(path, b.failFrom);
+        ASSERT_TRUE(fault->armed());
+      }
       boardsim::clearLog();
       EXPECT_EQ(-5001, setText(cell, FG_LUT_CUSTOM_FILE, path, port));
+      if (fault) {
+        EXPECT_LT(0, fault->failures()) << "no read reached the failing part";
+      }
       EXPECT_EQ("", getText(cell, FG_LUT_CUSTOM_FILE, port));
       EXPECT_TRUE(boardsim::log(boardsim::Op::DesignSet).empty()) << "the hardware was written";
       EXPECT_EQ(before, lutEntries(x(), cell, applet(), port));
@@ -853,6 +879,52 @@ TEST_P(ParameterSuite, ASavedLutLoadsBackEveryEntryOfEveryChannel) {
     ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
     ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, port));
   }
+}
+
+// A colour LUT file that a save replaces (a new file put in its place) while
+// a load reads it gives the tables of one version whole, never sections of
+// both.  Here the file is replaced by the other of two versions right after
+// every open of it.
+TEST_P(ParameterSuite, ALutFileReplacedWhileItLoadsGivesOneVersionWhole) {
+  if (applet().lutIds.size() < 2) GTEST_SKIP() << "no colour LUT";
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  frametest::TempDir dir;
+  const int port = 0;
+  // Two versions, saved through the plug-in.
+  const std::string versions[2] = {dir.file("version0.lut"), dir.file("version1.lut")};
+  std::vector<std::vector<uint32_t>> tables[2];
+  ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 1, port));
+  ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, versions[0], port));
+  tables[0] = lutEntries(x(), cell, applet(), port);
+  ASSERT_EQ(0, setInt(cell, FG_PROCESSING_INVERT, 0, port));
+  ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 2.0, port));
+  ASSERT_EQ(0, setText(cell, FG_LUT_SAVE_FILE, versions[1], port));
+  tables[1] = lutEntries(x(), cell, applet(), port);
+  ASSERT_NE(tables[0], tables[1]);
+  ASSERT_EQ(0, setDouble(cell, FG_PROCESSING_GAIN, 1.0, port));
+  ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 0, port));
+
+  const std::string path = dir.file("loaded.lut");
+  const std::string next = dir.file("next.lut");
+  int current = 0;
+  ASSERT_EQ(0, link(versions[current].c_str(), path.c_str()));
+  bool replaced = true;
+  openwatch::AfterOpen replace("/loaded.lut", [&] {
+    current = 1 - current;
+    replaced = replaced && link(versions[current].c_str(), next.c_str()) == 0 &&
+               rename(next.c_str(), path.c_str()) == 0;
+  });
+  for (int load = 0; load < 3; ++load) {
+    SCOPED_TRACE("load " + std::to_string(load));
+    ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, path, port));
+    const auto loaded = lutEntries(x(), cell, applet(), port);
+    EXPECT_TRUE(loaded == tables[0] || loaded == tables[1]) << "sections of both versions";
+  }
+  EXPECT_TRUE(replaced);
+  EXPECT_LT(0, replace.opens());
+  ASSERT_EQ(0, setText(cell, FG_LUT_CUSTOM_FILE, "", port));
+  ASSERT_EQ(0, setInt(cell, FG_LUT_TYPE, 3, port));
 }
 
 // A FIFO or a directory as the custom LUT file (table or knee) is refused at

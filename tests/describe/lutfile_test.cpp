@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FrameTestSupport.h"
+#include "OpenWatch.h"
 #include "TempPath.h"
 #include "describe/LutFile.h"
 
@@ -140,6 +142,81 @@ TEST_P(KneeRoundTrip, SaveThenLoadGivesTheSameTables) {
 
 INSTANTIATE_TEST_SUITE_P(Geometries, KneeRoundTrip,
                          ::testing::Values(Geometry{1, 1025}, Geometry{3, 1025}));
+
+// A colour file that a save replaces (a new file put in its place) while it
+// is read gives the tables of one version whole, never sections of both:
+// here the file is replaced by the other of two versions right after every
+// open of it, for integer and knee tables.
+TEST(LutFileRead, AColourFileReplacedWhileItIsReadGivesOneVersion) {
+  frametest::TempDir dir;
+  const std::string path = dir.file("loaded.lut");
+  const std::string next = dir.file("next.lut");
+  const std::string versions[2] = {dir.file("version0.lut"), dir.file("version1.lut")};
+  // One load of `path` into three tables of 256 entries, as the integer
+  // or the knee reader takes them (a knee value is taken as its integer
+  // part), and the answer.
+  using Load = std::function<int(std::vector<std::vector<uint32_t>>*)>;
+  const struct {
+    const char* name;
+    std::function<void(const std::string&, uint32_t)> save;  // entries i + offset
+    Load load;
+  } kinds[] = {
+      {"integer",
+       [](const std::string& to, uint32_t offset) {
+         std::vector<uint32_t> t(256);
+         for (uint32_t i = 0; i < 256; ++i) t[i] = i + offset;
+         const uint32_t* in[3] = {t.data(), t.data(), t.data()};
+         ASSERT_EQ(saveLutTables(to.c_str(), {3, 256}, in), 0);
+       },
+       [&](std::vector<std::vector<uint32_t>>* out) {
+         uint32_t* t[3] = {(*out)[0].data(), (*out)[1].data(), (*out)[2].data()};
+         return loadLutTables(path.c_str(), {3, 256}, t);
+       }},
+      {"knee",
+       [](const std::string& to, uint32_t offset) {
+         std::vector<double> t(256);
+         for (uint32_t i = 0; i < 256; ++i) t[i] = i + offset;
+         const double* in[3] = {t.data(), t.data(), t.data()};
+         ASSERT_EQ(saveKneeLutTables(to.c_str(), {3, 256}, in), 0);
+       },
+       [&](std::vector<std::vector<uint32_t>>* out) {
+         std::vector<std::vector<double>> k(3, std::vector<double>(256, -1.0));
+         double* t[3] = {k[0].data(), k[1].data(), k[2].data()};
+         const int r = loadKneeLutTables(path.c_str(), {3, 256}, t);
+         for (int c = 0; c < 3; ++c)
+           for (int i = 0; i < 256; ++i) (*out)[c][i] = static_cast<uint32_t>(k[c][i]);
+         return r;
+       }},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    std::vector<std::vector<uint32_t>> expected[2];
+    for (uint32_t v = 0; v < 2; ++v) {
+      ::unlink(versions[v].c_str());
+      kind.save(versions[v], 1000 * v);
+      expected[v].assign(3, std::vector<uint32_t>(256));
+      for (auto& t : expected[v])
+        for (uint32_t i = 0; i < 256; ++i) t[i] = i + 1000 * v;
+    }
+    ::unlink(path.c_str());
+    int current = 0;
+    ASSERT_EQ(::link(versions[current].c_str(), path.c_str()), 0);
+    bool replaced = true;
+    openwatch::AfterOpen replace("/loaded.lut", [&] {
+      current = 1 - current;
+      replaced = replaced && ::link(versions[current].c_str(), next.c_str()) == 0 &&
+                 ::rename(next.c_str(), path.c_str()) == 0;
+    });
+    for (int load = 0; load < 3; ++load) {
+      SCOPED_TRACE(load);
+      std::vector<std::vector<uint32_t>> loaded(3, std::vector<uint32_t>(256, 7));
+      ASSERT_EQ(kind.load(&loaded), 0);
+      EXPECT_TRUE(loaded == expected[0] || loaded == expected[1]) << "sections of both versions";
+    }
+    EXPECT_TRUE(replaced);
+    EXPECT_LT(0, replace.opens());
+  }
+}
 
 TEST(LutFileRead, PartialFileKeepsTheRestOfTheTable) {
   // A gray file with entries 0..9 claiming 10 elements loaded into 256.

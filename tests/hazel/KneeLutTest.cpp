@@ -11,11 +11,14 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppletTestSupport.h"
+#include "OpenWatch.h"
 #include "SaveTargets.h"
 #include "capcore5.h"
 #include "params/ParameterIds.h"
@@ -331,12 +334,18 @@ TEST_F(HazelKnee, FilesThatAreNotWholeAreRefusedAndNothingChanges) {
     // The line of base point 5 as the save wrote it.
     const size_t l5 = text.find("\n5,") + 1;
     const std::string line5 = text.substr(l5, text.find('\n', l5) + 1 - l5);
-    const struct {
+    struct Case {
+      Case(const char* n, std::string c, bool m, int r, off_t from = -1,
+           const char* p = nullptr)
+          : name(n), content(std::move(c)), missing(m), code(r), failFrom(from), path(p) {}
       const char* name;
       std::string content;  // empty with `missing`: no file at all
       bool missing;
       int code;
-    } cases[] = {
+      off_t failFrom;    // reads of the file fail from this byte on (-1: none)
+      const char* path;  // another file instead of the content
+    };
+    std::vector<Case> cases = {
         {"no file", "", true, -2076},
         {"empty file", "", false, -5001},
         {"without its section", edited("[gray]", "[grey]"), false, -5001},
@@ -353,15 +362,33 @@ TEST_F(HazelKnee, FilesThatAreNotWholeAreRefusedAndNothingChanges) {
         {"just above the curve's top", edited(line5, "5,1.000016;\n"), false, -5001},
         {"just below the inverted top", edited(line5, "5,-0.000016;\n"), false, -5001},
         {"the last point missing", text.substr(0, text.find("\n1024,") + 1), false, -5001},
+        // A disk error is no end of the file, nor the end of a value.
+        {"a read that fails inside the last point's value", text, false, -5001,
+         static_cast<off_t>(text.find("\n1024,") + 9)},
     };
+    // A file of the system whose status gives no size while it holds far
+    // more than the limit is refused once the load has read the limit.
+    constexpr const char* kPageMap = "/proc/self/pagemap";
+    if (port == 0 && access(kPageMap, R_OK) == 0)
+      cases.push_back({"a file that holds more than its size tells", "", false, -5001, -1, kPageMap});
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " port " + std::to_string(port));
-      const std::string bad = file("bad.lut");
-      std::filesystem::remove(bad);
-      if (!c.missing) writeFile(bad, c.content);
+      const std::string bad = c.path != nullptr ? c.path : file("bad.lut");
+      if (c.path == nullptr) {
+        std::filesystem::remove(bad);
+        if (!c.missing) writeFile(bad, c.content);
+      }
+      std::unique_ptr<openwatch::ReadFault> fault;
+      if (c.failFrom >= 0) {
+        fault = std::make_unique<openwatch::ReadFault>(bad, c.failFrom);
+        ASSERT_TRUE(fault->armed());
+      }
       const std::vector<double> before = points(cell, port);
       boardsim::clearLog();
       EXPECT_EQ(c.code, setText(cell, FG_LUT_CUSTOM_FILE, bad, port));
+      if (fault) {
+        EXPECT_LT(0, fault->failures()) << "no read reached the failing part";
+      }
       EXPECT_EQ(0u, basePointWrites(port));
       EXPECT_EQ(good, getText(cell, FG_LUT_CUSTOM_FILE, port));
       EXPECT_EQ(before, points(cell, port));

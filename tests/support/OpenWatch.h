@@ -4,13 +4,20 @@
 // can put a link in the place of the next file made, as another user of a
 // shared folder could between its creation and its use.
 //
-// The test executable defines open() and open64() itself, so the calls of
-// the code it links and of the plug-ins it loads reach the watch first (a
-// plug-in's calls only when the executable exports the two names); every
-// call goes on to the system's function.
+// Beside that, what another process or a failing disk can do to a file
+// being read: replace it right after each open (AfterOpen), or fail its
+// reads from a given byte on (ReadFault).
+//
+// The test executable defines open(), open64() and read() itself, so the
+// calls of the code it links and of the plug-ins it loads reach the watch
+// first (a plug-in's calls only when the executable exports the names);
+// every call goes on to the system's function.
 #ifndef QX_TESTS_SUPPORT_OPEN_WATCH_H
 #define QX_TESTS_SUPPORT_OPEN_WATCH_H
 
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +44,37 @@ class Watch {
   // Whether that link was put.
   bool linked() const;
   std::vector<Attempt> attempts() const;
+};
+
+// Runs `hook` right after every open (not a creation) of a path that
+// contains `text`, once the file is open, until the object goes away; the
+// hook's own opens do not run it again.
+class AfterOpen {
+ public:
+  AfterOpen(const std::string& text, std::function<void()> hook);
+  ~AfterOpen();
+  AfterOpen(const AfterOpen&) = delete;
+  AfterOpen& operator=(const AfterOpen&) = delete;
+  // How many opens ran the hook.
+  int opens() const;
+};
+
+// Reads (read()) of the file that `path` names now, through any name or
+// descriptor, fail with EIO from byte `from` on, until the object goes away:
+// a read that starts before it gets the bytes up to it, the next one fails.
+class ReadFault {
+ public:
+  ReadFault(const std::string& path, off_t from);
+  ~ReadFault();
+  ReadFault(const ReadFault&) = delete;
+  ReadFault& operator=(const ReadFault&) = delete;
+  // Whether the file was found when the object was made.
+  bool armed() const { return armed_; }
+  // How many reads failed.
+  int failures() const;
+
+ private:
+  bool armed_ = false;
 };
 
 }  // namespace openwatch
