@@ -13,6 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -20,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace qx {
 namespace platform {
@@ -285,10 +288,129 @@ bool plantedByAnother(const struct stat& folder, uid_t owner) {
          owner != geteuid() && owner != folder.st_uid;
 }
 
-// True when the open file carries extended attributes (an access control
-// list among them) that a new file would not have.
-bool hasAttributes(int fd) {
-  return flistxattr(fd, nullptr, 0) > 0;
+// True when the folder is append-only: a name can be added there, but none
+// renamed or removed, so a new file beside the target could neither take
+// its place nor go again.  False where the system cannot tell.
+bool keepsItsNames(int folder) {
+  struct statx sx {};
+  return statx(folder, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, 0, &sx) == 0 &&
+         (sx.stx_attributes_mask & STATX_ATTR_APPEND) != 0 &&
+         (sx.stx_attributes & STATX_ATTR_APPEND) != 0;
+}
+
+// The extended attributes a new file can be given to stand in for its
+// target: user attributes, the access control list and the security label.
+// Any other (file capabilities, integrity records, the system's own) belongs
+// to the file itself: a file that has one is written in place.
+bool copyableAttribute(const std::string& name) {
+  return name.compare(0, 5, "user.") == 0 || name == "system.posix_acl_access" ||
+         name == "security.selinux" || name == "security.SMACK64";
+}
+
+// The names of the extended attributes of the open file, sorted; false when
+// they cannot be listed (a file system without them has none).
+bool attributeNames(int fd, std::vector<std::string>* names) {
+  names->clear();
+  for (;;) {
+    const ssize_t size = flistxattr(fd, nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;
+    if (size == 0) return true;
+    std::string list(static_cast<size_t>(size), '\0');
+    const ssize_t got = flistxattr(fd, &list[0], list.size());
+    if (got < 0 && errno == ERANGE) continue;  // one was added meanwhile
+    if (got < 0) return false;
+    for (size_t at = 0; at < static_cast<size_t>(got);) {
+      const size_t end = list.find('\0', at);
+      if (end == std::string::npos || end >= static_cast<size_t>(got)) break;
+      if (end > at) names->push_back(list.substr(at, end - at));
+      at = end + 1;
+    }
+    std::sort(names->begin(), names->end());
+    return true;
+  }
+}
+
+// The value of the open file's attribute `name`; false when it has none or
+// it cannot be read.
+bool attributeValue(int fd, const std::string& name, std::string* value) {
+  for (;;) {
+    const ssize_t size = fgetxattr(fd, name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    value->assign(static_cast<size_t>(size), '\0');
+    if (size == 0) return true;
+    const ssize_t got = fgetxattr(fd, name.c_str(), &(*value)[0], value->size());
+    if (got < 0 && errno == ERANGE) continue;  // it grew meanwhile
+    if (got < 0) return false;
+    value->resize(static_cast<size_t>(got));
+    return true;
+  }
+}
+
+// True when every extended attribute of the open file can be given to a new
+// file.
+bool attributesCopyable(int fd) {
+  std::vector<std::string> names;
+  return attributeNames(fd, &names) &&
+         std::all_of(names.begin(), names.end(), copyableAttribute);
+}
+
+// Gives the new file `made` the extended attributes of `target`, and no
+// other: what it took from its folder (an access control list a default one
+// of the folder gave it, a label) goes or is replaced by the target's.
+// False when an attribute cannot be removed or given.
+bool takeAttributes(int made, int target) {
+  std::vector<std::string> want, have;
+  if (!attributeNames(target, &want) || !attributeNames(made, &have)) return false;
+  for (const std::string& name : have) {
+    if (!std::binary_search(want.begin(), want.end(), name) &&
+        fremovexattr(made, name.c_str()) != 0)
+      return false;
+  }
+  for (const std::string& name : want) {
+    std::string value, now;
+    if (!attributeValue(target, name, &value)) return false;
+    if (attributeValue(made, name, &now) && now == value) continue;
+    if (fsetxattr(made, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+  }
+  return true;
+}
+
+// True when the file size limit lets a file grow to `size` bytes.  A write
+// beyond the limit stops there and raises SIGXFSZ, whose default action ends
+// the process: a text is measured against the limit before its first byte
+// is written, and one that does not fit is not written at all.
+bool withinSizeLimit(size_t size) {
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      size > limit.rlim_cur) {
+    errno = EFBIG;
+    return false;
+  }
+  return true;
+}
+
+// A name of fixed length for a new file beside the target, that nobody can
+// know before (a target's name of any length leaves room for it).  False
+// without a random source.
+bool randomTempName(char (&name)[32]) {
+  try {
+    std::random_device random;
+    std::snprintf(name, sizeof name, ".save-%08x%08x.tmp", random(), random());
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// Gives the unnamed open file `fd` the name `name` in `folder`; false (errno
+// set) when that fails, EEXIST when the name is taken.
+bool linkUnnamed(int fd, int folder, const char* name) {
+  if (linkat(fd, "", folder, name, AT_EMPTY_PATH) == 0) return true;
+  // Naming a descriptor directly is a privilege; the process's own view of
+  // its descriptors names it for everybody.
+  if (errno != ENOENT && errno != EPERM) return false;
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return linkat(AT_FDCWD, self.c_str(), folder, name, AT_SYMLINK_FOLLOW) == 0;
 }
 
 bool writeAll(int fd, const char* text, size_t size, off_t at) {
@@ -331,12 +453,7 @@ bool lockForOverwrite(int fd, unsigned waitMs) {
 bool overwrite(int fd, const char* text, size_t size, unsigned waitMs) {
   // The file size limit stops a write at the limit whatever the file's size
   // already is: a text beyond it would overwrite the old text only in part.
-  struct rlimit limit {};
-  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-      size > limit.rlim_cur) {
-    errno = EFBIG;
-    return false;
-  }
+  if (!withinSizeLimit(size)) return false;
   if (!lockForOverwrite(fd, waitMs)) return false;
   bool ok = false;
   struct stat st {};
@@ -379,54 +496,70 @@ bool overwrite(int fd, const char* text, size_t size, unsigned waitMs) {
 }  // namespace
 
 ReplacementFile::Start ReplacementFile::startBeside(const struct stat* existing) {
-  // A new file beside the target, under a name of fixed length that nobody
-  // can know before (a target's name of any length leaves room for it).  It
-  // is the saver's own until it holds the target's owner and permissions.
-  try {
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+  // The new file is the saver's own (no other user may open it) until it
+  // holds the target's owner, permissions and attributes.
+  const mode_t mode = existing != nullptr ? 0600 : 0666;
+  int fd;
+  // Unnamed where the file system allows: it is given a name only once it
+  // is whole, so a save that ends half way leaves nothing.
+  do {
+    fd = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0 && descriptorPath(fd).empty()) {
+    // Without the process's view of its descriptors it could not be named
+    // by every caller.
+    close(fd);
+    fd = -1;
+    errno = EOPNOTSUPP;
+  }
+  if (fd < 0) {
+    // No new file can be made in that folder.
+    if (errno == EACCES || errno == EPERM || errno == EROFS) return Start::CannotReplace;
+    // Elsewhere than on a file system without unnamed files, nothing can.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Start::Failed;
+    // A named file, then; in an append-only folder its name could never go
+    // again.
+    if (keepsNames_) return existing != nullptr ? Start::CannotReplace : Start::Failed;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
       char name[32];
-      std::snprintf(name, sizeof name, ".save-%08x%08x.tmp", random(), random());
-      int fd;
+      if (!randomTempName(name)) return Start::Failed;
       do {
-        fd = ::openat(folder_, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      existing != nullptr ? 0600 : 0666);
+        fd = ::openat(folder_, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
       } while (fd < 0 && errno == EINTR);
-      if (fd < 0) {
-        if (errno == EEXIST) continue;
-        // No new file can be made in that folder.
+      if (fd >= 0) {
+        tempName_ = name;
+      } else if (errno != EEXIST) {
         const bool cannot = errno == EACCES || errno == EPERM || errno == EROFS;
         return cannot ? Start::CannotReplace : Start::Failed;
       }
-      if (existing != nullptr && !takeOver(fd, *existing)) {
-        close(fd);
-        unlinkat(folder_, name, 0);
-        return Start::CannotReplace;
-      }
-      file_ = fdopen(fd, "w");
-      if (file_ == nullptr) {
-        close(fd);
-        unlinkat(folder_, name, 0);
-        return Start::Failed;
-      }
-      tempName_ = name;
-      way_ = Way::Replace;
-      return Start::Started;
     }
-  } catch (...) {
-    // no random source: no file
+    if (fd < 0) return Start::Failed;
   }
-  return Start::Failed;
+  newFile_ = fd;
+  if (existing != nullptr && !takeOver(newFile_, *existing, target_)) {
+    dropNewFile();
+    return Start::CannotReplace;
+  }
+  // The text is collected first: its size decides whether it may be written.
+  file_ = open_memstream(&text_, &textSize_);
+  if (file_ == nullptr) {
+    dropNewFile();
+    return Start::Failed;
+  }
+  way_ = Way::Replace;
+  return Start::Started;
 }
 
-bool ReplacementFile::takeOver(int fd, const struct stat& target) {
+bool ReplacementFile::takeOver(int fd, const struct stat& target, int targetFd) {
   struct stat made {};
   if (fstat(fd, &made) != 0) return false;
   // Owner and group first: changing them clears the set-user-ID and
-  // set-group-ID bits, which the permissions then put back.
+  // set-group-ID bits, which the permissions then put back.  The attributes
+  // come before the permissions, which an access control list touches.
   if ((made.st_uid != target.st_uid || made.st_gid != target.st_gid) &&
       fchown(fd, target.st_uid, target.st_gid) != 0)
     return false;
+  if (!takeAttributes(fd, targetFd)) return false;
   if (fchmod(fd, target.st_mode & 07777) != 0 || fstat(fd, &made) != 0) return false;
   return made.st_uid == target.st_uid && made.st_gid == target.st_gid &&
          (made.st_mode & 07777) == (target.st_mode & 07777);
@@ -487,6 +620,7 @@ std::FILE* ReplacementFile::open(const char* path) {
     } else {
       exists = true;
     }
+    keepsNames_ = keepsItsNames(folder_);
     if (!exists) {
       // No file yet: a new one is made under the name the path reaches.
       if (startBeside(nullptr) == Start::Started) return file_;
@@ -513,10 +647,11 @@ std::FILE* ReplacementFile::open(const char* path) {
     // The new file takes the target's place only where that leaves the
     // target what it was: a single name (other hard links would keep the old
     // text), the file system of its folder (else it is mounted on its name),
-    // no attributes a new file would lack, a folder the caller may write,
-    // and the owner, group and permissions of the target.  Elsewhere the
-    // target is written in place.
-    if (st.st_nlink == 1 && st.st_dev == folder.st_dev && !hasAttributes(target_)) {
+    // attributes a new file can be given, a folder the caller may write and
+    // whose names can be replaced, and the owner, group and permissions of
+    // the target.  Elsewhere the target is written in place.
+    if (st.st_nlink == 1 && st.st_dev == folder.st_dev && !keepsNames_ &&
+        attributesCopyable(target_)) {
       const Start start = startBeside(&st);
       if (start == Start::Started) return file_;
       if (start == Start::Failed) break;
@@ -528,6 +663,44 @@ std::FILE* ReplacementFile::open(const char* path) {
   return nullptr;
 }
 
+bool ReplacementFile::linkUnderTempName() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[32];
+    if (!randomTempName(name)) return false;
+    if (linkUnnamed(newFile_, folder_, name)) {
+      tempName_ = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool ReplacementFile::putInPlace() {
+  // An unnamed new file is named only now: a missing target's own name at
+  // once, unless something took it meanwhile; else a name beside the target
+  // that is then renamed over it.
+  if (tempName_.empty()) {
+    if (target_ < 0) {
+      if (linkUnnamed(newFile_, folder_, name_.c_str())) return true;
+      if (errno != EEXIST || keepsNames_) return false;
+    }
+    if (!linkUnderTempName()) return false;
+  }
+  if (renameat(folder_, tempName_.c_str(), folder_, name_.c_str()) == 0) {
+    tempName_.clear();
+    return true;
+  }
+  // A target mounted on its name, or on another file system than its
+  // folder, is not replaced but written in place.
+  const int error = errno;
+  const bool ok = target_ >= 0 && (error == EBUSY || error == EXDEV) &&
+                  overwrite(target_, text_, textSize_, lockWaitMs_);
+  unlinkat(folder_, tempName_.c_str(), 0);
+  tempName_.clear();
+  return ok;
+}
+
 bool ReplacementFile::commit() {
   if (way_ == Way::None) return true;
   bool ok = std::fflush(file_) == 0 && std::ferror(file_) == 0;
@@ -536,41 +709,23 @@ bool ReplacementFile::commit() {
       // The stream closes into text_ and textSize_.
       if (std::fclose(file_) != 0) ok = false;
       file_ = nullptr;
-      ok = ok && overwrite(target_, text_, textSize_, kOverwriteLockWaitMs);
+      ok = ok && overwrite(target_, text_, textSize_, lockWaitMs_);
       break;
-    case Way::Replace: {
-      if (ok && fsync(fileno(file_)) != 0) ok = false;
-      // Kept to read the text back, should the rename be refused.
-      const int written = ok && target_ >= 0 ? dup(fileno(file_)) : -1;
+    case Way::Replace:
+      // The stream closes into text_ and textSize_; the new file gets the
+      // text only when the whole of it may be written.
       if (std::fclose(file_) != 0) ok = false;
       file_ = nullptr;
-      if (ok && renameat(folder_, tempName_.c_str(), folder_, name_.c_str()) != 0) {
-        // A target mounted on its name, or on another file system than its
-        // folder, is not replaced but written in place.
-        ok = false;
-        if ((errno == EBUSY || errno == EXDEV) && written >= 0) {
-          struct stat st {};
-          if (fstat(written, &st) == 0 && st.st_size >= 0) {
-            std::string text(static_cast<size_t>(st.st_size), '\0');
-            const ssize_t n = text.empty() ? 0 : pread(written, &text[0], text.size(), 0);
-            ok = n == static_cast<ssize_t>(text.size()) &&
-                 overwrite(target_, text.data(), text.size(), kOverwriteLockWaitMs);
-          }
-        }
-        unlinkat(folder_, tempName_.c_str(), 0);
-      } else if (!ok) {
-        unlinkat(folder_, tempName_.c_str(), 0);
-      }
-      if (written >= 0) close(written);
-      tempName_.clear();
+      ok = ok && withinSizeLimit(textSize_) && writeAll(newFile_, text_, textSize_, 0) &&
+           fsync(newFile_) == 0 && putInPlace();
       break;
-    }
     case Way::Through:
     case Way::None:
       if (std::fclose(file_) != 0) ok = false;
       file_ = nullptr;
       break;
   }
+  dropNewFile();
   reset();
   return ok;
 }
@@ -578,14 +733,25 @@ bool ReplacementFile::commit() {
 void ReplacementFile::discard() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  if (!tempName_.empty() && folder_ >= 0) unlinkat(folder_, tempName_.c_str(), 0);
+  dropNewFile();
   reset();
+}
+
+void ReplacementFile::dropNewFile() {
+  // An unnamed file goes with its descriptor.
+  if (!tempName_.empty() && folder_ >= 0) unlinkat(folder_, tempName_.c_str(), 0);
+  tempName_.clear();
+  if (newFile_ >= 0) close(newFile_);
+  newFile_ = -1;
 }
 
 void ReplacementFile::reset() {
   way_ = Way::None;
   tempName_.clear();
   name_.clear();
+  keepsNames_ = false;
+  if (newFile_ >= 0) close(newFile_);
+  newFile_ = -1;
   if (target_ >= 0) close(target_);
   target_ = -1;
   if (folder_ >= 0) close(folder_);

@@ -98,7 +98,10 @@ std::string descriptorPath(int descriptor);
 bool pathHoldsDescriptor(const char* path, int descriptor);
 
 // A file written the way a stream opened for writing writes it, except that
-// an existing file is never cut short before the new text is whole.
+// an existing file is never cut short before the new text is whole.  The
+// text is collected in memory and written at commit, once its size is known:
+// a text the file size limit does not let through is not written at all
+// (and raises no SIGXFSZ).
 //
 // The target is the file the path reaches through its links; a link stays a
 // link.  A target that exists but that the caller may not open for writing,
@@ -109,33 +112,41 @@ bool pathHoldsDescriptor(const char* path, int descriptor);
 // folder is not followed, and such a file is not written.
 //
 // A missing target, or a regular file with a single name, on the file system
-// of its folder, without extended attributes (an access control list is
-// one), in a folder the caller may write, is replaced: the text goes to a new
-// file beside it (a name of fixed length that nobody can know before) that
-// takes the target's owner, group and permissions (owner and group first, so
-// that set-id bits stay), and commit renames it over the target after
-// flushing it to the disk.  A failed or abandoned new file is removed, so the
-// previous file stays as it was.
+// of its folder, in a folder the caller may write and that is not
+// append-only, is replaced: the text goes to a new file beside it that takes
+// the target's owner, group, permissions and extended attributes (owner and
+// group first, so that set-id bits stay; user attributes, the access control
+// list and the security label are copied, and whatever the new file took
+// from its folder, as a default access control list, is removed), and commit
+// renames it over the target after flushing it to the disk.  Where the file
+// system offers unnamed files, the new file has no name until it is whole and
+// flushed: then it takes a missing target's name at once, or else a name of
+// fixed length that nobody can know before, renamed over the target right
+// away.  Elsewhere it has such a name from the start.  A failed or abandoned
+// new file is removed, so the previous file stays as it was.
 //
 // Every other regular target (several hard links, a folder the caller may
-// not write, an owner or group the caller cannot give, attributes, a file
-// mounted on its name, or one whose rename is refused with EBUSY or EXDEV) is
-// written in place, and only at commit, once the whole text exists: under an
-// exclusive lock on the file (flock, which separate opens of one process
-// respect too; a save waits up to kOverwriteLockWaitMs for another saver),
-// its new length is reserved first, so that a save that cannot fit (a full
-// disk, the file size limit, a quota) fails with the previous text whole;
-// then the text overwrites it from its start, the rest is cut off and the
-// file is flushed to the disk.  Only a failure of the disk itself, or a
-// crash, during that overwrite leaves it incomplete.  A replacement takes no
-// lock: its new file is the saver's own until the rename, which is whole.
-// Devices are written through, as they come.
+// not write or an append-only one, an owner, group or attribute the caller
+// cannot give, attributes other than those, a file mounted on its name, or
+// one whose rename is refused with EBUSY or EXDEV) is written in
+// place, and only at commit: under an exclusive lock on the file (flock,
+// which separate opens of one process respect too; a save waits up to its
+// lock wait for another saver, then fails without writing), its new length
+// is reserved first, so that a save that cannot fit (a full disk, the file
+// size limit, a quota) fails with the previous text whole; then the text
+// overwrites it from its start, the rest is cut off and the file is flushed
+// to the disk.  Only a failure of the disk itself, or a crash, during that
+// overwrite leaves it incomplete.  A replacement takes no lock: its new file
+// is the saver's own until the rename, which is whole.  Devices are written
+// through, as they come.
 class ReplacementFile {
  public:
-  // How long a save in place waits for another one of the same file.
+  // How long a save in place waits for another one of the same file, unless
+  // the file is made with another wait.
   static constexpr unsigned kOverwriteLockWaitMs = 10000;
 
-  ReplacementFile() = default;
+  explicit ReplacementFile(unsigned lockWaitMs = kOverwriteLockWaitMs)
+      : lockWaitMs_(lockWaitMs) {}
   ~ReplacementFile() { discard(); }
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -147,9 +158,10 @@ class ReplacementFile {
   std::FILE* stream() const { return file_; }
   // Flushes and closes the stream and puts the text in place.  True when the
   // target now holds what was written; false when a write, the flush, the
-  // reserve, the sync, the close or the rename failed (a new file is then
-  // removed; a target written in place keeps its previous text, unless the
-  // disk failed part way through the overwrite).  Nothing open: true.
+  // size limit, the lock, the reserve, the sync, the close or the rename
+  // failed (a new file is then removed; a target written in place keeps its
+  // previous text, unless the disk failed part way through the overwrite or
+  // only its final flush to the disk failed).  Nothing open: true.
   bool commit();
   // Drops an unfinished file; the target is not touched.
   void discard();
@@ -158,25 +170,36 @@ class ReplacementFile {
   enum class Start { Started, CannotReplace, Failed };
   enum class Way { None, Replace, Overwrite, Through };
   // Makes the new file in the target's folder; `existing` is the file it is
-  // to replace (its owner, group and permissions are taken), null for none.
-  // CannotReplace: no new file can stand in for it there.
+  // to replace (its owner, group, permissions and attributes are taken from
+  // it and from target_), null for none.  CannotReplace: no new file can
+  // stand in for it there.
   Start startBeside(const struct stat* existing);
-  // Gives the new file the owner, group and permissions of `target`; false
-  // when the caller cannot give all of them.
-  static bool takeOver(int fd, const struct stat& target);
+  // Gives the new file `fd` the owner, group, permissions and extended
+  // attributes of `target` (open as `targetFd`); false when the caller
+  // cannot give all of them.
+  static bool takeOver(int fd, const struct stat& target, int targetFd);
   // Collects the text in memory, to be written over target_ at commit.
   std::FILE* collectForOverwrite();
   // Writes the open file (a device) through the stream as it comes.
   std::FILE* writeThrough(int fd);
+  // Gives the new file, written whole, the target's name.
+  bool putInPlace();
+  // Names the unnamed new file under a fresh name beside the target.
+  bool linkUnderTempName();
+  // Closes the new file and removes its name, when it has one.
+  void dropNewFile();
   void reset();
 
+  unsigned lockWaitMs_;
   Way way_ = Way::None;
   std::FILE* file_ = nullptr;
   int folder_ = -1;        // the target's folder
+  bool keepsNames_ = false;  // the folder is append-only
   std::string name_;       // the target's name in it
-  std::string tempName_;   // the new file in it; empty when none
+  int newFile_ = -1;       // the new file that is to replace it
+  std::string tempName_;   // the new file's name in the folder; empty when it has none
   int target_ = -1;        // the existing target, open for writing
-  char* text_ = nullptr;   // the text collected for an overwrite
+  char* text_ = nullptr;   // the text collected
   size_t textSize_ = 0;
 };
 

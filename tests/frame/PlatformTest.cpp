@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -174,12 +175,23 @@ TEST(Platform, OnlyRegularFilesAreOpenedToRead) {
 
 using frametest::filesIn;
 
+// True when the file system of `folder` makes unnamed files.
+bool makesUnnamedFiles(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
 // What a ReplacementFile leaves: the target replaced whole on commit, the
-// previous file untouched on discard or on any failure, never a file beside.
+// previous file untouched on discard or on any failure, never a file beside
+// (where the file system makes unnamed files, not even while the new file
+// is being written, nor when the saver ends before its commit).
 TEST(Platform, AReplacementFileTakesThePlaceOfItsTargetOnlyWhenWhole) {
   frametest::TempDir dir;
   const std::string target = dir.file("target.txt");
-  enum class End { Commit, Discard, Destroy, WriteBeyondLimit };
+  const bool unnamed = makesUnnamedFiles(dir.path());
+  enum class End { Commit, Discard, Destroy, WriteBeyondLimit, SaverEnds };
   const struct {
     const char* name;
     End end;
@@ -189,6 +201,7 @@ TEST(Platform, AReplacementFileTakesThePlaceOfItsTargetOnlyWhenWhole) {
       {"discarded", End::Discard, false},
       {"abandoned", End::Destroy, false},
       {"a write fails (file size limit)", End::WriteBeyondLimit, false},
+      {"the saver ends before its commit", End::SaverEnds, false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -196,11 +209,32 @@ TEST(Platform, AReplacementFileTakesThePlaceOfItsTargetOnlyWhenWhole) {
     ASSERT_EQ(0, chmod(target.c_str(), 0640));
     const std::string text(4096, 'n');
     bool committed = false;
-    {
+    if (row.end == End::SaverEnds) {
+      if (!unnamed) continue;  // its new file keeps its name
+      std::fflush(nullptr);
+      const pid_t child = fork();
+      ASSERT_LE(0, child);
+      if (child == 0) {
+        qx::platform::ReplacementFile file;
+        std::FILE* f = file.open(target.c_str());
+        if (f != nullptr) {
+          std::fputs(text.c_str(), f);
+          std::fflush(f);
+        }
+        raise(SIGKILL);
+        _exit(1);
+      }
+      int status = 0;
+      ASSERT_EQ(child, waitpid(child, &status, 0));
+      EXPECT_TRUE(WIFSIGNALED(status));
+    } else {
       qx::platform::ReplacementFile file;
       std::FILE* f = file.open(target.c_str());
       ASSERT_NE(nullptr, f);
-      EXPECT_EQ(2u, filesIn(dir.path()).size()) << "the new file is made beside the target";
+      if (unnamed)
+        EXPECT_EQ(1u, filesIn(dir.path()).size()) << "the new file has a name before its commit";
+      else
+        EXPECT_EQ(2u, filesIn(dir.path()).size()) << "the new file is made beside the target";
       if (row.end == End::WriteBeyondLimit) {
         bool limitSet = false;
         {
@@ -259,8 +293,10 @@ TEST(Platform, AReplacementFileFollowsLinksAndWritesDevicesInPlace) {
 
 // A ReplacementFile written whole and committed, as the saves use it: a
 // text of several blocks, line by line.
-int saveThroughReplacementFile(const std::string& path) {
-  qx::platform::ReplacementFile file;
+int saveThroughReplacementFile(
+    const std::string& path,
+    unsigned lockWaitMs = qx::platform::ReplacementFile::kOverwriteLockWaitMs) {
+  qx::platform::ReplacementFile file(lockWaitMs);
   std::FILE* f = file.open(path.c_str());
   if (f == nullptr) return -1;
   for (int line = 0; line < 1000; ++line) std::fputs("the new text\n", f);
@@ -268,7 +304,15 @@ int saveThroughReplacementFile(const std::string& path) {
 }
 
 TEST(Platform, AReplacementFileMeetsEveryKindOfTarget) {
-  savetargets::checkTargets(saveThroughReplacementFile, ".txt", -1);
+  savetargets::checkTargets([](const std::string& path) { return saveThroughReplacementFile(path); },
+                            ".txt", -1);
+}
+
+// The plug-ins' saves wait ten seconds for a lock; the wait itself is the
+// same whatever its length.
+TEST(Platform, AReplacementFileGivesUpALockHeldPastItsWait) {
+  savetargets::checkLockedTargets(
+      [](const std::string& path) { return saveThroughReplacementFile(path, 20); }, ".txt", -1);
 }
 
 // A text of 64 KiB of one letter, written in pieces, each flushed.
@@ -292,7 +336,8 @@ TEST(Platform, TwoReplacementFilesOfOneFileAtOnceLeaveOneWholeText) {
 
 TEST(Platform, AReplacementFileMeetsTargetsAsItsCallerMay) {
   const std::string skipped =
-      savetargets::checkCallerTargets(saveThroughReplacementFile, ".txt", -1);
+      savetargets::checkCallerTargets(
+          [](const std::string& path) { return saveThroughReplacementFile(path); }, ".txt", -1);
   if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 

@@ -8,6 +8,9 @@
 #include <pwd.h>
 #include <sched.h>
 #include <signal.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -33,6 +36,7 @@
 #include <vector>
 
 #include "FrameTestSupport.h"
+#include "SyncWatch.h"
 
 namespace savetargets {
 namespace {
@@ -57,17 +61,38 @@ enum class Kind {
   LinkToFifo,      // d/link -> target, a FIFO
   Folder,          // d/target, a folder
   MissingFolder,   // d/missing/target
-  HardLinkedLimited,  // as HardLinked, the old text short, the file size limited to it
+  // As File, Missing and HardLinked, the old text short and the file size
+  // limited to it (SIGXFSZ keeps its default action, which ends the
+  // process); HardLinkedLimited ignores SIGXFSZ.
+  FileLimited,
+  MissingLimited,
+  HardLinkedLimitedKilling,
+  HardLinkedLimited,
   HardLinkedFull,  // as HardLinked, the old text short, on a small file system left full
   Attribute,       // d/target with a user attribute
   AccessList,      // d/target with an access control list granting another user
+  // d/target without access control list, in a folder whose default one
+  // grants another user
+  InDefaultAccessList,
+  // As AccessList, in a folder whose default access control list differs
+  AccessListInDefaultAccessList,
+  AppendOnly,         // d/target in an append-only folder
+  MissingAppendOnly,  // d/target, not there yet, in an append-only folder
+  // As File, Missing and HardLinked, every flush to the disk in the row's
+  // folder failing
+  FileSyncFails,
+  MissingSyncFails,
+  HardLinkedSyncFails,
+  HardLinkedLocked,  // as HardLinked, its lock held by another process all along
   Mounted,         // d/target with e/source mounted on it (in the saver's namespace)
   LongName,        // d/<a name of 250 bytes>, not there yet
   LongPath,        // d/<folders>/<name>, as long as the save takes, not there yet
 };
 enum class Caller { Any, Unprivileged, Root };  // who saves
 enum class Who { Saver, Root, Nobody, Other };  // who owns (Other: neither root nor the saver)
-// What a save that succeeds does to the file it reaches.
+// What a save that succeeds does to the file it reaches.  A refused save
+// writes nothing, except in place: its text can be there though the flush
+// that followed failed.
 enum class Written { Nothing, Replaced, InPlace, Created };
 
 struct Row {
@@ -103,11 +128,34 @@ const Row kAnyCaller[] = {
     {"a name in a missing folder", Kind::MissingFolder, Caller::Any, false, Written::Nothing},
     {"a file with a second hard link, the file size limited below the new text",
      Kind::HardLinkedLimited, Caller::Any, false, Written::Nothing},
+    // A save beyond the limit raises no SIGXFSZ, which would end the process.
+    {"a file, the file size limited below the new text, SIGXFSZ at its default",
+     Kind::FileLimited, Caller::Any, false, Written::Nothing},
+    {"no file yet, the file size limited below the new text, SIGXFSZ at its default",
+     Kind::MissingLimited, Caller::Any, false, Written::Nothing},
+    {"a file with a second hard link, the file size limited below the new text, SIGXFSZ at "
+     "its default",
+     Kind::HardLinkedLimitedKilling, Caller::Any, false, Written::Nothing},
     {"a file with a second hard link on a full file system", Kind::HardLinkedFull, Caller::Any,
      false, Written::Nothing},
-    {"a file with an extended attribute", Kind::Attribute, Caller::Any, true, Written::InPlace},
+    // The new file is given the target's attributes, and only those.
+    {"a file with an extended attribute", Kind::Attribute, Caller::Any, true, Written::Replaced},
     {"a file with an access control list", Kind::AccessList, Caller::Any, true,
-     Written::InPlace},
+     Written::Replaced},
+    {"a file without access control list in a folder with a default one",
+     Kind::InDefaultAccessList, Caller::Any, true, Written::Replaced},
+    {"a file with an access control list in a folder with another default one",
+     Kind::AccessListInDefaultAccessList, Caller::Any, true, Written::Replaced},
+    // Names there can be added, not renamed or removed.
+    {"a file in an append-only folder", Kind::AppendOnly, Caller::Any, true, Written::InPlace},
+    {"no file yet, in an append-only folder", Kind::MissingAppendOnly, Caller::Any, true,
+     Written::Created},
+    {"a file, its flush to the disk failing", Kind::FileSyncFails, Caller::Any, false,
+     Written::Nothing},
+    {"no file yet, its flush to the disk failing", Kind::MissingSyncFails, Caller::Any, false,
+     Written::Nothing},
+    {"a file with a second hard link, its flush to the disk failing", Kind::HardLinkedSyncFails,
+     Caller::Any, false, Written::InPlace},
     {"a file mounted on its name", Kind::Mounted, Caller::Any, true, Written::InPlace},
     {"no file yet, a name of 250 bytes", Kind::LongName, Caller::Any, true, Written::Created},
     {"no file yet, a path as long as the save takes", Kind::LongPath, Caller::Any, true,
@@ -150,6 +198,20 @@ const Row kByCaller[] = {
      true, Written::Replaced, Who::Root, Who::Nobody, Who::Nobody, 0640, 01777},
     {"the folder owner's link in a sticky folder open to all", Kind::Link, Caller::Unprivileged,
      true, Written::Replaced, Who::Root, Who::Nobody, Who::Nobody, 0640, 01777, Who::Root},
+    // Without the sticky bit, what a third user put there is the caller's
+    // to write and to follow, as anywhere else.
+    {"a third user's file in a folder open to all, not sticky", Kind::File, Caller::Unprivileged,
+     true, Written::InPlace, Who::Root, Who::Other, Who::Other, 0666, 0777},
+    {"a third user's link in a folder open to all, not sticky", Kind::Link,
+     Caller::Unprivileged, true, Written::Replaced, Who::Root, Who::Nobody, Who::Nobody, 0640,
+     0777, Who::Other},
+};
+
+// Only where the save's lock wait is short (it is ten seconds in the
+// plug-ins).
+const Row kLocked[] = {
+    {"a file with a second hard link, locked by another process past the wait",
+     Kind::HardLinkedLocked, Caller::Any, false, Written::Nothing},
 };
 
 struct Ids {
@@ -380,10 +442,12 @@ std::string mountOver(const std::string& source, const std::string& target) {
   return "";
 }
 
-// In the child: files no larger than `bytes`; a write beyond fails (EFBIG)
-// instead of ending the process.
-std::string limitFileSize(rlim_t bytes) {
-  signal(SIGXFSZ, SIG_IGN);
+// In the child: files no larger than `bytes`.  With `ignoreSignal` a write
+// beyond fails (EFBIG) instead of ending the process; without, SIGXFSZ keeps
+// its default action, as in a host that never heard of it, and a write
+// beyond ends the process.
+std::string limitFileSize(rlim_t bytes, bool ignoreSignal) {
+  signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
   struct rlimit limit {};
   if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return "no file size limit here";
   limit.rlim_cur = bytes;
@@ -474,12 +538,41 @@ Ids idsOf(Who who, Caller caller, const Ids& unprivileged) {
   return {geteuid(), getegid()};
 }
 
+// Makes the folder append-only, or no longer; "" or why it cannot be.
+std::string setAppendOnly(const std::string& folder, bool on) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::string("the folder does not open: ") + std::strerror(errno);
+  int flags = 0;
+  std::string why;
+  if (ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+    why = std::string("no file flags here: ") + std::strerror(errno);
+  } else {
+    flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    if (ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
+      why = std::string("folders cannot be made append-only here: ") + std::strerror(errno);
+  }
+  close(fd);
+  return why;
+}
+
 struct Layout {
   std::string path;     // the name the save is given
   std::string reached;  // the file the save is to write, below the row's folder
   int reader = -1;      // the FIFO's reader
+  int lockHolder = -1;  // holds the lock of the file the save reaches
+  std::string appendOnly;  // the folder made append-only, so that it can go
   Prepare prepare;      // what the child makes ready before the save
   std::string passed;   // why the row cannot be laid out here; empty when it can
+
+  Layout() = default;
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+  ~Layout() {
+    if (lockHolder >= 0) close(lockHolder);
+    if (!appendOnly.empty()) {
+      EXPECT_EQ("", setAppendOnly(appendOnly, false));
+    }
+  }
 };
 
 // Lays the row's entries out below `root`; false when that failed (or
@@ -503,13 +596,29 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
   layout->reached = "d/" + target;
   switch (row.kind) {
     case Kind::File:
+    case Kind::AppendOnly:
       put(d + target);
       break;
     case Kind::Missing:
+    case Kind::MissingAppendOnly:
+      break;
+    case Kind::FileLimited:
+    case Kind::MissingLimited: {
+      if (row.kind == Kind::FileLimited) put(d + target);
+      const rlim_t bytes = old.size();
+      layout->prepare = [bytes] { return limitFileSize(bytes, false); };
+      break;
+    }
+    case Kind::FileSyncFails:
+    case Kind::MissingSyncFails:
+      if (row.kind == Kind::FileSyncFails) put(d + target);
       break;
     case Kind::HardLinked:
     case Kind::HardLinkedLimited:
+    case Kind::HardLinkedLimitedKilling:
     case Kind::HardLinkedFull:
+    case Kind::HardLinkedSyncFails:
+    case Kind::HardLinkedLocked:
       if (row.kind == Kind::HardLinkedFull && ok &&
           mount("qxfull", d.c_str(), "tmpfs", 0, "size=256k,mode=0755") != 0) {
         layout->passed =
@@ -518,22 +627,42 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
       }
       put(d + target);
       ok = ok && ::link((d + target).c_str(), (d + "partner" + ext).c_str()) == 0;
-      if (row.kind == Kind::HardLinkedLimited) {
+      if (row.kind == Kind::HardLinkedLimited || row.kind == Kind::HardLinkedLimitedKilling) {
         const rlim_t bytes = old.size();
-        layout->prepare = [bytes] { return limitFileSize(bytes); };
+        const bool ignore = row.kind == Kind::HardLinkedLimited;
+        layout->prepare = [bytes, ignore] { return limitFileSize(bytes, ignore); };
       }
       if (row.kind == Kind::HardLinkedFull) ok = ok && fill(d + "filler" + ext);
+      if (row.kind == Kind::HardLinkedLocked && ok) {
+        // This process holds the lock while the child saves.
+        layout->lockHolder = open((d + target).c_str(), O_RDONLY | O_CLOEXEC);
+        ok = layout->lockHolder >= 0 && flock(layout->lockHolder, LOCK_EX | LOCK_NB) == 0;
+      }
       break;
     case Kind::Attribute:
-    case Kind::AccessList: {
+    case Kind::AccessList:
+    case Kind::InDefaultAccessList:
+    case Kind::AccessListInDefaultAccessList: {
       put(d + target);
-      const bool user = row.kind == Kind::Attribute;
-      const std::string name = user ? "user.origin" : "system.posix_acl_access";
-      const std::string value = user ? "kept" : accessList(otherThan(unprivileged).uid);
-      if (ok && setxattr((d + target).c_str(), name.c_str(), value.data(), value.size(), 0) != 0) {
-        layout->passed = std::string(user ? "user attributes" : "access control lists") +
-                         " cannot be set here: " + std::strerror(errno);
-        return false;
+      struct Attribute {
+        std::string on, name, value;
+      };
+      std::vector<Attribute> attributes;
+      const std::string file = d + target;
+      if (row.kind == Kind::Attribute) attributes.push_back({file, "user.origin", "kept"});
+      if (row.kind == Kind::AccessList || row.kind == Kind::AccessListInDefaultAccessList)
+        attributes.push_back(
+            {file, "system.posix_acl_access", accessList(otherThan(unprivileged).uid)});
+      // After the file is made, which would take it.
+      if (row.kind == Kind::InDefaultAccessList || row.kind == Kind::AccessListInDefaultAccessList)
+        attributes.push_back({d, "system.posix_acl_default", accessList(unprivileged.uid)});
+      for (const Attribute& a : attributes) {
+        if (ok && setxattr(a.on.c_str(), a.name.c_str(), a.value.data(), a.value.size(), 0) != 0) {
+          layout->passed = std::string(row.kind == Kind::Attribute ? "user attributes"
+                                                                   : "access control lists") +
+                           " cannot be set here: " + std::strerror(errno);
+          return false;
+        }
       }
       break;
     }
@@ -635,7 +764,11 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
   const bool hasFile = row.kind == Kind::File || row.kind == Kind::HardLinked ||
                        row.kind == Kind::Link || row.kind == Kind::LinkChain ||
                        row.kind == Kind::LinkElsewhere || row.kind == Kind::HardLinkedLimited ||
-                       row.kind == Kind::HardLinkedFull;
+                       row.kind == Kind::HardLinkedFull || row.kind == Kind::FileLimited ||
+                       row.kind == Kind::HardLinkedLimitedKilling ||
+                       row.kind == Kind::InDefaultAccessList || row.kind == Kind::AppendOnly ||
+                       row.kind == Kind::FileSyncFails || row.kind == Kind::HardLinkedSyncFails ||
+                       row.kind == Kind::HardLinkedLocked;
   if (hasFile) {
     const std::string file = root + "/" + layout->reached;
     if (row.caller != Caller::Any) {
@@ -645,6 +778,20 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
     }
     // After the owner: changing it clears the set-id bits.
     ok = ok && chmod(file.c_str(), row.mode) == 0;
+  }
+  if (row.kind == Kind::FileSyncFails || row.kind == Kind::MissingSyncFails ||
+      row.kind == Kind::HardLinkedSyncFails) {
+    // Lives until the child ends.
+    layout->prepare = [root] {
+      new syncwatch::FailingSyncs(root);
+      return std::string();
+    };
+  }
+  if (ok && (row.kind == Kind::AppendOnly || row.kind == Kind::MissingAppendOnly)) {
+    // Last: nothing can be renamed or removed there afterwards.
+    layout->passed = setAppendOnly(d, true);
+    if (!layout->passed.empty()) return false;
+    layout->appendOnly = d;
   }
   return ok;
 }
@@ -665,7 +812,9 @@ void runRow(const Row& row, const Save& save, const std::string& ext, int failed
   // text needs room that is not there.
   std::string old;
   std::unique_ptr<OwnMounts> mounts;
-  if (row.kind == Kind::HardLinkedLimited || row.kind == Kind::HardLinkedFull) {
+  if (row.kind == Kind::HardLinkedLimited || row.kind == Kind::HardLinkedFull ||
+      row.kind == Kind::FileLimited || row.kind == Kind::MissingLimited ||
+      row.kind == Kind::HardLinkedLimitedKilling) {
     old = "old\n";
     ASSERT_GT(reference.size(), old.size());
   } else {
@@ -699,7 +848,7 @@ void runRow(const Row& row, const Save& save, const std::string& ext, int failed
   Tree want = before;
   const auto was = before.find(layout.reached);
   const auto now = after.find(layout.reached);
-  switch (row.saved ? row.written : Written::Nothing) {
+  switch (row.saved || row.written == Written::InPlace ? row.written : Written::Nothing) {
     case Written::Nothing:
       break;
     case Written::Replaced:
@@ -776,6 +925,12 @@ std::string checkCallerTargets(const Save& save, const std::string& extension, i
   for (const Row& row : kByCaller)
     runRow(row, save, extension, failed, reference, unprivileged, PATH_MAX - 1);
   return "";
+}
+
+void checkLockedTargets(const Save& save, const std::string& extension, int failed) {
+  const std::string reference = referenceText(save, extension);
+  for (const Row& row : kLocked)
+    runRow(row, save, extension, failed, reference, nobody(), PATH_MAX - 1);
 }
 
 std::string callUnprivileged(const Save& call, const std::string& path, int* answer) {

@@ -1,13 +1,16 @@
 // Saves to targets of every kind: a plain file, none yet, a file with a
-// second hard link (also under a file size limit below the new text), links
-// (chains, loops, into another folder, to a missing file), FIFOs, folders,
-// files with extended attributes or an access control list, a file mounted
-// on its name, new names as long as a name or a path may be, and the targets
-// whose outcome depends on who saves (write-protected files, files of other
-// users and groups, folders the caller may not write, files and links a
-// third user put in a sticky folder open to all).  One table, driven by the
-// save of each kind of file (configuration, LUT, knee LUT, the runtime's
-// replacement file).
+// second hard link, each also under a file size limit below the new text
+// (with SIGXFSZ ignored or at its default) and with its flush to the disk
+// failing, links (chains, loops, into another folder, to a missing file),
+// FIFOs, folders, files with extended attributes or an access control list,
+// files in a folder with a default access control list, files in an
+// append-only folder, a file mounted on its name, new names as long as a
+// name or a path may be, a file another process holds locked, and the
+// targets whose outcome depends on who saves (write-protected files, files
+// of other users and groups, folders the caller may not write, files and
+// links a third user put in a folder open to all, sticky or not).  One
+// table, driven by the save of each kind of file (configuration, LUT, knee
+// LUT, the runtime's replacement file).
 //
 // Each row lays out a fresh folder, runs the save in a child process and
 // compares every entry of the folder before and after: the answer, the file
@@ -15,7 +18,8 @@
 // place, its owner, group and permissions) and that nothing else changed or
 // was left beside it.  A save that waits (on a FIFO) is ended after a while
 // and fails its row.  A row whose layout needs what the system does not
-// offer here (user attributes, mounting) is passed over with a note.
+// offer here (user attributes, mounting, append-only folders) is passed over
+// with a note.
 #ifndef QX_TESTS_SUPPORT_SAVE_TARGETS_H
 #define QX_TESTS_SUPPORT_SAVE_TARGETS_H
 
@@ -36,6 +40,11 @@ using Save = std::function<int(const std::string& path)>;
 // new file with a long path gives it a path of that length).
 void checkTargets(const Save& save, const std::string& extension, int failed,
                   std::size_t longestPath = PATH_MAX - 1);
+
+// The rows of a file written in place whose lock another process holds
+// longer than the save waits for it: the save is refused and writes
+// nothing.  For saves whose lock wait is short.
+void checkLockedTargets(const Save& save, const std::string& extension, int failed);
 
 // The rows that depend on who saves, laid out as root: most run the save as
 // an unprivileged user, some as root.  Answers "" when they ran, else why
