@@ -18,7 +18,9 @@
 // word, blanks included ('a b.lut'; "" is the empty text); a word holding a
 // NUL byte is refused.  A line starting with "-" (-set FG_WIDTH 4000) may fail
 // in every way, an unknown command or an unclosed quote included, without
-// failing the run.
+// failing the run.  A line (a -c command too) holds at most kMaxLineLength
+// bytes before its end: no command is longer, and a longer one ends the run
+// (standard input without line ends is not read without end).
 //
 // Standard output carries what the commands answer; standard error carries
 // what qxhost says about the run: the start-up line, each command as it runs
@@ -26,7 +28,9 @@
 // command succeeded, 1 when one failed (unless --keep-going), the applet did
 // not start or standard output could not be written, 2 for a wrong command
 // line, a plug-in that cannot be loaded, a script that is not a readable
-// regular file or standard input that cannot be read.
+// regular file, standard input that cannot be read or a line that is too
+// long.  A command that runs out of memory is refused like any other failed
+// command.
 //
 // Values go to the plug-in in the form its description gives the parameter:
 // 32 or 64 bits, signed or unsigned, a double or a text.  Tables and the
@@ -47,11 +51,14 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "describe/Fg_ConfigFileParser.h"
 #include "describe/ParameterInfoNode.h"
 
 namespace {
@@ -83,6 +90,19 @@ constexpr int kHelpTextId = 24114;
 // it and from the files it loads; the room grows with the last two (see
 // Host::grow).
 constexpr size_t kTextRoom = (size_t{1} << 16) + 1;
+
+// The longest line qxhost takes, without its line end: far more than any
+// command needs (the plug-ins hold texts of at most 1023 characters).
+constexpr size_t kMaxLineLength = size_t{1} << 16;
+
+// The largest room a text answer is read into.  A text the plug-in holds
+// came from one of the places above, and none of them is longer than the
+// largest configuration file its reader takes: the room never grows beyond
+// that, whatever the size of a file handed to `load` (a sparse file may say
+// it holds a terabyte).
+constexpr size_t kMostTextRoom = qx::Fg_ConfigFileParser::kMaxFileSize + 1;
+static_assert(kTextRoom <= kMostTextRoom && kMaxLineLength < kMostTextRoom,
+              "the largest room takes every text qxhost hands over");
 
 // ---- output
 
@@ -255,6 +275,24 @@ std::string doubleText(double d) {
   return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("?");
 }
 
+// What reading the next line gave.
+enum class LineRead { Line, End, TooLong };
+
+// Reads the next line, without its line end, into `line`: End at the end of
+// the lines or when reading fails (the stream tells which), TooLong as soon
+// as the line holds more than kMaxLineLength bytes, so that a stream without
+// line ends is not read on and on.  A last line without a line end is a line.
+LineRead readLine(std::istream& in, std::string* line) {
+  line->clear();
+  char c = 0;
+  while (in.get(c)) {
+    if (c == '\n') return LineRead::Line;
+    if (line->size() == kMaxLineLength) return LineRead::TooLong;
+    *line += c;
+  }
+  return line->empty() || in.bad() ? LineRead::End : LineRead::Line;
+}
+
 template <typename F>
 F symbol(void* lib, const char* name) {
   void* p = dlsym(lib, name);
@@ -292,29 +330,43 @@ class Host {
   Host& operator=(const Host&) = delete;
 
   // Runs one line; false when its command failed (a line starting with "-"
-  // never fails the run, however it fails).
+  // never fails the run, however it fails).  A command that runs out of
+  // memory is refused; the run goes on with the next line.
   bool run(const std::string& line) {
     const size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') return true;  // blank or a comment
+    const bool mayFail = line[first] == '-';
+    try {
+      return runCommand(line, first) || mayFail;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    // Told without building a text: there may be no memory for one.
+    std::fflush(stdout);
+    std::fputs("  refused: not enough memory for the command\n", stderr);
+    std::fflush(stderr);
+    return mayFail;
+  }
+
+ private:
+  // run() for a line that holds a command, whose first character other than
+  // a blank is at `first`.  False when the command failed.
+  bool runCommand(const std::string& line, size_t first) {
     std::vector<std::string> args;
     const bool split = splitWords(line, &args);
     if (split && args.empty()) return true;
     const std::string shown = visible(line);
     tell("> " + shown + "\n");
-    // Known before the words are: a line that cannot be split may fail too.
-    const bool mayFail = line[first] == '-';
-    if (!split) return fail("a quote is not closed: " + shown) || mayFail;
+    if (!split) return fail("a quote is not closed: " + shown);
     for (const std::string& word : args)
       if (word.find('\0') != std::string::npos)
-        return fail("refused: a word holds a NUL byte: " + shown) || mayFail;
+        return fail("refused: a word holds a NUL byte: " + shown);
     std::string cmd = args[0];
     args.erase(args.begin());
-    if (mayFail) cmd.erase(0, 1);  // the line's "-" starts the first word
-    const bool ok = command(cmd, args, line);
-    return ok || mayFail;
+    if (line[first] == '-') cmd.erase(0, 1);  // the line's "-" starts the first word
+    return command(cmd, args, line);
   }
 
- private:
   bool command(const std::string& cmd, const std::vector<std::string>& args,
                const std::string& line) {
     int port = 0, lines = -1;
@@ -418,7 +470,7 @@ class Host {
   // Every text the plug-in answers fits: no shorter than kTextRoom, and
   // longer than any text qxhost handed over or any file it loaded.
   void grow(size_t length) {
-    if (length >= textRoom_) textRoom_ = length + 1;
+    if (length >= textRoom_) textRoom_ = length < kMostTextRoom ? length + 1 : kMostTextRoom;
   }
 
   bool valueOf(int id, Form form, int port, std::string& text, int& code) {
@@ -550,11 +602,13 @@ class Host {
   }
 
   bool load(const std::string& path) {
-    // A text the file holds is no longer than the file.  Only a regular file
-    // is sized, from its status: opening a FIFO would wait for a writer, and
-    // the plug-in refuses what is not a regular file.
+    // A text the file holds is no longer than the file, and a file larger
+    // than the plug-in's reader takes gives it no text at all.  Only a
+    // regular file is sized, from its status: opening a FIFO would wait for
+    // a writer, and the plug-in refuses what is not a regular file.
     struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        static_cast<uint64_t>(st.st_size) <= qx::Fg_ConfigFileParser::kMaxFileSize)
       grow(static_cast<size_t>(st.st_size));
     return report(load_(&cell_, path.c_str()), "loaded " + path);
   }
@@ -642,7 +696,10 @@ const char kUsage[] =
     "  0 every command succeeded; 1 a command failed, the applet did not start\n"
     "  or standard output could not be written; 2 a wrong command line, a\n"
     "  plug-in that cannot be loaded, a script that is not a readable\n"
-    "  regular file, or standard input that cannot be read.\n";
+    "  regular file, standard input that cannot be read, or a line (a\n"
+    "  -c command too) longer than 65536 bytes.\n";
+
+static_assert(kMaxLineLength == 65536, "the usage text names the longest line");
 
 int usage() {
   tell(kUsage);
@@ -686,7 +743,15 @@ int main(int argc, char** argv) {
   std::string scriptName;
   const bool fromArgs = i < argc && std::strcmp(argv[i], "-c") == 0;
   const bool fromScript = i < argc && !fromArgs && std::strcmp(argv[i], "-") != 0;
-  if (fromScript) {
+  if (fromArgs) {
+    for (int n = i + 1; n < argc; ++n) {
+      if (std::strlen(argv[n]) > kMaxLineLength) {
+        tell("qxhost: command " + std::to_string(n - i) + " is longer than " +
+             std::to_string(kMaxLineLength) + " bytes\n");
+        return 2;
+      }
+    }
+  } else if (fromScript) {
     if (i + 1 < argc) return usage();
     scriptName = argv[i];
     struct stat st {};
@@ -743,13 +808,20 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   bool readFailed = false;
+  size_t tooLong = 0;  // the number of a line that is too long
   {
     Host host(lib, object, ports, applet);
     if (fromArgs) {
       for (++i; i < argc; ++i) ok = host.run(argv[i]) && ok;
     } else {
       std::istream& in = fromScript ? static_cast<std::istream&>(script) : std::cin;
-      for (std::string line; std::getline(in, line);) ok = host.run(line) && ok;
+      std::string line;
+      for (size_t number = 1;; ++number) {
+        const LineRead read = readLine(in, &line);
+        if (read == LineRead::TooLong) tooLong = number;
+        if (read != LineRead::Line) break;
+        ok = host.run(line) && ok;
+      }
       // The end of the lines, or a read that failed (standard input tells
       // its errors through the C stream it shares).
       readFailed = in.bad() || (!fromScript && std::ferror(stdin) != 0);
@@ -758,6 +830,11 @@ int main(int argc, char** argv) {
   dlclose(lib);
   errno = 0;
   checkOutput(std::fflush(stdout) == 0 && !std::ferror(stdout));
+  if (tooLong != 0) {
+    tell("qxhost: cannot read " + scriptName + ": line " + std::to_string(tooLong) +
+         " is longer than " + std::to_string(kMaxLineLength) + " bytes\n");
+    return 2;
+  }
   if (readFailed) {
     tell("qxhost: cannot read " + scriptName + ": reading failed\n");
     return 2;

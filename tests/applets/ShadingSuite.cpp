@@ -377,8 +377,8 @@ TEST_P(ShadingSuite, TemporaryCoefficientNamesAreNotPredictable) {
   void** cell = open();
   ASSERT_NE(nullptr, *cell);
   frametest::TempDir dirA, dirB;
-  const char* oldTmp = std::getenv("TMPDIR");
-  const std::string restore = oldTmp != nullptr ? oldTmp : "";
+  // TMPDIR as it is now comes back at the end, however the test ends.
+  const frametest::ScopedEnv keepTmp("TMPDIR", std::getenv("TMPDIR"));
   int fds[2];
   ASSERT_EQ(0, pipe(fds));
   auto firstName = [&](const std::string& tmp) {
@@ -411,10 +411,6 @@ TEST_P(ShadingSuite, TemporaryCoefficientNamesAreNotPredictable) {
   close(fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (restore.empty())
-    unsetenv("TMPDIR");
-  else
-    setenv("TMPDIR", restore.c_str(), 1);
   ASSERT_GT(n, 0);
   ASSERT_FALSE(mine.empty());
   EXPECT_EQ(0, mine.rfind("coef-", 0)) << mine;

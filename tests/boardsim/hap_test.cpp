@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTestSupport.h"
 #include "boardsim.h"
 #include "fabload.h"
 #include "hapimage.h"
@@ -92,8 +93,9 @@ TEST_F(HapTest, RegistersAndEventsRoundTrip) {
 
 TEST_F(HapTest, LoadFromFileByBareNameInWorkingDirectory) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("bs_hapfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::create_directories(dir);
+  frametest::TempDir temp;
+  const fs::path dir = temp.path();
+  ASSERT_FALSE(dir.empty());
   fs::copy_file(QX_TEST_HAP_FILE, dir / "demo.hap", fs::copy_options::overwrite_existing);
   const fs::path old = fs::current_path();
   fs::current_path(dir);
@@ -308,8 +310,9 @@ TEST_F(HapTest, CoefficientLoadsOfOneFileRoundTrip) {
 
 TEST_F(HapTest, HapgenRefusesABadSource) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "bs_hapgen_bad";
-  fs::create_directories(dir);
+  frametest::TempDir temp;
+  const fs::path dir = temp.path();
+  ASSERT_FALSE(dir.empty());
   {
     std::ofstream(dir / "bad.hapsrc") << "design \"d\"\nparam u32 rw \"A\" -1\n";
   }
@@ -317,7 +320,6 @@ TEST_F(HapTest, HapgenRefusesABadSource) {
                           (dir / "bad.hap").string() + "\" \"" + (dir / "bad.cpp").string() + "\" 2>/dev/null";
   EXPECT_NE(std::system(cmd.c_str()), 0);
   EXPECT_FALSE(fs::exists(dir / "bad.hap"));
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "FrameTestSupport.h"
 #include "boardsim.h"
 #include "capcore5.h"
 #include "fabload.h"
@@ -506,8 +507,9 @@ TEST_F(HostTest, DescriptionTreeListsEveryValueParameter) {
 // the pixels after the files are gone.
 TEST_F(HostTest, CoefficientLoadReadsBothFiles) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "bs_coef_test";
-  fs::create_directories(dir);
+  frametest::TempDir temp;
+  const fs::path dir = temp.path();
+  ASSERT_FALSE(dir.empty());
   const std::string a = (dir / "a.tiff").string(), b = (dir / "b.tiff").string();
   std::vector<uint8_t> pa(16 * 4), pb(16 * 4);
   for (size_t i = 0; i < pa.size(); ++i) pa[i] = uint8_t(i), pb[i] = uint8_t(200 - i);
@@ -545,8 +547,9 @@ TEST_F(HostTest, CoefficientLoadReadsBothFiles) {
 // holds keeps its pixels, and every load kept shows its own files.
 TEST_F(HostTest, CoefficientLoadsKeepTheirPixelsWhileOthersFollow) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "bs_coef_history";
-  fs::create_directories(dir);
+  frametest::TempDir temp;
+  const fs::path dir = temp.path();
+  ASSERT_FALSE(dir.empty());
   const std::string a = (dir / "a.tiff").string(), b = (dir / "b.tiff").string();
   boardsim::setCoefficientHistoryLimit(1);
   const uint32_t one = 1;

@@ -9,23 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "FrameTestSupport.h"
 #include "pictio.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Each test writes into a fresh folder of its own, removed when it ends.
 class PictioTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("bs_pictio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string file(const char* name) const { return (dir / name).string(); }
+  void SetUp() override { ASSERT_FALSE(temp.path().empty()); }
+  std::string file(const char* name) const { return temp.file(name); }
 
-  fs::path dir;
+  frametest::TempDir temp;
+  const fs::path dir{temp.path()};
 };
 
 TEST_F(PictioTest, RoundTripsEveryDepthAndChannelCount) {

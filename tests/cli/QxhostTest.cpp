@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ namespace {
 struct Outcome {
   int status = -1;  // exit status, or -1 when qxhost did not exit normally
   int signal = 0;   // the signal that ended it, if one did
+  long peakKiB = 0;  // the most memory it held at once (resident, KiB)
   std::string out, err;
 };
 
@@ -79,9 +81,11 @@ Outcome qxhost(const std::vector<std::string>& args, const std::string& dir = ""
   }
   Outcome r;
   int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child) {
+  struct rusage usage {};
+  if (child > 0 && wait4(child, &status, 0, &usage) == child) {
     if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    r.peakKiB = usage.ru_maxrss;
   }
   if (outTo.empty()) r.out = frametest::readFile(outPath);
   r.err = frametest::readFile(errPath);
@@ -239,6 +243,112 @@ TEST(Qxhost, ALoadOfWhatIsNotARegularFileIsRefusedAtOnce) {
   }
 }
 
+// Makes `path` a file of `size` bytes that takes no room on disk; false when
+// the file system cannot hold one that large.
+bool makeSparseFile(const std::string& path, off_t size) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return false;
+  const bool made = ftruncate(fd, size) == 0;
+  return close(fd) == 0 && made;
+}
+
+// The most memory a run of qxhost on alder may hold at once, whatever it is
+// given to read.
+constexpr long kMostPeakKiB = 256 * 1024;
+
+// A configuration file that says it holds a terabyte (a sparse file) is
+// refused by the plug-in; it does not size qxhost's room for the texts the
+// plug-in answers, so the next text is read as usual.
+TEST(Qxhost, AHugeSparseConfigurationDoesNotSizeTheTextAnswers) {
+  frametest::TempDir dir;
+  const std::string big = dir.file("big.qcf");
+  if (!makeSparseFile(big, off_t{1} << 40)) GTEST_SKIP() << "no room for a sparse 1 TB file";
+  const Outcome r = qxhost({"alder", "-c", "-load " + big, "get FG_LUT_CUSTOM_FILE",
+                            "set FG_LUT_CUSTOM_FILE a.lut", "get FG_LUT_CUSTOM_FILE"});
+  EXPECT_EQ(0, r.signal) << "qxhost ended by signal " << r.signal << "\n" << r.err;
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("  FG_LUT_CUSTOM_FILE = \"\"\n  FG_LUT_CUSTOM_FILE set to a.lut\n"
+            "  FG_LUT_CUSTOM_FILE = \"a.lut\"\n",
+            r.out);
+  EXPECT_LT(r.peakKiB, kMostPeakKiB);
+}
+
+// A line holds at most 65536 bytes before its line end.  A longer one ends
+// the run with status 2 as soon as it is seen (the lines before it have run),
+// so that standard input without line ends is not read without end; a -c
+// command that long is refused before the applet starts.
+TEST(Qxhost, ALineLongerThanTheBoundEndsTheRun) {
+  frametest::TempDir dir;
+  const std::string longest = "#" + std::string(65535, 'a');  // a comment of 65536 bytes
+  const std::string longestSet = "-set FG_LUT_CUSTOM_FILE " + std::string(65536 - 24, 'b');
+  const struct {
+    const char* what;
+    std::string script;             // the script file; empty: `args` alone
+    std::vector<std::string> args;
+    std::string in;                 // standard input
+    int status;
+    const char* told;               // in standard error
+    bool started;                   // the applet started
+    bool ran;                       // "get FG_WIDTH" ran
+  } cases[] = {
+      {"a line of 65536 bytes", longest + "\nget FG_WIDTH\n", {}, "/dev/null", 0, "", true, true},
+      {"the same, last, without a line end", "get FG_WIDTH\n" + longest, {}, "/dev/null", 0, "",
+       true, true},
+      {"a line of 65537 bytes", longest + "a\nget FG_WIDTH\n", {}, "/dev/null", 2,
+       "cannot read SCRIPT: line 1 is longer than 65536 bytes", true, false},
+      {"a line of 65537 bytes after a command", "get FG_WIDTH\n" + longest + "a", {}, "/dev/null",
+       2, "cannot read SCRIPT: line 2 is longer than 65536 bytes", true, true},
+      {"standard input without line ends", "", {"alder", "-"}, "/dev/zero", 2,
+       "cannot read standard input: line 1 is longer than 65536 bytes", true, false},
+      {"a command of 65536 bytes", "", {"alder", "-c", longestSet, "get FG_WIDTH"}, "/dev/null",
+       0, "error -6000", true, true},
+      {"a command of 65537 bytes", "", {"alder", "-c", "get FG_WIDTH", longestSet + "b"},
+       "/dev/null", 2, "qxhost: command 2 is longer than 65536 bytes", false, false},
+  };
+  ASSERT_EQ(65536u, longestSet.size());
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    const std::string script = dir.file("long.qxs");
+    if (args.empty()) {
+      frametest::writeFile(script, c.script);
+      args = {"alder", script};
+    }
+    std::string told = c.told;
+    if (told.find("SCRIPT") != std::string::npos) told.replace(told.find("SCRIPT"), 6, script);
+    const Outcome r = qxhost(args, "", {}, "", {c.in, O_RDONLY});
+    EXPECT_EQ(0, r.signal) << c.what << ": ended by signal " << r.signal;
+    EXPECT_EQ(c.status, r.status) << c.what << "\n" << r.err.substr(0, 2000);
+    EXPECT_TRUE(has(r.err, told)) << c.what << "\n" << r.err.substr(0, 2000);
+    EXPECT_EQ(c.ran, has(r.out, "FG_WIDTH = 1024\n")) << c.what << "\n" << r.out;
+    EXPECT_EQ(c.started, has(r.err, "started alder")) << c.what << "\n" << r.err.substr(0, 2000);
+    EXPECT_LT(r.peakKiB, kMostPeakKiB) << c.what;
+  }
+}
+
+// A command that runs out of memory is refused like any other failed command:
+// qxhost is not ended, and the next line runs.  The loaded file (32 MiB of
+// nothing) makes room for a text as long; that room cannot be had while
+// every allocation of 16 MiB or more fails.
+TEST(Qxhost, ACommandThatRunsOutOfMemoryIsRefused) {
+#ifndef QX_BIG_ALLOCATIONS_FAIL
+  GTEST_SKIP() << "a sanitizer's runtime cannot have an allocator preloaded before it";
+#else
+  frametest::TempDir dir;
+  const std::string big = dir.file("big.qcf");
+  ASSERT_TRUE(makeSparseFile(big, off_t{32} << 20));
+  const std::vector<std::pair<std::string, std::string>> env = {
+      {"LD_PRELOAD", QX_BIG_ALLOCATIONS_FAIL}};
+  for (const bool minus : {false, true}) {
+    const std::string get = std::string(minus ? "-" : "") + "get FG_LUT_CUSTOM_FILE";
+    const Outcome r = qxhost({"alder", "-c", "-load " + big, get, "get FG_WIDTH"}, "", env);
+    EXPECT_EQ(0, r.signal) << get << ": ended by signal " << r.signal << "\n" << r.err;
+    EXPECT_EQ(minus ? 0 : 1, r.status) << get << "\n" << r.err;
+    EXPECT_TRUE(has(r.err, "> " + get + "\n  refused: not enough memory")) << get << "\n" << r.err;
+    EXPECT_EQ("  FG_WIDTH = 1024\n", r.out) << get;
+  }
+#endif
+}
+
 // A save that goes beyond the file-size limit fails like any other write: qxhost
 // is not ended by the limit's signal, the command fails and no partial or
 // temporary file is left.
@@ -346,13 +456,19 @@ TEST(Qxhost, AWordHoldingANulByteIsRefused) {
 // A number takes one sign, in front: a second sign is refused and nothing
 // is stored; the sign of an exponent is the exponent's own.  An integer is
 // decimal, or hexadecimal after "0x" or "0X" with its digits in either case.
-// One run: each set is followed by a get and a reset.
+// A signed parameter takes the whole range of its width and nothing beyond
+// (the frame's test applet has one of 32 and one of 64 bits); an enumeration
+// takes the signed 32-bit range, and the plug-in answers a value outside its
+// table.  One run per applet: each set is followed by a get and a reset.
 TEST(Qxhost, NumbersAreReadStrictly) {
+  const char* const frametest = QX_FRAMETEST_PLUGIN;
   const struct {
     const char* name;
     const char* value;
-    const char* stored;  // what the get answers afterwards; null: refused
+    const char* stored;  // what the get answers afterwards; null: not stored
     const char* reset;
+    const char* applet = "alder";
+    bool pluginRefuses = false;  // qxhost passes the value on, the plug-in refuses it
   } cases[] = {
       {"FG_PROCESSING_GAMMA", "+-2.5", nullptr, "1"},
       {"FG_PROCESSING_GAMMA", "-+2.5", nullptr, "1"},
@@ -378,24 +494,41 @@ TEST(Qxhost, NumbersAreReadStrictly) {
       {"FG_TRIGGERIN_DOWNSCALE", "1F", nullptr, "1"},
       {"FG_TRIGGERIN_DOWNSCALE", "0x1G", nullptr, "1"},
       {"FG_TRIGGERIN_DOWNSCALE", "x1F", nullptr, "1"},
+      {"FG_FORMAT", "-2147483648", nullptr, "2", "alder", true},
+      {"FG_FORMAT", "-2147483649", nullptr, "2"},
+      {"FG_FORMAT", "2147483647", nullptr, "2", "alder", true},
+      {"FG_FORMAT", "2147483648", nullptr, "2"},
+      {"TEST_SIGNED", "-2147483648", "-2147483648", "0", frametest},
+      {"TEST_SIGNED", "-0x80000000", "-2147483648", "0", frametest},
+      {"TEST_SIGNED", "-2147483649", nullptr, "0", frametest},
+      {"TEST_SIGNED", "2147483647", "2147483647", "0", frametest},
+      {"TEST_SIGNED", "2147483648", nullptr, "0", frametest},
+      {"TEST_SIGNED64", "-9223372036854775808", "-9223372036854775808", "0", frametest},
+      {"TEST_SIGNED64", "-9223372036854775809", nullptr, "0", frametest},
+      {"TEST_SIGNED64", "9223372036854775807", "9223372036854775807", "0", frametest},
+      {"TEST_SIGNED64", "9223372036854775808", nullptr, "0", frametest},
   };
-  std::vector<std::string> args = {"alder", "-c"};
-  std::string expected;
-  size_t refused = 0;
-  for (const auto& c : cases) {
-    const std::string name = c.name;
-    args.push_back("set " + name + " " + c.value);
-    args.push_back("get " + name);
-    args.push_back("set " + name + " " + c.reset);
-    if (c.stored != nullptr) expected += "  " + name + " set to " + c.value + "\n";
-    expected += "  " + name + " = " + (c.stored != nullptr ? c.stored : c.reset) + "\n";
-    expected += "  " + name + " set to " + c.reset + "\n";
-    if (c.stored == nullptr) ++refused;
+  for (const std::string applet : {"alder", frametest}) {
+    std::vector<std::string> args = {applet, "-c"};
+    std::string expected;
+    size_t refused = 0, answered = 0;
+    for (const auto& c : cases) {
+      if (applet != c.applet) continue;
+      const std::string name = c.name;
+      args.push_back("set " + name + " " + c.value);
+      args.push_back("get " + name);
+      args.push_back("set " + name + " " + c.reset);
+      if (c.stored != nullptr) expected += "  " + name + " set to " + c.value + "\n";
+      expected += "  " + name + " = " + (c.stored != nullptr ? c.stored : c.reset) + "\n";
+      expected += "  " + name + " set to " + c.reset + "\n";
+      if (c.stored == nullptr) ++(c.pluginRefuses ? answered : refused);
+    }
+    const Outcome r = qxhost(args);
+    EXPECT_EQ(1, r.status) << applet << "\n" << r.err;
+    EXPECT_EQ(expected, r.out) << applet;
+    EXPECT_EQ(refused, count(r.err, "refused: ")) << applet << "\n" << r.err;
+    EXPECT_EQ(answered, count(r.err, "error -6000")) << applet << "\n" << r.err;
   }
-  const Outcome r = qxhost(args);
-  EXPECT_EQ(1, r.status) << r.err;
-  EXPECT_EQ(expected, r.out);
-  EXPECT_EQ(refused, count(r.err, "refused: ")) << r.err;
 }
 
 TEST(Qxhost, HelpPrintsTheUsageAndSucceeds) {

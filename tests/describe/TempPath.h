@@ -1,9 +1,9 @@
-// Unique file names in the test temporary directory.
+// Unique file names in a folder of this process under the temporary
+// directory, removed with what it holds when the process ends.
 #ifndef QX_TESTS_DESCRIBE_TEMP_PATH_H
 #define QX_TESTS_DESCRIBE_TEMP_PATH_H
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -11,16 +11,26 @@
 #include <sstream>
 #include <string>
 
+#include "FrameTestSupport.h"
+
 namespace qxtest {
+
+// The folder of this process (made at the first use).
+inline const std::string& processTempDir() {
+  static const frametest::TempDir dir;
+  return dir.path();
+}
 
 inline std::string tempPath(const std::string& suffix) {
   static int counter = 0;
+  // Without a folder of its own the name leads nowhere: what writes there fails.
+  const std::string& dir = processTempDir();
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = info ? info->name() : "x";
   for (char& c : name)
     if (c == '/') c = '_';
   std::ostringstream s;
-  s << ::testing::TempDir() << "qxdescribe_" << ::getpid() << "_" << name << "_" << ++counter
+  s << (dir.empty() ? std::string("/nonexistent") : dir) << "/" << name << "_" << ++counter
     << suffix;
   return s.str();
 }

@@ -29,8 +29,8 @@ namespace {
 
 constexpr const char* kHost = "libcapcore5.so";
 constexpr int kWidth = 100;
-constexpr int kParameterCount = 8;  // the test applet's parameters, without registers
-constexpr int kOnlyIndexed = 7;     // index of the name without identifier
+constexpr int kParameterCount = 10;  // the test applet's parameters, without registers
+constexpr int kOnlyIndexed = 9;      // index of the name without identifier
 
 int gBoardA = 0, gBoardB = 0;  // their addresses are the board handles
 void* boardA() { return &gBoardA; }

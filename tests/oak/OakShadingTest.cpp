@@ -298,9 +298,7 @@ TEST_F(OakShading, LineChannelsFillTheChannelTheirReferenceChannelFills) {
 TEST_F(OakShading, EveryUploadWriteCanFail) {
   const std::string tmp = dir_.file("tmp");
   ASSERT_EQ(0, system(("mkdir -p '" + tmp + "'").c_str()));
-  const char* oldTmp = std::getenv("TMPDIR");
-  const std::string restore = oldTmp != nullptr ? oldTmp : "";
-  setenv("TMPDIR", tmp.c_str(), 1);
+  const frametest::ScopedEnv tmpEnv("TMPDIR", tmp.c_str());
   auto filesLeft = [&] {
     int n = 0;
     if (DIR* d = opendir(tmp.c_str())) {
@@ -341,10 +339,6 @@ TEST_F(OakShading, EveryUploadWriteCanFail) {
   EXPECT_EQ(0, apply(cell));
   EXPECT_EQ(before + 2, boardsim::counters().coefficientLoads);
   EXPECT_EQ(0, filesLeft());
-  if (oldTmp != nullptr)
-    setenv("TMPDIR", restore.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../support/TestProfile.h"
+#include "FrameTestSupport.h"
 #include "frame/engine/EngineDefinition.h"
 #include "frame/engine/area/AreaTables.h"
 #include "profile/AppletProfile.h"
@@ -216,19 +217,14 @@ TEST(GeneratorMath, TickArithmetic) {
   EXPECT_TRUE(std::isinf(genFreqMinimum(0)));
 }
 
+// TMPDIR names a fresh folder while a test runs; the one the process was
+// given is back afterwards.
 class TempFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/qxcoef-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    setenv("TMPDIR", dir_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("TMPDIR");
-    rmdir(dir_.c_str());
-  }
-  std::string dir_;
+  void SetUp() override { ASSERT_FALSE(dir_.empty()); }
+  frametest::TempDir temp_;
+  const std::string dir_ = temp_.path();
+  frametest::ScopedEnv tmpEnv_{"TMPDIR", dir_.c_str()};
 };
 
 TEST_F(TempFiles, UniqueNamesRemovedByOwner) {
@@ -254,11 +250,11 @@ TEST_F(TempFiles, UniqueNamesRemovedByOwner) {
 }
 
 TEST_F(TempFiles, TemplateRulesAndLongDirectory) {
-  char bad[] = "/tmp/coef-XXXXX_.tiff";
-  EXPECT_EQ(createUniqueFile(bad, 5), -1);
+  std::string bad = dir_ + "/coef-XXXXX_.tiff";
+  EXPECT_EQ(createUniqueFile(&bad[0], 5), -1);
   char shortPath[] = "XXXX";
   EXPECT_EQ(createUniqueFile(shortPath, 5), -1);
-  std::string longDir = "/tmp/" + std::string(240, 'd');
+  std::string longDir = dir_ + "/" + std::string(240, 'd');
   setenv("TMPDIR", longDir.c_str(), 1);
   EXPECT_FALSE(createCoefficientTempFile());
 }

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <dirent.h>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "FrameTestSupport.h"
 #include "ParamsTestApplet.h"
 #include "boardsim.h"
 #include "design/GenRegisters.h"
@@ -56,11 +58,11 @@ class AppletTest : public ::testing::Test {
  protected:
   void SetUp() override {
     boardsim::reset();
-    char tmpl[] = "/tmp/qxparams-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    tempDir_ = tmpl;
+    temp_ = std::make_unique<frametest::TempDir>();
+    tempDir_ = temp_->path();
+    ASSERT_FALSE(tempDir_.empty());
     // Coefficient images go to a directory of this test only.
-    setenv("TMPDIR", tempDir_.c_str(), 1);
+    tmpEnv_ = std::make_unique<frametest::ScopedEnv>("TMPDIR", tempDir_.c_str());
     int error = 1;
     cell_ = Std_entry(&board_, &error, 0);
     ASSERT_NE(cell_, nullptr);
@@ -70,9 +72,8 @@ class AppletTest : public ::testing::Test {
   void TearDown() override {
     freeObject();
     qx::paramstest::testProfile() = qx::paramstest::standardProfile();
-    for (const std::string& f : filesIn(tempDir_)) unlink((tempDir_ + "/" + f).c_str());
-    rmdir(tempDir_.c_str());
-    unsetenv("TMPDIR");
+    tmpEnv_.reset();
+    temp_.reset();
   }
 
   // Frees the object and starts a new one on the standard profile changed by
@@ -138,6 +139,9 @@ class AppletTest : public ::testing::Test {
   std::string tempDir_;
 
  private:
+  std::unique_ptr<frametest::TempDir> temp_;
+  std::unique_ptr<frametest::ScopedEnv> tmpEnv_;  // TMPDIR while the test runs
+
   void freeObject() {
     if (cell_ == nullptr) return;
     qx::freeAllShadingAccess(applet().handlerContext());

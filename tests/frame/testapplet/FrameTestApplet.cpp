@@ -4,6 +4,8 @@
 //   TEST_THROW_ALLOC [301]            every set runs out of memory
 //   TEST_THROW_OTHER [302]            every set raises a runtime error
 //   TEST_NESTED_SET [303]             a set that sets FG_WIDTH of the same object again
+//   TEST_SIGNED [400]                 per port, signed 32-bit over the whole range
+//   TEST_SIGNED64 [401]               per port, signed 64-bit over the whole range
 //   TEST_PREFIX [500]                 get: the applet's section name (prefix), as text
 //   TEST_ONLY_INDEXED                 listed by index, without identifier
 //   CONF_<key>                        listed by index for every key of the prefix's
@@ -13,7 +15,9 @@
 // Defaults: each non-slave start writes 1 to the design parameter
 // "Device1_Process<port>_Test_Default" of both ports.
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -21,6 +25,7 @@
 #include "describe/Fg_ConfigFileParser.h"
 #include "describe/ParameterInfoRegistry.h"
 #include "fabload.h"
+#include "context/AppletValues.h"
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "profile/AppletProfile.h"
@@ -47,7 +52,15 @@ enum : int {
   kThrowAlloc = 301,
   kThrowOther = 302,
   kNestedSet = 303,
+  kSigned = 400,
+  kSigned64 = 401,
   kPrefix = 500,
+};
+
+// The signed values of a port.
+struct SignedValues : AppletValues {
+  int32_t s32 = 0;
+  int64_t s64 = 0;
 };
 
 bool isOn(std::string text) {
@@ -71,6 +84,7 @@ void initParameterTables(FgQeWrapperImpl& applet) {
   } rows[] = {{"FG_WIDTH", kWidth},          {"FG_HEIGHT", kHeight},
               {"TEST_THROW_INT", kThrowInt}, {"TEST_THROW_ALLOC", kThrowAlloc},
               {"TEST_THROW_OTHER", kThrowOther}, {"TEST_NESTED_SET", kNestedSet},
+              {"TEST_SIGNED", kSigned},  {"TEST_SIGNED64", kSigned64},
               {"TEST_PREFIX", kPrefix}};
   int index = 0;
   for (const auto& row : rows) {
@@ -104,6 +118,12 @@ void buildParameterInfo(FgQeWrapperImpl& applet) {
         registry.addInteger(root, "Width", "FG_WIDTH", 8, 4096, 4, 7, 0, 1, "", kWidth, port);
     applet.parameterNodes[port][kHeight] =
         registry.addInteger(root, "Height", "FG_HEIGHT", 1, 4096, 1, 7, 0, 1, "", kHeight, port);
+    applet.parameterNodes[port][kSigned] = registry.addSignedInteger(
+        root, "Signed", "TEST_SIGNED", std::numeric_limits<int32_t>::min(),
+        std::numeric_limits<int32_t>::max(), 1, 7, 0, 1, "", kSigned, port);
+    applet.parameterNodes[port][kSigned64] = registry.addSignedInteger64(
+        root, "Signed64", "TEST_SIGNED64", std::numeric_limits<int64_t>::min(),
+        std::numeric_limits<int64_t>::max(), 1, 7, 0, 1, "", kSigned64, port);
   }
 }
 
@@ -127,6 +147,14 @@ void setParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dm
       (id == kWidth ? applet.handlerContext().portValues(port).width : applet.handlerContext().portValues(port).height) = v;
       return;
     }
+    case kSigned:
+      std::memcpy(&appletValuesOf<SignedValues>(applet.handlerContext(), applet.getPortOfDma(dmaIndex)).s32,
+                  value, sizeof(int32_t));
+      return;
+    case kSigned64:
+      std::memcpy(&appletValuesOf<SignedValues>(applet.handlerContext(), applet.getPortOfDma(dmaIndex)).s64,
+                  value, sizeof(int64_t));
+      return;
     case kThrowInt:
       throw -7080;
     case kThrowAlloc:
@@ -152,6 +180,14 @@ void getParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex
       std::memcpy(value, &v, sizeof v);
       return;
     }
+    case kSigned:
+      std::memcpy(value, &appletValuesOf<SignedValues>(applet.handlerContext(), applet.getPortOfDma(dmaIndex)).s32,
+                  sizeof(int32_t));
+      return;
+    case kSigned64:
+      std::memcpy(value, &appletValuesOf<SignedValues>(applet.handlerContext(), applet.getPortOfDma(dmaIndex)).s64,
+                  sizeof(int64_t));
+      return;
     case kPrefix:
       std::memcpy(value, applet.prefix.c_str(), applet.prefix.size() + 1);
       return;
@@ -229,6 +265,7 @@ AppletDefinition makeDefinition() {
   d.saveParameterValues = saveParameterValues;
   d.loadParameterValues = loadParameterValues;
   d.info = info;
+  d.appletValues = makeAppletValues<SignedValues>;
   return d;
 }
 
