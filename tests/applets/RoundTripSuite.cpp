@@ -157,22 +157,28 @@ class RoundTrip {
         // Of the parameters taking a pointer only the texts (not the table
         // entries, which answer one entry at the caller's index).
         if (def.form == ValueForm::Pointer && def.field.kind != FieldKind::Text) continue;
+        // Every answer goes to a buffer that holds any text: a getter may
+        // write a text where its row's form is a number (the HAP file name
+        // of the applets whose host answers it as an integer).
+        union {
+          char text[1100];
+          double d;
+          int32_t i;
+        } out = {};
         std::string value;
         int rc = 0;
         if (def.form == ValueForm::Pointer) {
-          char text[1100] = {};
-          rc = x_.Fg_getParameterWithType(cell, def.id, text, port, 6);
-          value = text;
+          rc = x_.Fg_getParameterWithType(cell, def.id, out.text, port, 6);
+          out.text[sizeof out.text - 1] = '\0';
+          value = out.text;
         } else if (def.form == ValueForm::Double) {
-          double d = 0;
-          rc = x_.Fg_getParameterWithType(cell, def.id, &d, port, 2);
+          rc = x_.Fg_getParameterWithType(cell, def.id, &out.d, port, 2);
           char text[40];
-          std::snprintf(text, sizeof text, "%.17g", d);
+          std::snprintf(text, sizeof text, "%.17g", out.d);
           value = text;
         } else {
-          int32_t i = 0;
-          rc = x_.Fg_getParameterWithType(cell, def.id, &i, port, 1);
-          value = std::to_string(i);
+          rc = x_.Fg_getParameterWithType(cell, def.id, &out.i, port, 1);
+          value = std::to_string(out.i);
         }
         seen[at + def.name] = rc == 0 ? value : "error " + std::to_string(rc);
       }
