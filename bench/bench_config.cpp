@@ -14,15 +14,19 @@
 //    for any cost per line.  `per_byte_ratio` is the padded file's CPU
 //    time per byte over the plain file's: a load linear in the file's size
 //    stays near 1 (at most 3), one that grows with its square near 70.
-//  - Fg_loadConfig(largest file, blank lines / key lines): the applet's own
-//    file with lines added at the top of each port section until it is as
-//    large as a load takes (Fg_ConfigFileParser::kMaxFileSize, 64 MiB; 4 MiB
-//    in smoke mode): empty lines, or short lines of unknown keys as above.
-//    Every heap allocation of the process is counted (HeapUse.h):
-//    `peak_per_byte` is the highest heap use during the load above the use
-//    just before it, over the file's size; `small_multiple` is 1 while it
-//    stays at most 2 (the file read whole once, an index of a fraction of
-//    it).  Run for the first applet only: the reader is the same for all.
+//  - Fg_loadConfig(largest file, ...): the applet's own file with lines
+//    added at the top of each port section until it is as large as a load
+//    takes (Fg_ConfigFileParser::kMaxFileSize, 64 MiB; 4 MiB in smoke mode):
+//    empty lines; short lines of unknown keys as above (the ordinary large
+//    file); and the lines that cost an index most: header lines that are
+//    key lines too ("[="), pairs of a header line and a key line ("[" and
+//    "a=1;"), and lines of names that all differ ("K1a2b=1;").  Every heap
+//    allocation of the process is counted (HeapUse.h): `peak_per_byte` is
+//    the highest heap use during the load above the use just before it, over
+//    the file's size; `small_multiple` is 1 while it stays at most 2 (the
+//    file read whole once, an index of a fraction of it); `cpu_ms` is the
+//    load's CPU time, which stays near the ordinary large file's for every
+//    kind.  Run for the first applet only: the reader is the same for all.
 //  - Fg_loadConfig(colliding keys): the applet's own file with 200,000 lines
 //    of unknown keys (2,000 in smoke mode) added at the top of its first port
 //    section, names that all share one value of the standard library's
@@ -110,18 +114,53 @@ void configuration(benchmark::State& state, const std::string& path, ConfigOp op
     state.counters["within_10"] = state.counters["cpu_ratio"] <= 10.0 ? 1 : 0;
 }
 
+// The lines a file is padded with.
+enum class Padding { BlankLines, KeyLines, HeaderKeyLines, HeaderAndKeyLines, DifferentNames };
+
+const char* paddingName(Padding padding) {
+  switch (padding) {
+    case Padding::BlankLines: return "blank lines";
+    case Padding::KeyLines: return "key lines";
+    case Padding::HeaderKeyLines: return "header lines that are key lines";
+    case Padding::HeaderAndKeyLines: return "header and key line pairs";
+    case Padding::DifferentNames: return "different names";
+  }
+  return "?";
+}
+
+// Line `n` of the padding (with its line end), or nothing for empty lines.
+int paddingLine(Padding padding, unsigned long n, char (&line)[64]) {
+  switch (padding) {
+    case Padding::BlankLines: return 0;
+    case Padding::KeyLines: return std::snprintf(line, sizeof line, "P%02lu=%lu;\n", n % 64, n % 10);
+    case Padding::HeaderKeyLines: return std::snprintf(line, sizeof line, "[=\n");
+    case Padding::HeaderAndKeyLines: return std::snprintf(line, sizeof line, "[\na=1;\n");
+    case Padding::DifferentNames: return std::snprintf(line, sizeof line, "K%lx=1;\n", n);
+  }
+  return 0;
+}
+
 // The file with lines added at the top of each port section (so every
 // look-up of the load has them before its key) until it holds `target`
-// bytes: short lines of unknown keys ("P07=3;"), or empty lines.
-std::string paddedTo(const std::string& text, size_t target, bool blank) {
+// bytes, filled up with empty lines.
+std::string paddedTo(const std::string& text, size_t target, Padding padding) {
+  // Header lines end the port section they stand in: they go at its end,
+  // after its keys, and everything else at its top.
+  const bool atEnd = padding == Padding::HeaderKeyLines || padding == Padding::HeaderAndKeyLines;
   std::vector<size_t> sections;
   for (size_t at = text.find("\n[Port "); at != std::string::npos;
        at = text.find("\n[Port ", at + 1)) {
     const size_t end = text.find('\n', at + 1);
-    if (end != std::string::npos) sections.push_back(end + 1);
+    if (end == std::string::npos) continue;
+    if (!atEnd) {
+      sections.push_back(end + 1);
+      continue;
+    }
+    const size_t next = text.find("\n[Port ", end);
+    sections.push_back(next == std::string::npos ? text.size() : next + 1);
   }
   if (sections.empty() || target <= text.size()) return text;
-  const size_t padding = target - text.size();
+  const size_t added = target - text.size();
   std::string out;
   out.reserve(target + 64);
   size_t from = 0;
@@ -130,15 +169,12 @@ std::string paddedTo(const std::string& text, size_t target, bool blank) {
     const size_t at = sections[s];
     out.append(text, from, at - from);
     // The last section takes what the division leaves.
-    size_t bytes = padding / sections.size();
-    if (s + 1 == sections.size()) bytes = padding - (padding / sections.size()) * s;
+    size_t bytes = added / sections.size();
+    if (s + 1 == sections.size()) bytes = added - (added / sections.size()) * s;
     const size_t stop = out.size() + bytes;
     char line[64];
-    while (!blank && out.size() + 16 < stop) {
-      const int len = std::snprintf(line, sizeof line, "P%02lu=%lu;\n", n % 64, n % 10);
+    for (int len = 0; out.size() + 16 < stop && (len = paddingLine(padding, n, line)) > 0; ++n)
       out.append(line, static_cast<size_t>(len));
-      ++n;
-    }
     out.append(stop - out.size(), '\n');
     from = at;
   }
@@ -156,12 +192,12 @@ struct PaddedFiles {
 // Null when both files are written, else what failed.
 template <typename TargetOf>
 const char* writePaddedFiles(Started& s, const frametest::TempDir& dir, const char* paddedName,
-                             bool blank, TargetOf targetOf, PaddedFiles* out) {
+                             Padding padding, TargetOf targetOf, PaddedFiles* out) {
   out->plain = dir.file("plain.qcf");
   out->padded = dir.file(paddedName);
   if (s.x().Fg_saveConfig(s.cell(), out->plain.c_str()) != 0) return "Fg_saveConfig fails";
   const std::string bytes = readFileOnce(out->plain);
-  const std::string text = paddedTo(bytes, targetOf(bytes.size()), blank);
+  const std::string text = paddedTo(bytes, targetOf(bytes.size()), padding);
   out->plainBytes = bytes.size();
   out->paddedBytes = text.size();
   writeFileOnce(out->padded, text);
@@ -174,7 +210,8 @@ void paddedLoad(benchmark::State& state, const std::string& path, size_t factor)
   frametest::TempDir dir;
   PaddedFiles files;
   const char* failed = writePaddedFiles(
-      *s, dir, "padded.qcf", false, [factor](size_t plain) { return plain * factor; }, &files);
+      *s, dir, "padded.qcf", Padding::KeyLines, [factor](size_t plain) { return plain * factor; },
+      &files);
   QX_BENCH_REQUIRE(state, failed == nullptr, failed);
   void** cell = s->cell();
   const auto load = s->x().Fg_loadConfig;
@@ -199,14 +236,14 @@ void paddedLoad(benchmark::State& state, const std::string& path, size_t factor)
 }
 
 // Peak heap use of a load of the largest file over its size.
-void largestFileLoad(benchmark::State& state, const std::string& path, bool blank) {
+void largestFileLoad(benchmark::State& state, const std::string& path, Padding padding) {
   Started* s = startedFor(path);
   QX_BENCH_REQUIRE(state, s != nullptr, "applet does not start");
   frametest::TempDir dir;
   const size_t size = smoke() ? size_t(4) << 20 : qx::Fg_ConfigFileParser::kMaxFileSize;
   PaddedFiles files;
   const char* failed =
-      writePaddedFiles(*s, dir, "largest.qcf", blank, [size](size_t) { return size; }, &files);
+      writePaddedFiles(*s, dir, "largest.qcf", padding, [size](size_t) { return size; }, &files);
   QX_BENCH_REQUIRE(state, failed == nullptr, failed);
   QX_BENCH_REQUIRE(state, files.paddedBytes == size, "the file is not of the size");
   void** cell = s->cell();
@@ -359,12 +396,13 @@ int main(int argc, char** argv) {
   // The largest file, for the first applet only (the reader is shared).
   if (!plugins.empty()) {
     const std::string path = plugins.front();
-    for (bool blank : {true, false}) {
+    for (Padding padding : {Padding::BlankLines, Padding::KeyLines, Padding::HeaderKeyLines,
+                            Padding::HeaderAndKeyLines, Padding::DifferentNames}) {
       benchmark::RegisterBenchmark(
-          ("Fg_loadConfig(largest file, " + std::string(blank ? "blank lines" : "key lines") +
-           ")/" + appletName(path))
+          ("Fg_loadConfig(largest file, " + std::string(paddingName(padding)) + ")/" +
+           appletName(path))
               .c_str(),
-          [path, blank](benchmark::State& s) { largestFileLoad(s, path, blank); })
+          [path, padding](benchmark::State& s) { largestFileLoad(s, path, padding); })
           ->Unit(benchmark::kMillisecond)
           ->UseManualTime()
           ->Iterations(heavyIterations(3));

@@ -20,12 +20,17 @@
 //
 // Reading: only a regular file is opened (without waiting: a FIFO or device
 // is not read), once, and read once, at the first look-up - unless its size
-// is above kMaxFileSize, when it is not read and reads as empty.  It is
-// indexed in one pass over its bytes: the key lines and the first line of
-// every section header, sorted by name, so no look-up walks the file and no
-// choice of names makes the index slow to build or search; the index stays
-// within a small multiple of the file's size (nothing for a line that is
-// neither a key nor a header).  A line is everything up to its line end
+// is above kMaxFileSize, when it is not read and reads as empty.  At the
+// first look-up in a port section it is indexed in two passes over its
+// bytes: the first line of every section header, then the key lines, sorted
+// by name, so no look-up walks the file and no choice of names makes the
+// index slow to build or search; the index stays within a small multiple of
+// the file's size (nothing for a line that is neither a key nor a header).
+// A reader that says which keys it will look up in the port sections
+// (expectPortKeys, as a load does) has only those and the port sections
+// indexed, so no file costs more than a walk over its lines, whatever names
+// it holds; look-ups of other keys and sections, and of the header section
+// (which a file holds first), walk the lines.  A line is everything up to its line end
 // (CR LF read as LF), however long.  A section starts at the first line that
 // holds its header and nothing else (trailing blanks aside); a key is found
 // at the first line after the header of its section that starts with the key
@@ -44,6 +49,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -138,6 +144,18 @@ class Fg_ConfigFileParser {
   // The section line of a port: "[Port A]" for port 0.  Ports 0..25.
   static bool portSection(int port, char (&out)[16]);
 
+  // The keys the reader will look up in the port sections, said before the
+  // first look-up there (later it changes nothing).  The names must stay
+  // valid while the parser lives.  Look-ups of other keys still answer, by a
+  // walk over the lines.
+  void expectPortKeys(const std::vector<std::string_view>& keys);
+
+  // For tests: the hash the index orders its names by (null: its own), so
+  // that names of one hash can be made at will; and the number of entries of
+  // the index (key lines and sections), built if need be.
+  static void setNameHashForTesting(uint64_t (*hash)(std::string_view name));
+  size_t indexEntriesForTesting();
+
  private:
   struct Index;
 
@@ -145,6 +163,8 @@ class Fg_ConfigFileParser {
   int writeRaw(const char* text);
   int fail();
   void discardSave();
+  // The file's text, read at the first call; index() adds the entries.
+  Index& read();
   const Index& index();
   // The value line of `key` after the header line `section`, or null; the
   // offset of that line in the file's text.
@@ -158,11 +178,13 @@ class Fg_ConfigFileParser {
   platform::ReplacementFile save_;  // the file of a save, until close() puts it in place
   bool saving_ = false;
   std::shared_ptr<Index> index_;
+  std::vector<std::string_view> expectedKeys_;
+  bool expecting_ = false;
   // The section of the port portValueInSection looked at last: the offsets
-  // of its header line and of the next header line.
+  // of its header line (UINT32_MAX: none) and of the next header line, and
+  // its run of the index.
   int sectionPort_ = -1;
-  bool sectionFound_ = false;
-  uint32_t sectionHeader_ = 0, sectionEnd_ = 0;
+  uint32_t sectionHeader_ = 0, sectionEnd_ = 0, sectionRun_ = 0;
 };
 
 }  // namespace qx

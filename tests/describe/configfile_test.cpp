@@ -11,6 +11,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -803,6 +805,241 @@ TEST(ConfigFile, PortValuesComeFromTheirOwnSection) {
     }
   }
   EXPECT_EQ(-1, p.portValueInSection(0, nullptr, nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// While it lives, the index orders names as if every name had one hash, so
+// only their length and bytes tell them apart.
+class OneHashForEveryName {
+ public:
+  OneHashForEveryName() {
+    Fg_ConfigFileParser::setNameHashForTesting([](std::string_view) { return uint64_t{0x5eed}; });
+  }
+  ~OneHashForEveryName() { Fg_ConfigFileParser::setNameHashForTesting(nullptr); }
+  OneHashForEveryName(const OneHashForEveryName&) = delete;
+  OneHashForEveryName& operator=(const OneHashForEveryName&) = delete;
+};
+
+// A file as its lines (no line ends, CRs or NULs in them), looked up by
+// walking the lines as a reader without an index would.
+class LineModel {
+ public:
+  explicit LineModel(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  // The value parseKey finds, or null when it finds none.
+  const std::string* find(const std::string& section, const std::string& key) {
+    const size_t header = sectionLine(section);
+    if (header == npos) return nullptr;
+    return valueAfter(header, key, lines_.size());
+  }
+  // The value portValueInSection finds: before the next header line.
+  const std::string* findInSection(int port, const std::string& key) {
+    const size_t header = sectionLine(std::string("[Port ") + char('A' + port) + "]");
+    if (header == npos) return nullptr;
+    size_t end = header + 1;
+    while (end < lines_.size() && !isHeader(lines_[end])) ++end;
+    return valueAfter(header, key, end);
+  }
+
+ private:
+  static constexpr size_t npos = std::string::npos;
+  static bool isHeader(const std::string& line) { return !line.empty() && line[0] == '['; }
+  static std::string trimmed(std::string line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    return line;
+  }
+  size_t sectionLine(const std::string& name) const {
+    for (size_t i = 0; i < lines_.size(); ++i)
+      if (isHeader(lines_[i]) && trimmed(lines_[i]) == name) return i;
+    return npos;
+  }
+  // The value of the first line after `header` and before `end` that starts
+  // with the key and '=': from after that '=', leading ';', '=' and
+  // apostrophes skipped, up to the next of them.
+  const std::string* valueAfter(size_t header, const std::string& key, size_t end) {
+    for (size_t i = header + 1; i < end; ++i) {
+      const std::string& line = lines_[i];
+      if (line.size() <= key.size() || line.compare(0, key.size(), key) != 0 || line[key.size()] != '=')
+        continue;
+      auto delimiter = [](char c) { return c == ';' || c == '=' || c == '\''; };
+      size_t p = key.size() + 1;
+      while (p < line.size() && delimiter(line[p])) ++p;
+      size_t q = p;
+      while (q < line.size() && !delimiter(line[q])) ++q;
+      value_ = line.substr(p, q - p);
+      return &value_;
+    }
+    return nullptr;
+  }
+
+  std::vector<std::string> lines_;
+  std::string value_;
+};
+
+// The index answers every look-up as a walk over the lines does: files of
+// repeated, distinct and odd headers and keys, read with every key indexed
+// and with only some said first, with the names' own hash and with one hash
+// for all of them.
+TEST(ConfigFile, LookUpsAnswerAsAWalkOverTheLines) {
+  const std::vector<std::string> headers = {
+      "[Port A]", "[Port B]", "[Port C]", "[Port A] ", "[Port A]=9;", "[Port a]", "[Kamerasektion]",
+      "[S]",      "[=",       "[",        "[X]\t",     "[Port B]=;",  "[Port Z]"};
+  const std::vector<std::string> names = {"FG_A", "FG_B", "FG_AB", "FG_BA", "K", "a",  "[",
+                                          "x=y",  "",     " FG_A", "P07",   "FG_WIDTH", "[Port A]"};
+  const std::vector<std::string> sections = {"[Port A]", "[Port B]", "[Port C]", "[Port D]",
+                                             "[Port a]", "[Kamerasektion]", "[S]", "[=", "[",
+                                             "[X]", "[Port A]=9;", "[Port B]=;", "[Port Z]"};
+  std::vector<std::string> keys = names;
+  keys.insert(keys.end(), {"x", "FG_MISSING", "FG_A="});
+  std::mt19937 random(20261219);
+  for (int file = 0; file < 300; ++file) {
+    std::vector<std::string> lines;
+    const int count = 1 + static_cast<int>(random() % 60);
+    for (int i = 0; i < count; ++i) {
+      const unsigned r = random() % 10;
+      if (r < 3) {
+        lines.push_back(headers[random() % headers.size()]);
+      } else if (r < 9) {
+        lines.push_back(names[random() % names.size()] + "=" + std::to_string(i) + ";");
+      } else {
+        lines.push_back(r % 2 ? "" : "no key here");
+      }
+    }
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i + 1 < lines.size() || random() % 2 ? "\n" : "");
+    const std::string path = tempPath(".qcf");
+    writeFile(path, text);
+    LineModel model(lines);
+    for (int variant = 0; variant < 4; ++variant) {
+      SCOPED_TRACE("file " + std::to_string(file) + " variant " + std::to_string(variant) + ":\n" + text);
+      std::unique_ptr<OneHashForEveryName> oneHash;
+      if (variant & 2) oneHash = std::make_unique<OneHashForEveryName>();
+      Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+      ASSERT_TRUE(p.isOpen());
+      if (variant & 1) {
+        std::vector<std::string_view> said;
+        for (const std::string& k : keys)
+          if (random() % 2) said.push_back(k);
+        p.expectPortKeys(said);
+      }
+      for (int port = 0; port < 4; ++port) {
+        for (const std::string& key : keys) {
+          std::string_view value;
+          const std::string* expected = model.findInSection(port, key);
+          ASSERT_EQ(expected ? 0 : -8000, p.portValueInSection(port, key.c_str(), &value))
+              << "port " << port << " key '" << key << "'";
+          if (expected) {
+            ASSERT_EQ(*expected, value) << "port " << port << " key '" << key << "'";
+          }
+        }
+      }
+      char out[Fg_ConfigFileParser::kValueBufferSize];
+      for (const std::string& section : sections) {
+        for (const std::string& key : keys) {
+          const std::string* expected = model.find(section, key);
+          ASSERT_EQ(expected ? 0 : -8000, p.parseKey(section.c_str(), key.c_str(), out))
+              << section << " key '" << key << "'";
+          if (expected) {
+            ASSERT_EQ(*expected, out) << section << " key '" << key << "'";
+          }
+        }
+      }
+    }
+    ::unlink(path.c_str());
+  }
+}
+
+// Names of one hash and one length are told apart by their bytes, names of
+// one hash by their length: keys and sections, with every key indexed and
+// with the keys said first.
+TEST(ConfigFile, NamesOfOneHashAreToldApartByTheirLengthAndBytes) {
+  const std::string path = tempPath(".qcf");
+  writeFile(path,
+            "[Kamerasektion]\nAktivePort=1;\n"
+            "[Port A]\nFG_AB=1;\nFG_BA=2;\nFG_AA=3;\nFG_A=4;\nFG_ABC=5;\n"
+            "[Port B]\nFG_BA=6;\nFG_AB=7;\nFG_B=8;\n"
+            "[Port C]\nFG_AA=9;\n");
+  const std::vector<std::string_view> said = {"FG_AB", "FG_BA", "FG_AA", "FG_A", "FG_B", "FG_ABC", "FG_AC"};
+  OneHashForEveryName oneHash;
+  for (const bool saidFirst : {false, true}) {
+    SCOPED_TRACE(saidFirst ? "keys said first" : "every key indexed");
+    Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+    ASSERT_TRUE(p.isOpen());
+    if (saidFirst) p.expectPortKeys(said);
+    struct Case {
+      int port;
+      const char* key;
+      const char* value;  // null: missing
+    } cases[] = {{0, "FG_AB", "1"}, {0, "FG_BA", "2"},    {0, "FG_AA", "3"},    {0, "FG_A", "4"},
+                 {0, "FG_ABC", "5"}, {0, "FG_B", nullptr}, {0, "FG_AC", nullptr}, {1, "FG_BA", "6"},
+                 {1, "FG_AB", "7"}, {1, "FG_B", "8"},     {1, "FG_AA", nullptr}, {1, "FG_A", nullptr},
+                 {2, "FG_AA", "9"}, {2, "FG_AB", nullptr}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.port) + " " + c.key);
+      std::string_view value;
+      EXPECT_EQ(c.value ? 0 : -8000, p.portValueInSection(c.port, c.key, &value));
+      if (c.value) {
+        EXPECT_EQ(c.value, value);
+      }
+    }
+    char out[Fg_ConfigFileParser::kValueBufferSize];
+    EXPECT_EQ(0, p.parseKey("[Port B]", "FG_AA", out));  // after the header, in a later section
+    EXPECT_STREQ("9", out);
+    int32_t active = 0;
+    EXPECT_EQ(0, p.parseIntKeyFromHeader("AktivePort", &active));
+    EXPECT_EQ(1, active);
+  }
+}
+
+// What a file repeats adds nothing to the index: header lines that repeat
+// one name (also when they are key lines themselves), and, once the keys are
+// said, names and headers that are none of them.  The values are still
+// found, before and after the padding.
+TEST(ConfigFile, TheIndexHoldsNoEntryPerRepeatedOrUnaskedLine) {
+  auto repeated = [](const std::string& line, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += line;
+    return s;
+  };
+  std::string differentNames, differentHeaders, cycle;
+  for (int i = 0; i < 20000; ++i) {
+    differentNames += "K" + std::to_string(i) + "=1;\n";
+    differentHeaders += "[H" + std::to_string(i) + "]\nFG_WIDTH=" + std::to_string(i) + ";\n";
+    cycle += "FG_W" + std::to_string(i % 5000) + "=2;\n";
+  }
+  struct Case {
+    const char* name;
+    std::string padding;
+    bool saidFirst;
+  } cases[] = {
+      {"header lines that are key lines", repeated("[=\n", 20000), false},
+      {"header and key line pairs", repeated("[\na=1;\n", 20000), false},
+      {"header and key line pairs, keys said", repeated("[\na=1;\n", 20000), true},
+      {"different names, keys said", differentNames, true},
+      {"different headers, keys said", differentHeaders, true},
+      {"names in a cycle, keys said", cycle, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tempPath(".qcf");
+    writeFile(path, "[Kamerasektion]\nAktivePort=0;\n[Port A]\nFG_HEIGHT=5;\n" + c.padding +
+                        "[Port B]\nFG_WIDTH=7;\nFG_HEIGHT=6;\n");
+    Fg_ConfigFileParser p(nullptr, path.c_str(), true);
+    ASSERT_TRUE(p.isOpen());
+    if (c.saidFirst) p.expectPortKeys({"FG_WIDTH", "FG_HEIGHT"});
+    EXPECT_LE(p.indexEntriesForTesting(), 10u);
+    std::string_view value;
+    EXPECT_EQ(0, p.portValueInSection(0, "FG_HEIGHT", &value));
+    EXPECT_EQ("5", value);
+    EXPECT_EQ(0, p.portValueInSection(1, "FG_WIDTH", &value));
+    EXPECT_EQ("7", value);
+    EXPECT_EQ(0, p.portValueInSection(1, "FG_HEIGHT", &value));
+    EXPECT_EQ("6", value);
+    ::unlink(path.c_str());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
-// Configuration-file reader over arbitrary file contents.
+// Configuration-file reader over arbitrary file contents: every reader call,
+// and the same look-ups answered alike with every key indexed and with the
+// keys said first.
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FuzzFile.h"
 #include "describe/Fg_ConfigFileParser.h"
@@ -36,6 +40,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (parser.parsePortKey(port, key, text) == 0 &&
           std::strlen(text) >= qx::Fg_ConfigFileParser::kValueBufferSize)
         __builtin_trap();
+    }
+  }
+
+  // The first three keys said, the others looked up all the same.
+  qx::Fg_ConfigFileParser said(nullptr, path.c_str(), true);
+  if (!said.isOpen()) return 0;
+  said.expectPortKeys(std::vector<std::string_view>(keys, keys + 3));
+  char other[qx::Fg_ConfigFileParser::kValueBufferSize];
+  for (int port = 0; port < 3; ++port) {
+    for (const char* key : keys) {
+      std::string_view a, b;
+      const int ra = parser.portValueInSection(port, key, &a);
+      const int rb = said.portValueInSection(port, key, &b);
+      if (ra != rb || (ra == 0 && a != b)) __builtin_trap();
+      const int ka = parser.parsePortKey(port, key, text);
+      const int kb = said.parsePortKey(port, key, other);
+      if (ka != kb || std::strcmp(text, other) != 0) __builtin_trap();
     }
   }
   return 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "context/AccessMode.h"
@@ -601,7 +602,14 @@ void engineSaveParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
 bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser) {
   const TableRef<ConfigKey> keys = keysOf(applet);
   const int ports = applet.portCount();
-  // The whole file is read and checked before anything changes.
+  // The whole file is read and checked before anything changes.  The parser
+  // is told the keys first, so that its index holds only them.
+  std::vector<std::string_view> names;
+  names.reserve(keys.count);
+  for (size_t i = 0; i < keys.count; ++i)
+    if (keys.rows[i].key != nullptr && keys.rows[i].load != ConfigLoad::SaveOnly)
+      names.emplace_back(keys.rows[i].key);
+  parser.expectPortKeys(names);
   std::vector<FileValue> values(static_cast<size_t>(ports) * keys.count);
   for (int port = 0; port < ports; ++port) {
     FileValue* row = values.data() + static_cast<size_t>(port) * keys.count;
