@@ -21,21 +21,22 @@
 // Reading: only a regular file is opened (without waiting: a FIFO or device
 // is not read), once, and read once, at the first look-up - unless its size
 // is above kMaxFileSize, when it is not read and reads as empty.  At the
-// first look-up in a port section it is indexed in two passes over its
-// bytes: the first line of every section header, then the key lines, sorted
-// by name, so no look-up walks the file and no choice of names makes the
-// index slow to build or search; the index stays within a small multiple of
-// the file's size (nothing for a line that is neither a key nor a header).
-// A reader that says which keys it will look up in the port sections
+// first look-up outside the header section it is indexed: the first line of
+// every section header, then the key lines, sorted by name, so no look-up
+// walks the file and no choice of names makes the index slow to build or
+// search; the index stays within a small multiple of the file's size
+// (nothing for a line that is neither a key nor a header).  A reader that
+// says first which keys it will look up in the port sections
 // (expectPortKeys, as a load does) has only those and the port sections
-// indexed, so no file costs more than a walk over its lines, whatever names
-// it holds; look-ups of other keys and sections, and of the header section
-// (which a file holds first), walk the lines.  A line is everything up to its line end
-// (CR LF read as LF), however long.  A section starts at the first line that
-// holds its header and nothing else (trailing blanks aside); a key is found
-// at the first line after the header of its section that starts with the key
-// and '=' - in a later section too, when the key's own section lacks it.  A
-// UTF-8 byte-order mark before the first line is skipped.
+// indexed, in one walk over the lines, so no file costs more than that walk,
+// whatever names it holds; look-ups of other keys and sections then walk the
+// lines.  The header section, which a file holds first, is always walked.
+// A line is everything up to its line end (CR LF read as LF), however long.
+// A section starts at the first line that holds its header and nothing else
+// (trailing blanks aside); a key is found at the first line after the header
+// of its section that starts with the key and '=' - in a later section too,
+// when the key's own section lacks it.  A UTF-8 byte-order mark before the
+// first line is skipped.
 //
 // Values: a quoted text - an apostrophe right after the '=' - runs to the
 // last "';" of its line, so a text holding ';', '=' or apostrophes loads back
