@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,9 +96,10 @@ const char* lineAt(const std::string& text, size_t at, size_t* length, size_t* n
 //
 // The index orders names by hash, then by their length, then by their
 // bytes, so a comparison is mostly one of two numbers.  Names of one hash
-// are told apart by their length and bytes, so even they cost no more than a
-// comparison of their bytes each time: building the index stays within a logarithm of the number of lines
-// per line, and a look-up within one, whatever the file holds.  The hash is
+// are told apart by their length and bytes, so even they cost no more than
+// a comparison of their bytes each time: building the index stays within a
+// logarithm of the number of lines per line, and a look-up within one,
+// whatever the file holds.  The hash is
 // SipHash-1-3 under a fixed key, whose 256-bit state takes in eight bytes at
 // a time: names that share a hash cannot be made in numbers, unlike with a
 // hash whose state a block of the name can be solved for.
@@ -397,29 +398,25 @@ struct Fg_ConfigFileParser::Index {
   std::vector<Name> keys;
   std::vector<Header> sections;
 
-  // With said keys: the port sections (by letter), and for each run and
-  // said key the key's first line in the run (kNoLine: none).
-  struct PortSection {
-    uint32_t header = kNoLine, end = kNoLine, run = 0;
-  };
-  SaidKeys said;
-  PortSection ports[26];
-  uint32_t runs = 0;
-  std::vector<uint32_t> places;  // run * said.count() + key number
-
   // A section as the entries know it: its first header line (kNoLine when
   // the file has none), the header line after that one, and its run.
   struct Section {
     uint32_t header = kNoLine, end = kNoLine, run = 0;
   };
 
+  // With said keys: the port sections (by letter), and for each run and
+  // said key the key's first line in the run (kNoLine: none).
+  SaidKeys said;
+  Section ports[26];
+  uint32_t runs = 0;
+  std::vector<uint32_t> places;  // run * said.count() + key number
+
   // Whether the entries know the section `name`; false when it is walked.
   bool section(std::string_view name, Section* out) const {
     *out = Section();
     if (expected) {
       if (!isPortSection(name)) return false;
-      const PortSection& p = ports[name[6] - 'A'];
-      *out = Section{p.header, p.end, p.run};
+      *out = ports[name[6] - 'A'];
       return true;
     }
     const uint64_t hash = hashOf(name);
@@ -645,7 +642,7 @@ const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
     SaidKeys& said = idx.said;
     said.assign(expectedKeys_);
     const size_t count = said.count();
-    Index::PortSection* open = nullptr;  // the section whose end is the next header line
+    Index::Section* open = nullptr;  // the section whose end is the next header line
     forEachLine(text, 0, [&](uint32_t at, size_t content) {
       const char* line = t + at;
       if (idx.runs > 0 && count > 0 && said.mayStartWith(line[0])) {
@@ -665,7 +662,7 @@ const Fg_ConfigFileParser::Index& Fg_ConfigFileParser::index() {
       open = nullptr;
       const std::string_view name = trimmedHeader(line, content);
       if (!isPortSection(name)) return;
-      Index::PortSection& port = idx.ports[name[6] - 'A'];
+      Index::Section& port = idx.ports[name[6] - 'A'];
       if (port.header != kNoLine) return;
       port.header = at;
       port.run = idx.runs++;
