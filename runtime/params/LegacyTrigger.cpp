@@ -306,6 +306,21 @@ void digitalOutputLines(const HandlerContext& applet, DigitalOutputLine lines[2]
   }
 }
 
+// What a switch into interface `v` (1 legacy, 0 new) leaves: both groups at
+// their reset values, the description's access swapped.
+void enterInterface(HandlerContext& applet, int port, int32_t v) {
+  PortValues& pv = applet.portValues(port);
+  // The new setters pass their gate while the reset runs.
+  pv.triggerLegacyMode = 0;
+  resetNewTriggerParameters(applet, port);
+  resetLegacyValues(pv);
+  pv.triggerLegacyMode = v;
+  // The reset wrote the rate's period with the new interface in force; the
+  // legacy interface starts in free run, which runs at the shortest one.
+  applyMinimumPeriod(applet, port);
+  swapAccess(applet, port, v == 1);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- legacy mode
@@ -322,15 +337,7 @@ void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bo
   pv.triggerLegacyMode = v;
   if (v == old) return;
   try {
-    // The new setters pass their gate while the reset runs.
-    pv.triggerLegacyMode = 0;
-    resetNewTriggerParameters(applet, port);
-    resetLegacyValues(pv);
-    pv.triggerLegacyMode = v;
-    // The reset wrote the rate's period with the new interface in force; the
-    // legacy interface starts in free run, which runs at the shortest one.
-    applyMinimumPeriod(applet, port);
-    swapAccess(applet, port, v == 1);
+    enterInterface(applet, port, v);
   } catch (int) {
     pv.triggerLegacyMode = old;
     if (throwOnError) throw;
@@ -343,6 +350,17 @@ void getTriggerLegacyMode(HandlerContext& applet, int port, void* out) {
 
 void driveNewTriggerParameters(HandlerContext& applet, int port, bool open) {
   applet.portValues(port).legacyMappingActive = open;
+}
+
+void reenterLegacyInterface(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  if (pv.triggerLegacyMode != 1) return;
+  try {
+    enterInterface(applet, port, 1);
+  } catch (int) {
+    // The port stays in the legacy interface whatever part of it failed.
+    pv.triggerLegacyMode = 1;
+  }
 }
 
 // ---------------------------------------------------------------- trigger mode

@@ -230,6 +230,12 @@ void getTriggerLegacyMode(HandlerContext& applet, int port, void* out);
 // interface, as a legacy setter does while it maps its value onto them: a
 // configuration load gives them the values of the state the mapping left.
 void driveNewTriggerParameters(HandlerContext& applet, int port, bool open);
+// Brings a port that is in the legacy interface to what switching into it
+// leaves (both groups at their reset values), as a fresh port that a
+// configuration load switches finds it: the file's values of that interface
+// then give the same state whatever the port held before.  A port in the new
+// interface is left as it is; a load sets each of its values whole.
+void reenterLegacyInterface(HandlerContext& applet, int port);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);
 void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

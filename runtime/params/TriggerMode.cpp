@@ -222,8 +222,17 @@ void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   // resting from the first write on, so a switch-off that fails part way
   // leaves them marked as resting too.
   pv.triggerOutputsParked = true;
+  // A configuration load gives the outputs the file's selects, which the
+  // saved lines had been switched to: they rest at the idle levels of those,
+  // not of the sources the loading object last used.
+  const bool loading = applet.loadingConfiguration();
   for (int line = 0; line < lines; ++line) write(applet, ccSelectKey(line), port, 5);
-  for (int line = 0; line < outputs; ++line) write(applet, outSelectKey(line), port, 5);
+  for (int line = 0; line < outputs; ++line) {
+    if (loading)
+      write(applet, outPolarityKey(line), port,
+            static_cast<uint32_t>(selectIsInverted(pv.triggerOutSelect[line])));
+    write(applet, outSelectKey(line), port, 5);
+  }
 }
 
 void enableTriggerGenerator(HandlerContext& applet, int port, bool on) {
@@ -326,6 +335,13 @@ void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMod
   // it made stay in the design, and whether the outputs rest stays as its
   // actions left them.
   runTransition(applet, port, oldMode, oldState, newMode, newState);
+  // Every change into Async Stop switches the outputs to constant level.  A
+  // configuration load that changes the mode of a port resting there already
+  // rests its outputs anew, at the idle levels of the file's selects: the
+  // levels they rested at belong to the state before the load.
+  if (applet.loadingConfiguration() && oldState == TS_ASYNC_STOP && newState == TS_ASYNC_STOP &&
+      oldMode != newMode && pv.triggerOutputsParked)
+    enableTriggerOutputs(applet, port, false);
   // While the legacy interface is in force the new parameters stay described
   // as read-only: their setters refuse callers there.
   if (pv.triggerLegacyMode == 1) return;

@@ -91,6 +91,71 @@ std::map<std::string, boardsim::Value> linesByLevelWhereStopped(const Held& h) {
   return m;
 }
 
+namespace {
+
+// The design values without the trigger system's action pulses (clear and
+// reset registers keep the last pulse written) and the generator settings
+// that every start writes anew: a change of trigger mode or state made and
+// made back leaves them as the last action wrote them.  The queue-full
+// value and the queue switch of a camera whose port both objects hold in
+// generator mode are left out too: there the queue is not used and nothing
+// writes them, so they keep what the last change of the queue mode outside
+// the generator mode wrote (nothing at start-up).
+std::map<std::string, boardsim::Value> withoutPulses(std::map<std::string, boardsim::Value> m,
+                                                     const std::vector<int>& generatorPorts) {
+  for (auto it = m.begin(); it != m.end();) {
+    const std::string& k = it->first;
+    bool pulse = k.find("_Trigger_") != std::string::npos &&
+                 (k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
+                  k.find("EnableQueue") != std::string::npos ||
+                  k.find("PulseFormGenerators_Enable") != std::string::npos);
+    for (int port : generatorPorts) {
+      const std::string queue = "_Trigger_TriggerCam" + std::to_string(port) + "_Generators_Queue_";
+      if (k.find(queue + "QueueFullValue") != std::string::npos ||
+          k.find(queue + "QueueEnabled") != std::string::npos)
+        pulse = true;
+    }
+    it = pulse ? m.erase(it) : std::next(it);
+  }
+  return m;
+}
+
+
+}  // namespace
+
+// The differences between two objects' holdings, one line each; with
+// `byLevel`, the trigger lines of stopped ports by their levels
+// (linesByLevelWhereStopped).
+std::string heldDifferences(const Held& a, const Held& b, bool byLevel) {
+  std::string out;
+  if (a.loadResult != b.loadResult)
+    out += "load " + std::to_string(a.loadResult) + " / " + std::to_string(b.loadResult) + "\n";
+  if (a.file != b.file) {
+    std::istringstream ia(a.file), ib(b.file);
+    std::string la, lb;
+    while (std::getline(ia, la) && std::getline(ib, lb))
+      if (la != lb) out += "value " + la + " / " + lb + "\n";
+  }
+  auto compare = [&out](const auto& x, const auto& y, const auto& shown) {
+    for (const auto& [k, v] : x) {
+      auto it = y.find(k);
+      if (it == y.end()) out += k + ": " + shown(v) + " / (not written)\n";
+      else if (it->second != v) out += k + ": " + shown(v) + " / " + shown(it->second) + "\n";
+    }
+    for (const auto& [k, v] : y)
+      if (x.count(k) == 0) out += k + ": (not written) / " + shown(v) + "\n";
+  };
+  std::vector<int> generatorPorts;
+  for (int port = 0; port < 4; ++port)
+    if (a.value(port, "FG_AREATRIGGERMODE") == "1" && b.value(port, "FG_AREATRIGGERMODE") == "1")
+      generatorPorts.push_back(port);
+  compare(withoutPulses(byLevel ? linesByLevelWhereStopped(a) : a.hardware, generatorPorts),
+          withoutPulses(byLevel ? linesByLevelWhereStopped(b) : b.hardware, generatorPorts),
+          [](const boardsim::Value& v) { return describe(v); });
+  compare(a.limits, b.limits, [](const std::string& v) { return v; });
+  return out;
+}
+
 std::string describe(const boardsim::Value& v) {
   std::ostringstream o;
   switch (v.kind) {

@@ -347,6 +347,13 @@ Held holding(const frametest::Exports& x, void** cell, const AppletRecord& apple
 // does not.
 std::map<std::string, boardsim::Value> linesByLevelWhereStopped(const Held& h);
 
+// The differences between two objects' holdings (load results, the file's
+// values, design values, registers and host parameters, limits and access),
+// one line each, leaving out the trigger system's action pulses; with
+// `byLevel`, the trigger lines of stopped ports by their levels
+// (linesByLevelWhereStopped).
+std::string heldDifferences(const Held& a, const Held& b, bool byLevel = false);
+
 // The plug-in of the record under test (see AppletTest).
 class AppletSuite : public AppletTest, public ::testing::WithParamInterface<const AppletRecord*> {
  protected:

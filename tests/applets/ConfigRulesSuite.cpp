@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <clocale>
 #include <cstring>
 #include <memory>
@@ -509,6 +510,88 @@ TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
   for (const TriggerState& state : kLegacyTriggerStates) {
     reach(state);
     if (HasFatalFailure()) return;
+  }
+}
+
+
+// A file saved in the legacy interface gives the same state whatever state
+// the loading object held: each state of the legacy list above, saved on the
+// last camera port, is loaded into objects brought to every other state of
+// the list and to states of the new interface (running with the queue on,
+// and asynchronously stopped with selects set while the outputs rest).  The
+// loading object then saves the file's text, its getters answer what the
+// saving object's did, and the board holds what a fresh object that loads
+// the file gives it (the lines of a stopped port by their levels).
+TEST_P(ConfigSuite, ALegacyFileLoadsTheSameIntoAnObjectInAnyState) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  const int port = lastPort();
+  frametest::TempDir dir;
+  const std::vector<TriggerState> others = {
+      {"new interface, software, running, queue on",
+       {{FG_TRIGGERQUEUE_MODE, 1}, {FG_TRIGGERSTATE, TS_ACTIVE}, {FG_AREATRIGGERMODE, ATM_SOFTWARE}}},
+      {"new interface, async stop, selects set while the outputs rest",
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP}, {FG_TRIGGERCC_SELECT0, 1}, {FG_TRIGGEROUT_SELECT1, 0}}},
+  };
+  const size_t legacyStates = std::size(kLegacyTriggerStates);
+  // Brings a new object to legacy state `upto` (every state before it in
+  // turn), or to new-interface state `upto - legacyStates`.
+  auto reach = [&](void** cell, size_t upto) {
+    const bool legacy = upto < legacyStates;
+    const size_t first = legacy ? 0 : upto - legacyStates;
+    const TriggerState* states = legacy ? kLegacyTriggerStates : others.data();
+    for (size_t s = legacy ? 0 : first; s <= (legacy ? upto : first); ++s) {
+      for (const TriggerSet& set : states[s].sets) {
+        if (row(set.id) == nullptr) continue;
+        ASSERT_EQ(0, setNumber(cell, set.id, set.value, port)) << states[s].what << ": " << set.id;
+      }
+    }
+  };
+  struct Saved {
+    std::string path, text;
+    Held held, fresh;
+  };
+  std::vector<Saved> files(legacyStates);
+  for (size_t i = 0; i < legacyStates; ++i) {
+    boardsim::clearLog();
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    reach(cell, i);
+    if (HasFatalFailure()) return;
+    files[i].path = dir.file("legacy-" + std::to_string(i) + ".qcf");
+    ASSERT_EQ(0, x().Fg_saveConfig(cell, files[i].path.c_str()));
+    files[i].text = frametest::readFile(files[i].path);
+    files[i].held = holding(x(), cell, applet());
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
+    boardsim::clearLog();
+    void** fresh = open();
+    ASSERT_NE(nullptr, *fresh);
+    EXPECT_EQ(0, x().Fg_loadConfig(fresh, files[i].path.c_str()));
+    files[i].fresh = holding(x(), fresh, applet());
+    x().Fg_FreeGrabber(fresh);
+    *fresh = nullptr;
+  }
+  const std::string again = dir.file("again.qcf");
+  for (size_t j = 0; j < legacyStates + others.size(); ++j) {
+    const char* into = j < legacyStates ? kLegacyTriggerStates[j].what : others[j - legacyStates].what;
+    for (size_t i = 0; i < legacyStates; ++i) {
+      if (i == j) continue;
+      SCOPED_TRACE(std::string(kLegacyTriggerStates[i].what) + ", loaded into: " + into);
+      boardsim::clearLog();
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      reach(cell, j);
+      if (HasFatalFailure()) return;
+      ASSERT_EQ(0, x().Fg_loadConfig(cell, files[i].path.c_str()));
+      const Held loaded = holding(x(), cell, applet());
+      ASSERT_EQ(0, x().Fg_saveConfig(cell, again.c_str()));
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
+      EXPECT_EQ(files[i].text, frametest::readFile(again)) << "the saved text";
+      EXPECT_EQ(files[i].held.file, loaded.file) << "the getters' answers";
+      EXPECT_EQ("", heldDifferences(files[i].fresh, loaded, true))
+          << "a fresh object's load / this load";
+    }
   }
 }
 

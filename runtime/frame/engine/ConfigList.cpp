@@ -279,7 +279,13 @@ class PortLoad {
   void applyFirst() {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
-      if (inSection(k, port_) && k.load == ConfigLoad::ApplyFirst) apply(i);
+      if (!inSection(k, port_) || k.load != ConfigLoad::ApplyFirst) continue;
+      const bool held = values_[i].number && fieldNumber(field(i), context_, port_) == values_[i].i;
+      if (!held) {
+        apply(i);
+      } else if (k.whenHeld != nullptr && changesMappedValue(k.id)) {
+        k.whenHeld(context_, port_);
+      }
     }
   }
 
@@ -467,6 +473,19 @@ class PortLoad {
   bool groupRefused(int32_t group) const {
     for (int32_t g : refusedGroups_)
       if (g == group) return true;
+    return false;
+  }
+
+  // Whether the file changes a value that the interface the switch `switchId`
+  // holds in force maps on a change (an open `appliedOnChange` row).  Its
+  // mapping would run after the file's values of the rows it maps onto.
+  bool changesMappedValue(int32_t switchId) const {
+    for (size_t j = 0; j < keys_.count; ++j) {
+      const ConfigKey& k = keys_.rows[j];
+      if (k.closedBy != switchId || !k.onChangeOnly || !inSection(k, port_) || closed(j)) continue;
+      if (!values_[j].number || !field(j).present()) continue;
+      if (!sameAsKept(k, values_[j], takeSnapshot(field(j), context_, port_))) return true;
+    }
     return false;
   }
 

@@ -21,7 +21,15 @@
 //   1. the ApplyFirst keys (the trigger legacy mode) of every port go through
 //      their setters, port 0 first, before any other key of any port: a
 //      switch may reset values that both ports share (the trigger input's
-//      debounce), which a port loaded before it would otherwise lose.
+//      debounce), which a port loaded before it would otherwise lose.  Where
+//      the port holds the file's value already, its setter would change
+//      nothing; there, when the file changes a value that the interface in
+//      force maps on a change (`appliedOnChange`), the row's `whenHeld` step
+//      first brings the port to what the switch leaves (a port already in the
+//      legacy interface is reset as switching into it resets it): mapping the
+//      changed value after the file's values of the rows it maps onto would
+//      undo them, while from the switch's reset the load takes the path of a
+//      port that switches, whatever the port held before;
 // Then per camera port, port 0 completely before port 1:
 //   2. the values now held are kept, to put back what is refused;
 //   3. read pass: every Read/ReadApply key is stored in the value block
@@ -122,6 +130,10 @@ enum class ConfigLoad : uint8_t {
 // it maps its own values onto them.
 using ClosedRowDriver = void (*)(HandlerContext& applet, int port, bool open);
 
+// Brings a port that already holds an ApplyFirst row's file value to the
+// state its setter leaves when it switches to that value.
+using HeldSwitchStep = void (*)(HandlerContext& applet, int port);
+
 struct ConfigKey {
   const char* key = nullptr;  // the parameter's name, as written in the file
   int32_t id = 0;             // the parameter: its row in the parameter table
@@ -152,6 +164,11 @@ struct ConfigKey {
   // from the value held before the load (its setter maps the value onto
   // other rows, whose values the file holds itself).
   bool onChangeOnly = false;
+  // ApplyFirst rows: where the port holds the file's value already and the
+  // file changes a value mapped on a change (`onChangeOnly`) of a row this
+  // switch leaves open, the load runs this step (null: nothing), so that the
+  // port's other keys meet the state they meet where the setter switches.
+  HeldSwitchStep whenHeld = nullptr;
 };
 
 // --- row builders
@@ -218,6 +235,13 @@ constexpr ConfigKey drivenWhileClosed(ConfigKey k, ClosedRowDriver driver) {
 // Given to its setter only when the file changes its value.
 constexpr ConfigKey appliedOnChange(ConfigKey k) {
   k.onChangeOnly = true;
+  return k;
+}
+// Where the port holds the file's value of this ApplyFirst row already and
+// the file changes a value the interface in force maps on a change, the load
+// runs `step`, which brings the port to what a switch to that value leaves.
+constexpr ConfigKey switchedAgainWhenHeld(ConfigKey k, HeldSwitchStep step) {
+  k.whenHeld = step;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

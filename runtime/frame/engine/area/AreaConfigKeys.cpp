@@ -189,7 +189,8 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
 std::vector<ConfigKey> legacyTriggerConfigKeys() {
   std::vector<ConfigKey> rows = takenTogether(
       std::vector<ConfigKey>{
-          QX_CONFIG_KEY(FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
+          switchedAgainWhenHeld(QX_CONFIG_KEY(FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
+                                reenterLegacyInterface),
           QX_CONFIG_KEY(FG_TRIGGERMODE, kInt),
           QX_CONFIG_KEY(FG_EXSYNCON, kInt),
           QX_CONFIG_KEY(FG_FLASHON, kInt),
