@@ -1,5 +1,6 @@
 #include "params/Generator.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,9 @@ namespace qx {
 namespace {
 
 constexpr double kHalfMaxFrequency = kGenFrequencyMax / 2;
+// The lowest frequency minimum a set publishes: the next whole MHz above a
+// positive bound.
+constexpr double kLowestFrequencyMinimum = 1.0;
 constexpr int64_t kMaxTicks = 65535;
 
 void putInt(void* out, int32_t v) {
@@ -157,10 +161,11 @@ void setGenFreq(HandlerContext& applet, int, ParamValue value, bool throwOnError
   // tick (accuracy x frequency >= 62.5): an accuracy lowered after the
   // frequency leaves a pair that the set's bound would refuse.  A
   // configuration load checks with the accuracy's bound, so such a pair
-  // loads back.
-  const double minimum = applet.loadingConfiguration()
-                             ? kHalfMaxFrequency / static_cast<double>(g.genAccuracy)
-                             : genFreqMinimum(g.genAccuracy);
+  // loads back; no set takes a frequency below 1 MHz, and neither does a load.
+  const double minimum =
+      applet.loadingConfiguration()
+          ? std::max(kLowestFrequencyMinimum, kHalfMaxFrequency / static_cast<double>(g.genAccuracy))
+          : genFreqMinimum(g.genAccuracy);
   // Not-a-number passes these comparisons and is refused by the tick check.
   int rc = (f < minimum || f > kGenFrequencyMax) ? kErrRange : kOk;
   if (setField(g.genFreq, f, rc, throwOnError, [&] { writeTicks(applet, g.genAccuracy, f); }))

@@ -595,5 +595,84 @@ TEST_P(ConfigSuite, ALegacyFileLoadsTheSameIntoAnObjectInAnyState) {
   }
 }
 
+
+// Values of the legacy parameters that a loading object in the legacy
+// interface may hold besides the switch, each of which a load of a file
+// saved right after the switch once mapped over the file's values of the new
+// parameters: each trigger mode but free run, exsync or flash on or active
+// high, each choice of camera-control line 0 that is not the switch's, and
+// exposures other than the switch's.
+const TriggerSet kHeldLegacyValues[] = {
+    {FG_TRIGGERMODE, 1}, {FG_TRIGGERMODE, 2}, {FG_TRIGGERMODE, 4}, {FG_EXSYNCON, 1},
+    {FG_EXSYNCPOLARITY, 1}, {FG_CCSEL0, 2}, {FG_CCSEL0, 4}, {FG_CCSEL0, 5},
+    {FG_CCSEL0, 6}, {FG_CCSEL0, 8}, {FG_FLASHON, 1}, {FG_FLASH_POLARITY, 1},
+    {FG_EXPOSURE, 10}, {FG_EXPOSURE, 3990}, {FG_EXPOSURE, 4010},
+};
+
+// A file saved right after the legacy switch of a port loads as a fresh
+// object loads it into an object whose port holds each value above, on every
+// camera port, and as the second of two loads after a file that holds the
+// value.  After the load the legacy interface is in force with its gates
+// closed again: a caller's set of a new trigger parameter is refused.
+TEST_P(ConfigSuite, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  frametest::TempDir dir;
+  const std::string file = dir.file("switched.qcf"), held = dir.file("held.qcf"),
+                    again = dir.file("again.qcf");
+  // Answers what the object holds after its load of `file`, and whether it
+  // saves the file's text.
+  auto settled = [&](void** cell, const std::string& text) {
+    const Held h = holding(x(), cell, applet());
+    EXPECT_EQ(0, x().Fg_saveConfig(cell, again.c_str()));
+    EXPECT_EQ(text, frametest::readFile(again)) << "the saved text";
+    return h;
+  };
+  for (int port = 0; port < applet().ports; ++port) {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    ASSERT_EQ(0, setInt(cell, FG_TRIGGER_LEGACY_MODE, 1, port));
+    ASSERT_EQ(0, x().Fg_saveConfig(cell, file.c_str()));
+    const std::string text = frametest::readFile(file);
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
+    boardsim::clearLog();
+    void** fresh = open();
+    ASSERT_NE(nullptr, *fresh);
+    ASSERT_EQ(0, x().Fg_loadConfig(fresh, file.c_str()));
+    const Held want = holding(x(), fresh, applet());
+    x().Fg_FreeGrabber(fresh);
+    *fresh = nullptr;
+    for (const TriggerSet& value : kHeldLegacyValues) {
+      SCOPED_TRACE("port " + std::to_string(port) + ", " + row(value.id)->name + " " +
+                   std::to_string(value.value));
+      boardsim::clearLog();
+      void** object = open();
+      ASSERT_NE(nullptr, *object);
+      ASSERT_EQ(0, setInt(object, FG_TRIGGER_LEGACY_MODE, 1, port));
+      ASSERT_EQ(0, setNumber(object, value.id, value.value, port));
+      ASSERT_EQ(0, x().Fg_saveConfig(object, held.c_str()));
+      ASSERT_EQ(0, x().Fg_loadConfig(object, file.c_str()));
+      EXPECT_EQ("", heldDifferences(want, settled(object, text), true)) << "into the object";
+      for (int id : {FG_AREATRIGGERMODE, FG_TRIGGER_PULSEFORMGEN0_WIDTH, FG_TRIGGERCC_SELECT0}) {
+        if (row(id) == nullptr) continue;
+        EXPECT_EQ(-2070, setNumber(object, id, id == FG_AREATRIGGERMODE ? ATM_EXTERNAL : 1, port))
+            << row(id)->name << " set by a caller after the load";
+      }
+      EXPECT_EQ(0, setNumber(object, value.id, value.value, port)) << "a legacy set after the load";
+      x().Fg_FreeGrabber(object);
+      *object = nullptr;
+
+      boardsim::clearLog();
+      void** second = open();
+      ASSERT_NE(nullptr, *second);
+      ASSERT_EQ(0, x().Fg_loadConfig(second, held.c_str()));
+      ASSERT_EQ(0, x().Fg_loadConfig(second, file.c_str()));
+      EXPECT_EQ("", heldDifferences(want, settled(second, text), true)) << "as a second load";
+      x().Fg_FreeGrabber(second);
+      *second = nullptr;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace applettest

@@ -91,7 +91,7 @@ class ChangedDesign {
 // and FG_GEN_PASSIVE reads 0.  The accuracy's published minimum is
 // ceil(62.5 / frequency): 1 from 62.5 MHz up, where a period of one active
 // tick is taken.  The frequency reads back as stored, the tick counts as
-// written.  A configuration file with the largest frequency loads.
+// written.  A configuration file's pair loads within the published range.
 TEST_P(ParameterSuite, GeneratorTimingAtTheEdgesFollowsTheTickRule) {
   if (row(FG_GEN_FREQ) == nullptr) GTEST_SKIP() << "no image generator";
   void** cell = open();
@@ -159,34 +159,67 @@ TEST_P(ParameterSuite, GeneratorTimingAtTheEdgesFollowsTheTickRule) {
     }
   }
 
+  // Pairs a file gives: a load takes a pair every set takes, and one the sets
+  // took in the other order (an accuracy lowered after the frequency, whose
+  // set bound the frequency then undercuts), but never a frequency outside
+  // the published range of 1 MHz up to 125 MHz: such a pair is refused
+  // together and both values stay, while the load answers 0.
   frametest::TempDir dir;
-  const std::string path = dir.file("fastest.qcf");
+  const std::string path = dir.file("pair.qcf");
   ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
-  std::string text = editConfigKey(frametest::readFile(path), 0, "FG_GEN_FREQ", "125");
-  text = editConfigKey(text, 0, "FG_GEN_ACCURACY", "25");
-  frametest::writeFile(path, text);
-  void** fresh = open();
-  ASSERT_NE(nullptr, *fresh);
-  ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
-  double loaded = 0;
-  int32_t active = 0, passive = 0;
-  ASSERT_EQ(0, getDouble(fresh, FG_GEN_FREQ, &loaded, 0));
-  ASSERT_EQ(0, getInt(fresh, FG_GEN_ACTIVE, &active, 0));
-  ASSERT_EQ(0, getInt(fresh, FG_GEN_PASSIVE, &passive, 0));
-  EXPECT_EQ(125.0, loaded);
-  EXPECT_EQ(25, active);
-  EXPECT_EQ(0, passive);
-  const ParameterInfoNode* accuracyNode =
-      findTreeNode(x().Fg_getParameterInfo(fresh, 0), FG_GEN_ACCURACY);
-  ASSERT_NE(nullptr, accuracyNode);
-  EXPECT_EQ(1u, accuracyNode->data.u32.min);
+  const std::string saved = frametest::readFile(path);
+  struct FilePair {
+    const char* frequency;
+    const char* accuracy;
+    bool taken;
+    int32_t active, passive, accuracyMin;  // afterwards
+  };
+  const FilePair pairs[] = {
+      {"125", "25", true, 25, 0, 1},
+      {"3.75", "17", true, 1, 16, 17},  // 62.5 / 17 = 3.68 <= 3.75 < ceil(3.68)
+      {"1", "65535", true, 524, 65011, 63},
+      {"0.5", "65535", false, 8, 17, 2},  // above 62.5 / 65535, below 1 MHz
+      {"125.5", "25", false, 8, 17, 2},
+  };
+  for (const FilePair& pair : pairs) {
+    SCOPED_TRACE(std::string("FG_GEN_FREQ=") + pair.frequency + " FG_GEN_ACCURACY=" + pair.accuracy);
+    std::string text = editConfigKey(saved, 0, "FG_GEN_FREQ", pair.frequency);
+    text = editConfigKey(text, 0, "FG_GEN_ACCURACY", pair.accuracy);
+    frametest::writeFile(path, text);
+    void** fresh = open();
+    ASSERT_NE(nullptr, *fresh);
+    ASSERT_EQ(0, x().Fg_loadConfig(fresh, path.c_str()));
+    double loaded = 0;
+    int32_t loadedAccuracy = 0, active = 0, passive = 0;
+    ASSERT_EQ(0, getDouble(fresh, FG_GEN_FREQ, &loaded, 0));
+    ASSERT_EQ(0, getInt(fresh, FG_GEN_ACCURACY, &loadedAccuracy, 0));
+    ASSERT_EQ(0, getInt(fresh, FG_GEN_ACTIVE, &active, 0));
+    ASSERT_EQ(0, getInt(fresh, FG_GEN_PASSIVE, &passive, 0));
+    EXPECT_EQ(pair.taken ? std::strtod(pair.frequency, nullptr) : 40.0, loaded);
+    EXPECT_EQ(pair.taken ? std::atoi(pair.accuracy) : 25, loadedAccuracy);
+    EXPECT_EQ(pair.active, active);
+    EXPECT_EQ(pair.passive, passive);
+    const ParameterInfoNode* roots = x().Fg_getParameterInfo(fresh, 0);
+    const ParameterInfoNode* accuracyNode = findTreeNode(roots, FG_GEN_ACCURACY);
+    const ParameterInfoNode* frequencyNode = findTreeNode(roots, FG_GEN_FREQ);
+    ASSERT_NE(nullptr, accuracyNode);
+    ASSERT_NE(nullptr, frequencyNode);
+    EXPECT_EQ(static_cast<uint32_t>(pair.accuracyMin), accuracyNode->data.u32.min);
+    // Within the range every set keeps (the class-6 pair lies below its
+    // accuracy's own minimum, as the sets that reached it leave it).
+    EXPECT_LE(1.0, loaded);
+    EXPECT_GE(frequencyNode->data.dbl.max, loaded);
+    x().Fg_FreeGrabber(fresh);
+    *fresh = nullptr;
+  }
 
   // A slave sets no frequency: its description keeps the row's minimum, 1.
   if (applet().ports < 2) return;  // single-camera applets have no slave
   void** slave = open(1);
   ASSERT_NE(nullptr, *slave);
   for (int port = 0; port < applet().ports; ++port) {
-    accuracyNode = findTreeNode(x().Fg_getParameterInfo(slave, port), FG_GEN_ACCURACY);
+    const ParameterInfoNode* accuracyNode =
+        findTreeNode(x().Fg_getParameterInfo(slave, port), FG_GEN_ACCURACY);
     ASSERT_NE(nullptr, accuracyNode);
     EXPECT_EQ(1u, accuracyNode->data.u32.min) << "port " << port;
   }

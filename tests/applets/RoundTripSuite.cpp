@@ -1,9 +1,14 @@
-// A configuration file brings back the state it was saved from.  Random
-// states, each reached by sets that an object accepted (values drawn from
-// each parameter's published limits and value tables as they stand before
-// the set, edge values included, on every camera port), are saved; the file
-// is loaded into a fresh object and into the object that saved it, and both
-// then answer every parameter, limit and access as the saving object did.
+// A configuration file brings back the state it was saved from, whatever
+// state the loading object held.  Random states, each reached by sets that an
+// object accepted (values drawn from each parameter's published limits and
+// value tables as they stand before the set, edge values included, on every
+// camera port), are saved; the file is loaded into a fresh object, into the
+// object that saved it (right away, and again after further sets), into an
+// object brought to another random state drawn on its own (half of them
+// starting in the legacy trigger interface), and as the second of two loads
+// after that other state's file, and before it.  Each object then answers
+// every parameter, limit and access as the object that saved the file it
+// loaded last did.
 //
 // The states are drawn from fixed seeds, so a run is repeatable.
 // QX_ROUNDTRIP_STATES sets how many states each applet tries, and
@@ -144,6 +149,19 @@ class RoundTrip {
       steps.push_back({t.def, t.port, value, code});
     }
     return steps;
+  }
+
+  // Switches the trigger interface of every camera port, or of one drawn at
+  // random, to the legacy one, where the applet has it.
+  void switchToLegacy(void** cell, std::mt19937_64& random) const {
+    const ParameterDef* legacy = rowOf(FG_TRIGGER_LEGACY_MODE);
+    if (legacy == nullptr) return;
+    const int only = static_cast<int>(random() % static_cast<uint64_t>(applet_.ports + 1));
+    for (int port = 0; port < applet_.ports; ++port) {
+      if (only < applet_.ports && port != only) continue;
+      const int32_t on = 1;
+      EXPECT_EQ(0, x_.Fg_setParameterWithType(cell, legacy->id, &on, port, 1));
+    }
   }
 
   // Every parameter's answer on every port, and every node's access and
@@ -309,6 +327,7 @@ TEST_P(RoundTripSuite, EveryStateTheSettersAcceptedLoadsBackWhole) {
   } else {
     for (int i = 0; i < statesPerApplet(); ++i) seeds.push_back(base + static_cast<uint64_t>(i));
   }
+  const std::string otherPath = dir.file("other.qcf");
   int failures = 0;
   for (uint64_t seed : seeds) {
     std::mt19937_64 random(seed);
@@ -319,25 +338,51 @@ TEST_P(RoundTripSuite, EveryStateTheSettersAcceptedLoadsBackWhole) {
     const std::vector<Step> steps = trip.reach(cell, random, count);
     ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str())) << "seed " << seed;
     const auto saved = trip.observe(cell);
+    std::string report;
+    auto loaded = [&](void** into, const std::string& file, const std::map<std::string, std::string>& want,
+                      const char* how) {
+      const int rc = x().Fg_loadConfig(into, file.c_str());
+      const std::string differs = RoundTrip::differences(want, trip.observe(into));
+      if (rc != 0 || !differs.empty())
+        report += std::string(how) + ": the load answered " + std::to_string(rc) + "\n" + differs;
+    };
 
     void* fresh = trip.start();
     ASSERT_NE(nullptr, fresh);
-    const int freshLoad = x().Fg_loadConfig(&fresh, path.c_str());
-    const std::string intoFresh = RoundTrip::differences(saved, trip.observe(&fresh));
+    loaded(&fresh, path, saved, "a fresh object");
     x().Fg_FreeGrabber(&fresh);
 
-    const int ownLoad = x().Fg_loadConfig(cell, path.c_str());
-    const std::string intoOwn = RoundTrip::differences(saved, trip.observe(cell));
+    loaded(cell, path, saved, "the saving object");
+    std::vector<Step> further = trip.reach(cell, random, 5 + static_cast<int>(random() % 16));
+    loaded(cell, path, saved, "the saving object after further sets");
     x().Fg_FreeGrabber(cell);
 
-    if (freshLoad != 0 || ownLoad != 0 || !intoFresh.empty() || !intoOwn.empty()) {
+    // Another state, drawn on its own.
+    std::mt19937_64 otherRandom(seed ^ 0x9E3779B97F4A7C15ull);
+    void* other = trip.start();
+    ASSERT_NE(nullptr, other);
+    if (otherRandom() % 2 == 0) trip.switchToLegacy(&other, otherRandom);
+    const std::vector<Step> otherSteps =
+        trip.reach(&other, otherRandom, 10 + static_cast<int>(otherRandom() % 51));
+    ASSERT_EQ(0, x().Fg_saveConfig(&other, otherPath.c_str())) << "seed " << seed;
+    const auto otherSaved = trip.observe(&other);
+    loaded(&other, path, saved, "an object in the other state");
+    x().Fg_FreeGrabber(&other);
+
+    void* twice = trip.start();
+    ASSERT_NE(nullptr, twice);
+    loaded(&twice, otherPath, otherSaved, "a fresh object, the other state's file");
+    loaded(&twice, path, saved, "the same object, then this file");
+    loaded(&twice, otherPath, otherSaved, "the same object, then the other state's file again");
+    x().Fg_FreeGrabber(&twice);
+
+    if (!report.empty()) {
       ++failures;
       ADD_FAILURE() << applet().name << ", seed " << seed << " (QX_ROUNDTRIP_SEED=" << seed
-                    << "): loads answered " << freshLoad << " (fresh) and " << ownLoad
-                    << " (own)\nthe state's sets:\n"
-                    << describeSteps(steps) << "a fresh object differs in:\n"
-                    << intoFresh << "the saving object differs in:\n"
-                    << intoOwn;
+                    << ")\nthe state's sets:\n"
+                    << describeSteps(steps) << "the further sets:\n"
+                    << describeSteps(further) << "the other state's sets:\n"
+                    << describeSteps(otherSteps) << report;
       if (failures >= maxFailures()) return;
     }
   }
