@@ -645,9 +645,27 @@ TEST_F(Host_full, ConfigurationFilesRoundTrip) {
   noActivePort.erase(noActivePort.find("AktivePort=0;\n"), 14);
   std::string noVendor = text;
   noVendor.erase(noVendor.find("Hersteller"), 11);
+  // The header's applet name is this applet's name exactly, in case and
+  // length.
+  const auto namedAs = [&text](const std::string& name) {
+    std::string t = text;
+    t.replace(t.find("Typ='frametest'"), 15, "Typ='" + name + "'");
+    return t;
+  };
+  // A line cut by a NUL byte ends there, and the next line starts after it:
+  // lines of it before the header section or a port section hide neither.
+  const std::string cut("stray\0bytes\n", 12);
+  const std::string cutBeforeHeader = cut + text;
+  std::string cutBeforePort = text;
+  cutBeforePort.insert(cutBeforePort.find("[Port A]"), cut);
   const Case cases[] = {
       {"missing.qcf", "", -2076, -5000},
       {"other.qcf", otherApplet, -5000, -5000},
+      {"prefix.qcf", namedAs("frametes"), -5000, -5000},
+      {"longer.qcf", namedAs("frametests"), -5000, -5000},
+      {"case.qcf", namedAs("Frametest"), -5000, -5000},
+      {"cutbeforeheader.qcf", cutBeforeHeader, 0, 0},
+      {"cutbeforeport.qcf", cutBeforePort, 0, 0},
       {"noport.qcf", noActivePort, -5000, -5000},
       {"novendor.qcf", noVendor, -5000, -5000},
       {"wrongkind.txt", text, -2076, -5000},

@@ -83,6 +83,12 @@ enum class Kind {
   FileSyncFails,
   MissingSyncFails,
   HardLinkedSyncFails,
+  // As File and Missing, the naming of the new unnamed file by its
+  // descriptor refused, as a kernel refuses it to a caller without the
+  // capability it asks for: with ENOENT, and (no file yet) with EPERM
+  FileNamingRefused,
+  MissingNamingRefused,
+  MissingNamingForbidden,
   HardLinkedLocked,  // as HardLinked, its lock held by another process all along
   Mounted,         // d/target with e/source mounted on it (in the saver's namespace)
   LongName,        // d/<a name of 250 bytes>, not there yet
@@ -154,6 +160,13 @@ const Row kAnyCaller[] = {
      Written::Nothing},
     {"no file yet, its flush to the disk failing", Kind::MissingSyncFails, Caller::Any, false,
      Written::Nothing},
+    // The new file is named through the process's view of its descriptors.
+    {"a file, naming the new file by its descriptor refused with ENOENT",
+     Kind::FileNamingRefused, Caller::Any, true, Written::Replaced},
+    {"no file yet, naming the new file by its descriptor refused with ENOENT",
+     Kind::MissingNamingRefused, Caller::Any, true, Written::Created},
+    {"no file yet, naming the new file by its descriptor refused with EPERM",
+     Kind::MissingNamingForbidden, Caller::Any, true, Written::Created},
     {"a file with a second hard link, its flush to the disk failing", Kind::HardLinkedSyncFails,
      Caller::Any, false, Written::InPlace},
     {"a file mounted on its name", Kind::Mounted, Caller::Any, true, Written::InPlace},
@@ -372,16 +385,19 @@ struct Outcome {
 using Prepare = std::function<std::string()>;
 
 // What the child tells: how far it got (1: not unprivileged, 2: saved,
-// 3: not prepared), the answer, why it was not prepared.
+// 3: not prepared, 4: saved, but not as the row meant), the answer, why it
+// was not prepared or not as meant.
 struct Report {
   int stage = 0;
   int answer = 0;
   char why[200] = {};
 };
 
-// Runs the save in a child process, as `as` when given, after `prepare`.
+// Runs the save in a child process, as `as` when given, after `prepare`;
+// `check` then tells in the child whether the save met what the row laid
+// out ("" or what it missed).
 Outcome saveInChild(const Save& save, const std::string& path, const Ids* as,
-                    const Prepare& prepare = nullptr) {
+                    const Prepare& prepare = nullptr, const Prepare& check = nullptr) {
   int fds[2];
   if (pipe(fds) != 0) return {0, "no pipe for the child's answer"};
   std::fflush(nullptr);
@@ -403,6 +419,11 @@ Outcome saveInChild(const Save& save, const std::string& path, const Ids* as,
       alarm(kWatchdogSeconds);
       report.answer = save(path);
       report.stage = 2;
+      const std::string missed = check ? check() : std::string();
+      if (!missed.empty()) {
+        report.stage = 4;
+        std::snprintf(report.why, sizeof report.why, "%s", missed.c_str());
+      }
     } else {
       report.stage = 1;
     }
@@ -426,6 +447,7 @@ Outcome saveInChild(const Save& save, const std::string& path, const Ids* as,
   if (n != static_cast<ssize_t>(sizeof report)) return {0, "the child gave no answer"};
   if (report.stage == 1) return {0, "the child could not become an unprivileged user"};
   if (report.stage == 3) return {0, "", report.why};
+  if (report.stage == 4) return {report.answer, report.why};
   return {report.answer, ""};
 }
 
@@ -555,6 +577,14 @@ std::string setAppendOnly(const std::string& folder, bool on) {
   return why;
 }
 
+// Whether the file system of `folder` makes unnamed files.
+bool makesUnnamedFiles(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
 struct Layout {
   std::string path;     // the name the save is given
   std::string reached;  // the file the save is to write, below the row's folder
@@ -562,6 +592,7 @@ struct Layout {
   int lockHolder = -1;  // holds the lock of the file the save reaches
   std::string appendOnly;  // the folder made append-only, so that it can go
   Prepare prepare;      // what the child makes ready before the save
+  Prepare check;        // what the child checks after the save ("" or what it missed)
   std::string passed;   // why the row cannot be laid out here; empty when it can
 
   Layout() = default;
@@ -613,6 +644,28 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
     case Kind::MissingSyncFails:
       if (row.kind == Kind::FileSyncFails) put(d + target);
       break;
+    case Kind::FileNamingRefused:
+    case Kind::MissingNamingRefused:
+    case Kind::MissingNamingForbidden: {
+      if (row.kind == Kind::FileNamingRefused) put(d + target);
+      if (!makesUnnamedFiles(d)) {
+        layout->passed = "the file system here makes no unnamed files";
+        return false;
+      }
+      const int error = row.kind == Kind::MissingNamingForbidden ? EPERM : ENOENT;
+      // Lives until the child ends.
+      auto refusals = std::make_shared<syncwatch::RefusedNamings*>(nullptr);
+      layout->prepare = [root, error, refusals] {
+        *refusals = new syncwatch::RefusedNamings(root, error);
+        return std::string();
+      };
+      layout->check = [refusals] {
+        return *refusals != nullptr && (*refusals)->refused() > 0
+                   ? std::string()
+                   : std::string("the new file was never named by its descriptor");
+      };
+      break;
+    }
     case Kind::HardLinked:
     case Kind::HardLinkedLimited:
     case Kind::HardLinkedLimitedKilling:
@@ -768,6 +821,7 @@ bool arrange(const Row& row, const std::string& root, const std::string& ext,
                        row.kind == Kind::HardLinkedLimitedKilling ||
                        row.kind == Kind::InDefaultAccessList || row.kind == Kind::AppendOnly ||
                        row.kind == Kind::FileSyncFails || row.kind == Kind::HardLinkedSyncFails ||
+                       row.kind == Kind::FileNamingRefused ||
                        row.kind == Kind::HardLinkedLocked;
   if (hasFile) {
     const std::string file = root + "/" + layout->reached;
@@ -834,7 +888,7 @@ void runRow(const Row& row, const Save& save, const std::string& ext, int failed
   const Tree before = snapshot(root.path());
   const Outcome outcome =
       saveInChild(save, layout.path, row.caller == Caller::Unprivileged ? &unprivileged : nullptr,
-                  layout.prepare);
+                  layout.prepare, layout.check);
   if (!outcome.passed.empty()) return passOver(row, outcome.passed);
   if (layout.reader >= 0) {
     char c = 0;

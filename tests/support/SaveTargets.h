@@ -1,7 +1,8 @@
 // Saves to targets of every kind: a plain file, none yet, a file with a
 // second hard link, each also under a file size limit below the new text
 // (with SIGXFSZ ignored or at its default) and with its flush to the disk
-// failing, links (chains, loops, into another folder, to a missing file),
+// failing, a file and none yet where the new file cannot be named by its
+// descriptor, links (chains, loops, into another folder, to a missing file),
 // FIFOs, folders, files with extended attributes or an access control list,
 // files in a folder with a default access control list, files in an
 // append-only folder, a file mounted on its name, new names as long as a

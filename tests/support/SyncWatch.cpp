@@ -1,6 +1,7 @@
 #include "SyncWatch.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -21,6 +22,21 @@ struct State {
 
 State& state() {
   static State* s = new State;  // used by fsync() until the process ends
+  return *s;
+}
+
+using LinkFn = int (*)(int, const char*, int, const char*, int);
+
+struct NamingState {
+  std::mutex lock;
+  bool active = false;
+  std::string text;
+  int error = 0;
+  int refused = 0;
+};
+
+NamingState& naming() {
+  static NamingState* s = new NamingState;  // used by linkat() until the process ends
   return *s;
 }
 
@@ -54,6 +70,26 @@ int FailingSyncs::failed() const {
   return state().failed;
 }
 
+RefusedNamings::RefusedNamings(const std::string& text, int error) {
+  NamingState& s = naming();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.active = true;
+  s.text = text;
+  s.error = error;
+  s.refused = 0;
+}
+
+RefusedNamings::~RefusedNamings() {
+  NamingState& s = naming();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.active = false;
+}
+
+int RefusedNamings::refused() const {
+  std::lock_guard<std::mutex> guard(naming().lock);
+  return naming().refused;
+}
+
 }  // namespace syncwatch
 
 extern "C" int fsync(int fd) {
@@ -73,4 +109,23 @@ extern "C" int fsync(int fd) {
     return -1;
   }
   return real(fd);
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  static const syncwatch::LinkFn real =
+      reinterpret_cast<syncwatch::LinkFn>(dlsym(RTLD_NEXT, "linkat"));
+  if ((flags & AT_EMPTY_PATH) != 0 && *from == '\0') {
+    syncwatch::NamingState& s = syncwatch::naming();
+    std::unique_lock<std::mutex> guard(s.lock);
+    if (s.active && syncwatch::pathOf(fromFolder).find(s.text) != std::string::npos) {
+      ++s.refused;
+      errno = s.error;
+      return -1;
+    }
+  }
+  if (real == nullptr) {
+    errno = ENOSYS;
+    return -1;
+  }
+  return real(fromFolder, from, toFolder, to, flags);
 }
