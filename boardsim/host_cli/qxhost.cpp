@@ -58,7 +58,6 @@
 #include <utility>
 #include <vector>
 
-#include "describe/Fg_ConfigFileParser.h"
 #include "describe/ParameterInfoNode.h"
 
 namespace {
@@ -83,26 +82,21 @@ constexpr int kTypeDouble = 5;
 constexpr int kTypeString = 6;
 constexpr int kHelpTextId = 24114;
 
-// The smallest room a text answer is read into.  The plug-in copies a text
-// whole into the caller's buffer without being told its size.  The texts it
-// holds come from its defaults (short), from the design (at most 65536 bytes,
-// the longest text of a hardware-applet image), from the values qxhost hands
-// it and from the files it loads; the room grows with the last two (see
-// Host::grow).
-constexpr size_t kTextRoom = (size_t{1} << 16) + 1;
-
 // The longest line qxhost takes, without its line end: far more than any
 // command needs (the plug-ins hold texts of at most 1023 characters).
 constexpr size_t kMaxLineLength = size_t{1} << 16;
 
-// The largest room a text answer is read into.  A text the plug-in holds
-// came from one of the places above, and none of them is longer than the
-// largest configuration file its reader takes: the room never grows beyond
-// that, whatever the size of a file handed to `load` (a sparse file may say
-// it holds a terabyte).
-constexpr size_t kMostTextRoom = qx::Fg_ConfigFileParser::kMaxFileSize + 1;
-static_assert(kTextRoom <= kMostTextRoom && kMaxLineLength < kMostTextRoom,
-              "the largest room takes every text qxhost hands over");
+// The room a text answer is read into, the same for every answer.  The
+// plug-in copies a text into the caller's buffer without being told its
+// size, and has no way to tell that a text did not fit.  A parameter's text
+// is at most 1023 characters and its terminating zero, however it was set or
+// loaded (a configuration file gives no longer one, whatever its size); the
+// texts a plug-in copies whole are its own (help texts) or the design's (at
+// most 65536 bytes, the longest text of a hardware-applet image), and a text
+// qxhost hands over is shorter than a line.  The room takes them all, so it
+// never grows.
+constexpr size_t kTextRoom = (size_t{1} << 16) + 1;
+static_assert(kMaxLineLength < kTextRoom, "the room takes every text qxhost hands over");
 
 // ---- output
 
@@ -467,12 +461,6 @@ class Host {
     return true;
   }
 
-  // Every text the plug-in answers fits: no shorter than kTextRoom, and
-  // longer than any text qxhost handed over or any file it loaded.
-  void grow(size_t length) {
-    if (length >= textRoom_) textRoom_ = length < kMostTextRoom ? length + 1 : kMostTextRoom;
-  }
-
   bool valueOf(int id, Form form, int port, std::string& text, int& code) {
     switch (form) {
       case Form::Double: {
@@ -482,7 +470,7 @@ class Host {
         break;
       }
       case Form::Text: {
-        std::vector<char> buf(textRoom_, 0);
+        std::vector<char> buf(kTextRoom, 0);
         code = get_(&cell_, id, buf.data(), port, kTypeString);
         text = "\"" + std::string(buf.data(), strnlen(buf.data(), buf.size())) + "\"";
         break;
@@ -559,7 +547,6 @@ class Host {
         break;
       }
       case Form::Text:
-        grow(value.size());
         code = set_(&cell_, id, value.c_str(), port, kTypeString);
         break;
       case Form::Int64:
@@ -593,23 +580,16 @@ class Host {
   }
 
   bool help(const std::string& name, int port) {
-    std::vector<char> buf(textRoom_, 0);
-    grow(name.size());
-    if (name.size() >= buf.size()) buf.resize(name.size() + 1, 0);
+    // The name, shorter than a line, leaves its terminating zero in the room.
+    std::vector<char> buf(kTextRoom, 0);
     std::memcpy(buf.data(), name.data(), name.size());
     const int code = get_(&cell_, kHelpTextId, buf.data(), port, kTypeString);
     return report(code, std::string(buf.data(), strnlen(buf.data(), buf.size())));
   }
 
+  // The plug-in opens the file itself, and refuses at once what is not a
+  // regular file.
   bool load(const std::string& path) {
-    // A text the file holds is no longer than the file, and a file larger
-    // than the plug-in's reader takes gives it no text at all.  Only a
-    // regular file is sized, from its status: opening a FIFO would wait for
-    // a writer, and the plug-in refuses what is not a regular file.
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        static_cast<uint64_t>(st.st_size) <= qx::Fg_ConfigFileParser::kMaxFileSize)
-      grow(static_cast<size_t>(st.st_size));
     return report(load_(&cell_, path.c_str()), "loaded " + path);
   }
 
@@ -658,7 +638,6 @@ class Host {
   void* cell_;
   int ports_;
   std::string applet_;
-  size_t textRoom_ = kTextRoom;
   std::map<int, int> kinds_;
   FreeGrabber freeGrabber_;
   GetNr getNr_;

@@ -326,25 +326,62 @@ TEST(Qxhost, ALineLongerThanTheBoundEndsTheRun) {
 }
 
 // A command that runs out of memory is refused like any other failed command:
-// qxhost is not ended, and the next line runs.  The loaded file (32 MiB of
-// nothing) makes room for a text as long; that room cannot be had while
-// every allocation of 16 MiB or more fails.
+// qxhost is not ended, and the next line runs.  A text answer is read into
+// room for the longest text (64 KiB), which cannot be had while every
+// allocation of 32 KiB or more fails; a number needs no such room.
 TEST(Qxhost, ACommandThatRunsOutOfMemoryIsRefused) {
+#ifndef QX_BIG_ALLOCATIONS_FAIL
+  GTEST_SKIP() << "a sanitizer's runtime cannot have an allocator preloaded before it";
+#else
+  const std::vector<std::pair<std::string, std::string>> env = {
+      {"LD_PRELOAD", QX_BIG_ALLOCATIONS_FAIL}, {"QX_ALLOCATIONS_FAIL_FROM", "32768"}};
+  for (const bool minus : {false, true}) {
+    const std::string get = std::string(minus ? "-" : "") + "get FG_LUT_CUSTOM_FILE";
+    const Outcome r = qxhost({"alder", "-c", get, "get FG_WIDTH"}, "", env);
+    EXPECT_EQ(0, r.signal) << get << ": ended by signal " << r.signal << "\n" << r.err;
+    EXPECT_EQ(minus ? 0 : 1, r.status) << get << "\n" << r.err;
+    EXPECT_TRUE(has(r.err, "> " + get + "\n  refused: not enough memory")) << get << "\n" << r.err;
+    EXPECT_EQ("  FG_WIDTH = 1024\n", r.out) << get;
+  }
+#endif
+}
+
+// A file handed to `load` does not size the room for the texts the plug-in
+// answers afterwards: the texts a load leaves are no longer than any other
+// (at most 1023 characters), whatever the file's size.  While every
+// allocation of 1 MiB or more fails, the commands that read a text after a
+// load of a 2 MiB file (which the plug-in cannot read then) answer as usual.
+TEST(Qxhost, ALoadDoesNotSizeTheTextAnswers) {
 #ifndef QX_BIG_ALLOCATIONS_FAIL
   GTEST_SKIP() << "a sanitizer's runtime cannot have an allocator preloaded before it";
 #else
   frametest::TempDir dir;
   const std::string big = dir.file("big.qcf");
-  ASSERT_TRUE(makeSparseFile(big, off_t{32} << 20));
+  ASSERT_TRUE(makeSparseFile(big, off_t{2} << 20));
   const std::vector<std::pair<std::string, std::string>> env = {
-      {"LD_PRELOAD", QX_BIG_ALLOCATIONS_FAIL}};
-  for (const bool minus : {false, true}) {
-    const std::string get = std::string(minus ? "-" : "") + "get FG_LUT_CUSTOM_FILE";
-    const Outcome r = qxhost({"alder", "-c", "-load " + big, get, "get FG_WIDTH"}, "", env);
-    EXPECT_EQ(0, r.signal) << get << ": ended by signal " << r.signal << "\n" << r.err;
-    EXPECT_EQ(minus ? 0 : 1, r.status) << get << "\n" << r.err;
-    EXPECT_TRUE(has(r.err, "> " + get + "\n  refused: not enough memory")) << get << "\n" << r.err;
-    EXPECT_EQ("  FG_WIDTH = 1024\n", r.out) << get;
+      {"LD_PRELOAD", QX_BIG_ALLOCATIONS_FAIL}, {"QX_ALLOCATIONS_FAIL_FROM", "1048576"}};
+  const struct {
+    const char* line;
+    const char* answer;  // in standard output
+  } cases[] = {
+      {"get FG_LUT_CUSTOM_FILE", "  FG_LUT_CUSTOM_FILE = \"\"\n"},
+      {"help FG_LUT_CUSTOM_FILE", "  Filename with custom lookup table values.\n"},
+      {"list", "  FG_SHADING_BLACK_FILENAME "},
+      {"set FG_LUT_CUSTOM_FILE a.lut", "  FG_LUT_CUSTOM_FILE set to a.lut\n"},
+      {"get FG_LUT_CUSTOM_FILE", "  FG_LUT_CUSTOM_FILE = \"a.lut\"\n"},
+  };
+  std::vector<std::string> args = {"alder", "-c", "-load " + big};
+  for (const auto& c : cases) args.push_back(c.line);
+  const Outcome r = qxhost(args, "", env);
+  EXPECT_EQ(0, r.signal) << "qxhost ended by signal " << r.signal << "\n" << r.err;
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_FALSE(has(r.err, "not enough memory")) << r.err;
+  size_t at = 0;
+  for (const auto& c : cases) {
+    at = r.out.find(c.answer, at);
+    EXPECT_NE(std::string::npos, at) << c.line << ": not answered in order\n" << r.out;
+    if (at == std::string::npos) break;
+    ++at;
   }
 #endif
 }
