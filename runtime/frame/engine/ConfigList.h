@@ -92,7 +92,10 @@
 // the order in which values were set (an exposure checked against the period
 // held at the time, which a later period may undercut) checks a loaded value
 // against the bound that no order of sets can pass, so a state the setters
-// took loads back.
+// took loads back.  Trigger outputs that a load brings to rest (an
+// asynchronous stop) rest at the idle levels of the file's selects, which a
+// set made while they rest would only store: the levels they rested at before
+// belong to the state the object held before the load.
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
