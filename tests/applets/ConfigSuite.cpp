@@ -10,6 +10,7 @@
 #include "frame/engine/EngineDefinition.h"
 #include "frame/engine/TableParts.h"
 #include "params/ParameterIds.h"
+#include "params/Trigger.h"
 
 namespace applettest {
 namespace {
@@ -189,6 +190,94 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
   AppletTables t = tables;
   t.configKeys = tableOf(keys);
   EXPECT_NE(std::string::npos, resolveAppletTables(t).faults.find(std::to_string(keys.front().id)));
+}
+
+// The legacy trigger interface runs the generator at the shortest minimum
+// period (10 ticks) in every trigger mode but grabber control, whatever the
+// queue does.  Its trigger modes switch the queue off; only a configuration
+// file gives it the queue on: a file saved in the new interface with the
+// queue on and switched to the legacy interface loads in free run, and one
+// edited to an external or software trigger loads its queue as it stands
+// into an object that already runs that trigger mode (the load maps only a
+// trigger mode it changes).  Grabber control runs at the rate, queue or not.
+TEST_P(ConfigSuite, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn) {
+  const auto saved = [&](int id) {
+    for (const ConfigKey& k : applet().configKeys())
+      if (k.id == id && k.key != nullptr) return true;
+    return false;
+  };
+  if (!saved(FG_TRIGGER_LEGACY_MODE) || !saved(FG_TRIGGERQUEUE_MODE))
+    GTEST_SKIP() << "no legacy trigger interface";
+  const int port = lastPort();
+  const std::string suffix =
+      "TriggerCam" + std::to_string(port) + "_Generators_Generator_MinimumPeriod_Number";
+  std::string period;
+  for (const DesignPath& d : applet().designPaths()) {
+    const std::string path = d.path;
+    const bool ends = path.size() >= suffix.size() &&
+                      path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (ends) period = path;
+  }
+  ASSERT_FALSE(period.empty()) << suffix;
+  struct Case {
+    const char* what;
+    int32_t heldMode;  // legacy trigger mode of the object before the load (-1: new interface)
+    int32_t areaMode;  // the file's
+    int32_t fileMode;  // the file's legacy trigger mode
+    uint64_t period;
+  };
+  const Case cases[] = {
+      {"free run", -1, ATM_EXTERNAL, 0, 10},
+      {"async external trigger", 2, ATM_EXTERNAL, 2, 10},
+      {"async software trigger", 4, ATM_SOFTWARE, 4, 10},
+      {"grabber controlled", 1, ATM_GENERATOR, 1, 624991},  // 100 Hz
+  };
+  frametest::TempDir dir;
+  const std::string path = dir.file("queue.qcf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    void** source = open();
+    ASSERT_NE(nullptr, *source);
+    ASSERT_EQ(0, setInt(source, FG_TRIGGERQUEUE_MODE, 1, port));
+    ASSERT_EQ(0, setInt(source, FG_AREATRIGGERMODE, c.areaMode, port));
+    ASSERT_EQ(0, setDouble(source, FG_TRIGGER_FRAMESPERSECOND, 100.0, port));
+    ASSERT_EQ(0, setInt(source, FG_TRIGGERSTATE, TS_ACTIVE, port));
+    ASSERT_EQ(0, x().Fg_saveConfig(source, path.c_str()));
+    bool found = false;
+    std::string text =
+        editConfigKey(frametest::readFile(path), port, "FG_TRIGGER_LEGACY_MODE", "1", &found);
+    ASSERT_TRUE(found);
+    text = editConfigKey(text, port, "FG_TRIGGERMODE", std::to_string(c.fileMode).c_str(), &found);
+    ASSERT_TRUE(found);
+    frametest::writeFile(path, text);
+    x().Fg_FreeGrabber(source);
+    *source = nullptr;
+
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    if (c.heldMode >= 0) {
+      ASSERT_EQ(0, setInt(cell, FG_TRIGGER_LEGACY_MODE, 1, port));
+      ASSERT_EQ(0, setInt(cell, FG_TRIGGERMODE, c.heldMode, port));
+    }
+    boardsim::clearLog();
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+    const struct {
+      int id;
+      int32_t value;
+    } held[] = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, c.fileMode},
+                {FG_AREATRIGGERMODE, c.areaMode}, {FG_TRIGGERSTATE, TS_ACTIVE},
+                {FG_TRIGGERQUEUE_MODE, 1}};
+    for (const auto& h : held) {
+      int32_t v = -1;
+      ASSERT_EQ(0, getInt(cell, h.id, &v, port)) << h.id;
+      EXPECT_EQ(h.value, v) << h.id;
+    }
+    const boardsim::Value written = lastWrite(period, port);
+    EXPECT_EQ(boardsim::Value::Kind::Integer, written.kind);
+    EXPECT_EQ(c.period, written.integer);
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
+  }
 }
 
 }  // namespace

@@ -136,6 +136,40 @@ TEST_F(TwoCamera, FillLevelFollowsModeStateAndStatus) {
   EXPECT_EQ(0u, designReads());
 }
 
+// The fill level answers 0 without reading anything in generator mode, in
+// synchronised mode (camera 1 only) and in Async Stop, on either camera.  In
+// every other mode and state, Sync Stop included, the status word is read
+// first; with the port's queue-full bit set the answer is 2040.
+TEST_F(TwoCamera, FillLevelIsReadOutsideGeneratorAndSynchronisedModeAndAsyncStop) {
+  const struct Case {
+    int port, mode, state;
+    bool reads;
+  } cases[] = {
+      {0, ATM_GENERATOR, TS_ACTIVE, false},    {0, ATM_GENERATOR, TS_ASYNC_STOP, false},
+      {0, ATM_GENERATOR, TS_SYNC_STOP, false}, {0, ATM_EXTERNAL, TS_ACTIVE, true},
+      {0, ATM_EXTERNAL, TS_ASYNC_STOP, false}, {0, ATM_EXTERNAL, TS_SYNC_STOP, true},
+      {0, ATM_SOFTWARE, TS_ACTIVE, true},      {0, ATM_SOFTWARE, TS_ASYNC_STOP, false},
+      {0, ATM_SOFTWARE, TS_SYNC_STOP, true},
+      {1, ATM_GENERATOR, TS_ACTIVE, false},    {1, ATM_GENERATOR, TS_ASYNC_STOP, false},
+      {1, ATM_GENERATOR, TS_SYNC_STOP, false}, {1, ATM_EXTERNAL, TS_ACTIVE, true},
+      {1, ATM_EXTERNAL, TS_ASYNC_STOP, false}, {1, ATM_EXTERNAL, TS_SYNC_STOP, true},
+      {1, ATM_SOFTWARE, TS_ACTIVE, true},      {1, ATM_SOFTWARE, TS_ASYNC_STOP, false},
+      {1, ATM_SOFTWARE, TS_SYNC_STOP, true},   {1, ATM_SYNCHRONIZED, TS_ACTIVE, false},
+      {1, ATM_SYNCHRONIZED, TS_ASYNC_STOP, false}, {1, ATM_SYNCHRONIZED, TS_SYNC_STOP, false},
+  };
+  const std::string status = prefix() + "Monitoring_ReadQueueStatus_Status";
+  for (const Case& c : cases) {
+    SCOPED_TRACE("port " + std::to_string(c.port) + ", mode " + std::to_string(c.mode) +
+                 ", state " + std::to_string(c.state));
+    ASSERT_EQ(0, setInt(FG_AREATRIGGERMODE, c.mode, c.port));
+    ASSERT_EQ(0, setInt(FG_TRIGGERSTATE, c.state, c.port));
+    boardsim::scriptValue(status, boardsim::Value::u(c.port == 0 ? 1u << 1 : 1u << 4));
+    boardsim::clearLog();
+    EXPECT_EQ(c.reads ? 2040 : 0, getInt(FG_TRIGGERQUEUE_FILLLEVEL, c.port));
+    EXPECT_EQ(c.reads, designReads() > 0);
+  }
+}
+
 TEST_F(TwoCamera, ExceededPeriodLimitsIsReadOutsideGeneratorMode) {
   const std::string status = prefix() + "Monitoring_ReadQueueStatus_Status";
   boardsim::scriptValue(status, boardsim::Value::u((1u << 0) | (1u << 3)));

@@ -292,6 +292,37 @@ TEST_F(TwoCamera, TheMinimumPeriodFollowsTheLegacyTriggerMode) {
   }
 }
 
+// The queue's fill level in the legacy interface: 0 without any read where
+// the trigger mode runs the generator without a queue (right after the
+// switch, grabber control) or stops the port at once (free run); read from
+// the host in the external and the software trigger.
+TEST_F(TwoCamera, TheFillLevelFollowsTheLegacyTriggerMode) {
+  const struct Case {
+    int id, value;
+    bool reads;
+  } cases[] = {
+      {FG_TRIGGER_LEGACY_MODE, 1, false},  // generator mode, Sync Stop
+      {FG_TRIGGERMODE, 2, true},
+      {FG_TRIGGERMODE, 0, false},          // external mode, Async Stop
+      {FG_TRIGGERMODE, 4, true},
+      {FG_TRIGGERMODE, 1, false},
+      {FG_TRIGGERMODE, 0, false},          // generator mode, Async Stop
+      {FG_TRIGGERMODE, 4, true},
+  };
+  const std::string status = prefix() + "Monitoring_ReadQueueStatus_Status";
+  for (int port = 0; port < 2; ++port) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE("port " + std::to_string(port) + ": " + std::to_string(c.id) + " = " +
+                   std::to_string(c.value));
+      ASSERT_EQ(0, setInt(c.id, c.value, port));
+      boardsim::scriptValue(status, boardsim::Value::u(port == 0 ? 1u << 1 : 1u << 4));
+      boardsim::clearLog();
+      EXPECT_EQ(c.reads ? 2040 : 0, getInt(FG_TRIGGERQUEUE_FILLLEVEL, port));
+      EXPECT_EQ(c.reads, designReads() > 0);
+    }
+  }
+}
+
 // The legacy line choices reach the camera-control lines in every trigger
 // state.  The switch into the legacy interface from a port in Async Stop
 // drives its reset choices (line 0 the inverted exsync, the others Vcc), and
