@@ -156,6 +156,20 @@ std::string heldDifferences(const Held& a, const Held& b, bool byLevel) {
   return out;
 }
 
+Held loadedFresh(const frametest::Exports& x, const AppletRecord& applet, const std::string& file) {
+  boardsim::clearLog();
+  int error = 0;
+  void* object = x.Std_entry(board(), &error, 0);
+  EXPECT_NE(nullptr, object) << error;
+  if (object == nullptr) return Held{};
+  void** cell = &object;
+  const int loadResult = x.Fg_loadConfig(cell, file.c_str());
+  Held h = holding(x, cell, applet);
+  h.loadResult = loadResult;
+  x.Fg_FreeGrabber(cell);
+  return h;
+}
+
 std::string describe(const boardsim::Value& v) {
   std::ostringstream o;
   switch (v.kind) {

@@ -347,6 +347,10 @@ Held holding(const frametest::Exports& x, void** cell, const AppletRecord& apple
 // does not.
 std::map<std::string, boardsim::Value> linesByLevelWhereStopped(const Held& h);
 
+// What a fresh object of the applet holds after loading `file` (the board's
+// log cleared before it starts), with the load's answer.
+Held loadedFresh(const frametest::Exports& x, const AppletRecord& applet, const std::string& file);
+
 // The differences between two objects' holdings (load results, the file's
 // values, design values, registers and host parameters, limits and access),
 // one line each, leaving out the trigger system's action pulses; with

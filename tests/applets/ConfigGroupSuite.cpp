@@ -43,19 +43,7 @@ class Probe {
   Probe(const frametest::Exports& x, const AppletRecord& applet) : x_(x), applet_(applet) {}
 
   // A fresh object loads `file`; what it holds afterwards.
-  Held loadFresh(const std::string& file) {
-    boardsim::clearLog();
-    int error = 0;
-    void* object = x_.Std_entry(board(), &error, 0);
-    EXPECT_NE(nullptr, object) << error;
-    if (object == nullptr) return Held{};
-    void** cell = &object;
-    const int loadResult = x_.Fg_loadConfig(cell, file.c_str());
-    Held h = holding(x_, cell, applet_);
-    h.loadResult = loadResult;
-    x_.Fg_FreeGrabber(cell);
-    return h;
-  }
+  Held loadFresh(const std::string& file) { return loadedFresh(x_, applet_, file); }
 
   // The rows of the key `id`'s group in the list (the row alone when it has
   // none), and the values read for the setters of those rows.

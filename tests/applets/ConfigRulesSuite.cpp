@@ -537,12 +537,11 @@ TEST_P(ConfigSuite, ALegacyFileLoadsTheSameIntoAnObjectInAnyState) {
   // turn), or to new-interface state `upto - legacyStates`.
   auto reach = [&](void** cell, size_t upto) {
     const bool legacy = upto < legacyStates;
-    const size_t first = legacy ? 0 : upto - legacyStates;
-    const TriggerState* states = legacy ? kLegacyTriggerStates : others.data();
-    for (size_t s = legacy ? 0 : first; s <= (legacy ? upto : first); ++s) {
-      for (const TriggerSet& set : states[s].sets) {
+    const TriggerState* states = legacy ? kLegacyTriggerStates : &others[upto - legacyStates];
+    for (const TriggerState* s = states; s <= (legacy ? &states[upto] : states); ++s) {
+      for (const TriggerSet& set : s->sets) {
         if (row(set.id) == nullptr) continue;
-        ASSERT_EQ(0, setNumber(cell, set.id, set.value, port)) << states[s].what << ": " << set.id;
+        ASSERT_EQ(0, setNumber(cell, set.id, set.value, port)) << s->what << ": " << set.id;
       }
     }
   };
@@ -563,13 +562,8 @@ TEST_P(ConfigSuite, ALegacyFileLoadsTheSameIntoAnObjectInAnyState) {
     files[i].held = holding(x(), cell, applet());
     x().Fg_FreeGrabber(cell);
     *cell = nullptr;
-    boardsim::clearLog();
-    void** fresh = open();
-    ASSERT_NE(nullptr, *fresh);
-    EXPECT_EQ(0, x().Fg_loadConfig(fresh, files[i].path.c_str()));
-    files[i].fresh = holding(x(), fresh, applet());
-    x().Fg_FreeGrabber(fresh);
-    *fresh = nullptr;
+    files[i].fresh = loadedFresh(x(), applet(), files[i].path);
+    EXPECT_EQ(0, files[i].fresh.loadResult);
   }
   const std::string again = dir.file("again.qcf");
   for (size_t j = 0; j < legacyStates + others.size(); ++j) {
@@ -635,13 +629,8 @@ TEST_P(ConfigSuite, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues) {
     const std::string text = frametest::readFile(file);
     x().Fg_FreeGrabber(cell);
     *cell = nullptr;
-    boardsim::clearLog();
-    void** fresh = open();
-    ASSERT_NE(nullptr, *fresh);
-    ASSERT_EQ(0, x().Fg_loadConfig(fresh, file.c_str()));
-    const Held want = holding(x(), fresh, applet());
-    x().Fg_FreeGrabber(fresh);
-    *fresh = nullptr;
+    const Held want = loadedFresh(x(), applet(), file);
+    ASSERT_EQ(0, want.loadResult);
     for (const TriggerSet& value : kHeldLegacyValues) {
       SCOPED_TRACE("port " + std::to_string(port) + ", " + row(value.id)->name + " " +
                    std::to_string(value.value));

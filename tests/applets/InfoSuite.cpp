@@ -18,6 +18,11 @@ extern const unsigned long kHapImageSize;
 namespace applettest {
 namespace {
 
+// The value Info answers for a constant's name (its name-to-value query).
+auto constantValue(const frametest::Exports& x, const char* name) {
+  return x.Info(4352, 0, 0, const_cast<char*>(name), nullptr);
+}
+
 TEST_P(InfoSuite, InfoAnswersItsFixedQueries) {
   for (const InfoQuery& q : applet().infoQueries) {
     uint64_t value = 77;
@@ -123,10 +128,10 @@ TEST_P(InfoSuite, InfoNamesEveryConstant) {
   EXPECT_EQ(a.id, first);
   EXPECT_EQ(b.id, second);
   for (const NamedId& c : applet().constants)
-    EXPECT_EQ(c.id, x().Info(4352, 0, 0, const_cast<char*>(c.name), nullptr)) << c.name;
+    EXPECT_EQ(c.id, constantValue(x(), c.name)) << c.name;
   // Every entry of the table, in fill order (a name entered twice keeps its value).
   for (const qx::InfoConstant& c : applet().info().constants)
-    EXPECT_EQ(c.value, x().Info(4352, 0, 0, const_cast<char*>(c.name), nullptr)) << c.name;
+    EXPECT_EQ(c.value, constantValue(x(), c.name)) << c.name;
   EXPECT_EQ(applet().constantCount, applet().info().constants.count);
   EXPECT_EQ(-2070, x().Info(4352, 0, 0, const_cast<char*>("fg_on"), nullptr));
   EXPECT_EQ(-2070, x().Info(4352, 0, 0, nullptr, nullptr));
@@ -153,7 +158,7 @@ TEST_P(InfoSuite, EveryConstantAnswersItsTableValue) {
       EXPECT_EQ(value, tableValues.emplace(e.constName, value).first->second) << e.constName;
     }
   }
-  auto answer = [&](const char* name) { return x().Info(4352, 0, 0, const_cast<char*>(name), nullptr); };
+  auto answer = [&](const char* name) { return constantValue(x(), name); };
   size_t known = 0;
   for (const InfoConstant& c : applet().info().constants) {
     auto it = tableValues.find(c.name);
@@ -190,11 +195,7 @@ TEST_P(InfoSuite, EveryConstantAnswersItsTableValue) {
 
 // The value tables of the enumerated parameters as they stand, literally:
 // display name, value and constant name of every record, in table order.
-struct LiteralRecord {
-  const char* displayName;
-  int32_t value;
-  const char* constName;
-};
+using LiteralRecord = qx::EnumValueTable;
 struct LiteralTable {
   const char* name;
   const qx::EnumTable* code;  // the table the description rows name
@@ -318,9 +319,7 @@ const std::vector<LiteralTable>& valueTableLiterals() {
 // these names answers its value too.
 TEST_P(InfoSuite, TheValueTablesReachTheCallerLiterally) {
   using namespace qx;
-  auto answer = [&](const char* name) {
-    return x().Info(4352, 0, 0, const_cast<char*>(name), nullptr);
-  };
+  auto answer = [&](const char* name) { return constantValue(x(), name); };
   std::map<std::string, LiteralRecord> byName;
   for (const LiteralTable& t : valueTableLiterals())
     for (const LiteralRecord& r : t.records) byName.emplace(r.constName, r);
