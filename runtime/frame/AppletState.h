@@ -57,8 +57,13 @@ class AppletState final : public HandlerContext {
   bool loadingConfiguration() const override { return loading_; }
   ShadingAccessList& shadingAccesses() override { return shadingAccesses_; }
 
-  // Set by the applet object around a configuration load.
-  void setLoadingConfiguration(bool on) { loading_ = on; }
+  // Set by the applet object around a configuration load.  The trigger
+  // outputs a load brings to rest are its own: none are marked as it starts.
+  void setLoadingConfiguration(bool on) {
+    if (on)
+      for (const std::unique_ptr<PortValues>& p : ports_) p->linesRestedByLoad = 0;
+    loading_ = on;
+  }
 
  private:
   FgQeWrapperImpl& owner_;

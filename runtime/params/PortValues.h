@@ -122,6 +122,12 @@ struct PortValues {
   // mode switches the outputs on only while it is set, and the trigger-output
   // selects hold their writes back only while it is set in Async Stop.
   bool triggerOutputsParked = false;
+  // Trigger outputs (a bit per line) whose level the digital output set last:
+  // no select has reached them since, so they hold that level, also at rest.
+  uint8_t digitalOutputLines = 0;
+  // Trigger outputs the running configuration load brought to rest, and the
+  // polarity flag it gave each (a bit per line).  Emptied as a load starts.
+  uint8_t linesRestedByLoad = 0, restedLinesInverted = 0;
 };
 
 // The image generator is one unit for all camera ports.

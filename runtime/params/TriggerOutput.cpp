@@ -19,6 +19,23 @@ void writeSelect(HandlerContext& applet, int port, const DesignKey& source,
   write(applet, polarity, port, static_cast<uint32_t>(selectIsInverted(select)));
 }
 
+// A select stored while its output rests.  A configuration load rests its
+// outputs at the idle levels of the selects it keeps: where the load brought
+// the line to rest and the select it now keeps (the file's, or the one a
+// refusal puts back) idles at the other level, the polarity flag follows.
+// Other resting lines keep their level until the outputs are switched on.
+void restAtStoredSelect(HandlerContext& applet, int port, int line, int32_t select) {
+  PortValues& pv = applet.portValues(port);
+  const uint8_t bit = static_cast<uint8_t>(1u << line);
+  if (!applet.loadingConfiguration() || !(pv.linesRestedByLoad & bit) ||
+      (pv.digitalOutputLines & bit))
+    return;
+  const int32_t inverted = selectIsInverted(select);
+  if ((inverted != 0) == ((pv.restedLinesInverted & bit) != 0)) return;
+  write(applet, outPolarityKey(line), port, static_cast<uint32_t>(inverted));
+  pv.restedLinesInverted ^= bit;
+}
+
 // A line the applet does not have is an invalid parameter.
 void checkLine(int line, int lines) {
   if (line < 0 || line >= lines) raise(kErrInvalidParameter);
@@ -58,7 +75,14 @@ void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue 
     // Async Stop: no later switch-on is bound to follow (a start from Sync
     // Stop in generator mode switches on only resting outputs), so the value
     // is written at once there.
-    if (pv.triggerState == TS_ASYNC_STOP && pv.triggerOutputsParked) return;
+    if (pv.triggerState == TS_ASYNC_STOP && pv.triggerOutputsParked) {
+      restAtStoredSelect(applet, port, line, v);
+      return;
+    }
+    const uint8_t bit = static_cast<uint8_t>(1u << line);
+    // The line follows its select from the first write on.
+    pv.digitalOutputLines &= static_cast<uint8_t>(~bit);
+    pv.linesRestedByLoad &= static_cast<uint8_t>(~bit);
     writeSelect(applet, port, outSelectKey(line), outPolarityKey(line), v);
   });
 }
