@@ -872,7 +872,7 @@ int Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* name, uint64_t val
 
 int Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* name, double value) {
   try {
-    return writeConfigFileValue(name, textnum::formatGeneral(value, 12).c_str());
+    return writeConfigFileValue(name, textnum::formatGeneral(value, textnum::kConfigFileDigits).c_str());
   } catch (...) {
     return fail();
   }

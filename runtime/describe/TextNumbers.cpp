@@ -56,6 +56,17 @@ std::string formatFixed(double value, int decimals) {
   return std::string(buf, r.ptr);
 }
 
+double asWritten(double value, int significantDigits) {
+  if (!std::isfinite(value)) return value;
+  char buf[64];
+  auto w = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general,
+                         significantDigits);
+  if (w.ec != std::errc()) return value;
+  double back = value;
+  auto r = std::from_chars(buf, w.ptr, back, std::chars_format::general);
+  return r.ec == std::errc() ? back : value;
+}
+
 ParseResult parseInt32(const char* text, int32_t* out) {
   if (!text || !out) return ParseResult::none;
   const char* p = skipSpace(text);

@@ -15,12 +15,19 @@
 namespace qx {
 namespace textnum {
 
+// Significant digits of a double in a configuration file.
+constexpr int kConfigFileDigits = 12;
+
 // Formatting.  Each returns the text; none throws except std::bad_alloc from
 // std::string, which callers catch at their boundary.
 std::string formatInt(int64_t value);              // "%d" / "%lld"
 std::string formatUInt(uint64_t value);            // "%llu"
 std::string formatGeneral(double value, int significantDigits = 12);  // "%.*g"
 std::string formatFixed(double value, int decimals = 12);             // "%0.*lf"
+// The value a text of formatGeneral(value, significantDigits) reads back as:
+// what a configuration file holds of it.  Values that are not finite stay as
+// they are.
+double asWritten(double value, int significantDigits = kConfigFileDigits);
 
 // Parsing, following the C library's atoi/strtoull/atof rules for well-formed
 // numbers: leading white space is skipped, then an optional sign, then the

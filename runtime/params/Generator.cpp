@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "context/HandlerContext.h"
+#include "describe/TextNumbers.h"
 #include "design/GenRegisters.h"
 #include "params/Camera.h"
 #include "params/Contract.h"
@@ -166,6 +167,12 @@ void setGenFreq(HandlerContext& applet, int, ParamValue value, bool throwOnError
       applet.loadingConfiguration()
           ? std::max(kLowestFrequencyMinimum, kHalfMaxFrequency / static_cast<double>(g.genAccuracy))
           : genFreqMinimum(g.genAccuracy);
+  // A file keeps 12 digits, which can put a frequency set at that bound just
+  // below it: a loaded number that reads as the bound is the bound, so the
+  // ticks are the ones the set gave.
+  if (applet.loadingConfiguration() && f < minimum &&
+      textnum::asWritten(f) == textnum::asWritten(minimum))
+    f = minimum;
   // Not-a-number passes these comparisons and is refused by the tick check.
   int rc = (f < minimum || f > kGenFrequencyMax) ? kErrRange : kOk;
   if (setField(g.genFreq, f, rc, throwOnError, [&] { writeTicks(applet, g.genAccuracy, f); }))
