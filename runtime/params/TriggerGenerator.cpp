@@ -39,6 +39,18 @@ double periodMicros(double rate) {
   return 1e6 / rate;
 }
 
+// What a configuration load allows a timing check beyond the period.  A
+// set checks a new delay or width as given, while the design runs it rounded
+// to whole ticks and a file holds that read-back and the rate in 12 digits:
+// a state the setters took can hold a delay or width up to half a tick past
+// the period, which a load checks again.  So a load takes values within one
+// tick of the period (and the rate's rounding in the file); sets check as
+// they always do.
+double loadSlack(const HandlerContext& applet, double period) {
+  if (!applet.loadingConfiguration() || !(period > 0.0)) return 0.0;
+  return triggerMicrosOfTicks(1) + period * 1e-11;
+}
+
 double readDelay(HandlerContext& applet, int port, int generator) {
   return triggerMicrosOfTicks(read64(applet, pulseFormKey(generator, PulseFormField::Delay), port));
 }
@@ -59,7 +71,8 @@ bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate) {
     m = std::max(m, readWidth(applet, port, k) / d);
     m = std::max(m, readDelay(applet, port, k) / d);
   }
-  return periodMicros(newRate) > m;
+  const double period = periodMicros(newRate);
+  return period + loadSlack(applet, period) > m;
 }
 
 bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
@@ -69,7 +82,8 @@ bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
   double m = 0.0;
   m = std::max(m, readWidth(applet, port, generator) / d);
   m = std::max(m, readDelay(applet, port, generator) / d);
-  return periodMicros(reportedRate(pv)) > m;
+  const double period = periodMicros(reportedRate(pv));
+  return period + loadSlack(applet, period) > m;
 }
 
 bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay) {
@@ -78,7 +92,8 @@ bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, dou
   double m = 0.0;
   m = std::max(m, readWidth(applet, port, generator) / d);
   m = std::max(m, newDelay / d);
-  return m < periodMicros(reportedRate(pv));
+  const double period = periodMicros(reportedRate(pv));
+  return m < period + loadSlack(applet, period);
 }
 
 bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth) {
@@ -87,7 +102,8 @@ bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, dou
   double m = 0.0;
   m = std::max(m, newWidth / d);
   m = std::max(m, readDelay(applet, port, generator) / d);
-  return m < periodMicros(reportedRate(pv));
+  const double period = periodMicros(reportedRate(pv));
+  return m < period + loadSlack(applet, period);
 }
 
 // ---------------------------------------------------------------- rate and queue
