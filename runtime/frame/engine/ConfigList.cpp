@@ -139,10 +139,11 @@ bool textCarried(const std::string& text) {
 }
 
 // Whether a number lies in what the parameter's description of the port
-// allows (its limits, or its value table).  Without a description node the
-// value is taken.
+// allows (its limits, or its value table; with `onStep`, also on an integer
+// node's step from its minimum).  Without a description node the value is
+// taken.
 bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey& k,
-                       const FileValue& v) {
+                       const FileValue& v, bool onStep = false) {
   const ParameterInfoNode* found = applet.parameterNode(port, id);
   if (found == nullptr) return true;
   const ParameterInfoNode& node = *found;
@@ -152,9 +153,12 @@ bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey
   if (isDouble && !std::isfinite(d)) return false;
   switch (node.kind) {
     case PI_INT:
-      return !isDouble && i >= int64_t{node.data.u32.min} && i <= int64_t{node.data.u32.max};
+      return !isDouble && i >= int64_t{node.data.u32.min} && i <= int64_t{node.data.u32.max} &&
+             (!onStep || node.data.u32.inc <= 1 || (i - node.data.u32.min) % node.data.u32.inc == 0);
     case PI_SIGNED_INT:
-      return !isDouble && i >= node.data.i32.min && i <= node.data.i32.max;
+      return !isDouble && i >= node.data.i32.min && i <= node.data.i32.max &&
+             (!onStep || node.data.i32.inc <= 1 ||
+              (i - node.data.i32.min) % int64_t{node.data.i32.inc} == 0);
     case PI_INT64:
       return !isDouble && i >= 0 && static_cast<uint64_t>(i) >= node.data.u64.min &&
              static_cast<uint64_t>(i) <= node.data.u64.max;
@@ -252,13 +256,16 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, HandlerContext& applet
   return false;
 }
 
-// Whether the file's value is the one a kept field content holds.
+// Whether the file's value is the one a kept field content holds.  A double
+// is compared as the file writes it: a value set with more digits than the
+// file keeps is the one the file holds.
 bool sameAsKept(const ConfigKey& k, const FileValue& v, const FieldSnapshot& s) {
   switch (s.type) {
     case FieldKind::I32: return k.format == ConfigFormat::Integer && s.i == v.i;
     case FieldKind::U32: return k.format == ConfigFormat::Integer && s.u == static_cast<uint32_t>(v.i);
     case FieldKind::F64:
-      return k.format == ConfigFormat::Double ? s.d == v.d : s.d == static_cast<double>(v.i);
+      if (k.format != ConfigFormat::Double) return s.d == static_cast<double>(v.i);
+      return s.d == v.d || textnum::asWritten(s.d) == textnum::asWritten(v.d);
     case FieldKind::Text: return k.format == ConfigFormat::Text && s.text == v.text;
     case FieldKind::None: break;
   }
@@ -284,6 +291,11 @@ class PortLoad {
       if (!held) {
         apply(i);
       } else if (k.whenHeld != nullptr && changesMappedValue(k.id)) {
+        // What the port holds before the step is what a refused value of
+        // the file goes back to: the load, not the step, is what changes it.
+        heldBeforeStep_.assign(keys_.count, FieldSnapshot{});
+        for (size_t j = 0; j < keys_.count; ++j)
+          if (keptForPutBack(j)) heldBeforeStep_[j] = takeSnapshot(field(j), context_, port_);
         k.whenHeld(context_, port_);
       }
     }
@@ -293,8 +305,7 @@ class PortLoad {
     // Values now held, to put back what the hardware does not take (also
     // those of the grouped rows whose setters only act on a change).
     for (size_t i = 0; i < keys_.count; ++i) {
-      if (inSection(keys_.rows[i], port_) && (stores(i) || keys_.rows[i].takenWith != 0))
-        before_[i] = takeSnapshot(field(i), context_, port_);
+      if (keptForPutBack(i)) before_[i] = takeSnapshot(field(i), context_, port_);
     }
 
     // Read pass.
@@ -315,6 +326,7 @@ class PortLoad {
       if (now >= refused) break;
       refused = now;
     }
+    restoreRefusedAfterStep();
 
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
@@ -348,6 +360,36 @@ class PortLoad {
   }
 
   const FieldRef& field(size_t i) const { return fieldOf(parameterOf(applet_, i)); }
+
+  // Rows whose values are kept to put back what is refused (also the
+  // grouped rows whose setters only act on a change).
+  bool keptForPutBack(size_t i) const {
+    return inSection(keys_.rows[i], port_) && (stores(i) || keys_.rows[i].takenWith != 0);
+  }
+
+  // What a refused row goes back to: its value before the load.  Where an
+  // ApplyFirst row's step brought the port to a switch's state first, that
+  // is the value before the step, not the one the step left.
+  const FieldSnapshot& putBack(size_t i) const {
+    return heldBeforeStep_.empty() ? before_[i] : heldBeforeStep_[i];
+  }
+
+  // After the rounds of a port that an ApplyFirst row's step changed first:
+  // the rows still refused (those of a group went back with it) take the
+  // values held before the step, their setters running with them so that
+  // the hardware holds them again, as it did before the load.  A row given
+  // to its setter only on a change maps its value onto rows the file sets;
+  // its value alone goes back.
+  void restoreRefusedAfterStep() {
+    if (heldBeforeStep_.empty()) return;
+    for (size_t i = 0; i < keys_.count; ++i) {
+      const ConfigKey& k = keys_.rows[i];
+      if (!applied(i) || k.takenWith != 0 || (state_[i] & (kRefused | kShut)) != kRefused) continue;
+      if (!field(i).present()) continue;
+      restoreSnapshot(field(i), putBack(i), context_, port_);
+      if (!k.onChangeOnly) callSetter(i, snapshotParam(putBack(i)), false);
+    }
+  }
 
   bool stores(size_t i) const {
     const ConfigKey& k = keys_.rows[i];
@@ -425,7 +467,7 @@ class PortLoad {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (!(state_[i] & kPending) || k.load != ConfigLoad::Read || k.appliedBy != consumerId) continue;
-      if (!taken) restoreSnapshot(field(i), before_[i], context_, port_);
+      if (!taken) restoreSnapshot(field(i), putBack(i), context_, port_);
       state_[i] &= static_cast<uint8_t>(~kPending);
     }
   }
@@ -435,7 +477,7 @@ class PortLoad {
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (k.load == ConfigLoad::Read && k.appliedBy == consumerId && inSection(k, port_) && stores(i))
-        restoreSnapshot(field(i), before_[i], context_, port_);
+        restoreSnapshot(field(i), putBack(i), context_, port_);
     }
   }
 
@@ -460,13 +502,13 @@ class PortLoad {
     if (!groupRefused(group)) return;
     for (size_t j = 0; j <= last; ++j) {
       if (!inGroup(j, group)) continue;
-      if (stores(j)) restoreSnapshot(field(j), before_[j], context_, port_);
+      if (stores(j)) restoreSnapshot(field(j), putBack(j), context_, port_);
       // The values read for this row's setter go back with it.
       if (consumer(j)) restoreConsumed(keys_.rows[j].id);
     }
     for (size_t j = last + 1; j-- > 0;) {
       if (!inGroup(j, group) || !field(j).present() || keys_.rows[j].onChangeOnly) continue;
-      callSetter(j, snapshotParam(before_[j]), false);
+      callSetter(j, snapshotParam(putBack(j)), false);
     }
   }
 
@@ -478,12 +520,15 @@ class PortLoad {
 
   // Whether the file changes a value that the interface the switch `switchId`
   // holds in force maps on a change (an open `appliedOnChange` row).  Its
-  // mapping would run after the file's values of the rows it maps onto.
+  // mapping would run after the file's values of the rows it maps onto.  A
+  // value its setter refuses (outside its description) changes nothing: it
+  // goes back to what the port holds.
   bool changesMappedValue(int32_t switchId) const {
     for (size_t j = 0; j < keys_.count; ++j) {
       const ConfigKey& k = keys_.rows[j];
       if (k.closedBy != switchId || !k.onChangeOnly || !inSection(k, port_) || closed(j)) continue;
-      if (!values_[j].number || !field(j).present()) continue;
+      if (!acceptable(j) || !field(j).present()) continue;
+      if (!withinDescription(context_, port_, k.id, k, values_[j], true)) continue;
       if (!sameAsKept(k, values_[j], takeSnapshot(field(j), context_, port_))) return true;
     }
     return false;
@@ -590,6 +635,8 @@ class PortLoad {
   TableRef<ConfigRowFacts> facts_;
   const FileValue* values_;
   std::vector<FieldSnapshot> before_;
+  // The values held before an ApplyFirst row's step (empty: no step ran).
+  std::vector<FieldSnapshot> heldBeforeStep_;
   std::vector<uint8_t> state_;  // kPending, kRefused, kShut
   std::vector<int32_t> refusedGroups_;  // groups with a refused row
 };
