@@ -211,10 +211,15 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
        FG_CCSEL1, FG_CCSEL2, FG_CCSEL3});
   // A legacy value the file leaves as the object holds it is not mapped
   // again: the new parameters' values in the file hold its mapping (or the
-  // switch's reset, which is not its mapping).
-  for (ConfigKey& row : rows)
-    if (row.load != ConfigLoad::ApplyFirst)
-      row = appliedOnChange(closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0));
+  // switch's reset, which is not its mapping).  The digital output maps onto
+  // no new parameter: it sets the levels of its outputs, and is written after
+  // the port's other keys like every value of the list, so its outputs take
+  // its level from the file whatever wrote them before.
+  for (ConfigKey& row : rows) {
+    if (row.load == ConfigLoad::ApplyFirst) continue;
+    row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0);
+    if (row.id != FG_DIGIO_OUTPUT) row = appliedOnChange(row);
+  }
   return rows;
 }
 
