@@ -130,6 +130,11 @@ int pulseFormId(int generator, PulseFormField field);
 // The fourteen legacy trigger parameters, in the order their access changes.
 extern const int kLegacyTriggerGroup[14];
 
+// The trigger-output select setter; `switchingOn` as the outputs' switch-on
+// re-applies the stored select.
+void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValue value,
+                           bool throwOnError, bool switchingOn);
+
 // The stored rate as the hardware runs it (the rate getter's answer).
 double reportedRate(const PortValues& pv);
 

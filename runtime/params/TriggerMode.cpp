@@ -210,7 +210,8 @@ void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
       setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
     }
     for (int line = 0; line < outputs; ++line) {
-      setTriggerOutSelect(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true);
+      setTriggerOutSelectAs(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true,
+                            true);
     }
     // Only a switch-on that wrote every line takes the outputs off constant
     // level; one that failed part way leaves lines resting.

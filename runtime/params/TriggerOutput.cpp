@@ -61,6 +61,11 @@ void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue v
 
 void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue value,
                          bool throwOnError) {
+  setTriggerOutSelectAs(applet, port, line, value, throwOnError, false);
+}
+
+void trigger::setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValue value,
+                                    bool throwOnError, bool switchingOn) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   const int lines = triggerOutputCount(applet);
@@ -80,6 +85,10 @@ void setTriggerOutSelect(HandlerContext& applet, int port, int line, ParamValue 
       return;
     }
     const uint8_t bit = static_cast<uint8_t>(1u << line);
+    // The legacy interface maps onto outputs the digital output never holds;
+    // one it holds keeps its level until a select reaches it as the outputs
+    // are switched on (or as a setter of the new interface writes it).
+    if (pv.legacyMappingActive && !switchingOn && (pv.digitalOutputLines & bit)) return;
     // The line follows its select from the first write on.
     pv.digitalOutputLines &= static_cast<uint8_t>(~bit);
     pv.linesRestedByLoad &= static_cast<uint8_t>(~bit);

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -660,6 +661,81 @@ TEST_P(ConfigSuite, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues) {
       x().Fg_FreeGrabber(second);
       *second = nullptr;
     }
+  }
+}
+
+// A legacy value of a file that its setter refuses leaves the port's values
+// as they were before the load, in an object whose port holds the file's
+// other values in the legacy interface: such a value is no change that maps
+// the port anew (a number out of range, off its step or out of its table,
+// and a text), and the group of the trigger mode, switches and polarities
+// keeps its values with it.  Where another changed value of the file maps
+// the port anew (a delay beside a trigger mode that is no number), the
+// refused values and their group read what they held before the load, the
+// changed one the file's value.
+TEST_P(ConfigSuite, ARefusedLegacyValueKeepsWhatThePortHeld) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  frametest::TempDir dir;
+  const std::string path = dir.file("legacy.qcf");
+  const int port = lastPort();
+  const std::vector<TriggerSet> held = {
+      {FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 2000}, {FG_TRIGGERMODE, 2}, {FG_EXSYNCON, 1},
+      {FG_EXSYNCPOLARITY, 1}, {FG_FLASHON, 1}, {FG_CCSEL0, 2}, {FG_EXSYNCDELAY, 3.0},
+      {FG_STROBEPULSEDELAY, 5.0}, {FG_PRESCALER, 20.0}, {FG_DIGIO_OUTPUT, 1}};
+  struct Refused {
+    const char* key;
+    const char* value;
+  };
+  const Refused refused[] = {
+      {"FG_EXSYNCDELAY", "-1"},  {"FG_EXSYNCDELAY", "20000"}, {"FG_STROBEPULSEDELAY", "-1"},
+      {"FG_EXPOSURE", "4005"},   {"FG_EXPOSURE", "5"},        {"FG_TRIGGERMODE", "3"},
+      {"FG_TRIGGERMODE", "2x"},  {"FG_EXSYNCON", "2"},        {"FG_EXSYNCPOLARITY", "7"},
+      {"FG_FLASH_POLARITY", "-1"}, {"FG_CCSEL0", "1"},        {"FG_PRESCALER", "2000"},
+      {"FG_DIGIO_OUTPUT", "4"},
+  };
+  struct Edit {
+    std::vector<Refused> lines;
+    std::vector<std::string> changed;  // keys whose file value is taken
+  };
+  std::vector<Edit> edits;
+  for (const Refused& r : refused) edits.push_back({{r}, {}});
+  edits.push_back({{{"FG_TRIGGERMODE", "abc"}, {"FG_EXSYNCDELAY", "7"}},
+                   {"FG_EXSYNCDELAY", "FG_TRIGGER_PULSEFORMGEN0_DELAY"}});
+  for (const Edit& e : edits) {
+    std::string what;
+    for (const Refused& r : e.lines) what += std::string(r.key) + "=" + r.value + " ";
+    SCOPED_TRACE(what);
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    for (const TriggerSet& set : held)
+      ASSERT_EQ(0, setNumber(cell, set.id, set.value, port)) << row(set.id)->name;
+    ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+    std::string text = frametest::readFile(path);
+    for (const Refused& r : e.lines) text = editKey(text, port, r.key, r.value);
+    frametest::writeFile(path, text);
+    const Held before = holding(x(), cell, applet());
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+    const Held after = holding(x(), cell, applet());
+    if (e.changed.empty()) {
+      EXPECT_EQ("", heldDifferences(before, after, true));
+    } else {
+      // The getters but the changed values' answer what they did.
+      std::istringstream was(before.file), now(after.file);
+      std::string a, b;
+      while (std::getline(was, a) && std::getline(now, b)) {
+        bool changed = false;
+        for (const std::string& key : e.changed)
+          changed = changed || a.rfind(sectionOf(port) + " " + key + "=", 0) == 0;
+        if (changed) {
+          EXPECT_NE(a, b) << "the file's value";
+        } else {
+          EXPECT_EQ(a, b);
+        }
+      }
+      EXPECT_EQ("7", after.value(port, "FG_EXSYNCDELAY"));
+    }
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
   }
 }
 

@@ -326,6 +326,8 @@ class PortLoad {
       if (now >= refused) break;
       refused = now;
     }
+    for (size_t i = 0; i < keys_.count; ++i)
+      if (keys_.rows[i].last && applied(i)) apply(i);
     restoreRefusedAfterStep();
 
     for (size_t i = 0; i < keys_.count; ++i) {
@@ -580,7 +582,7 @@ class PortLoad {
   void applyRound(const std::vector<uint8_t>& round) {
     refusedGroups_.clear();
     for (size_t i = 0; i < keys_.count; ++i) {
-      if (!round[i] || !applied(i)) continue;
+      if (!round[i] || !applied(i) || keys_.rows[i].last) continue;
       apply(i);
       if (keys_.rows[i].takenWith != 0 && endsGroup(i)) settleGroup(i);
     }

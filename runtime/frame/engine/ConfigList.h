@@ -48,7 +48,9 @@
 //      still holds), so a value the saved object took can be refused the
 //      first time.  This repeats while a round takes more keys than the one
 //      before; what is still refused then is put back for good;
-//   6. the Finish rows (the shading apply) run;
+//   6. the keys applied last (the digital output, whose levels the trigger
+//      outputs' switch-on of a round may write) go through their setters;
+//      then the Finish rows (the shading apply) run;
 //   7. the access of a parameter that a loaded value unlocks follows it.
 // A value that its setter refuses is put back to what the field held after
 // step 1, so no getter reports a value the hardware never took.
@@ -172,6 +174,10 @@ struct ConfigKey {
   // switch leaves open, the load runs this step (null: nothing), so that the
   // port's other keys meet the state they meet where the setter switches.
   HeldSwitchStep whenHeld = nullptr;
+  // Given to its setter once every other key of the port is in, after the
+  // rounds of refused keys too: what it writes stays in force (a level the
+  // rows before it also write).
+  bool last = false;
 };
 
 // --- row builders
@@ -245,6 +251,12 @@ constexpr ConfigKey appliedOnChange(ConfigKey k) {
 // runs `step`, which brings the port to what a switch to that value leaves.
 constexpr ConfigKey switchedAgainWhenHeld(ConfigKey k, HeldSwitchStep step) {
   k.whenHeld = step;
+  return k;
+}
+// Given to its setter after every other key of the port, refused keys given
+// again included.
+constexpr ConfigKey appliedLast(ConfigKey k) {
+  k.last = true;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

@@ -213,12 +213,13 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
   // again: the new parameters' values in the file hold its mapping (or the
   // switch's reset, which is not its mapping).  The digital output maps onto
   // no new parameter: it sets the levels of its outputs, and is written after
-  // the port's other keys like every value of the list, so its outputs take
-  // its level from the file whatever wrote them before.
+  // the port's other keys (as the list orders it, and after any of them given
+  // again), so its outputs take its level from the file whatever wrote them
+  // before.
   for (ConfigKey& row : rows) {
     if (row.load == ConfigLoad::ApplyFirst) continue;
     row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0);
-    if (row.id != FG_DIGIO_OUTPUT) row = appliedOnChange(row);
+    row = row.id == FG_DIGIO_OUTPUT ? appliedLast(row) : appliedOnChange(row);
   }
   return rows;
 }

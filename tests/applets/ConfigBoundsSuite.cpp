@@ -1,0 +1,168 @@
+// Values a setter took at a bound it computes from another value load back,
+// although the file keeps 12 significant digits and the pulse-form times as
+// the design runs them (whole 16 ns ticks): the generator's accuracy at the
+// minimum its frequency gives and the frequency at the minimum its accuracy
+// gives, the line exposure at the period, a rate whose period a pulse width
+// or delay set just below it reaches once rounded to ticks, and the same in
+// the legacy interface.  Each state is saved and loaded into a fresh object,
+// into an object already holding some of its values and into the object
+// that saved it.
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+
+namespace applettest {
+namespace {
+
+using namespace qx;
+
+enum class At { Value, Minimum, Maximum };
+
+struct BoundSet {
+  int id;
+  double value = 0;
+  At at = At::Value;  // Minimum / Maximum: the bound the description publishes now
+};
+
+struct BoundCase {
+  std::string what;
+  std::vector<BoundSet> sets;
+  // An object holding some of the state's values, loaded into too (none:
+  // only a fresh object).
+  std::vector<BoundSet> into = {};
+};
+
+std::vector<BoundCase> boundCases() {
+  std::vector<BoundCase> cases;
+  // Accuracies whose bound 62.5 / accuracy a frequency can sit at, the
+  // frequency set first, then the accuracy at the minimum it publishes: bounds
+  // whose 12 digits read below them and above them, from 1 MHz up.  The
+  // accuracy is raised first so that the set takes frequencies below 3 MHz.
+  for (int a : {3, 7, 9, 11, 12, 13, 21, 27, 41, 61}) {
+    cases.push_back({"the accuracy at its minimum after a frequency of 62.5 / " + std::to_string(a),
+                     {{FG_GEN_ACCURACY, 65535}, {FG_GEN_FREQ, 62.5 / a}, {FG_GEN_ACCURACY, 0, At::Minimum}}});
+  }
+  cases.push_back({"the frequency at its minimum after an accuracy of 17",
+                   {{FG_GEN_ACCURACY, 17}, {FG_GEN_FREQ, 0, At::Minimum}}});
+  cases.push_back({"the line exposure at the period",
+                   {{FG_LINEPERIODE, 123.456789012}, {FG_LINEEXPOSURE, 0, At::Maximum}},
+                   {{FG_LINEPERIODE, 123.456789012}}});
+  // A width or delay is checked as given, the design runs it in whole ticks:
+  // 30.3 us runs as 30.304 us, past the 30.303 us period of 33000 Hz.
+  cases.push_back({"a width a tick past the period once rounded",
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+                    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}},
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000}}});
+  cases.push_back({"a delay a tick past the period once rounded",
+                   {{FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1},
+                    {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 30.3}},
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000}}});
+  // 10^6 / 30.304: a period of whole ticks, which the file's 12 digits of the
+  // rate shorten below the width.
+  cases.push_back({"a rate whose period is the width, kept in 12 digits",
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 32998.94403379092},
+                    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.304}},
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 32998.94403379092}}});
+  cases.push_back({"legacy, an exsync delay a tick past the period once rounded",
+                   {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+                    {FG_EXSYNCDELAY, 30.3}},
+                   {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10}, {FG_TRIGGER_FRAMESPERSECOND, 33000}}});
+  return cases;
+}
+
+// The published limit of a parameter's node on a port.
+bool publishedBound(const frametest::Exports& x, void** cell, int port, int id, At at, double* out) {
+  const ParameterInfoNode* n = findTreeNode(x.Fg_getParameterInfo(cell, port), id);
+  if (n == nullptr) return false;
+  const bool min = at == At::Minimum;
+  switch (n->kind) {
+    case PI_INT: *out = min ? n->data.u32.min : n->data.u32.max; return true;
+    case PI_SIGNED_INT: *out = min ? n->data.i32.min : n->data.i32.max; return true;
+    case PI_DOUBLE: *out = min ? n->data.dbl.min : n->data.dbl.max; return true;
+    default: return false;
+  }
+}
+
+// The getters' answers that differ, doubles within a relative 1e-9 (the
+// file's 12 digits) taken as equal.
+std::string valueDifferences(const std::string& was, const std::string& now) {
+  std::istringstream a(was), b(now);
+  std::string la, lb, out;
+  while (std::getline(a, la) && std::getline(b, lb)) {
+    if (la == lb) continue;
+    const size_t ea = la.find('='), eb = lb.find('=');
+    if (ea != std::string::npos && eb != std::string::npos && la.compare(0, ea, lb, 0, eb) == 0) {
+      char* endA = nullptr;
+      char* endB = nullptr;
+      const double x = std::strtod(la.c_str() + ea + 1, &endA);
+      const double y = std::strtod(lb.c_str() + eb + 1, &endB);
+      if (*endA == '\0' && *endB == '\0' &&
+          std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y)))
+        continue;
+    }
+    out += "  " + la + " saved, " + lb + " loaded\n";
+  }
+  return out;
+}
+
+TEST_P(ConfigSuite, ValuesAtBoundsComputedFromOtherValuesLoadBack) {
+  frametest::TempDir dir;
+  const std::string path = dir.file("bound.qcf");
+  const int port = lastPort();
+  bool any = false;
+  for (const BoundCase& c : boundCases()) {
+    bool offered = true;
+    for (const BoundSet& s : c.sets) offered = offered && row(s.id) != nullptr;
+    if (!offered) continue;
+    any = true;
+    SCOPED_TRACE(c.what);
+    auto reach = [&](void** cell, const std::vector<BoundSet>& sets) {
+      for (const BoundSet& s : sets) {
+        double v = s.value;
+        if (s.at != At::Value) {
+          ASSERT_TRUE(publishedBound(x(), cell, port, s.id, s.at, &v)) << row(s.id)->name;
+        }
+        ASSERT_EQ(0, setNumber(cell, s.id, v, port)) << row(s.id)->name << " " << v;
+      }
+    };
+    boardsim::clearLog();
+    void** saving = open();
+    ASSERT_NE(nullptr, *saving);
+    reach(saving, c.sets);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
+    const Held saved = holding(x(), saving, applet());
+    x().Fg_FreeGrabber(saving);
+    *saving = nullptr;
+
+    const Held fresh = loadedFresh(x(), applet(), path);
+    EXPECT_EQ(0, fresh.loadResult);
+    EXPECT_EQ("", valueDifferences(saved.file, fresh.file)) << "a fresh object";
+    Held freshDesign = fresh, savedDesign = saved;
+    freshDesign.file = savedDesign.file = "";
+    EXPECT_EQ("", heldDifferences(savedDesign, freshDesign, true)) << "a fresh object's design";
+
+    if (c.into.empty()) continue;
+    boardsim::clearLog();
+    void** other = open();
+    ASSERT_NE(nullptr, *other);
+    reach(other, c.into);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(0, x().Fg_loadConfig(other, path.c_str()));
+    Held into = holding(x(), other, applet());
+    EXPECT_EQ("", valueDifferences(saved.file, into.file)) << "an object holding some of its values";
+    into.file = freshDesign.file;
+    EXPECT_EQ("", heldDifferences(freshDesign, into, true)) << "a fresh object's design / this one's";
+    x().Fg_FreeGrabber(other);
+    *other = nullptr;
+  }
+  if (!any) GTEST_SKIP() << "no parameter with a bound computed from another value";
+}
+
+}  // namespace
+}  // namespace applettest
