@@ -327,6 +327,16 @@ const TriggerRoundTrip kTriggerRoundTrips[] = {
     {"legacy, right after the switch", {{FG_TRIGGER_LEGACY_MODE, 1}}},
     {"legacy, free run after async trigger",
      {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 2}, {FG_EXPOSURE, 4000}, {FG_TRIGGERMODE, 0}}},
+    {"camera 1 resting, port 0's digital output sets output 3 of both cameras",
+     {{FG_TRIGGERSTATE, 1, 1}, {FG_TRIGGER_LEGACY_MODE, 1, 0}, {FG_DIGIO_OUTPUT, 0, 0}}},
+    {"legacy, free run after async trigger, the digital output set while resting",
+     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 2}, {FG_TRIGGERMODE, 0}, {FG_DIGIO_OUTPUT, 2}}},
+    {"legacy, async trigger at a rate the reset exposure refuses, the digital output set",
+     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000.0},
+      {FG_TRIGGERMODE, 2}, {FG_DIGIO_OUTPUT, 1}}},
+    {"a pulse width a tick past the period once rounded",
+     {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1.0}, {FG_TRIGGER_FRAMESPERSECOND, 33000.0},
+      {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}}},
 };
 
 // A state reached by ordinary sets is saved, and a fresh object that loads

@@ -512,6 +512,11 @@ TEST_P(ConfigSuite, ALoadOfTheObjectsOwnFileChangesNothing) {
     reach(state);
     if (HasFatalFailure()) return;
   }
+  // Values set with more digits than the file keeps are the file's values:
+  // nothing is mapped anew, the resting outputs stay at their levels.
+  reach({"legacy, delays set with more digits than a file keeps, then resting",
+         {{FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXSYNCDELAY, 1.23456789012345},
+          {FG_STROBEPULSEDELAY, 2.00000000000049}, {FG_TRIGGERMODE, 0}, {FG_EXSYNCPOLARITY, 1}}});
 }
 
 
