@@ -36,6 +36,11 @@
 // 32 or 64 bits, signed or unsigned, a double or a text.  Tables and the
 // records of table entries (FG_LUT_VALUE*) are refused, as is a parameter
 // whose form qxhost cannot know.
+//
+// The plug-in's name look-up does not answer the direct design parameters
+// (DQEA_ names); their identifiers are in its description tree, so qxhost
+// takes a DQEA_ name's identifier from the node of that name in the port's
+// tree, as a GenApi consumer would.
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -315,7 +320,8 @@ class Host {
     save_ = symbol<Config>(lib, "Fg_saveConfig");
     load_ = symbol<Config>(lib, "Fg_loadConfig");
     info_ = symbol<Info>(lib, "Info");
-    for (int port = 0; port < ports_; ++port) collectKinds(getInfo_(&cell_, port));
+    treeIds_.resize(static_cast<size_t>(ports_));
+    for (int port = 0; port < ports_; ++port) collectKinds(getInfo_(&cell_, port), port);
   }
   ~Host() {
     if (cell_ != nullptr) freeGrabber_(&cell_);
@@ -414,15 +420,32 @@ class Host {
                 (ports_ > 1 ? " to " + std::to_string(ports_ - 1) : std::string()) + ")");
   }
 
-  void collectKinds(ParameterInfoNode* node) {
-    for (; node != nullptr; node = node->nextRoot) walk(node);
+  void collectKinds(ParameterInfoNode* node, int port) {
+    for (; node != nullptr; node = node->nextRoot) walk(node, port);
   }
-  void walk(ParameterInfoNode* node) {
+  void walk(ParameterInfoNode* node, int port) {
     if (node->kind == PI_CATEGORY) {
-      for (int i = 0; i < node->data.category.childCount; ++i) walk(node->data.category.children[i]);
+      for (int i = 0; i < node->data.category.childCount; ++i)
+        walk(node->data.category.children[i], port);
       return;
     }
     kinds_[node->id] = node->kind;
+    // The first node of a name is the one a look-up by name finds.
+    if (node->name != nullptr && isDirectDesign(node->name))
+      treeIds_[static_cast<size_t>(port)].emplace(node->name, node->id);
+  }
+
+  static bool isDirectDesign(const std::string& name) { return name.compare(0, 5, "DQEA_") == 0; }
+
+  // The identifier of a parameter on `port`: the plug-in's name look-up, and
+  // for a DQEA_ name it does not answer, the port's description tree.  A
+  // name neither knows answers the look-up's code.
+  int idOf(const std::string& name, int port) {
+    const int id = getIdByName_(&cell_, name.c_str());
+    if (id >= 0 || !isDirectDesign(name)) return id;
+    const auto& ids = treeIds_[static_cast<size_t>(port)];
+    auto it = ids.find(name);
+    return it == ids.end() ? id : it->second;
   }
 
   Form formOf(const std::string& name, int id) const {
@@ -431,7 +454,7 @@ class Host {
     auto it = kinds_.find(id);
     if (it == kinds_.end()) {
       // Direct design parameters are described unless they are tables.
-      if (name.compare(0, 5, "DQEA_") == 0) return Form::Unknown;
+      if (isDirectDesign(name)) return Form::Unknown;
       return Form::AnyInt32;
     }
     switch (it->second) {
@@ -497,7 +520,7 @@ class Host {
     for (int i = 0; i < n; ++i) {
       const char* name = getName_(&cell_, i);
       if (name == nullptr) continue;
-      const int id = getIdByName_(&cell_, name);
+      const int id = idOf(name, port);
       const Form form = formOf(name, id);
       std::string text;
       int code = 0;
@@ -518,7 +541,7 @@ class Host {
   }
 
   bool get(const std::string& name, int port) {
-    const int id = getIdByName_(&cell_, name.c_str());
+    const int id = idOf(name, port);
     if (id < 0) return report(id, "");
     const Form form = formOf(name, id);
     if (form == Form::Table || form == Form::Unknown) return refuseForm(name, form);
@@ -530,7 +553,7 @@ class Host {
   }
 
   bool set(const std::string& name, const std::string& value, int port) {
-    const int id = getIdByName_(&cell_, name.c_str());
+    const int id = idOf(name, port);
     if (id < 0) return report(id, "");
     const Form form = formOf(name, id);
     int code = 0;
@@ -639,6 +662,7 @@ class Host {
   int ports_;
   std::string applet_;
   std::map<int, int> kinds_;
+  std::vector<std::map<std::string, int>> treeIds_;  // per port: DQEA_ name to identifier
   FreeGrabber freeGrabber_;
   GetNr getNr_;
   GetName getName_;

@@ -757,6 +757,65 @@ TEST(Qxhost, WideRegistersTakeSixtyFourBits) {
   }
 }
 
+// The plug-in's name look-up does not answer the direct design parameters
+// (DQEA_ names, all offered with KOVA_ENABLE_DQEA); qxhost takes their
+// identifiers from the port's description tree, and list, get and set answer
+// for them like for any other parameter.  A get answers the design's value
+// on the simulated board: the one the applet wrote there, or the one set.
+TEST(Qxhost, DirectDesignParametersAreReachedThroughTheDescriptionTree) {
+  const std::vector<std::pair<std::string, std::string>> dqea = {{"KOVA_ENABLE_DQEA", "1"}};
+  const std::string xLength = "DQEA_Device1_Process0_Buffer_0_DRAM_A_0_XLength";  // FG_WIDTH
+  const std::string divisor = "DQEA_Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor";
+  const std::string red = "DQEA_Device1_Process0_Bayer_White_RedCoefficient";  // a double
+  const std::string file = "DQEA_Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0";
+  const std::string readOnly = "DQEA_Device1_Process0_Overflow_OverflowOccurred";
+  // Every DQEA_ row of either port shows an identifier and a value.
+  for (const std::string port : {"0", "1"}) {
+    const Outcome r = qxhost({"alder", "-c", "list " + port}, "", dqea);
+    EXPECT_EQ(0, r.status) << r.err;
+    size_t rows = 0, without = 0;
+    std::string first;  // the first row without an identifier or a value
+    for (size_t at = r.out.find("  DQEA_"); at != std::string::npos;
+         at = r.out.find("  DQEA_", at + 1), ++rows) {
+      const std::string row = r.out.substr(at, r.out.find('\n', at) - at);
+      if (!has(row, "(") && !has(row, " -2070 ")) continue;
+      if (without++ == 0) first = row;
+    }
+    EXPECT_GT(rows, 100u) << "port " << port << "\n" << r.out;
+    EXPECT_EQ(0u, without) << "port " << port << ", of " << rows << " rows, first:\n" << first;
+    const size_t row = r.out.find("  " + xLength + " ");
+    ASSERT_NE(std::string::npos, row) << r.out;
+    EXPECT_EQ(r.out.find("  1024\n", row), r.out.find('\n', row) - 6) << "port " << port;
+  }
+  const struct {
+    bool offered;  // KOVA_ENABLE_DQEA set
+    std::vector<std::string> lines;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {true, {"get " + xLength}, 0, "  " + xLength + " = 1024\n", ""},
+      {true, {"set FG_WIDTH 2048", "get " + xLength}, 0, "  " + xLength + " = 2048\n", ""},
+      {true, {"set " + divisor + " 7", "get " + divisor}, 0,
+       "  " + divisor + " set to 7\n  " + divisor + " = 7\n", ""},
+      {true, {"set " + red + " 1.5", "get " + red}, 0,
+       "  " + red + " set to 1.5\n  " + red + " = 1.5\n", ""},
+      {true, {"get '" + file + "'"}, 0, "  " + file + " = \"\"\n", ""},
+      {true, {"set " + readOnly + " 1"}, 1, "", "error -9004"},  // the board's read-only code
+      {true, {"get DQEA_NoSuchParameter"}, 1, "", "error -2070"},
+      {true, {"help " + xLength}, 1, "", "error -2070"},  // no help text, as before
+      {false, {"get " + xLength}, 1, "", "error -2070"},  // not offered
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"alder", "-c"};
+    args.insert(args.end(), c.lines.begin(), c.lines.end());
+    const Outcome r = qxhost(args, "", c.offered ? dqea : decltype(dqea){});
+    EXPECT_EQ(c.status, r.status) << c.lines.back() << "\n" << r.out << r.err;
+    EXPECT_TRUE(has(r.out, c.out)) << c.lines.back() << "\n" << r.out;
+    EXPECT_TRUE(has(r.err, c.err)) << c.lines.back() << "\n" << r.err;
+    EXPECT_FALSE(has(r.err, "refused")) << c.lines.back() << "\n" << r.err;
+  }
+}
+
 // The README's walk runs through and succeeds: its one failing command is
 // written to be allowed to fail.
 TEST(Qxhost, TheDemoScriptRunsAndSucceeds) {
