@@ -328,14 +328,25 @@ TEST_F(Host_full, SetAndGetReachTheApplet) {
   EXPECT_EQ(-2070, x().Fg_getLastErrorNumber(cell));
 }
 
-TEST_F(Host_full, TypeFourClearsTheUpperHalfOfANarrowAnswer) {
+// The 64-bit value types clear the caller's eight bytes before a 32-bit
+// parameter writes its four; the others leave the upper four as they were.
+TEST_F(Host_full, TypesThreeAndFourClearTheUpperHalfOfANarrowAnswer) {
+  const struct {
+    int valueType;
+    uint64_t answer;
+  } cases[] = {
+      {1, 0xFFFFFFFF00000000ull | 640u},
+      {2, 0xFFFFFFFF00000000ull | 640u},
+      {3, 640u},
+      {4, 640u},
+      {5, 0xFFFFFFFF00000000ull | 640u},
+  };
   void** cell = open();
-  uint64_t wide = ~uint64_t{0};
-  EXPECT_EQ(0, x().Fg_getParameterWithType(cell, kWidth, &wide, 0, 4));
-  EXPECT_EQ(640u, wide);
-  uint64_t keep = ~uint64_t{0};
-  EXPECT_EQ(0, x().Fg_getParameterWithType(cell, kWidth, &keep, 0, 2));
-  EXPECT_EQ(0xFFFFFFFF00000000ull | 640u, keep);
+  for (const auto& c : cases) {
+    uint64_t value = ~uint64_t{0};
+    EXPECT_EQ(0, x().Fg_getParameterWithType(cell, kWidth, &value, 0, c.valueType)) << c.valueType;
+    EXPECT_EQ(c.answer, value) << "value type " << c.valueType;
+  }
 }
 
 TEST_F(Host_full, ASecondLockTakingByTheSameThreadIsRefusedAndTheLockStaysUsable) {

@@ -1,5 +1,8 @@
 // Legacy trigger parameters: the mode switch, the gates, and the mapping of
 // the legacy values onto the new trigger parameters.
+#include <cmath>
+#include <iomanip>
+
 #include "TriggerTestSupport.h"
 
 namespace triggertest {
@@ -80,6 +83,232 @@ TEST_F(TwoCamera, SwitchingLegacyModeResetsValuesAndSwapsAccess) {
     EXPECT_EQ(7, access(id, 1)) << id;
   EXPECT_EQ(-2070, setInt(FG_EXPOSURE, 1000, 1));
   EXPECT_EQ(0, setInt(FG_TRIGGERCC_SELECT0, 5, 1));
+}
+
+// A parameter and a value of it: set as an integer or as a double.
+struct Value {
+  int id;
+  bool isDouble;
+  double value;
+};
+
+// What every switch of the legacy mode leaves in the new trigger parameters,
+// as the getters answer: the rate as the generator runs it, the debounce and
+// the pulse-form delays and widths as read back from the design (1.0 us is 21
+// steps of 48 ns; 4000.0 and 4.0 us are whole 16 ns ticks).
+const Value kNewTriggerResets[] = {
+    {FG_AREATRIGGERMODE, false, 1},
+    {FG_TRIGGERSTATE, false, 2},
+    {FG_TRIGGER_FRAMESPERSECOND, true, 8.0},
+    {FG_TRIGGERIN_DEBOUNCE, true, 1.008},
+    {FG_TRIGGERIN_SRC, false, 0},
+    {FG_TRIGGERIN_POLARITY, false, 0},
+    {FG_TRIGGERIN_DOWNSCALE, false, 1},
+    {FG_TRIGGERIN_DOWNSCALE_PHASE, false, 0},
+    {FG_TRIGGERIN_BYPASS_SRC, false, 0},
+    {FG_TRIGGER_MULTIPLY_PULSES, false, 1},
+    {FG_TRIGGERQUEUE_MODE, false, 0},
+    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, false, 2047},
+    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, false, 2},
+    {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, false, 1},
+    {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, false, 0},
+    {FG_TRIGGER_PULSEFORMGEN0_DELAY, true, 0.0},
+    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, true, 4000.0},
+    {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, false, 1},
+    {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, false, 0},
+    {FG_TRIGGER_PULSEFORMGEN1_DELAY, true, 0.0},
+    {FG_TRIGGER_PULSEFORMGEN1_WIDTH, true, 4.0},
+    {FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, false, 1},
+    {FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, false, 0},
+    {FG_TRIGGER_PULSEFORMGEN2_DELAY, true, 0.0},
+    {FG_TRIGGER_PULSEFORMGEN2_WIDTH, true, 4.0},
+    {FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, false, 1},
+    {FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, false, 0},
+    {FG_TRIGGER_PULSEFORMGEN3_DELAY, true, 0.0},
+    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, true, 4.0},
+    {FG_TRIGGERCC_SELECT0, false, 6},
+    {FG_TRIGGERCC_SELECT1, false, 5},
+    {FG_TRIGGERCC_SELECT2, false, 5},
+    {FG_TRIGGERCC_SELECT3, false, 5},
+    {FG_TRIGGEROUT_SELECT0, false, 6},
+    {FG_TRIGGEROUT_SELECT1, false, 7},
+    {FG_TRIGGEROUT_SELECT2, false, 5},
+    {FG_TRIGGEROUT_SELECT3, false, 5},
+    {FG_TRIGGEROUT_STATS_SOURCE, false, 0},
+    {FG_TRIGGER_OUTPUT_EVENT_SELECT, false, 0},
+};
+// Trigger outputs 4 to 7, where the applet has them.
+const Value kWideOutputResets[] = {
+    {FG_TRIGGEROUT_SELECT4, false, 5},
+    {FG_TRIGGEROUT_SELECT5, false, 5},
+    {FG_TRIGGEROUT_SELECT6, false, 5},
+    {FG_TRIGGEROUT_SELECT7, false, 5},
+};
+// And in the legacy values.
+const Value kLegacyResets[] = {
+    {FG_TRIGGERMODE, false, 0},
+    {FG_EXSYNCON, false, 0},
+    {FG_FLASHON, false, 0},
+    {FG_EXPOSURE, false, 4000},
+    {FG_EXSYNCDELAY, true, 0.0},
+    {FG_EXSYNCPOLARITY, false, 0},
+    {FG_STROBEPULSEDELAY, true, 0.0},
+    {FG_FLASH_POLARITY, false, 0},
+    {FG_PRESCALER, true, 10.0},
+    {FG_CCSEL0, false, 0},
+    {FG_CCSEL1, false, 5},
+    {FG_CCSEL2, false, 5},
+    {FG_CCSEL3, false, 5},
+    {FG_DIGIO_OUTPUT, false, 3},
+};
+
+// Values other than the reset ones, in an order the setters take them: the
+// new trigger parameters in the new interface (the mode and state last, so
+// that the queue and the rate are applied by the transitions), then the
+// legacy values in the legacy interface with the three new ones it leaves
+// settable.
+const Value kNewTriggerAway[] = {
+    {FG_TRIGGER_FRAMESPERSECOND, true, 100.0},
+    {FG_TRIGGERIN_DEBOUNCE, true, 2.0},
+    {FG_TRIGGERIN_SRC, false, 3},
+    {FG_TRIGGERIN_POLARITY, false, 1},
+    {FG_TRIGGERIN_DOWNSCALE, false, 5},
+    {FG_TRIGGERIN_DOWNSCALE_PHASE, false, 2},
+    {FG_TRIGGERIN_BYPASS_SRC, false, 4},
+    {FG_TRIGGER_MULTIPLY_PULSES, false, 3},
+    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, false, 1000},
+    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, false, 10},
+    {FG_TRIGGEROUT_STATS_SOURCE, false, 2},
+    {FG_TRIGGER_OUTPUT_EVENT_SELECT, false, 3},
+    {FG_AREATRIGGERMODE, false, ATM_EXTERNAL},
+    {FG_TRIGGERQUEUE_MODE, false, 1},
+    {FG_TRIGGERSTATE, false, TS_ACTIVE},
+};
+const Value kLegacyAway[] = {
+    {FG_TRIGGERMODE, false, 2},
+    {FG_EXSYNCON, false, 1},
+    {FG_FLASHON, false, 1},
+    {FG_EXPOSURE, false, 1000},
+    {FG_EXSYNCDELAY, true, 10.0},
+    {FG_EXSYNCPOLARITY, false, 1},
+    {FG_STROBEPULSEDELAY, true, 20.0},
+    {FG_FLASH_POLARITY, false, 1},
+    {FG_PRESCALER, true, 20.0},
+    {FG_CCSEL0, false, 6},
+    {FG_CCSEL1, false, 0},
+    {FG_CCSEL2, false, 2},
+    {FG_CCSEL3, false, 8},
+    {FG_DIGIO_OUTPUT, false, 1},
+    {FG_TRIGGER_FRAMESPERSECOND, true, 100.0},
+    {FG_TRIGGERIN_SRC, false, 3},
+    {FG_TRIGGERIN_POLARITY, false, 1},
+};
+
+// Both test applets: two cameras with four trigger outputs each, one camera
+// with eight.
+class LegacySwitch : public TriggerApplet, public ::testing::WithParamInterface<bool> {
+ protected:
+  LegacySwitch() : TriggerApplet(GetParam()) {}
+  int ports() const { return single_ ? 1 : 2; }
+  int outputs() const { return single_ ? 8 : 4; }
+
+  void set(const Value& v, int port) {
+    const int rc = v.isDouble ? setDouble(v.id, v.value, port)
+                              : setInt(v.id, static_cast<int32_t>(v.value), port);
+    ASSERT_EQ(0, rc) << v.id << " = " << v.value;
+  }
+  double get(const Value& v, int port) {
+    return v.isDouble ? getDouble(v.id, port) : static_cast<double>(getInt(v.id, port));
+  }
+  template <size_t N>
+  void expectResets(const Value (&resets)[N], int port) {
+    for (const Value& v : resets) {
+      // The rate as the generator runs it differs from 8.0 in the last bits.
+      if (v.id == FG_TRIGGER_FRAMESPERSECOND)
+        EXPECT_NEAR(v.value, get(v, port), 1e-9) << v.id;
+      else
+        EXPECT_DOUBLE_EQ(v.value, get(v, port)) << v.id;
+    }
+  }
+  template <size_t N>
+  void expectAwayFromResets(const Value (&resets)[N], int port) {
+    for (const Value& v : resets) EXPECT_NE(v.value, get(v, port)) << v.id << " before the switch";
+  }
+  void expectEveryReset(int port) {
+    SCOPED_TRACE("port " + std::to_string(port));
+    expectResets(kNewTriggerResets, port);
+    if (outputs() == 8) expectResets(kWideOutputResets, port);
+    expectResets(kLegacyResets, port);
+  }
+};
+
+// Each switch of the legacy mode sets every value it resets, whatever the
+// value was.  Into the legacy interface from new values all away from the
+// reset ones; back again from legacy values all away from theirs (the new
+// interface refuses the legacy setters, and every switch resets them, so
+// only the legacy interface holds other legacy values).  A port at a time:
+// the debounce filter serves both.
+TEST_P(LegacySwitch, EverySwitchLeavesTheResetValues) {
+  for (int port = 0; port < ports(); ++port) {
+    SCOPED_TRACE("switching port " + std::to_string(port));
+    for (const Value& v : kNewTriggerAway) ASSERT_NO_FATAL_FAILURE(set(v, port));
+    for (int g = 0; g < 4; ++g) {
+      const int base = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g;
+      ASSERT_NO_FATAL_FAILURE(set({base, false, 2}, port));
+      ASSERT_NO_FATAL_FAILURE(set({base + 1, false, 1}, port));
+      ASSERT_NO_FATAL_FAILURE(set({base + 2, true, 7.0}, port));
+      ASSERT_NO_FATAL_FAILURE(set({base + 3, true, 20.0}, port));
+    }
+    // Select values 8 to 11 and 0 to 3: none is a reset select.
+    for (int line = 0; line < 4; ++line)
+      ASSERT_NO_FATAL_FAILURE(set({FG_TRIGGERCC_SELECT0 + line, false, double(8 + line)}, port));
+    for (int line = 0; line < outputs(); ++line) {
+      const int id = line < 4 ? FG_TRIGGEROUT_SELECT0 + line : FG_TRIGGEROUT_SELECT4 + line - 4;
+      ASSERT_NO_FATAL_FAILURE(set({id, false, double((8 + line) % 12)}, port));
+    }
+    expectAwayFromResets(kNewTriggerResets, port);
+    if (outputs() == 8) expectAwayFromResets(kWideOutputResets, port);
+    ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, port));
+    EXPECT_EQ(1, getInt(FG_TRIGGER_LEGACY_MODE, port));
+    expectEveryReset(port);
+
+    for (const Value& v : kLegacyAway) ASSERT_NO_FATAL_FAILURE(set(v, port));
+    expectAwayFromResets(kLegacyResets, port);
+    ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 0, port));
+    EXPECT_EQ(0, getInt(FG_TRIGGER_LEGACY_MODE, port));
+    expectEveryReset(port);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, LegacySwitch, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "SingleCamera" : "TwoCamera");
+                         });
+
+// The prescaler takes its limits, 0.032 and 1048.56, and refuses anything
+// beyond: the nearest number past each, and the description's step of 0.016
+// past each.
+TEST_F(TwoCamera, PrescalerTakesItsLimitsAndNothingBeyond) {
+  const struct {
+    double value;
+    int code;
+    double readBack;
+  } cases[] = {
+      {1048.56, 0, 1048.56},
+      {std::nextafter(1048.56, 2000.0), -6000, 1048.56},
+      {1048.56 + 0.016, -6000, 1048.56},
+      {0.032, 0, 0.032},
+      {std::nextafter(0.032, 0.0), -6000, 0.032},
+      {0.032 - 0.016, -6000, 0.032},
+  };
+  for (int port = 0; port < 2; ++port) {
+    ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, port));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.value << " on port " << port);
+      EXPECT_EQ(c.code, setDouble(FG_PRESCALER, c.value, port));
+      EXPECT_DOUBLE_EQ(c.readBack, getDouble(FG_PRESCALER, port));
+    }
+  }
 }
 
 TEST_F(TwoCamera, SwitchResetsDownscalesWhoseStoredPhaseIsAboveZero) {
