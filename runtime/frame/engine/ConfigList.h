@@ -53,7 +53,13 @@
 //      then the Finish rows (the shading apply) run;
 //   7. the access of a parameter that a loaded value unlocks follows it.
 // A value that its setter refuses is put back to what the field held after
-// step 1, so no getter reports a value the hardware never took.
+// step 1, so no getter reports a value the hardware never took.  Where step
+// 1's `whenHeld` step brought the port to a switch's state first, a refused
+// value (and its group) goes back to what the port held before that step,
+// its setter running with it: the port then holds what it held before the
+// load, and the hardware with it.  A value its setter would refuse changes
+// nothing by itself, so it runs no `whenHeld` step; a double the file holds
+// and the held one are compared as the file writes them (12 digits).
 //
 // Rows whose setters check or compute with each other's values (a region's
 // size and offsets and the camera size it must fit in, a divider and its
@@ -94,10 +100,22 @@
 // the order in which values were set (an exposure checked against the period
 // held at the time, which a later period may undercut) checks a loaded value
 // against the bound that no order of sets can pass, so a state the setters
-// took loads back.  Trigger outputs that a load brings to rest (an
-// asynchronous stop) rest at the idle levels of the file's selects, which a
-// set made while they rest would only store: the levels they rested at before
-// belong to the state the object held before the load.
+// took loads back; a number checked against a bound computed from another
+// value is taken at the file's precision (a frequency whose 12 digits read as
+// its bound is the bound), and the trigger's timing checks allow the tick
+// that a set's unrounded check left.
+//
+// Trigger outputs.  The outputs of a port that the load brings to rest (an
+// asynchronous stop reached, or the mode of a port resting there changed)
+// rest at the idle levels of the selects the load keeps: the file's, or the
+// ones a refused group puts back.  The outputs of a port that rests in the
+// file's mode before the load and after it keep the levels they had: a
+// select stored while they rest reaches no line, by a set and by a load
+// alike, so a file cannot hold the level of a line whose select was set
+// while it rested.  A line whose level the digital output set last keeps it
+// through both, and the digital output's row is given to its setter after
+// every other key of its port: its lines take the file's level unless a port
+// loaded after it writes them.
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
