@@ -128,7 +128,10 @@ std::vector<LinesCase> linesCases() {
     legacy.digitalOutput = d;
     legacy.into = {{"an object holding the file's legacy values",
                     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_DIGIO_OUTPUT, static_cast<double>(d)}},
-                    false}};
+                    false},
+                   {"an object resting in the file's mode, its digital output not set",
+                    {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 2}, {FG_TRIGGERMODE, 0}},
+                    true}};
     cases.push_back(legacy);
     // Port 0's digital output, port 1 running: port 1's select of output 3
     // comes after it in the file, so the load leaves the select in force.
