@@ -521,7 +521,7 @@ void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool thr
               for (int bit = 0; bit < 2; ++bit) {
                 const DigitalOutputLine& l = lines[bit];
                 PortValues& camera = applet.portValues(l.cameraPort);
-                const uint8_t mask = static_cast<uint8_t>(1u << l.line);
+                const uint8_t mask = outputBit(l.line);
                 designWriteU32(applet, outSelectKey(l.line), l.cameraPort, 5, port);
                 designWriteU32(applet, outPolarityKey(l.line), l.cameraPort, (b >> bit) & 1u, port);
                 // The line holds this level until its select is written again.

@@ -130,6 +130,16 @@ int pulseFormId(int generator, PulseFormField field);
 // The fourteen legacy trigger parameters, in the order their access changes.
 extern const int kLegacyTriggerGroup[14];
 
+// The bit of a trigger output in the per-line masks of PortValues.
+inline uint8_t outputBit(int line) { return static_cast<uint8_t>(1u << line); }
+
+// During a configuration load, gives a resting trigger output the polarity
+// flag of `select`'s idle level and marks it as brought to rest by the load.
+// With `anew` false, only an output the load brought to rest already, and
+// only where the flag changes.  A line the digital output holds keeps its
+// level; outside a load nothing happens.
+void restOutputForLoad(HandlerContext& applet, int port, int line, int32_t select, bool anew);
+
 // The trigger-output select setter; `switchingOn` as the outputs' switch-on
 // re-applies the stored select.
 void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValue value,

@@ -227,20 +227,9 @@ void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   // saved lines had been switched to: they rest at the idle levels of those,
   // not of the sources the loading object last used.  A line the digital
   // output set last keeps that level, as every switch-off leaves it.
-  const bool loading = applet.loadingConfiguration();
   for (int line = 0; line < lines; ++line) write(applet, ccSelectKey(line), port, 5);
   for (int line = 0; line < outputs; ++line) {
-    const uint8_t bit = static_cast<uint8_t>(1u << line);
-    if (loading && !(pv.digitalOutputLines & bit)) {
-      const int32_t inverted = selectIsInverted(pv.triggerOutSelect[line]);
-      write(applet, outPolarityKey(line), port, static_cast<uint32_t>(inverted));
-      pv.linesRestedByLoad |= bit;
-      if (inverted != 0) {
-        pv.restedLinesInverted |= bit;
-      } else {
-        pv.restedLinesInverted &= static_cast<uint8_t>(~bit);
-      }
-    }
+    restOutputForLoad(applet, port, line, pv.triggerOutSelect[line], true);
     write(applet, outSelectKey(line), port, 5);
   }
 }

@@ -19,29 +19,30 @@ void writeSelect(HandlerContext& applet, int port, const DesignKey& source,
   write(applet, polarity, port, static_cast<uint32_t>(selectIsInverted(select)));
 }
 
-// A select stored while its output rests.  A configuration load rests its
-// outputs at the idle levels of the selects it keeps: where the load brought
-// the line to rest and the select it now keeps (the file's, or the one a
-// refusal puts back) idles at the other level, the polarity flag follows.
-// Other resting lines keep their level until the outputs are switched on.
-void restAtStoredSelect(HandlerContext& applet, int port, int line, int32_t select) {
-  PortValues& pv = applet.portValues(port);
-  const uint8_t bit = static_cast<uint8_t>(1u << line);
-  if (!applet.loadingConfiguration() || !(pv.linesRestedByLoad & bit) ||
-      (pv.digitalOutputLines & bit))
-    return;
-  const int32_t inverted = selectIsInverted(select);
-  if ((inverted != 0) == ((pv.restedLinesInverted & bit) != 0)) return;
-  write(applet, outPolarityKey(line), port, static_cast<uint32_t>(inverted));
-  pv.restedLinesInverted ^= bit;
-}
-
 // A line the applet does not have is an invalid parameter.
 void checkLine(int line, int lines) {
   if (line < 0 || line >= lines) raise(kErrInvalidParameter);
 }
 
 }  // namespace
+
+// A configuration load rests its outputs at the idle levels of the selects it
+// keeps: the file's, or the one a refusal puts back, stored while the line
+// rests.  Other resting lines keep their level until the outputs are
+// switched on.
+void trigger::restOutputForLoad(HandlerContext& applet, int port, int line, int32_t select,
+                                bool anew) {
+  PortValues& pv = applet.portValues(port);
+  const uint8_t bit = outputBit(line);
+  if (!applet.loadingConfiguration() || (pv.digitalOutputLines & bit)) return;
+  const bool inverted = selectIsInverted(select) != 0;
+  if (!anew && (!(pv.linesRestedByLoad & bit) || inverted == ((pv.restedLinesInverted & bit) != 0)))
+    return;
+  write(applet, outPolarityKey(line), port, inverted ? 1u : 0u);
+  pv.linesRestedByLoad |= bit;
+  pv.restedLinesInverted = static_cast<uint8_t>(inverted ? pv.restedLinesInverted | bit
+                                                         : pv.restedLinesInverted & ~bit);
+}
 
 void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue value,
                         bool throwOnError) {
@@ -81,10 +82,10 @@ void trigger::setTriggerOutSelectAs(HandlerContext& applet, int port, int line, 
     // Stop in generator mode switches on only resting outputs), so the value
     // is written at once there.
     if (pv.triggerState == TS_ASYNC_STOP && pv.triggerOutputsParked) {
-      restAtStoredSelect(applet, port, line, v);
+      restOutputForLoad(applet, port, line, v, false);
       return;
     }
-    const uint8_t bit = static_cast<uint8_t>(1u << line);
+    const uint8_t bit = outputBit(line);
     // The legacy interface maps onto outputs the digital output never holds;
     // one it holds keeps its level until a select reaches it as the outputs
     // are switched on (or as a setter of the new interface writes it).

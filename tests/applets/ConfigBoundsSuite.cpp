@@ -140,12 +140,16 @@ TEST_P(ConfigSuite, ValuesAtBoundsComputedFromOtherValuesLoadBack) {
     x().Fg_FreeGrabber(saving);
     *saving = nullptr;
 
+    // The getters answer what the saving object's did (to the file's 12
+    // digits), and the design, registers and limits are those of `design`.
+    auto expectHeld = [&](Held got, Held design, const std::string& what) {
+      EXPECT_EQ("", valueDifferences(saved.file, got.file)) << what;
+      got.file = design.file = "";
+      EXPECT_EQ("", heldDifferences(design, got, true)) << what << ": the design";
+    };
     const Held fresh = loadedFresh(x(), applet(), path);
     EXPECT_EQ(0, fresh.loadResult);
-    EXPECT_EQ("", valueDifferences(saved.file, fresh.file)) << "a fresh object";
-    Held freshDesign = fresh, savedDesign = saved;
-    freshDesign.file = savedDesign.file = "";
-    EXPECT_EQ("", heldDifferences(savedDesign, freshDesign, true)) << "a fresh object's design";
+    expectHeld(fresh, saved, "a fresh object");
 
     if (c.into.empty()) continue;
     boardsim::clearLog();
@@ -154,10 +158,7 @@ TEST_P(ConfigSuite, ValuesAtBoundsComputedFromOtherValuesLoadBack) {
     reach(other, c.into);
     if (HasFatalFailure()) return;
     ASSERT_EQ(0, x().Fg_loadConfig(other, path.c_str()));
-    Held into = holding(x(), other, applet());
-    EXPECT_EQ("", valueDifferences(saved.file, into.file)) << "an object holding some of its values";
-    into.file = freshDesign.file;
-    EXPECT_EQ("", heldDifferences(freshDesign, into, true)) << "a fresh object's design / this one's";
+    expectHeld(holding(x(), other, applet()), fresh, "an object holding some of its values");
     x().Fg_FreeGrabber(other);
     *other = nullptr;
   }
