@@ -192,20 +192,22 @@ void resetNewTriggerParameters(HandlerContext& applet, int port) {
   for (const ResetStep& step : kTailResets) apply(applet, port, step);
 }
 
+// The legacy values after a switch: exsync and flash off and active low,
+// camera-control line 0 on exsync, the others at Vcc.
+constexpr int32_t kExposureReset = 4000;
+const int32_t kCcSelResets[kCameraControlLines] = {CC_EXSYNC, CC_VCC, CC_VCC, CC_VCC};
+
 void resetLegacyValues(PortValues& pv) {
   pv.triggerMode = FREE_RUN;
   pv.exsyncOn = 0;
   pv.flashOn = 0;
-  pv.exposure = 4000;
+  pv.exposure = kExposureReset;
   pv.exsyncDelay = 0.0;
   pv.exsyncPolarity = FG_LOW;
   pv.strobePulseDelay = 0.0;
   pv.flashPolarity = FG_LOW;
   pv.prescaler = 10.0;
-  pv.ccSel[0] = CC_EXSYNC;
-  pv.ccSel[1] = CC_VCC;
-  pv.ccSel[2] = CC_VCC;
-  pv.ccSel[3] = CC_VCC;
+  for (int line = 0; line < kCameraControlLines; ++line) pv.ccSel[line] = kCcSelResets[line];
   pv.digIoOutput = 3;
 }
 
@@ -533,6 +535,129 @@ void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool thr
 
 void getDigIoOutput(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).digIoOutput, out);
+}
+
+// ---------------------------------------------------------------- what a load asks
+
+namespace {
+
+bool sameTicks(double a, double b) { return triggerTicksOfMicros(a) == triggerTicksOfMicros(b); }
+
+// No trigger mode was set since the interface switch: the switch leaves Sync
+// Stop in generator mode, which no trigger mode maps to.
+bool triggerModeAsSwitched(const PortValues& pv) {
+  return pv.triggerMode == FREE_RUN && pv.triggerState == TS_SYNC_STOP &&
+         pv.areaTriggerMode == ATM_GENERATOR;
+}
+
+bool exsyncAsSwitched(const PortValues& pv) {
+  return pv.exsyncOn == 0 && pv.exsyncPolarity == FG_LOW && triggerModeAsSwitched(pv);
+}
+bool flashAsSwitched(const PortValues& pv) {
+  return pv.flashOn == 0 && pv.flashPolarity == FG_LOW && triggerModeAsSwitched(pv);
+}
+
+bool namesExsync(int32_t choice) { return choice == CC_EXSYNC || choice == CC_NOT_EXSYNC; }
+bool namesFlash(int32_t choice) { return choice == CC_STROBEPULSE || choice == CC_NOT_STROBEPULSE; }
+
+bool triggerModeHeld(const PortValues& pv) {
+  int32_t mode = 0;
+  switch (pv.triggerMode) {
+    case FREE_RUN: return pv.triggerState == TS_ASYNC_STOP || triggerModeAsSwitched(pv);
+    case GRABBER_CONTROLLED: mode = ATM_GENERATOR; break;
+    case ASYNC_TRIGGER: mode = ATM_EXTERNAL; break;
+    case ASYNC_SOFTWARE_TRIGGER: mode = ATM_SOFTWARE; break;
+    default: return true;  // no mode of the table: its setter refuses it
+  }
+  return pv.areaTriggerMode == mode && pv.triggerQueueMode == 0 && pv.triggerState == TS_ACTIVE;
+}
+
+// A camera-control line carries the code of its legacy choice, or still the
+// switch's select where neither the choice nor the signal it names was set
+// since.
+bool ccLineHeld(const PortValues& pv, int line) {
+  const int32_t choice = pv.ccSel[line];
+  if (!ccSelTable.contains(choice)) return true;  // refused by its setter
+  if (pv.triggerCcSelect[line] == ccCode(pv, choice)) return true;
+  const bool signalAsSwitched = namesExsync(choice)  ? exsyncAsSwitched(pv)
+                                : namesFlash(choice) ? flashAsSwitched(pv)
+                                                     : true;
+  return choice == kCcSelResets[line] && pv.triggerCcSelect[line] == kCcResets[line] &&
+         signalAsSwitched;
+}
+
+// Exsync (output 1) or flash (output 0) and the lines whose choice names it.
+bool signalHeld(const HandlerContext& applet, const PortValues& pv, bool exsync) {
+  const int out = exsync ? 1 : 0;
+  const int32_t code = exsync ? exsyncCode(pv) : flashCode(pv);
+  const bool asSwitched = exsync ? exsyncAsSwitched(pv) : flashAsSwitched(pv);
+  const int32_t select = pv.triggerOutSelect[out];
+  if (select != code && !(asSwitched && select == kOutputResets[out])) return false;
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) {
+    const int32_t choice = pv.ccSel[line];
+    if ((exsync ? namesExsync(choice) : namesFlash(choice)) && !ccLineHeld(pv, line)) return false;
+  }
+  return true;
+}
+
+// Every width at the exposure, or still the switch's widths beside its exposure.
+bool exposureHeld(const PortValues& pv) {
+  const double e = static_cast<double>(static_cast<uint32_t>(pv.exposure));
+  bool mapped = true, asSwitched = pv.exposure == kExposureReset;
+  for (int g = 0; g < kPulseFormGenerators; ++g) {
+    mapped = mapped && sameTicks(pv.pulseFormGen[g].width, e);
+    asSwitched = asSwitched && sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]);
+  }
+  return mapped || asSwitched;
+}
+
+// A time of the file that a set of a legacy value meets in the design: the
+// file's value where its own setter takes it, else none in the way.
+double otherTime(double micros, double max) {
+  return checkRange(micros, 0.0, max) == kOk ? micros : 0.0;
+}
+
+}  // namespace
+
+bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
+  const PortValues& pv = applet.portValues(port);
+  if (id >= FG_CCSEL0 && id < FG_CCSEL0 + cameraControlLineCount(applet))
+    return ccLineHeld(pv, id - FG_CCSEL0);
+  switch (id) {
+    case FG_TRIGGERMODE: return triggerModeHeld(pv);
+    case FG_EXSYNCON:
+    case FG_EXSYNCPOLARITY: return signalHeld(applet, pv, true);
+    case FG_FLASHON:
+    case FG_FLASH_POLARITY: return signalHeld(applet, pv, false);
+    case FG_EXPOSURE: return exposureHeld(pv);
+    case FG_EXSYNCDELAY: return sameTicks(pv.pulseFormGen[0].delay, pv.exsyncDelay);
+    case FG_STROBEPULSEDELAY: return sameTicks(pv.pulseFormGen[1].delay, pv.strobePulseDelay);
+    default: return true;  // the prescaler maps onto nothing
+  }
+}
+
+bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
+  const PortValues& pv = applet.portValues(port);
+  if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
+  const double rate = reportedRate(pv);
+  const PulseFormGenValues* g = pv.pulseFormGen;
+  switch (id) {
+    case FG_EXPOSURE:
+      for (int k = 0; k < kPulseFormGenerators; ++k) {
+        const double e = static_cast<double>(static_cast<uint32_t>(pv.exposure));
+        if (!pulseFitsPeriod(applet, rate, g[k].downscale, e, otherTime(g[k].delay, kPulseFormDelayMax)))
+          return false;
+      }
+      return true;
+    case FG_EXSYNCDELAY:
+      return pulseFitsPeriod(applet, rate, g[0].downscale, otherTime(g[0].width, kPulseFormWidthMax),
+                             pv.exsyncDelay);
+    case FG_STROBEPULSEDELAY:
+      return pulseFitsPeriod(applet, rate, g[1].downscale, otherTime(g[1].width, kPulseFormWidthMax),
+                             pv.strobePulseDelay);
+    default: return true;
+  }
 }
 
 }  // namespace qx

@@ -128,6 +128,9 @@ struct PortValues {
   // Trigger outputs the running configuration load brought to rest, and the
   // polarity flag it gave each (a bit per line).  Emptied as a load starts.
   uint8_t linesRestedByLoad = 0, restedLinesInverted = 0;
+  // Whether the trigger outputs were switched off as the port's configuration
+  // load began: a trigger group the load puts back switches them so again.
+  bool outputsParkedAtLoadStart = false;
 };
 
 // The image generator is one unit for all camera ports.

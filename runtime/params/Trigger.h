@@ -212,6 +212,13 @@ void getTriggerOutputEventSelect(HandlerContext& applet, int port, void* out);
 void getTriggerOutStatsPulseCount(HandlerContext& applet, int port, void* out);
 
 // Area trigger mode and trigger state.
+// A configuration load notes whether a port's trigger outputs are switched
+// off as its load begins, and where it puts the trigger group back, switches
+// them as they were then (the setters put back leave them as their
+// transitions do: off, after an Async Stop the load reached).  Throw the
+// first failing write's code.
+void keepTriggerOutputSwitch(HandlerContext& applet, int port);
+void restoreTriggerOutputSwitch(HandlerContext& applet, int port);
 void setAreaTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getAreaTriggerMode(HandlerContext& applet, int port, void* out);
 void setTriggerState(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
@@ -236,6 +243,14 @@ void driveNewTriggerParameters(HandlerContext& applet, int port, bool open);
 // then give the same state whatever the port held before.  A port in the new
 // interface is left as it is; a load sets each of its values whole.
 void reenterLegacyInterface(HandlerContext& applet, int port);
+// What a configuration load asks of a port's legacy values (see ConfigList.h):
+// whether the new trigger values hold what the legacy value `id` maps onto
+// (or, for a value not set since the interface switch, what the switch left),
+// and whether a set of the value the port stores passes the timing checks of
+// the pulse-form generators it maps onto, with the rate, widths, delays and
+// downscales the port stores.
+bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id);
+bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);
 void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

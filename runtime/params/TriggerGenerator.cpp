@@ -39,17 +39,8 @@ double periodMicros(double rate) {
   return 1e6 / rate;
 }
 
-// What a configuration load allows a timing check beyond the period.  A
-// set checks a new delay or width as given, while the design runs it rounded
-// to whole ticks and a file holds that read-back and the rate in 12 digits:
-// a state the setters took can hold a delay or width up to half a tick past
-// the period, which a load checks again.  So a load takes values within one
-// tick of the period (and the rate's rounding in the file); sets check as
-// they always do.
-double loadSlack(const HandlerContext& applet, double period) {
-  if (!applet.loadingConfiguration() || !(period > 0.0)) return 0.0;
-  return triggerMicrosOfTicks(1) + period * 1e-11;
-}
+// A time in microseconds as the design runs it: rounded to whole ticks.
+double asRun(double micros) { return triggerMicrosOfTicks(triggerTicksOfMicros(micros)); }
 
 double readDelay(HandlerContext& applet, int port, int generator) {
   return triggerMicrosOfTicks(read64(applet, pulseFormKey(generator, PulseFormField::Delay), port));
@@ -63,47 +54,52 @@ double readWidth(HandlerContext& applet, int port, int generator) {
 
 // ---------------------------------------------------------------- timing checks
 
+bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
+                              double width, double delay) {
+  const double d = divisor(downscale);
+  const double period = periodMicros(rate);
+  if (!applet.loadingConfiguration() || !(period > 0.0))
+    return width / d < period && delay / d < period;
+  // A set checks a new width or delay as given, while the design runs it in
+  // whole ticks and a file holds that read-back: a state the setters took
+  // can hold a time up to half a tick past the period (times the downscale),
+  // and the rate in the file's 12 digits.  A load takes exactly those: each
+  // time as the design runs it, within half a tick of the period.
+  const double limit = period * d * (1.0 + 1e-11) + triggerMicrosOfTicks(1) / 2.0;
+  return asRun(width) < limit && asRun(delay) < limit;
+}
+
+// Each check reads the design's widths and delays it needs, every one of
+// them, width before delay.
 bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate) {
   const PortValues& pv = applet.portValues(port);
-  double m = 0.0;
+  bool fits = true;
   for (int k = 0; k < kPulseFormGenerators; ++k) {
-    const double d = divisor(pv.pulseFormGen[k].downscale);
-    m = std::max(m, readWidth(applet, port, k) / d);
-    m = std::max(m, readDelay(applet, port, k) / d);
+    const double width = readWidth(applet, port, k);
+    const double delay = readDelay(applet, port, k);
+    fits = pulseFitsPeriod(applet, newRate, pv.pulseFormGen[k].downscale, width, delay) && fits;
   }
-  const double period = periodMicros(newRate);
-  return period + loadSlack(applet, period) > m;
+  return fits;
 }
 
 bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
                                 uint32_t newDownscale) {
   const PortValues& pv = applet.portValues(port);
-  const double d = newDownscale == 0 ? 1.0 : static_cast<double>(newDownscale);
-  double m = 0.0;
-  m = std::max(m, readWidth(applet, port, generator) / d);
-  m = std::max(m, readDelay(applet, port, generator) / d);
-  const double period = periodMicros(reportedRate(pv));
-  return period + loadSlack(applet, period) > m;
+  const double width = readWidth(applet, port, generator);
+  const double delay = readDelay(applet, port, generator);
+  return pulseFitsPeriod(applet, reportedRate(pv), static_cast<int32_t>(newDownscale), width, delay);
 }
 
 bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay) {
   const PortValues& pv = applet.portValues(port);
-  const double d = divisor(pv.pulseFormGen[generator].downscale);
-  double m = 0.0;
-  m = std::max(m, readWidth(applet, port, generator) / d);
-  m = std::max(m, newDelay / d);
-  const double period = periodMicros(reportedRate(pv));
-  return m < period + loadSlack(applet, period);
+  return pulseFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[generator].downscale,
+                         readWidth(applet, port, generator), newDelay);
 }
 
 bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth) {
   const PortValues& pv = applet.portValues(port);
-  const double d = divisor(pv.pulseFormGen[generator].downscale);
-  double m = 0.0;
-  m = std::max(m, newWidth / d);
-  m = std::max(m, readDelay(applet, port, generator) / d);
-  const double period = periodMicros(reportedRate(pv));
-  return m < period + loadSlack(applet, period);
+  return pulseFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[generator].downscale, newWidth,
+                         readDelay(applet, port, generator));
 }
 
 // ---------------------------------------------------------------- rate and queue

@@ -145,6 +145,13 @@ void restOutputForLoad(HandlerContext& applet, int port, int line, int32_t selec
 void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValue value,
                            bool throwOnError, bool switchingOn);
 
+// Whether a pulse-form generator's width and delay (microseconds) fit the
+// period of `rate` at its downscale, as the timing checks judge them: a set
+// takes times below the period, a load the times a set can leave (see
+// TriggerGenerator.cpp).
+bool pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double width,
+                     double delay);
+
 // The stored rate as the hardware runs it (the rate getter's answer).
 double reportedRate(const PortValues& pv);
 

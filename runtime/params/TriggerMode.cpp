@@ -201,21 +201,35 @@ const EnumTable& modeTable(const HandlerContext& applet, int port) {
 
 // ---------------------------------------------------------------- actions
 
+namespace {
+
+// The outputs' switch-on: every line written from its stored select (but the
+// lines the digital output holds, with `keepHeld`).
+void switchOutputsOn(HandlerContext& applet, int port, bool keepHeld) {
+  PortValues& pv = applet.portValues(port);
+  const int lines = cameraControlLineCount(applet);
+  const int outputs = triggerOutputCount(applet);
+  for (int line = 0; line < lines; ++line) {
+    setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
+  }
+  for (int line = 0; line < outputs; ++line) {
+    if (keepHeld && (pv.digitalOutputLines & outputBit(line))) continue;
+    setTriggerOutSelectAs(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true,
+                          true);
+  }
+  // Only a switch-on that wrote every line takes the outputs off constant
+  // level; one that failed part way leaves lines resting.
+  pv.triggerOutputsParked = false;
+}
+
+}  // namespace
+
 void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   PortValues& pv = applet.portValues(port);
   const int lines = cameraControlLineCount(applet);
   const int outputs = triggerOutputCount(applet);
   if (on) {
-    for (int line = 0; line < lines; ++line) {
-      setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
-    }
-    for (int line = 0; line < outputs; ++line) {
-      setTriggerOutSelectAs(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true,
-                            true);
-    }
-    // Only a switch-on that wrote every line takes the outputs off constant
-    // level; one that failed part way leaves lines resting.
-    pv.triggerOutputsParked = false;
+    switchOutputsOn(applet, port, false);
     return;
   }
   // Constant level; the polarity flags stay, so each line rests at the idle
@@ -361,6 +375,22 @@ void setAreaTriggerMode(HandlerContext& applet, int port, ParamValue value, bool
     newTriggerGate(pv);
     applyTriggerModeTransition(applet, port, old, pv.triggerState, v, pv.triggerState);
   });
+}
+
+void keepTriggerOutputSwitch(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  pv.outputsParkedAtLoadStart = pv.triggerOutputsParked;
+}
+
+void restoreTriggerOutputSwitch(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  if (pv.triggerOutputsParked == pv.outputsParkedAtLoadStart) return;
+  if (pv.triggerOutputsParked) {
+    // The lines the digital output held before the load keep its level.
+    switchOutputsOn(applet, port, true);
+  } else {
+    enableTriggerOutputs(applet, port, false);
+  }
 }
 
 void getAreaTriggerMode(HandlerContext& applet, int port, void* out) {

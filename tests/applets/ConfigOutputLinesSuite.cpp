@@ -3,8 +3,9 @@
 // stopped) carries the constant-level source, and its polarity flag alone
 // sets its level: high for a select that idles high (Vcc and the inverted
 // sources), low for the others.  After a load:
-//   - a line the load brings to rest idles at the select the load keeps (the
-//     file's, or where the load refuses the file's group, the one it held);
+//   - a line the load brings to rest idles at the file's select;
+//   - where the load refuses the file's trigger group, every line is as it
+//     was before the load (switched on or off, at its source and level);
 //   - a line resting before the load and after it keeps the level it had (a
 //     select set while it rests is only stored);
 //   - a line whose level the digital output (legacy interface) set last holds
@@ -284,12 +285,12 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtTheLevelThePartsGive) {
         } else if (bit >= 0) {
           invert = boardsim::Value::u(static_cast<uint64_t>((c.digitalOutput >> bit) & 1));
           why = "the file's digital output";
-        } else if (target.restingBefore) {
+        } else if (target.restingBefore || c.refused) {
           source = before[static_cast<size_t>(line)].source;
           invert = before[static_cast<size_t>(line)].invert;
-          why = "the level it rested at before";
+          why = c.refused ? "as before the load, which refused the group" : "the level it rested at before";
         } else {
-          const int32_t kept = c.refused ? held[static_cast<size_t>(line)] : fileSelects[static_cast<size_t>(line)];
+          const int32_t kept = fileSelects[static_cast<size_t>(line)];
           invert = boardsim::Value::u(idlesHigh(kept) ? 1 : 0);
           why = "the idle level of select " + std::to_string(kept);
         }

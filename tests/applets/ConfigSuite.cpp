@@ -194,12 +194,13 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
 
 // The legacy trigger interface runs the generator at the shortest minimum
 // period (10 ticks) in every trigger mode but grabber control, whatever the
-// queue does.  Its trigger modes switch the queue off; only a configuration
-// file gives it the queue on: a file saved in the new interface with the
-// queue on and switched to the legacy interface loads in free run, and one
-// edited to an external or software trigger loads its queue as it stands
-// into an object that already runs that trigger mode (the load maps only a
-// trigger mode it changes).  Grabber control runs at the rate, queue or not.
+// queue does.  Its trigger modes switch the queue off, and so does a load of
+// a file that holds one of them with the queue on (a file saved in the new
+// interface with the queue on, switched to the legacy interface and edited
+// to a trigger mode): the load maps the trigger mode, also into an object
+// already running it, since the file's new values disagree with it.  Free
+// run maps the state alone (Async Stop) and leaves the queue on.  Grabber
+// control runs at the rate.
 TEST_P(ConfigSuite, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn) {
   const auto saved = [&](int id) {
     for (const ConfigKey& k : applet().configKeys())
@@ -225,12 +226,13 @@ TEST_P(ConfigSuite, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn) {
     int32_t areaMode;  // the file's
     int32_t fileMode;  // the file's legacy trigger mode
     uint64_t period;
+    int32_t state, queue;  // after the load
   };
   const Case cases[] = {
-      {"free run", -1, ATM_EXTERNAL, 0, 10},
-      {"async external trigger", 2, ATM_EXTERNAL, 2, 10},
-      {"async software trigger", 4, ATM_SOFTWARE, 4, 10},
-      {"grabber controlled", 1, ATM_GENERATOR, 1, 624991},  // 100 Hz
+      {"free run", -1, ATM_EXTERNAL, 0, 10, TS_ASYNC_STOP, 1},
+      {"async external trigger", 2, ATM_EXTERNAL, 2, 10, TS_ACTIVE, 0},
+      {"async software trigger", 4, ATM_SOFTWARE, 4, 10, TS_ACTIVE, 0},
+      {"grabber controlled", 1, ATM_GENERATOR, 1, 624991, TS_ACTIVE, 0},  // 100 Hz
   };
   frametest::TempDir dir;
   const std::string path = dir.file("queue.qcf");
@@ -265,8 +267,8 @@ TEST_P(ConfigSuite, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn) {
       int id;
       int32_t value;
     } held[] = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, c.fileMode},
-                {FG_AREATRIGGERMODE, c.areaMode}, {FG_TRIGGERSTATE, TS_ACTIVE},
-                {FG_TRIGGERQUEUE_MODE, 1}};
+                {FG_AREATRIGGERMODE, c.areaMode}, {FG_TRIGGERSTATE, c.state},
+                {FG_TRIGGERQUEUE_MODE, c.queue}};
     for (const auto& h : held) {
       int32_t v = -1;
       ASSERT_EQ(0, getInt(cell, h.id, &v, port)) << h.id;

@@ -14,11 +14,11 @@
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ParameterTable.h"
+#include "frame/engine/PortLoad.h"
 #include "params/Contract.h"
 
 namespace qx {
-
-namespace {
+namespace configload {
 
 TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
@@ -39,25 +39,6 @@ const FieldRef& fieldOf(const ParameterDef* def) { return def != nullptr ? def->
 bool inSection(const ConfigKey& k, int port) {
   return k.load != ConfigLoad::Finish && k.key != nullptr && (!k.port0Only || port == 0);
 }
-
-// A value as the file holds it.
-struct FileValue {
-  int32_t i = 0;
-  double d = 0.0;
-  std::string text;
-  // False for a number with anything but white space around it ("2048px",
-  // "2,5"), or none at all: the load refuses it like a setter would.
-  bool number = true;
-};
-
-// The content of a value-block field, kept to put it back.
-struct FieldSnapshot {
-  FieldKind type = FieldKind::None;
-  int32_t i = 0;
-  uint32_t u = 0;
-  double d = 0.0;
-  std::string text;
-};
 
 FieldSnapshot takeSnapshot(const FieldRef& f, HandlerContext& applet, int port) {
   FieldSnapshot s;
@@ -143,7 +124,7 @@ bool textCarried(const std::string& text) {
 // node's step from its minimum).  Without a description node the value is
 // taken.
 bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey& k,
-                       const FileValue& v, bool onStep = false) {
+                       const FileValue& v, bool onStep) {
   const ParameterInfoNode* found = applet.parameterNode(port, id);
   if (found == nullptr) return true;
   const ParameterInfoNode& node = *found;
@@ -272,378 +253,344 @@ bool sameAsKept(const ConfigKey& k, const FileValue& v, const FieldSnapshot& s) 
   return false;
 }
 
+namespace {
+
+TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
+  const AppletTables* tables = applet.definition().tables;
+  if (tables == nullptr || tables->configFacts.size() != tables->configKeys.count) return {};
+  return TableRef<ConfigRowFacts>{tables->configFacts.data(), tables->configFacts.size()};
+}
+
+}  // namespace
+
 // Load of one port from values read before.  See ConfigList.h for the order
 // of the steps.
-class PortLoad {
- public:
-  // `values`: one per key of the list.
-  PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values)
-      : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
-        facts_(factsOf(applet)),
-        values_(values), before_(keys_.count), state_(keys_.count, 0) {}
+PortLoad::PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values)
+    : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
+      facts_(factsOf(applet)), values_(values), before_(keys_.count), state_(keys_.count, 0) {}
 
-  // The keys that decide which other setters are in force.
-  void applyFirst() {
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!inSection(k, port_) || k.load != ConfigLoad::ApplyFirst) continue;
-      const bool held = values_[i].number && fieldNumber(field(i), context_, port_) == values_[i].i;
-      if (!held) {
-        apply(i);
-      } else if (k.whenHeld != nullptr && changesMappedValue(k.id)) {
-        // What the port holds before the step is what a refused value of
-        // the file goes back to: the load, not the step, is what changes it.
-        heldBeforeStep_.assign(keys_.count, FieldSnapshot{});
-        for (size_t j = 0; j < keys_.count; ++j)
-          if (keptForPutBack(j)) heldBeforeStep_[j] = takeSnapshot(field(j), context_, port_);
-        k.whenHeld(context_, port_);
-      }
-    }
+void PortLoad::run() {
+  // Values now held, to put back what the hardware does not take (also
+  // those of the grouped rows whose setters only act on a change).
+  for (size_t i = 0; i < keys_.count; ++i) {
+    if (keptForPutBack(i)) before_[i] = takeSnapshot(field(i), context_, port_);
   }
+  keepSideStates();
 
-  void run() {
-    // Values now held, to put back what the hardware does not take (also
-    // those of the grouped rows whose setters only act on a change).
-    for (size_t i = 0; i < keys_.count; ++i) {
-      if (keptForPutBack(i)) before_[i] = takeSnapshot(field(i), context_, port_);
-    }
-
-    // Read pass.
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!inSection(k, port_) || !stores(i) || !acceptable(i)) continue;
-      storeValue(k, field(i), values_[i], context_, port_);
-      state_[i] |= kPending;
-    }
-
-    // Apply pass, then the refused keys again while that takes more of them.
-    std::vector<uint8_t> round(keys_.count, 1);
-    applyRound(round);
-    for (size_t refused = refusedRows(round); refused > 0;) {
-      prepareRound(round);
-      applyRound(round);
-      const size_t now = refusedRows(round);
-      if (now >= refused) break;
-      refused = now;
-    }
-    for (size_t i = 0; i < keys_.count; ++i)
-      if (keys_.rows[i].last && applied(i)) apply(i);
-    restoreRefusedAfterStep();
-
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (k.load == ConfigLoad::Finish) {
-        // The values a closing step uses stay as the file gave them even when
-        // the step fails (a missing reference image): they are what the user
-        // asked for, and the next apply takes them.
-        callSetter(i, ParamValue::ofInt(k.finishValue), false);
-        settleConsumed(k.id, true);
-      }
-    }
-
-    // Accesses that follow a loaded value.
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!inSection(k, port_) || k.unlocks == 0) continue;
-      const bool open = fieldNumber(field(i), context_, port_) == k.unlockValue;
-      setNodeAccess(context_, port_, k.unlocks, open ? kReadWrite : kReadOnly);
-    }
-  }
-
- private:
-  static constexpr uint8_t kPending = 1;  // stored by the read pass, setter not run yet
-  static constexpr uint8_t kRefused = 2;  // its setter refused the file's value
-  static constexpr uint8_t kShut = 4;     // refused as a row of the interface not in force
-
-  static TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
-    const AppletTables* tables = applet.definition().tables;
-    if (tables == nullptr || tables->configFacts.size() != tables->configKeys.count) return {};
-    return TableRef<ConfigRowFacts>{tables->configFacts.data(), tables->configFacts.size()};
-  }
-
-  const FieldRef& field(size_t i) const { return fieldOf(parameterOf(applet_, i)); }
-
-  // Rows whose values are kept to put back what is refused (also the
-  // grouped rows whose setters only act on a change).
-  bool keptForPutBack(size_t i) const {
-    return inSection(keys_.rows[i], port_) && (stores(i) || keys_.rows[i].takenWith != 0);
-  }
-
-  // What a refused row goes back to: its value before the load.  Where an
-  // ApplyFirst row's step brought the port to a switch's state first, that
-  // is the value before the step, not the one the step left.
-  const FieldSnapshot& putBack(size_t i) const {
-    return heldBeforeStep_.empty() ? before_[i] : heldBeforeStep_[i];
-  }
-
-  // After the rounds of a port that an ApplyFirst row's step changed first:
-  // the rows still refused (those of a group went back with it) take the
-  // values held before the step, their setters running with them so that
-  // the hardware holds them again, as it did before the load.  A row given
-  // to its setter only on a change maps its value onto rows the file sets;
-  // its value alone goes back.
-  void restoreRefusedAfterStep() {
-    if (heldBeforeStep_.empty()) return;
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!applied(i) || k.takenWith != 0 || (state_[i] & (kRefused | kShut)) != kRefused) continue;
-      if (!field(i).present()) continue;
-      restoreSnapshot(field(i), putBack(i), context_, port_);
-      if (!k.onChangeOnly) callSetter(i, snapshotParam(putBack(i)), false);
-    }
-  }
-
-  bool stores(size_t i) const {
+  // Read pass.
+  for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) && field(i).present();
-  }
-
-  bool applied(size_t i) const {
-    const ConfigKey& k = keys_.rows[i];
-    return inSection(k, port_) && (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
-  }
-
-  // Whether Read rows depend on this row's setter.
-  bool consumer(size_t i) const { return i < facts_.count && facts_.rows[i].consumer; }
-
-  // Whether the interface switch applied first leaves this row's interface
-  // out of force, so that its setter refuses whatever value it is given.
-  bool closed(size_t i) const {
-    const ConfigKey& k = keys_.rows[i];
-    if (k.closedBy == 0 || i >= facts_.count) return false;
-    const size_t row = facts_.rows[i].closedByRow;
-    return fieldNumber(field(row), context_, port_) == k.closedAt;
-  }
-
-  // Whether this row is the last row of its group in this port's section.
-  bool endsGroup(size_t i) const {
-    if (i >= facts_.count) return false;
-    return port_ == 0 ? facts_.rows[i].endsGroupPort0 : facts_.rows[i].endsGroupOtherPorts;
-  }
-
-  // Whether the file's value of a key may be stored or handed to a setter:
-  // numbers must be read whole, texts must be ones the file can carry back;
-  // values no setter checks (Read rows) must lie in their parameter's
-  // description.
-  bool acceptable(size_t i) const {
-    const ConfigKey& k = keys_.rows[i];
-    if (k.format == ConfigFormat::Text) return textCarried(values_[i].text);
-    if (!values_[i].number) return false;
-    if (k.load != ConfigLoad::Read) return true;
-    return withinDescription(context_, port_, k.id, k, values_[i]);
-  }
-
-  // Runs a setter without letting a code out; a row of the interface not in
-  // force that names a driver runs with its setter opened by it.  A setter
-  // whose refusal must be known is told to raise, and its code is caught
-  // here; a setter called without `needVerdict` is told not to raise.
-  // Answers whether the value was taken, as far as known.
-  bool callSetter(size_t i, ParamValue value, bool needVerdict) {
-    const ParameterDef* def = parameterOf(applet_, i);
-    if (def == nullptr || def->set == nullptr) return false;
-    const ClosedRowDriver drive = closed(i) ? keys_.rows[i].drive : nullptr;
-    struct Opened {
-      ClosedRowDriver drive;
-      HandlerContext& context;
-      int port;
-      ~Opened() {
-        if (drive != nullptr) drive(context, port, false);
-      }
-    } opened{drive, context_, port_};
-    if (drive != nullptr) drive(context_, port_, true);
-    if (!needVerdict) {
-      def->set(context_, port_, value, false);
-      return true;
-    }
-    try {
-      def->set(context_, port_, value, true);
-      return true;
-    } catch (int) {
-      return false;
-    }
-  }
-
-  // Read rows used by the setter of `consumerId` are settled: kept when it
-  // took them, put back otherwise.
-  void settleConsumed(int32_t consumerId, bool taken) {
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!(state_[i] & kPending) || k.load != ConfigLoad::Read || k.appliedBy != consumerId) continue;
-      if (!taken) restoreSnapshot(field(i), putBack(i), context_, port_);
-      state_[i] &= static_cast<uint8_t>(~kPending);
-    }
-  }
-
-  // The Read rows of `consumerId`'s setter that the file changed go back.
-  void restoreConsumed(int32_t consumerId) {
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (k.load == ConfigLoad::Read && k.appliedBy == consumerId && inSection(k, port_) && stores(i))
-        restoreSnapshot(field(i), putBack(i), context_, port_);
-    }
-  }
-
-  bool inGroup(size_t i, int32_t group) const {
-    return keys_.rows[i].takenWith == group && applied(i);
-  }
-
-  // After the last row of a group: when one of its values was refused, all
-  // of them are put back, then their setters run again with the values put
-  // back, last row first (undoing the group's setters in the reverse order of
-  // their runs), so that the design and the limits hold what those values
-  // give.  The values read for a grouped row's setter go back with it.  The
-  // stored values go back first, so each setter checks and computes with
-  // earlier values only; a row whose setter acts on a change (the trigger
-  // mode and state) is put back by its setter, which makes the change back
-  // from the value it took.  A row given to its setter only on a change maps
-  // its value onto rows of its group: putting those back undoes the mapping,
-  // and its own setter does not run again (mapping the value put back would
-  // be no undo).
-  void settleGroup(size_t last) {
-    const int32_t group = keys_.rows[last].takenWith;
-    if (!groupRefused(group)) return;
-    for (size_t j = 0; j <= last; ++j) {
-      if (!inGroup(j, group)) continue;
-      if (stores(j)) restoreSnapshot(field(j), putBack(j), context_, port_);
-      // The values read for this row's setter go back with it.
-      if (consumer(j)) restoreConsumed(keys_.rows[j].id);
-    }
-    for (size_t j = last + 1; j-- > 0;) {
-      if (!inGroup(j, group) || !field(j).present() || keys_.rows[j].onChangeOnly) continue;
-      callSetter(j, snapshotParam(putBack(j)), false);
-    }
-  }
-
-  bool groupRefused(int32_t group) const {
-    for (int32_t g : refusedGroups_)
-      if (g == group) return true;
-    return false;
-  }
-
-  // Whether the file changes a value that the interface the switch `switchId`
-  // holds in force maps on a change (an open `appliedOnChange` row).  Its
-  // mapping would run after the file's values of the rows it maps onto.  A
-  // value its setter refuses (outside its description) changes nothing: it
-  // goes back to what the port holds.
-  bool changesMappedValue(int32_t switchId) const {
-    for (size_t j = 0; j < keys_.count; ++j) {
-      const ConfigKey& k = keys_.rows[j];
-      if (k.closedBy != switchId || !k.onChangeOnly || !inSection(k, port_) || closed(j)) continue;
-      if (!acceptable(j) || !field(j).present()) continue;
-      if (!withinDescription(context_, port_, k.id, k, values_[j], true)) continue;
-      if (!sameAsKept(k, values_[j], takeSnapshot(field(j), context_, port_))) return true;
-    }
-    return false;
-  }
-
-  // A row given to its setter only on a change, whose value the file leaves
-  // as it was.
-  bool unchanged(size_t i) const {
-    const ConfigKey& k = keys_.rows[i];
-    return k.onChangeOnly && values_[i].number && sameAsKept(k, values_[i], before_[i]);
-  }
-
-  // Apply step of one key.  Once a row of a group is refused, the group goes
-  // back whole: its later rows are not applied.  A refusal of a row of the
-  // interface not in force (`closed`, without a driver) is no refusal of its
-  // group.
-  void apply(size_t i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (state_[i] & kPending) {
-      // The setter sees the value held before as its old value, so a
-      // refusal leaves that value in the field.
-      restoreSnapshot(field(i), before_[i], context_, port_);
-      state_[i] &= static_cast<uint8_t>(~kPending);
-    }
-    const bool grouped = k.takenWith != 0;
-    if (grouped && groupRefused(k.takenWith)) {
-      if (consumer(i)) settleConsumed(k.id, false);
-      state_[i] |= kRefused;
-      return;
-    }
-    if (closed(i) && k.drive == nullptr) {
-      // Refused whatever the file holds; its group's other rows are still
-      // taken.  Its setter is not asked for a verdict: the answer is known.
-      if (acceptable(i)) callSetter(i, toParam(k, values_[i]), false);
-      if (consumer(i)) settleConsumed(k.id, false);
-      state_[i] |= kRefused | kShut;
-      return;
-    }
-    if (unchanged(i)) return;  // the field holds the file's value already
-    const bool taken = acceptable(i) && callSetter(i, toParam(k, values_[i]), true);
-    if (consumer(i)) settleConsumed(k.id, taken);
-    if (!taken) {
-      state_[i] |= kRefused;
-      if (grouped) refusedGroups_.push_back(k.takenWith);
-    }
-  }
-
-  // One round over the rows marked in `round`, in table order.
-  void applyRound(const std::vector<uint8_t>& round) {
-    refusedGroups_.clear();
-    for (size_t i = 0; i < keys_.count; ++i) {
-      if (!round[i] || !applied(i) || keys_.rows[i].last) continue;
-      apply(i);
-      if (keys_.rows[i].takenWith != 0 && endsGroup(i)) settleGroup(i);
-    }
-  }
-
-  // Rows the last round left refused (a row of the interface not in force
-  // is no refusal).
-  size_t refusedRows(const std::vector<uint8_t>& round) const {
-    size_t n = 0;
-    for (size_t i = 0; i < keys_.count; ++i)
-      if (round[i] && applied(i) && (state_[i] & (kRefused | kShut)) == kRefused) ++n;
-    return n;
-  }
-
-  // Marks the refused rows and every row of their groups for another round,
-  // and stores their values (and those read for their setters) again, as the
-  // read pass did.
-  void prepareRound(std::vector<uint8_t>& round) {
-    std::vector<uint8_t> next(keys_.count, 0);
-    for (size_t i = 0; i < keys_.count; ++i) {
-      if (!round[i] || !applied(i) || (state_[i] & (kRefused | kShut)) != kRefused) continue;
-      next[i] = 1;
-      const int32_t group = keys_.rows[i].takenWith;
-      if (group == 0) continue;
-      for (size_t j = 0; j < keys_.count; ++j)
-        if (inGroup(j, group)) next[j] = 1;
-    }
-    for (size_t i = 0; i < keys_.count; ++i) {
-      if (!next[i]) continue;
-      state_[i] = 0;
-      store(i);
-      if (!consumer(i)) continue;
-      for (size_t r = 0; r < keys_.count; ++r) {
-        const ConfigKey& k = keys_.rows[r];
-        if (k.load == ConfigLoad::Read && k.appliedBy == keys_.rows[i].id && inSection(k, port_))
-          store(r);
-      }
-    }
-    round.swap(next);
-  }
-
-  void store(size_t i) {
-    if (!inSection(keys_.rows[i], port_) || !stores(i) || !acceptable(i)) return;
-    storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
+    if (!inSection(k, port_) || !stores(i) || !acceptable(i)) continue;
+    storeValue(k, field(i), values_[i], context_, port_);
     state_[i] |= kPending;
   }
 
-  FgQeWrapperImpl& applet_;
-  HandlerContext& context_;
-  int port_;
-  TableRef<ConfigKey> keys_;
-  TableRef<ConfigRowFacts> facts_;
-  const FileValue* values_;
-  std::vector<FieldSnapshot> before_;
-  // The values held before an ApplyFirst row's step (empty: no step ran).
-  std::vector<FieldSnapshot> heldBeforeStep_;
-  std::vector<uint8_t> state_;  // kPending, kRefused, kShut
-  std::vector<int32_t> refusedGroups_;  // groups with a refused row
-};
+  // Apply pass, then the refused keys again while that takes more of them.
+  std::vector<uint8_t> round(keys_.count, 1);
+  applyRound(round);
+  for (size_t refused = refusedRows(round); refused > 0;) {
+    prepareRound(round);
+    applyRound(round);
+    const size_t now = refusedRows(round);
+    if (now >= refused) break;
+    refused = now;
+  }
+  restoreRefusedAfterStep();
+  mapWhereNotHeld();
+  applyLast();
 
-}  // namespace
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (k.load == ConfigLoad::Finish) {
+      // The values a closing step uses stay as the file gave them even when
+      // the step fails (a missing reference image): they are what the user
+      // asked for, and the next apply takes them.
+      callSetter(i, ParamValue::ofInt(k.finishValue), false);
+      settleConsumed(k.id, true);
+    }
+  }
+
+  // Accesses that follow a loaded value.
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (!inSection(k, port_) || k.unlocks == 0) continue;
+    const bool open = fieldNumber(field(i), context_, port_) == k.unlockValue;
+    setNodeAccess(context_, port_, k.unlocks, open ? kReadWrite : kReadOnly);
+  }
+}
+
+const FieldRef& PortLoad::field(size_t i) const { return fieldOf(parameterOf(applet_, i)); }
+
+// Rows whose values are kept to put back what is refused (also the grouped
+// rows whose setters only act on a change).
+bool PortLoad::keptForPutBack(size_t i) const {
+  return inSection(keys_.rows[i], port_) && (stores(i) || keys_.rows[i].takenWith != 0);
+}
+
+// What a refused row goes back to: its value before the load.  Where an
+// ApplyFirst row's step brought the port to a switch's state first, that is
+// the value before the step, not the one the step left.
+const FieldSnapshot& PortLoad::putBack(size_t i) const {
+  return heldBeforeStep_.empty() ? before_[i] : heldBeforeStep_[i];
+}
+
+bool PortLoad::stores(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) && field(i).present();
+}
+
+bool PortLoad::applied(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  return inSection(k, port_) && (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
+}
+
+// Whether Read rows depend on this row's setter.
+bool PortLoad::consumer(size_t i) const { return i < facts_.count && facts_.rows[i].consumer; }
+
+// Whether this row is the last row of its group in this port's section.
+bool PortLoad::endsGroup(size_t i) const {
+  if (i >= facts_.count) return false;
+  return port_ == 0 ? facts_.rows[i].endsGroupPort0 : facts_.rows[i].endsGroupOtherPorts;
+}
+
+// Whether the file's value of a key may be stored or handed to a setter:
+// numbers must be read whole, texts must be ones the file can carry back;
+// values no setter checks (Read rows) must lie in their parameter's
+// description.
+bool PortLoad::acceptable(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  if (k.format == ConfigFormat::Text) return textCarried(values_[i].text);
+  if (!values_[i].number) return false;
+  if (k.load != ConfigLoad::Read) return true;
+  return withinDescription(context_, port_, k.id, k, values_[i]);
+}
+
+// Runs a setter without letting a code out; a row of the interface not in
+// force that names a driver runs with its setter opened by it.  A setter
+// whose refusal must be known is told to raise, and its code is caught
+// here; a setter called without `needVerdict` is told not to raise.
+// Answers whether the value was taken, as far as known.
+bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict) {
+  const ParameterDef* def = parameterOf(applet_, i);
+  if (def == nullptr || def->set == nullptr) return false;
+  const ClosedRowDriver drive = closed(i) ? keys_.rows[i].drive : nullptr;
+  struct Opened {
+    ClosedRowDriver drive;
+    HandlerContext& context;
+    int port;
+    ~Opened() {
+      if (drive != nullptr) drive(context, port, false);
+    }
+  } opened{drive, context_, port_};
+  if (drive != nullptr) drive(context_, port_, true);
+  if (!needVerdict) {
+    def->set(context_, port_, value, false);
+    return true;
+  }
+  try {
+    def->set(context_, port_, value, true);
+    return true;
+  } catch (int) {
+    return false;
+  }
+}
+
+// Read rows used by the setter of `consumerId` are settled: kept when it
+// took them, put back otherwise.
+void PortLoad::settleConsumed(int32_t consumerId, bool taken) {
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (!(state_[i] & kPending) || k.load != ConfigLoad::Read || k.appliedBy != consumerId) continue;
+    if (!taken) restoreSnapshot(field(i), putBack(i), context_, port_);
+    state_[i] &= static_cast<uint8_t>(~kPending);
+  }
+}
+
+// The Read rows of `consumerId`'s setter that the file changed go back.
+void PortLoad::restoreConsumed(int32_t consumerId) {
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (k.load == ConfigLoad::Read && k.appliedBy == consumerId && inSection(k, port_) && stores(i))
+      restoreSnapshot(field(i), putBack(i), context_, port_);
+  }
+}
+
+bool PortLoad::inGroup(size_t i, int32_t group) const {
+  return keys_.rows[i].takenWith == group && applied(i);
+}
+
+// What the groups' setters leave beside their values, noted as the port's
+// load begins.
+void PortLoad::keepSideStates() {
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const GroupSideState* side = keys_.rows[i].sideState;
+    if (side == nullptr || side->keep == nullptr || !inSection(keys_.rows[i], port_)) continue;
+    try {
+      side->keep(context_, port_);
+    } catch (int) {
+    }
+  }
+}
+
+// After the last row of a group: when one of its values was refused, all
+// of them are put back, then their setters run again with the values put
+// back, last row first (undoing the group's setters in the reverse order of
+// their runs), so that the design and the limits hold what those values
+// give.  The values read for a grouped row's setter go back with it.  The
+// stored values go back first, so each setter checks and computes with
+// earlier values only; a row whose setter acts on a change (the trigger
+// mode and state) is put back by its setter, which makes the change back
+// from the value it took.  A row given to its setter only on a change maps
+// its value onto rows of its group: putting those back undoes the mapping,
+// and its own setter does not run again (mapping the value put back would
+// be no undo).  What the group's setters leave beside its values goes back
+// last (`sideState`).
+void PortLoad::settleGroup(size_t last) {
+  const int32_t group = keys_.rows[last].takenWith;
+  if (!groupRefused(group)) return;
+  for (size_t j = 0; j <= last; ++j) {
+    if (!inGroup(j, group)) continue;
+    if (stores(j)) restoreSnapshot(field(j), putBack(j), context_, port_);
+    // The values read for this row's setter go back with it.
+    if (consumer(j)) restoreConsumed(keys_.rows[j].id);
+  }
+  for (size_t j = last + 1; j-- > 0;) {
+    if (!inGroup(j, group) || !field(j).present() || keys_.rows[j].onChangeOnly) continue;
+    callSetter(j, snapshotParam(putBack(j)), false);
+  }
+  for (size_t j = 0; j <= last; ++j) {
+    const GroupSideState* side = keys_.rows[j].sideState;
+    if (!inGroup(j, group) || side == nullptr || side->restore == nullptr) continue;
+    try {
+      side->restore(context_, port_);
+    } catch (int) {
+    }
+  }
+}
+
+bool PortLoad::groupRefused(int32_t group) const {
+  for (int32_t g : refusedGroups_)
+    if (g == group) return true;
+  return false;
+}
+
+// Marks a row refused: with its group (which then goes back whole), or
+// alone.
+void PortLoad::refuse(size_t i, bool alone) {
+  const int32_t group = keys_.rows[i].takenWith;
+  state_[i] |= kRefused;
+  if (alone) {
+    state_[i] |= kAlone;
+  } else if (group != 0) {
+    refusedGroups_.push_back(group);
+  }
+}
+
+// Apply step of one key.  Once a row of a group is refused, the group goes
+// back whole: its later rows are not applied.  A refusal of a row of the
+// interface not in force (`closed`) is no refusal of its group: without a
+// driver its setter refuses whatever the file holds, with one the interface
+// in force would not have taken the value either.
+void PortLoad::apply(size_t i) {
+  const ConfigKey& k = keys_.rows[i];
+  if (state_[i] & kPending) {
+    // The setter sees the value held before as its old value, so a
+    // refusal leaves that value in the field.
+    restoreSnapshot(field(i), before_[i], context_, port_);
+    state_[i] &= static_cast<uint8_t>(~kPending);
+  }
+  const bool grouped = k.takenWith != 0;
+  if (grouped && groupRefused(k.takenWith)) {
+    if (consumer(i)) settleConsumed(k.id, false);
+    state_[i] |= kRefused;
+    return;
+  }
+  const bool isClosed = closed(i);
+  if (isClosed && k.drive == nullptr) {
+    // Refused whatever the file holds; its group's other rows are still
+    // taken.  Its setter is not asked for a verdict: the answer is known.
+    if (acceptable(i)) callSetter(i, toParam(k, values_[i]), false);
+    if (consumer(i)) settleConsumed(k.id, false);
+    state_[i] |= kRefused | kShut;
+    return;
+  }
+  if (unchanged(i)) return;  // the field holds the file's value already
+  // A value the setter would refuse in the state the file gives the port is
+  // refused here too, whatever the port holds as the row comes.
+  const bool taken = acceptable(i) && !(!isClosed && refusedByFile(i)) &&
+                     callSetter(i, toParam(k, values_[i]), true);
+  if (consumer(i)) settleConsumed(k.id, taken);
+  if (!taken) refuse(i, isClosed);
+}
+
+// One round over the rows marked in `round`, in table order.
+void PortLoad::applyRound(const std::vector<uint8_t>& round) {
+  refusedGroups_.clear();
+  for (size_t i = 0; i < keys_.count; ++i) {
+    if (!round[i] || !applied(i) || keys_.rows[i].last) continue;
+    apply(i);
+    if (keys_.rows[i].takenWith != 0 && endsGroup(i)) settleGroup(i);
+  }
+}
+
+// Rows the last round left refused (a row of the interface not in force
+// is no refusal).
+size_t PortLoad::refusedRows(const std::vector<uint8_t>& round) const {
+  size_t n = 0;
+  for (size_t i = 0; i < keys_.count; ++i)
+    if (round[i] && applied(i) && (state_[i] & (kRefused | kShut)) == kRefused) ++n;
+  return n;
+}
+
+// Marks the refused rows and every row of their groups (of a row refused
+// with its group) for another round, and stores their values (and those
+// read for their setters) again, as the read pass did.
+void PortLoad::prepareRound(std::vector<uint8_t>& round) {
+  std::vector<uint8_t> next(keys_.count, 0);
+  for (size_t i = 0; i < keys_.count; ++i) {
+    if (!round[i] || !applied(i) || (state_[i] & (kRefused | kShut)) != kRefused) continue;
+    next[i] = 1;
+    const int32_t group = keys_.rows[i].takenWith;
+    if (group == 0 || (state_[i] & kAlone)) continue;
+    for (size_t j = 0; j < keys_.count; ++j)
+      if (inGroup(j, group)) next[j] = 1;
+  }
+  for (size_t i = 0; i < keys_.count; ++i) {
+    if (!next[i]) continue;
+    state_[i] = 0;
+    store(i);
+    if (!consumer(i)) continue;
+    for (size_t r = 0; r < keys_.count; ++r) {
+      const ConfigKey& k = keys_.rows[r];
+      if (k.load == ConfigLoad::Read && k.appliedBy == keys_.rows[i].id && inSection(k, port_))
+        store(r);
+    }
+  }
+  round.swap(next);
+}
+
+void PortLoad::store(size_t i) {
+  if (!inSection(keys_.rows[i], port_) || !stores(i) || !acceptable(i)) return;
+  storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
+  state_[i] |= kPending;
+}
+
+// The rows applied last.  A value the setter refuses goes back, and the
+// setter runs with it: what the row writes (the digital output's levels) is
+// in force after every load, the value put back's as the file's.
+void PortLoad::applyLast() {
+  for (size_t i = 0; i < keys_.count; ++i) {
+    if (!keys_.rows[i].last || !applied(i)) continue;
+    apply(i);
+    if ((state_[i] & (kRefused | kShut)) != kRefused || !field(i).present()) continue;
+    restoreSnapshot(field(i), putBack(i), context_, port_);
+    callSetter(i, snapshotParam(putBack(i)), false);
+  }
+}
+
+}  // namespace configload
+
+using namespace configload;
 
 int engineConfigKeyCount(const FgQeWrapperImpl& applet, int port) {
   int n = 0;

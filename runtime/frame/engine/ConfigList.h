@@ -18,7 +18,12 @@
 //      with false, nothing applied.  A number is read from the whole value:
 //      one with anything but white space around it ("2048px", "2,5"), or an
 //      empty value, is refused like a value its setter refuses (below).
-//   1. the ApplyFirst keys (the trigger legacy mode) of every port go through
+//   1. rows whose setters check their values against others the file sets
+//      before them (`fitsFile`: a legacy exposure or delay against the
+//      trigger period) are judged in the state the file gives the port, the
+//      file's values stored for a moment; a value that fails is refused as
+//      its setter refuses it.  Then the ApplyFirst keys (the trigger legacy
+//      mode) of every port go through
 //      their setters, port 0 first, before any other key of any port: a
 //      switch may reset values that both ports share (the trigger input's
 //      debounce), which a port loaded before it would otherwise lose.  Where
@@ -48,10 +53,17 @@
 //      still holds), so a value the saved object took can be refused the
 //      first time.  This repeats while a round takes more keys than the one
 //      before; what is still refused then is put back for good;
-//   6. the keys applied last (the digital output, whose levels the trigger
-//      outputs' switch-on of a round may write) go through their setters;
-//      then the Finish rows (the shading apply) run;
-//   7. the access of a parameter that a loaded value unlocks follows it.
+//   6. rows that map their values onto rows the file sets itself
+//      (`mappingHeld`: the legacy values onto the new trigger values) and
+//      whose mapping the port's values do not hold go to their setters with
+//      the values they hold: a file whose values of those rows disagree with
+//      its legacy values loads as those map, and so does a value put back;
+//   7. the keys applied last (the digital output, whose levels the trigger
+//      outputs' switch-on of a round may write) go through their setters; a
+//      value refused there goes back and its setter runs with it, so that
+//      its levels are written by every load.  Then the Finish rows (the
+//      shading apply) run;
+//   8. the access of a parameter that a loaded value unlocks follows it.
 // A value that its setter refuses is put back to what the field held after
 // step 1, so no getter reports a value the hardware never took.  Where step
 // 1's `whenHeld` step brought the port to a switch's state first, a refused
@@ -83,10 +95,13 @@
 // the new ones, which then hold the state the hardware runs), the closed rows
 // name a driver (`drivenWhileClosed`): the load applies them through it as
 // the interface's own mapping does, so the file's values of the hardware
-// state come back, and gives the mapped rows (`appliedOnChange`) to their
-// setters only where the file changes their values: the mapping of an
-// unchanged value is already in force, in the values the file holds for the
-// closed rows, and doing it again would undo what the switch reset.
+// state come back; one its setter refuses is refused alone, as the interface
+// in force refuses every caller's value of it.  The mapped rows
+// (`appliedOnChange`) go to their setters where the file changes their
+// values, and after the rounds where the port's values do not hold their
+// mapping (step 6): the mapping of an unchanged value is already in force,
+// in the values the file holds for the closed rows, and doing it again would
+// undo what the switch reset.
 //
 // Values that the read pass stored for a setter that another row runs (the
 // LUT processing values for the LUT type) are put back when that setter
@@ -102,13 +117,15 @@
 // against the bound that no order of sets can pass, so a state the setters
 // took loads back; a number checked against a bound computed from another
 // value is taken at the file's precision (a frequency whose 12 digits read as
-// its bound is the bound), and the trigger's timing checks allow the tick
-// that a set's unrounded check left.
+// its bound is the bound), and the trigger's timing checks take the times a
+// set can leave: each as the design runs it, up to half a tick past the
+// period (a set checks a time unrounded), and the rate in 12 digits.
 //
 // Trigger outputs.  The outputs of a port that the load brings to rest (an
 // asynchronous stop reached, or the mode of a port resting there changed)
-// rest at the idle levels of the selects the load keeps: the file's, or the
-// ones a refused group puts back.  The outputs of a port that rests in the
+// rest at the idle levels of the file's selects.  Where the load refuses the
+// trigger group, the group's put-back leaves every line as the load found
+// it: switched on or off as before (`sideState`), at the selects put back.  The outputs of a port that rests in the
 // file's mode before the load and after it keep the levels they had: a
 // select stored while they rest reaches no line, by a set and by a load
 // alike, so a file cannot hold the level of a line whose select was set
@@ -157,6 +174,18 @@ using ClosedRowDriver = void (*)(HandlerContext& applet, int port, bool open);
 // state its setter leaves when it switches to that value.
 using HeldSwitchStep = void (*)(HandlerContext& applet, int port);
 
+// Asks what a port's values say of one row (its parameter `id`).
+using RowCheck = bool (*)(HandlerContext& applet, int port, int32_t id);
+
+// What a group's setters leave beside the values of its rows (the trigger
+// outputs switched on or off): `keep` notes it as the port's load begins,
+// `restore` brings it back once the group is put back.  Both may throw a
+// code, which the load swallows.
+struct GroupSideState {
+  void (*keep)(HandlerContext& applet, int port) = nullptr;
+  void (*restore)(HandlerContext& applet, int port) = nullptr;
+};
+
 struct ConfigKey {
   const char* key = nullptr;  // the parameter's name, as written in the file
   int32_t id = 0;             // the parameter: its row in the parameter table
@@ -194,8 +223,25 @@ struct ConfigKey {
   HeldSwitchStep whenHeld = nullptr;
   // Given to its setter once every other key of the port is in, after the
   // rounds of refused keys too: what it writes stays in force (a level the
-  // rows before it also write).
+  // rows before it also write).  A value its setter refuses goes back and is
+  // given to its setter as it went back, so its writes stay in force too.
   bool last = false;
+  // Rows whose setter checks the value against other values of the port (a
+  // pulse time against the trigger period, which the file sets before it):
+  // whether a set of the value the port stores passes that check, asked while
+  // the port stores every value the file gives it (null: nothing to ask).  A
+  // value that does not is refused as the setter refuses it, and is no change
+  // of the row (`whenHeld`).
+  RowCheck fitsFile = nullptr;
+  // Rows given to their setters only on a change: whether the port's values
+  // hold what the row's value maps onto (null: they do).  Once the port's
+  // keys are in, a row whose mapping they do not hold (a file whose values of
+  // those rows disagree with it, or a value put back after they were taken)
+  // is given to its setter with the value it holds.
+  RowCheck mappingHeld = nullptr;
+  // The first row of a group: what the group's setters leave beside its rows'
+  // values, brought back with them when the group is put back.
+  const GroupSideState* sideState = nullptr;
 };
 
 // --- row builders
@@ -259,9 +305,22 @@ constexpr ConfigKey drivenWhileClosed(ConfigKey k, ClosedRowDriver driver) {
   k.drive = driver;
   return k;
 }
-// Given to its setter only when the file changes its value.
-constexpr ConfigKey appliedOnChange(ConfigKey k) {
+// Given to its setter only when the file changes its value, or where the
+// port's values do not hold its mapping (`held`, null: they do).
+constexpr ConfigKey appliedOnChange(ConfigKey k, RowCheck held = nullptr) {
   k.onChangeOnly = true;
+  k.mappingHeld = held;
+  return k;
+}
+// Refused where a set of the file's value would fail `fits` in the state the
+// file gives the port.
+constexpr ConfigKey checkedAgainstFile(ConfigKey k, RowCheck fits) {
+  k.fitsFile = fits;
+  return k;
+}
+// A group's first row: `state` is what its setters leave beside its values.
+constexpr ConfigKey keepingSideState(ConfigKey k, const GroupSideState* state) {
+  k.sideState = state;
   return k;
 }
 // Where the port holds the file's value of this ApplyFirst row already and

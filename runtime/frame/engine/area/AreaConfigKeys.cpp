@@ -167,13 +167,19 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   for (ConfigKey& row : rows)
     for (const ParameterDef& output : triggerOutputParameters(layout))
       if (row.id == output.id) row.takenWith = FG_AREATRIGGERMODE;
+  // The transitions switch the outputs on and off; a group put back leaves
+  // them switched as the load found them.
+  static const GroupSideState kOutputSwitch{keepTriggerOutputSwitch, restoreTriggerOutputSwitch};
+  for (ConfigKey& row : rows)
+    if (row.id == FG_AREATRIGGERMODE) row = keepingSideState(row, &kOutputSwitch);
   rows = takenTogether(std::move(rows), FG_TRIGGERIN_DOWNSCALE,
                        {FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE});
   // In the legacy interface every setter here refuses, except those of the
   // rate and the input's source and polarity, which serve both interfaces.
   // There the legacy parameters are mapped onto these, which then hold the
   // state the hardware runs: a load gives them the file's values as the
-  // mapping does.
+  // mapping does.  A value the interface in force would not take is refused
+  // alone.
   for (ConfigKey& row : rows)
     if (row.id != FG_TRIGGER_FRAMESPERSECOND && row.id != FG_TRIGGERIN_SRC &&
         row.id != FG_TRIGGERIN_POLARITY)
@@ -210,16 +216,24 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
       {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXSYNCPOLARITY, FG_FLASH_POLARITY, FG_CCSEL0,
        FG_CCSEL1, FG_CCSEL2, FG_CCSEL3});
   // A legacy value the file leaves as the object holds it is not mapped
-  // again: the new parameters' values in the file hold its mapping (or the
-  // switch's reset, which is not its mapping).  The digital output maps onto
-  // no new parameter: it sets the levels of its outputs, and is written after
-  // the port's other keys (as the list orders it, and after any of them given
-  // again), so its outputs take its level from the file whatever wrote them
-  // before.
+  // again where the new parameters' values in the file hold its mapping (or
+  // the switch's reset, which is not its mapping); where they do not, it is
+  // mapped once the port's keys are in.  The exposure and the delays are
+  // checked against the trigger period the file gives the port.  The digital
+  // output maps onto no new parameter: it sets the levels of its outputs,
+  // and is written after the port's other keys (as the list orders it, and
+  // after any of them given again), so its outputs take its level from the
+  // file whatever wrote them before.
   for (ConfigKey& row : rows) {
     if (row.load == ConfigLoad::ApplyFirst) continue;
     row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0);
-    row = row.id == FG_DIGIO_OUTPUT ? appliedLast(row) : appliedOnChange(row);
+    if (row.id == FG_DIGIO_OUTPUT) {
+      row = appliedLast(row);
+      continue;
+    }
+    row = appliedOnChange(row, legacyMappingHeld);
+    if (row.id == FG_EXPOSURE || row.id == FG_EXSYNCDELAY || row.id == FG_STROBEPULSEDELAY)
+      row = checkedAgainstFile(row, legacyValueFitsTiming);
   }
   return rows;
 }
