@@ -360,8 +360,10 @@ void reenterLegacyInterface(HandlerContext& applet, int port) {
   try {
     enterInterface(applet, port, 1);
   } catch (int) {
-    // The port stays in the legacy interface whatever part of it failed.
+    // The port stays in the legacy interface whatever part of it failed, and
+    // is described so.
     pv.triggerLegacyMode = 1;
+    swapAccess(applet, port, true);
   }
 }
 

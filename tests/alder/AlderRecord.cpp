@@ -11,6 +11,7 @@ using namespace qx;
 AppletRecord makeRecord() {
   AppletRecord s;
   s.name = "alder";
+  s.failingCallStride = 1;  // every call of a load failed in turn
   s.pluginPath = QX_ALDER_PLUGIN;
 
   // The parameters in a form of alder's own.

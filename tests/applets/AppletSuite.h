@@ -279,6 +279,13 @@ struct AppletRecord {
   std::vector<WriteCase> writeCases;
   std::vector<FailingWrite> failingWrites;
 
+  // Configuration loads with one failing board call (ConfigAfterFailureSuite):
+  // of the calls the load makes to the port's trigger system, every how
+  // many-th is failed in turn.  The code is the applets' shared runtime, so
+  // every call is failed on one applet of each shape (two cameras; one
+  // camera with eight outputs) and a share of them on the others.
+  int failingCallStride = 5;
+
   // GenICam documents.
   std::vector<std::string> features;
   int64_t widthMin, widthInc;

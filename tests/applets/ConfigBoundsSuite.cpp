@@ -62,6 +62,11 @@ std::vector<BoundCase> boundCases() {
                    {{FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1},
                     {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 30.3}},
                    {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000}}});
+  // 30.296 us, set below the 30.298 us period of 33005 Hz, runs as 30.304 us.
+  cases.push_back({"a width half a tick past the period once rounded",
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33005},
+                    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.296}},
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33005}}});
   // 10^6 / 30.304: a period of whole ticks, which the file's 12 digits of the
   // rate shorten below the width.
   cases.push_back({"a rate whose period is the width, kept in 12 digits",
@@ -163,6 +168,94 @@ TEST_P(ConfigSuite, ValuesAtBoundsComputedFromOtherValuesLoadBack) {
     *other = nullptr;
   }
   if (!any) GTEST_SKIP() << "no parameter with a bound computed from another value";
+}
+
+// A load takes the pulse times a set can leave and no more: a set checks a
+// width or delay unrounded against the period, the design runs it in whole
+// 16 ns ticks, so a state the setters reach holds each time at most half a
+// tick past the period (times its downscale).  Files edited past that, which
+// every order of sets refuses (-2079), do not load as they stand into a fresh
+// object: whatever the load keeps is such a state.  The rows that sets reach
+// load whole.
+TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
+  if (row(FG_TRIGGER_FRAMESPERSECOND) == nullptr) GTEST_SKIP() << "no area trigger system";
+  frametest::TempDir dir;
+  const std::string path = dir.file("timing.qcf");
+  const int port = lastPort();
+  const std::vector<BoundSet> width = {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1},
+                                       {FG_TRIGGER_FRAMESPERSECOND, 33000},
+                                       {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}};
+  const std::vector<BoundSet> legacy = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                        {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGERMODE, 1},
+                                        {FG_EXSYNCDELAY, 30.3}};
+  struct Case {
+    const char* what;
+    const std::vector<BoundSet>* sets;
+    std::vector<std::pair<const char*, const char*>> edits;
+    // The file's rate and generator 0's time (its width, or in the legacy
+    // interface its delay), and whether sets reach them: they load whole.
+    double rate, time;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"a width 30.304 us at 33005 Hz", &width, {{"FG_TRIGGER_FRAMESPERSECOND", "33005"}}, 33005, 30.304, true},
+      {"a width 30.304 us at 33010 Hz", &width, {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}}, 33010, 30.304, false},
+      {"a width 30.304 us at 33016 Hz", &width, {{"FG_TRIGGER_FRAMESPERSECOND", "33016"}}, 33016, 30.304, false},
+      {"a width of 1895 ticks at 33000 Hz", &width,
+       {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "30.3190000000001"}}, 33000, 30.3190000000001, false},
+      {"legacy, an exsync delay 30.304 us at 33005 Hz", &legacy,
+       {{"FG_TRIGGER_FRAMESPERSECOND", "33005"}}, 33005, 30.304, true},
+      {"legacy, an exsync delay 30.304 us at 33010 Hz", &legacy,
+       {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}}, 33010, 30.304, false},
+  };
+  for (const Case& c : cases) {
+    bool offered = true;
+    for (const BoundSet& s : *c.sets) offered = offered && row(s.id) != nullptr;
+    if (!offered) continue;
+    SCOPED_TRACE(c.what);
+    void** saving = open();
+    ASSERT_NE(nullptr, *saving);
+    for (const BoundSet& s : *c.sets)
+      ASSERT_EQ(0, setNumber(saving, s.id, s.value, port)) << row(s.id)->name << " " << s.value;
+    ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
+    x().Fg_FreeGrabber(saving);
+    *saving = nullptr;
+    std::string text = frametest::readFile(path);
+    for (const auto& [key, value] : c.edits) {
+      bool found = false;
+      text = editConfigKey(text, port, key, value, &found);
+      ASSERT_TRUE(found) << key;
+    }
+    frametest::writeFile(path, text);
+
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+    auto get = [&](int id) {
+      int rc = 0;
+      const double v = getNumber(cell, id, port, &rc);
+      EXPECT_EQ(0, rc) << row(id)->name;
+      return v;
+    };
+    // Each generator's times as ticks, against the period in ticks.
+    const double periodTicks = 1e6 / get(FG_TRIGGER_FRAMESPERSECOND) * 62.5;
+    for (int g = 0; g < 4; ++g) {
+      const double downscale = get(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g);
+      for (int id : {FG_TRIGGER_PULSEFORMGEN0_DELAY + 4 * g, FG_TRIGGER_PULSEFORMGEN0_WIDTH + 4 * g}) {
+        const double ticks = std::floor(get(id) * 62.5 + 0.5);
+        EXPECT_LT(ticks, periodTicks * downscale + 0.5)
+            << row(id)->name << ": a state no set reaches, at " << get(FG_TRIGGER_FRAMESPERSECOND) << " Hz";
+      }
+    }
+    // The file's rate and time, as the getters read them back.
+    const int timeId = c.sets == &legacy ? FG_TRIGGER_PULSEFORMGEN0_DELAY : FG_TRIGGER_PULSEFORMGEN0_WIDTH;
+    const bool whole = std::fabs(get(FG_TRIGGER_FRAMESPERSECOND) - c.rate) <= 1e-9 * c.rate &&
+                       std::floor(get(timeId) * 62.5 + 0.5) == std::floor(c.time * 62.5 + 0.5);
+    EXPECT_EQ(c.reached, whole) << (c.reached ? "the file's timing did not load whole"
+                                              : "the file's timing loaded although no set reaches it");
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
+  }
 }
 
 }  // namespace

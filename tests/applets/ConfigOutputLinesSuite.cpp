@@ -50,13 +50,15 @@ struct LineSet {
   int port = -1;  // -1: the case's port
 };
 
-// An object a file is loaded into, reached by sets from a fresh object.
-// `restingBefore`: its lines rest in the file's mode already, so the load
-// leaves their levels; otherwise the load brings them to rest.
+// An object a file is loaded into, reached by sets from a fresh object (or,
+// with `loadedFrom`, by a load of the file another object saved after those
+// sets).  `restingBefore`: its lines rest in the file's mode already, so the
+// load leaves their levels; otherwise the load brings them to rest.
 struct Into {
   const char* what;
   std::vector<LineSet> sets;
   bool restingBefore;
+  bool loadedFrom = false;
 };
 
 struct LinesCase {
@@ -79,18 +81,33 @@ struct LinesCase {
 // other selects, for an object resting before the load.
 const std::vector<LineSet> kMixedSelects = {{FG_TRIGGEROUT_SELECT0, 0}, {FG_TRIGGEROUT_SELECT1, 7},
                                             {FG_TRIGGEROUT_SELECT2, 4}, {FG_TRIGGEROUT_SELECT3, 11}};
-const Into kRestingWithOtherSelects = {
-    "an object resting in generator mode at other levels",
-    {{FG_TRIGGEROUT_SELECT0, 6}, {FG_TRIGGEROUT_SELECT1, 0}, {FG_TRIGGEROUT_SELECT2, 5},
-     {FG_TRIGGEROUT_SELECT3, 2}, {FG_TRIGGERSTATE, TS_ASYNC_STOP}},
-    true};
+const std::vector<LineSet> kOtherSelectsResting = {
+    {FG_TRIGGEROUT_SELECT0, 6}, {FG_TRIGGEROUT_SELECT1, 0}, {FG_TRIGGEROUT_SELECT2, 5},
+    {FG_TRIGGEROUT_SELECT3, 2}, {FG_TRIGGERSTATE, TS_ASYNC_STOP}};
+const Into kRestingWithOtherSelects = {"an object resting in generator mode at other levels",
+                                       kOtherSelectsResting, true};
+// The same state reached by a load, which brought the lines to rest.
+const Into kRestedByALoad = {"an object a load of a file with other selects brought to rest",
+                             kOtherSelectsResting, true, true};
 
 std::vector<LinesCase> linesCases() {
   std::vector<LinesCase> cases;
   for (int port : {-1, 0}) {
     LinesCase c{"outputs resting at selects of both levels", port, kMixedSelects};
     c.saving.push_back({FG_TRIGGERSTATE, TS_ASYNC_STOP});
-    c.into = {kRestingWithOtherSelects};
+    c.into = {kRestingWithOtherSelects, kRestedByALoad};
+    cases.push_back(c);
+  }
+  {
+    // The other port's digital output held camera 1's output 3 until port 1
+    // set its select: a load that brings port 1 to rest rests it at the
+    // file's select, low, not at the digital output's high.
+    LinesCase c{"camera 1 resting at select 0 of output 3", 1,
+                {{FG_TRIGGEROUT_SELECT3, 0, 1}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1}}};
+    c.into = {{"an object whose output 3 of camera 1 a select took from camera 0's digital output",
+               {{FG_TRIGGER_LEGACY_MODE, 1, 0}, {FG_DIGIO_OUTPUT, 2, 0}, {FG_TRIGGEROUT_SELECT3, 11, 1}},
+               false}};
+    c.twoCameras = true;
     cases.push_back(c);
   }
   {
@@ -206,7 +223,7 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtTheLevelThePartsGive) {
   const OutputLines lines(applet());
   ASSERT_GT(lines.outputs(0), 3);
   frametest::TempDir dir;
-  const std::string path = dir.file("lines.qcf");
+  const std::string path = dir.file("lines.qcf"), first = dir.file("first.qcf");
   for (const LinesCase& c : linesCases()) {
     if (c.twoCameras && applet().ports < 2) continue;
     bool offered = true;
@@ -249,7 +266,18 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtTheLevelThePartsGive) {
       const bool own = &target == &targets.back();
       // The board answers for the object started last that is still open.
       void** cell = saving;
-      if (!own) {
+      if (!own && target.loadedFrom) {
+        void** other = open();
+        ASSERT_NE(nullptr, *other);
+        reach(other, target.sets);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(0, x().Fg_saveConfig(other, first.c_str()));
+        x().Fg_FreeGrabber(other);
+        *other = nullptr;
+        cell = open();
+        ASSERT_NE(nullptr, *cell);
+        ASSERT_EQ(0, x().Fg_loadConfig(cell, first.c_str()));
+      } else if (!own) {
         cell = open();
         ASSERT_NE(nullptr, *cell);
         reach(cell, target.sets);

@@ -675,9 +675,11 @@ TEST_P(ConfigSuite, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues) {
 // the port anew (a number out of range, off its step or out of its table,
 // and a text), and the group of the trigger mode, switches and polarities
 // keeps its values with it.  Where another changed value of the file maps
-// the port anew (a delay beside a trigger mode that is no number), the
-// refused values and their group read what they held before the load, the
-// changed one the file's value.
+// the port anew (a delay beside a trigger mode that is no number, or beside
+// a prescaler outside its limits), the refused values and their group read
+// what they held before the load, the changed one the file's value.  A port
+// resting after async trigger shows that an exposure off its step maps
+// nothing anew: its outputs keep their levels.
 TEST_P(ConfigSuite, ARefusedLegacyValueKeepsWhatThePortHeld) {
   if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
   frametest::TempDir dir;
@@ -701,18 +703,29 @@ TEST_P(ConfigSuite, ARefusedLegacyValueKeepsWhatThePortHeld) {
   struct Edit {
     std::vector<Refused> lines;
     std::vector<std::string> changed;  // keys whose file value is taken
+    std::vector<TriggerSet> heldInstead = {};  // the object's state, where not `held`
   };
   std::vector<Edit> edits;
   for (const Refused& r : refused) edits.push_back({{r}, {}});
   edits.push_back({{{"FG_TRIGGERMODE", "abc"}, {"FG_EXSYNCDELAY", "7"}},
                    {"FG_EXSYNCDELAY", "FG_TRIGGER_PULSEFORMGEN0_DELAY"}});
+  // A refused value outside the trigger group, beside a change that maps the
+  // port anew.
+  edits.push_back({{{"FG_PRESCALER", "2000"}, {"FG_EXSYNCDELAY", "7"}},
+                   {"FG_EXSYNCDELAY", "FG_TRIGGER_PULSEFORMGEN0_DELAY"}});
+  // An exposure off its step maps nothing: the outputs of a port at rest after
+  // async trigger keep their levels (a reset would rest them anew).
+  edits.push_back({{{"FG_EXPOSURE", "4005"}},
+                   {},
+                   {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 2000}, {FG_TRIGGERMODE, 2},
+                    {FG_EXSYNCON, 1}, {FG_EXSYNCPOLARITY, 1}, {FG_FLASHON, 1}, {FG_TRIGGERMODE, 0}}});
   for (const Edit& e : edits) {
     std::string what;
     for (const Refused& r : e.lines) what += std::string(r.key) + "=" + r.value + " ";
     SCOPED_TRACE(what);
     void** cell = open();
     ASSERT_NE(nullptr, *cell);
-    for (const TriggerSet& set : held)
+    for (const TriggerSet& set : e.heldInstead.empty() ? held : e.heldInstead)
       ASSERT_EQ(0, setNumber(cell, set.id, set.value, port)) << row(set.id)->name;
     ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
     std::string text = frametest::readFile(path);

@@ -4,6 +4,7 @@
 // at the edge of what the registers hold, start-up state steps whose hardware
 // write fails, event look-ups without a name, and GenICam node names.
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -119,6 +120,9 @@ TEST_P(ParameterSuite, GeneratorTimingAtTheEdgesFollowsTheTickRule) {
       {FG_GEN_ACCURACY, 25, 0, 0, 25, 0, 1, 3},
       {FG_GEN_FREQ, 40.0, 0, 0, 8, 17, 2, 3},
       {FG_GEN_ACCURACY, 1, last, -6000, 8, 17, 2, 3},
+      // The largest double below ceil(62.5 / 25): its 12 digits read as 3,
+      // which a load takes as the bound; a set does not.
+      {FG_GEN_FREQ, std::nextafter(3.0, 0.0), 0, -6000, 8, 17, 2, 3},
   };
   double frequency = 40.0;
   int32_t accuracy = 25;

@@ -591,5 +591,22 @@ TEST_F(TwoCamera, DigitalOutputDrivesOutput3OfBothCameras) {
   EXPECT_EQ(-2070, setInt(FG_DIGIO_OUTPUT, 1, 0));  // port 0 is not in legacy mode
 }
 
+// The outputs' switch-on (a legacy trigger mode that starts the port) writes
+// every line with its stored select, a line the digital output holds too:
+// camera 1's output 3 goes from the digital output's low to its select's
+// level (Vcc, as the switch left it), camera 0's keeps the digital output's.
+TEST_F(TwoCamera, TheOutputsSwitchOnWritesALineTheDigitalOutputHolds) {
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1, 1));
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 2, 1));
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 0, 1));  // at rest: the outputs switched off
+  ASSERT_EQ(0, setInt(FG_DIGIO_OUTPUT, 0, 1));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 2, 1));
+  EXPECT_EQ((std::vector<Write>{{"TriggerCam1_TriggerOutput_Select3_Select_Select", 1, 5},
+                                {"TriggerCam1_TriggerOutput_Select3_Polarity_Invert", 1, 1}}),
+            designWritesTo("TriggerOutput_Select3"));
+  EXPECT_EQ(5, getInt(FG_TRIGGEROUT_SELECT3, 1));
+}
+
 }  // namespace
 }  // namespace triggertest

@@ -58,4 +58,21 @@ TEST_F(SingleCamera, LegacySwitchCoversAllEightOutputs) {
 }
 
 }  // namespace
+// The outputs' switch-on writes outputs 3 and 7, which the digital output
+// held low, with their stored selects (Vcc, as the switch left them).
+TEST_F(SingleCamera, TheOutputsSwitchOnWritesTheLinesTheDigitalOutputHolds) {
+  ASSERT_EQ(0, setInt(FG_TRIGGER_LEGACY_MODE, 1));
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 2));
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 0));
+  ASSERT_EQ(0, setInt(FG_DIGIO_OUTPUT, 0));
+  boardsim::clearLog();
+  ASSERT_EQ(0, setInt(FG_TRIGGERMODE, 2));
+  EXPECT_EQ((std::vector<Write>{{"TriggerCam0_TriggerOutput_Select3_Select_Select", 0, 5},
+                                {"TriggerCam0_TriggerOutput_Select3_Polarity_Invert", 0, 1}}),
+            designWritesTo("TriggerOutput_Select3"));
+  EXPECT_EQ((std::vector<Write>{{"TriggerCam0_TriggerOutput_Select7_Select_Select", 0, 5},
+                                {"TriggerCam0_TriggerOutput_Select7_Polarity_Invert", 0, 1}}),
+            designWritesTo("TriggerOutput_Select7"));
+}
+
 }  // namespace triggertest

@@ -14,6 +14,7 @@ AppletRecord makeRecord() {
   s.pluginPath = QX_TUPELO_PLUGIN;
   s.shading = false;
   s.ports = 1;
+  s.failingCallStride = 1;  // every call of a load failed in turn
 
   // The parameters in a form of tupelo's own; its region is 16384 x 65535 in
   // steps of 4 pixels, its LUT 12 bits with a processing gain up to 4096.

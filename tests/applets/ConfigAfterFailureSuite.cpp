@@ -1,0 +1,138 @@
+// A load whose board write fails part way answers as any load does (a
+// setter's failure during a load is silent), and a clean load of the same
+// file afterwards gives what a clean load gives, getters and design: the
+// load that failed leaves no state behind that makes the next one map less.
+// Each case fails every board call of its load in turn, on the legacy
+// files whose loads put a refused group back after the port was reset, or
+// write the digital output's lines as a refused value put back.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+
+namespace applettest {
+namespace {
+
+using namespace qx;
+
+constexpr int kInjected = -4242;  // no code of the runtime's own
+// The sanitizer builds, several times slower, fail a seventh of the calls
+// the normal build fails.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr size_t kSanitizerStride = 7;
+#else
+constexpr size_t kSanitizerStride = 1;
+#endif
+
+struct FailSet {
+  int id;
+  double value;
+};
+
+struct FailureCase {
+  const char* what;
+  std::vector<FailSet> saving;  // the file's state, set on the last port
+  std::vector<std::pair<const char*, const char*>> edits;  // key lines replaced there
+  std::vector<FailSet> held;    // the loading object's state
+};
+
+const std::vector<FailSet> kLegacySetup = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
+                                           {FG_EXSYNCON, 1}, {FG_EXPOSURE, 3000},
+                                           {FG_DIGIO_OUTPUT, 1}};
+
+std::vector<FailureCase> failureCases() {
+  return {
+      // The exposure maps the port anew; the refused line choice puts the
+      // trigger group back to what the object held (external trigger).
+      {"a refused group put back after the port was reset",
+       kLegacySetup,
+       {{"FG_EXPOSURE", "5000"}, {"FG_CCSEL0", "9"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 2}, {FG_EXSYNCON, 1}}},
+      // The refused digital output goes back and writes its lines.
+      {"a refused digital output written as put back",
+       kLegacySetup,
+       {{"FG_EXPOSURE", "5000"}, {"FG_DIGIO_OUTPUT", "7"}},
+       kLegacySetup},
+  };
+}
+
+bool failureFired() {
+  for (const boardsim::LogEntry& e : boardsim::log())
+    if (e.result == kInjected) return true;
+  return false;
+}
+
+TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  frametest::TempDir dir;
+  const std::string path = dir.file("failing.qcf");
+  const int port = lastPort();
+  auto reach = [&](void** cell, const std::vector<FailSet>& sets) {
+    for (const FailSet& s : sets)
+      ASSERT_EQ(0, setNumber(cell, s.id, s.value, port)) << row(s.id)->name << " " << s.value;
+  };
+  for (const FailureCase& c : failureCases()) {
+    SCOPED_TRACE(c.what);
+    void** saving = open();
+    ASSERT_NE(nullptr, *saving);
+    reach(saving, c.saving);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
+    x().Fg_FreeGrabber(saving);
+    *saving = nullptr;
+    std::string text = frametest::readFile(path);
+    for (const auto& [key, value] : c.edits) {
+      bool found = false;
+      text = editConfigKey(text, port, key, value, &found);
+      ASSERT_TRUE(found) << key;
+    }
+    frametest::writeFile(path, text);
+
+    // What a clean load gives the object.
+    void** clean = open();
+    ASSERT_NE(nullptr, *clean);
+    reach(clean, c.held);
+    if (HasFatalFailure()) return;
+    boardsim::clearLog();
+    ASSERT_EQ(0, x().Fg_loadConfig(clean, path.c_str()));
+    // The calls of the port's trigger system (a call each, as the board
+    // counts them): the legacy values' mapping and put-back among them.
+    // Where only a share of them is failed, each applet starts at a call
+    // of its own.
+    const std::vector<boardsim::LogEntry> calls = boardsim::log();
+    const size_t stride = static_cast<size_t>(std::max(1, applet().failingCallStride)) * kSanitizerStride;
+    std::vector<uint64_t> failing;
+    for (size_t i = 0, trigger = applet().name.size(); i < calls.size(); ++i) {
+      if (calls[i].dma != port || calls[i].path.find("_Trigger_") == std::string::npos) continue;
+      if (trigger++ % stride == 0) failing.push_back(i + 1);
+    }
+    ASSERT_FALSE(failing.empty()) << "no call of the port's trigger system";
+    const Held want = holding(x(), clean, applet());
+    x().Fg_FreeGrabber(clean);
+    *clean = nullptr;
+
+    for (uint64_t n : failing) {
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      reach(cell, c.held);
+      if (HasFatalFailure()) return;
+      boardsim::clearLog();
+      boardsim::failNthCall(n, kInjected);
+      x().Fg_loadConfig(cell, path.c_str());
+      const bool fired = failureFired();
+      boardsim::clearFailures();
+      EXPECT_TRUE(fired) << "call " << n << " of the load";
+      boardsim::clearLog();
+      ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+      EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), true))
+          << "call " << n << " of the first load failed";
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace applettest

@@ -1,0 +1,260 @@
+// A file saved in the legacy trigger interface and edited there (a legacy
+// value changed, one the timing check refuses, a new trigger value out of
+// range) loads so that the design holds what the port's legacy values map
+// to, whatever the object held: into a fresh object, into the object that
+// holds the file's state, and as the second of two loads, which leaves the
+// design as the first left it.  What the legacy values map to is computed
+// here from the getters with this file's own tables:
+//   - exsync is pulse-form generator 0 on output 1, flash generator 1 on
+//     output 0; a signal's code is its generator (active high) or the
+//     inverse (active low), or the constant level when it is off (GND when
+//     high, Vcc when low); a camera-control line's choice names a signal,
+//     its inverse or a constant level;
+//   - the exposure is the width of all four generators, the exsync delay the
+//     delay of generator 0, the strobe delay that of generator 1, in whole
+//     ticks of 16 ns;
+//   - a trigger mode other than free run runs the port (Active) in its area
+//     trigger mode with the queue off.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+#include "params/Trigger.h"
+
+namespace applettest {
+namespace {
+
+using namespace qx;
+
+// A select's source and polarity flag as the design takes them.
+struct Routed {
+  uint64_t source, invert;
+};
+Routed routedOf(int32_t select) {
+  static const Routed kRouted[12] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}, {5, 1},
+                                     {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 0}, {4, 1}};
+  return select >= 0 && select < 12 ? kRouted[select] : Routed{99, 99};
+}
+
+int32_t signalCode(int32_t generator, int32_t on, int32_t activeHigh) {
+  if (on == 1) return activeHigh == 1 ? generator : generator + 6;
+  return activeHigh == 1 ? 4 : 5;
+}
+
+int32_t inverse(int32_t code) {
+  switch (code) {
+    case 0: return 6;
+    case 6: return 0;
+    case 1: return 7;
+    case 7: return 1;
+    case 4: return 5;
+    case 5: return 4;
+    default: return code;
+  }
+}
+
+uint64_t ticksOf(double micros) { return static_cast<uint64_t>(std::floor(micros * 62.5 + 0.5)); }
+
+struct LegacyEdit {
+  std::string what;
+  std::vector<IdValue> saving;  // sets of the saving object on the port
+  std::vector<std::pair<const char*, const char*>> edits;  // key lines replaced there
+  // Getters after a load into a fresh object and into the object holding the
+  // file's state (reached by the saving object's sets).
+  std::vector<IdValue> fresh, holding;
+  // A fresh object's exposure goes back to the switch's, which the file's
+  // rate does not let its widths take: they keep the file's.
+  bool freshWidthsKept = false;
+};
+
+const std::vector<IdValue> kLegacySetup = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
+                                           {FG_EXSYNCON, 1}, {FG_EXPOSURE, 3000},
+                                           {FG_DIGIO_OUTPUT, 1}};
+// A pulse 30.3 us after the exsync at 33000 Hz: 1894 ticks in a period of
+// 30.303 us.
+const std::vector<IdValue> kShortPeriod = {
+    {FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+    {FG_TRIGGERMODE, 1},         {FG_EXSYNCON, 1},  {FG_EXSYNCDELAY, 30.3}};
+
+std::vector<LegacyEdit> legacyEdits() {
+  const std::vector<IdValue> running = {{FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_TRIGGERSTATE, TS_ACTIVE}};
+  auto with = [&](std::vector<IdValue> extra) {
+    std::vector<IdValue> v = running;
+    v.insert(v.end(), extra.begin(), extra.end());
+    return v;
+  };
+  std::vector<LegacyEdit> cases = {
+      {"the exsync delay edited", kLegacySetup, {{"FG_EXSYNCDELAY", "2"}},
+       with({{FG_EXSYNCDELAY, 2}}), with({{FG_EXSYNCDELAY, 2}})},
+      {"the exsync delay edited to the switch's value",
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 3000},
+        {FG_EXSYNCDELAY, 30.3}},
+       {{"FG_EXSYNCDELAY", "0"}},
+       with({{FG_EXSYNCDELAY, 0}}), with({{FG_EXSYNCDELAY, 0}})},
+      {"the exposure and a line choice edited", kLegacySetup,
+       {{"FG_EXPOSURE", "5000"}, {"FG_CCSEL1", "6"}},
+       with({{FG_EXPOSURE, 5000}, {FG_CCSEL1, 6}}), with({{FG_EXPOSURE, 5000}, {FG_CCSEL1, 6}})},
+      // In the legacy interface the select's setter refuses every caller.
+      {"a trigger-output select out of range", kLegacySetup, {{"FG_TRIGGEROUT_SELECT0", "12"}},
+       with({{FG_TRIGGEROUT_SELECT0, 5}}), with({{FG_TRIGGEROUT_SELECT0, 5}})},
+  };
+  // Values inside their limits that the timing check refuses at 33000 Hz:
+  // refused, they read what the port held (a fresh object: what the switch
+  // left), and the port runs on in the file's trigger mode.
+  for (const char* delay : {"30.34", "30.32", "40", "10230"})
+    cases.push_back({std::string("an exsync delay of ") + delay + " at 33000 Hz", kShortPeriod,
+                     {{"FG_EXSYNCDELAY", delay}}, with({{FG_EXSYNCDELAY, 0}}),
+                     with({{FG_EXSYNCDELAY, 30.3}})});
+  for (const char* exposure : {"40", "100"})
+    cases.push_back({std::string("an exposure of ") + exposure + " at 33000 Hz", kShortPeriod,
+                     {{"FG_EXPOSURE", exposure}}, with({{FG_EXPOSURE, 4000}, {FG_EXSYNCDELAY, 30.3}}),
+                     with({{FG_EXPOSURE, 10}, {FG_EXSYNCDELAY, 30.3}}), true});
+  return cases;
+}
+
+class LegacyMapping {
+ public:
+  LegacyMapping(const AppletRecord& applet, int port) : port_(port) {
+    const std::string cam = "TriggerCam" + std::to_string(port) + "_";
+    for (const DesignPath& p : applet.designPaths())
+      if (p.path != nullptr && std::string(p.path).find(cam) != std::string::npos) paths_.push_back(p.path);
+  }
+
+  // The design path of the port's trigger system ending in `tail`.
+  std::string path(const std::string& tail) const {
+    for (const std::string& p : paths_)
+      if (p.size() >= tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0) return p;
+    return "";
+  }
+
+  uint64_t design(const std::string& tail) const {
+    const std::optional<boardsim::Value> v = boardsim::currentValue(path(tail));
+    return v ? v->integer : ~uint64_t{0};
+  }
+
+  // Where the design and the new trigger getters do not hold what the legacy
+  // getters map to, one line each.
+  template <typename Get>
+  std::string differences(Get get, int lines, bool widthsMapped) const {
+    std::string out;
+    auto expect = [&](const std::string& what, uint64_t want, uint64_t now) {
+      if (want != now)
+        out += what + ": " + std::to_string(now) + " where the legacy values give " + std::to_string(want) + "\n";
+    };
+    const std::string g = "PulseFormGenerators_PulseFormGenerator";
+    expect("generator 0 delay", ticksOf(get(FG_EXSYNCDELAY)), design(g + "0_Delay_Delay"));
+    expect("generator 1 delay", ticksOf(get(FG_STROBEPULSEDELAY)), design(g + "1_Delay_Delay"));
+    if (widthsMapped)
+      for (int k = 0; k < 4; ++k)
+        expect("generator " + std::to_string(k) + " width", ticksOf(get(FG_EXPOSURE)),
+               design(g + std::to_string(k) + "_Width_Width"));
+    const int32_t mode = static_cast<int32_t>(get(FG_TRIGGERMODE));
+    if (mode == 0) {
+      expect("trigger state", TS_ASYNC_STOP, static_cast<uint64_t>(get(FG_TRIGGERSTATE)));
+      return out;
+    }
+    expect("area trigger mode", static_cast<uint64_t>(mode), static_cast<uint64_t>(get(FG_AREATRIGGERMODE)));
+    expect("trigger state", TS_ACTIVE, static_cast<uint64_t>(get(FG_TRIGGERSTATE)));
+    expect("queue", 0, static_cast<uint64_t>(get(FG_TRIGGERQUEUE_MODE)));
+    // The lines run: each carries its select.
+    const int32_t exsync = signalCode(0, static_cast<int32_t>(get(FG_EXSYNCON)),
+                                      static_cast<int32_t>(get(FG_EXSYNCPOLARITY)));
+    const int32_t flash = signalCode(1, static_cast<int32_t>(get(FG_FLASHON)),
+                                     static_cast<int32_t>(get(FG_FLASH_POLARITY)));
+    auto line = [&](const std::string& what, const std::string& stem, int id, int32_t code) {
+      expect(what + " select", static_cast<uint64_t>(code), static_cast<uint64_t>(get(id)));
+      expect(what + " source", routedOf(code).source, design(stem + "_Select_Select"));
+      expect(what + " polarity", routedOf(code).invert, design(stem + "_Polarity_Invert"));
+    };
+    line("output 1 (exsync)", "TriggerOutput_Select1", FG_TRIGGEROUT_SELECT1, exsync);
+    line("output 0 (flash)", "TriggerOutput_Select0", FG_TRIGGEROUT_SELECT0, flash);
+    for (int n = 0; n < lines; ++n) {
+      int32_t code = 0;
+      switch (static_cast<int32_t>(get(FG_CCSEL0 + n))) {
+        case 0: code = exsync; break;
+        case 6: code = inverse(exsync); break;
+        case 2: code = flash; break;
+        case 8: code = inverse(flash); break;
+        default: code = static_cast<int32_t>(get(FG_CCSEL0 + n)); break;  // GND, Vcc
+      }
+      line("camera-control line " + std::to_string(n), "CameraControl_Select" + std::to_string(n),
+           FG_TRIGGERCC_SELECT0 + n, code);
+    }
+    return out;
+  }
+
+ private:
+  int port_;
+  std::vector<std::string> paths_;
+};
+
+TEST_P(ConfigSuite, AnEditedLegacyFileLoadsAsItsLegacyValuesMap) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  frametest::TempDir dir;
+  const std::string path = dir.file("edited.qcf");
+  const int port = lastPort();
+  const LegacyMapping mapping(applet(), port);
+  ASSERT_FALSE(mapping.path("PulseFormGenerator0_Delay_Delay").empty());
+  int lines = 0;
+  while (lines < 4 && row(FG_TRIGGERCC_SELECT0 + lines) != nullptr &&
+         !mapping.path("CameraControl_Select" + std::to_string(lines) + "_Select_Select").empty())
+    ++lines;
+  auto reach = [&](void** cell, const std::vector<IdValue>& sets) {
+    for (const IdValue& s : sets)
+      ASSERT_EQ(0, setNumber(cell, s.id, s.value, port)) << row(s.id)->name << " " << s.value;
+  };
+  for (const LegacyEdit& c : legacyEdits()) {
+    SCOPED_TRACE(c.what);
+    void** saving = open();
+    ASSERT_NE(nullptr, *saving);
+    reach(saving, c.saving);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
+    x().Fg_FreeGrabber(saving);
+    *saving = nullptr;
+    std::string text = frametest::readFile(path);
+    for (const auto& [key, value] : c.edits) {
+      bool found = false;
+      text = editConfigKey(text, port, key, value, &found);
+      ASSERT_TRUE(found) << key;
+    }
+    frametest::writeFile(path, text);
+
+    for (const bool holdingObject : {false, true}) {
+      SCOPED_TRACE(holdingObject ? "into the object holding the file's state" : "into a fresh object");
+      boardsim::clearLog();
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      if (holdingObject) reach(cell, c.saving);
+      if (HasFatalFailure()) return;
+      auto get = [&](int id) {
+        int rc = 0;
+        const double v = getNumber(cell, id, port, &rc);
+        EXPECT_EQ(0, rc) << row(id)->name;
+        return v;
+      };
+      const bool widthsMapped = holdingObject || !c.freshWidthsKept;
+      Held first;
+      for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load == 1 ? "the first load" : "the second load");
+        ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+        for (const IdValue& want : holdingObject ? c.holding : c.fresh)
+          EXPECT_EQ(want.value, get(want.id)) << row(want.id)->name;
+        EXPECT_EQ("", mapping.differences(get, lines, widthsMapped));
+        if (load == 1) {
+          first = holding(x(), cell, applet());
+        } else {
+          EXPECT_EQ("", heldDifferences(first, holding(x(), cell, applet()), true))
+              << "the first load / the second";
+        }
+      }
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace applettest
