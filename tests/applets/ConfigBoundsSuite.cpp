@@ -174,9 +174,9 @@ TEST_P(ConfigSuite, ValuesAtBoundsComputedFromOtherValuesLoadBack) {
 // width or delay unrounded against the period, the design runs it in whole
 // 16 ns ticks, so a state the setters reach holds each time at most half a
 // tick past the period (times its downscale).  Files edited past that, which
-// every order of sets refuses (-2079), do not load as they stand into a fresh
-// object: whatever the load keeps is such a state.  The rows that sets reach
-// load whole.
+// every order of sets refuses (-2079), do not load as they stand, into a
+// fresh object or into one holding the rate: whatever the load keeps is such
+// a state.  The rows that sets reach load whole.
 TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
   if (row(FG_TRIGGER_FRAMESPERSECOND) == nullptr) GTEST_SKIP() << "no area trigger system";
   frametest::TempDir dir;
@@ -228,33 +228,41 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
     }
     frametest::writeFile(path, text);
 
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-    auto get = [&](int id) {
-      int rc = 0;
-      const double v = getNumber(cell, id, port, &rc);
-      EXPECT_EQ(0, rc) << row(id)->name;
-      return v;
-    };
-    // Each generator's times as ticks, against the period in ticks.
-    const double periodTicks = 1e6 / get(FG_TRIGGER_FRAMESPERSECOND) * 62.5;
-    for (int g = 0; g < 4; ++g) {
-      const double downscale = get(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g);
-      for (int id : {FG_TRIGGER_PULSEFORMGEN0_DELAY + 4 * g, FG_TRIGGER_PULSEFORMGEN0_WIDTH + 4 * g}) {
-        const double ticks = std::floor(get(id) * 62.5 + 0.5);
-        EXPECT_LT(ticks, periodTicks * downscale + 0.5)
-            << row(id)->name << ": a state no set reaches, at " << get(FG_TRIGGER_FRAMESPERSECOND) << " Hz";
+    // Into a fresh object, and into one holding the state before the time
+    // was set (the rate and the other times).
+    for (const bool holdingObject : {false, true}) {
+      SCOPED_TRACE(holdingObject ? "into an object holding the rate" : "into a fresh object");
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      for (auto s = c.sets->begin(); holdingObject && s + 1 != c.sets->end(); ++s) {
+        ASSERT_EQ(0, setNumber(cell, s->id, s->value, port)) << row(s->id)->name << " " << s->value;
       }
+      ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+      auto get = [&](int id) {
+        int rc = 0;
+        const double v = getNumber(cell, id, port, &rc);
+        EXPECT_EQ(0, rc) << row(id)->name;
+        return v;
+      };
+      // Each generator's times as ticks, against the period in ticks.
+      const double periodTicks = 1e6 / get(FG_TRIGGER_FRAMESPERSECOND) * 62.5;
+      for (int g = 0; g < 4; ++g) {
+        const double downscale = get(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * g);
+        for (int id : {FG_TRIGGER_PULSEFORMGEN0_DELAY + 4 * g, FG_TRIGGER_PULSEFORMGEN0_WIDTH + 4 * g}) {
+          const double ticks = std::floor(get(id) * 62.5 + 0.5);
+          EXPECT_LT(ticks, periodTicks * downscale + 0.5)
+              << row(id)->name << ": a state no set reaches, at " << get(FG_TRIGGER_FRAMESPERSECOND) << " Hz";
+        }
+      }
+      // The file's rate and time, as the getters read them back.
+      const int timeId = c.sets == &legacy ? FG_TRIGGER_PULSEFORMGEN0_DELAY : FG_TRIGGER_PULSEFORMGEN0_WIDTH;
+      const bool whole = std::fabs(get(FG_TRIGGER_FRAMESPERSECOND) - c.rate) <= 1e-9 * c.rate &&
+                         std::floor(get(timeId) * 62.5 + 0.5) == std::floor(c.time * 62.5 + 0.5);
+      EXPECT_EQ(c.reached, whole) << (c.reached ? "the file's timing did not load whole"
+                                                : "the file's timing loaded although no set reaches it");
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
     }
-    // The file's rate and time, as the getters read them back.
-    const int timeId = c.sets == &legacy ? FG_TRIGGER_PULSEFORMGEN0_DELAY : FG_TRIGGER_PULSEFORMGEN0_WIDTH;
-    const bool whole = std::fabs(get(FG_TRIGGER_FRAMESPERSECOND) - c.rate) <= 1e-9 * c.rate &&
-                       std::floor(get(timeId) * 62.5 + 0.5) == std::floor(c.time * 62.5 + 0.5);
-    EXPECT_EQ(c.reached, whole) << (c.reached ? "the file's timing did not load whole"
-                                              : "the file's timing loaded although no set reaches it");
-    x().Fg_FreeGrabber(cell);
-    *cell = nullptr;
   }
 }
 
