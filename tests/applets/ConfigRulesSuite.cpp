@@ -714,11 +714,14 @@ TEST_P(ConfigSuite, ARefusedLegacyValueKeepsWhatThePortHeld) {
   edits.push_back({{{"FG_PRESCALER", "2000"}, {"FG_EXSYNCDELAY", "7"}},
                    {"FG_EXSYNCDELAY", "FG_TRIGGER_PULSEFORMGEN0_DELAY"}});
   // An exposure off its step maps nothing: the outputs of a port at rest after
-  // async trigger keep their levels (a reset would rest them anew).
+  // async trigger keep their levels, exsync's low although the polarity set
+  // while it rests gives its select a high idle level (a reset would rest it
+  // anew at that level).
   edits.push_back({{{"FG_EXPOSURE", "4005"}},
                    {},
                    {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 2000}, {FG_TRIGGERMODE, 2},
-                    {FG_EXSYNCON, 1}, {FG_EXSYNCPOLARITY, 1}, {FG_FLASHON, 1}, {FG_TRIGGERMODE, 0}}});
+                    {FG_EXSYNCON, 1}, {FG_EXSYNCPOLARITY, 1}, {FG_FLASHON, 1}, {FG_TRIGGERMODE, 0},
+                    {FG_EXSYNCPOLARITY, 0}}});
   for (const Edit& e : edits) {
     std::string what;
     for (const Refused& r : e.lines) what += std::string(r.key) + "=" + r.value + " ";
