@@ -75,6 +75,8 @@ struct LinesCase {
   // The port runs in the new interface, and its output 3 select is written
   // after the other port's digital output (ports load in turn).
   bool selectOverDigitalOutput = false;
+  // The port's lines run: only those the digital output drives rest.
+  bool running = false;
 };
 
 // Trigger-output selects 0-3 at both idle levels, and the same outputs with
@@ -125,6 +127,50 @@ std::vector<LinesCase> linesCases() {
     if (select[0] == '0') c.edits.push_back({"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"});
     c.refused = true;
     c.into = {{"an object resting in generator mode", {{FG_TRIGGERSTATE, TS_ASYNC_STOP}}, true}};
+    cases.push_back(c);
+  }
+  // Output 3 of the two cameras, which both ports' digital outputs drive: a
+  // load writes each legacy port's digital output, port 0's before port 1's,
+  // also where it was never set since the switch (its value 3), whatever
+  // the saving object's lines show.
+  {
+    LinesCase c{"camera 0 running, camera 1 in the legacy interface, its digital output never set", 0,
+                {{FG_TRIGGEROUT_SELECT3, 0, 0}, {FG_TRIGGER_LEGACY_MODE, 1, 1}}};
+    c.digitalOutput = 3;
+    c.digioPort = 1;
+    c.running = true;
+    c.twoCameras = true;
+    cases.push_back(c);
+  }
+  {
+    LinesCase c{"camera 1 resting at select 0, camera 0 in the legacy interface, its digital output never set",
+                1,
+                {{FG_TRIGGEROUT_SELECT3, 0, 1}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1},
+                 {FG_TRIGGER_LEGACY_MODE, 1, 0}}};
+    c.digitalOutput = 3;
+    c.digioPort = 0;
+    c.twoCameras = true;
+    cases.push_back(c);
+  }
+  {
+    LinesCase c{"both ports legacy, camera 0's digital output set last", 1,
+                {{FG_TRIGGER_LEGACY_MODE, 1, 1}, {FG_DIGIO_OUTPUT, 2, 1}, {FG_TRIGGER_LEGACY_MODE, 1, 0},
+                 {FG_DIGIO_OUTPUT, 1, 0}}};
+    c.digitalOutput = 2;  // port 1's, loaded last
+    c.digioPort = 1;
+    c.running = true;
+    c.twoCameras = true;
+    cases.push_back(c);
+  }
+  {
+    // Port 1's switch back writes its output 3 (Vcc) after port 0's digital
+    // output, and the line rests there; a load writes port 0's level.
+    LinesCase c{"camera 1 back from the legacy interface, resting after camera 0's digital output", 1,
+                {{FG_TRIGGER_LEGACY_MODE, 1, 1}, {FG_TRIGGER_LEGACY_MODE, 1, 0}, {FG_DIGIO_OUTPUT, 1, 0},
+                 {FG_TRIGGER_LEGACY_MODE, 0, 1}, {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1}}};
+    c.digitalOutput = 1;
+    c.digioPort = 0;
+    c.twoCameras = true;
     cases.push_back(c);
   }
   for (int d = 0; d <= 3; ++d) {
@@ -304,6 +350,7 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtTheLevelThePartsGive) {
         std::optional<boardsim::Value> invert;
         std::string why;
         const int bit = drivenBit(port, line);
+        if (c.running && bit < 0) continue;
         if (c.selectOverDigitalOutput) {
           if (bit < 0) continue;  // running lines: not at rest
           const int32_t select = fileSelects[static_cast<size_t>(line)];
