@@ -15,6 +15,26 @@ fuzz_seconds=${QX_FUZZ_SECONDS:-30}
 # finds one missing fails here instead of skipping.
 export QX_REQUIRE_LOCALES=${QX_REQUIRE_LOCALES:-1}
 
+# The tests' temporary folders go to a memory file system where the machine
+# has one (the shared-memory tmpfs) with room to spare: saves flush their
+# files to the disk, which the test steps would otherwise wait on.  Tests of
+# what a save does on the disk's file system (attributes, access lists,
+# append-only folders, unnamed files) keep theirs on the disk: QX_DISK_TMPDIR
+# names it (tests/frame/FrameTestSupport.h).  QX_TEST_TMPDIR=disk keeps
+# every test on the disk.
+disk_tmp=${TMPDIR:-/tmp}
+mem_tmp=""
+if [ "${QX_TEST_TMPDIR:-}" != disk ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+  [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] &&
+  [ "$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')" -ge 4194304 ] 2>/dev/null; then
+  # Open to all and sticky, as /tmp is: some tests run a save as another user.
+  mem_tmp=$(mktemp -d /dev/shm/qx-tests.XXXXXX) && chmod 1777 "$mem_tmp" || mem_tmp=""
+fi
+if [ -n "$mem_tmp" ]; then
+  export TMPDIR=$mem_tmp QX_DISK_TMPDIR=$disk_tmp
+  echo "temporary folders of the tests: $mem_tmp (memory), $disk_tmp (disk)"
+fi
+
 # Each step reports its wall time and the CPU time of the commands it ran;
 # a summary of all steps follows the last one (also when a step fails).
 step_names=()
@@ -53,6 +73,7 @@ summary() {
   done
   printf '%6d s wall in all\n' "$SECONDS"
   rm -f "$times_file"
+  if [ -n "$mem_tmp" ]; then rm -rf "$mem_tmp"; fi
 }
 trap summary EXIT
 

@@ -734,7 +734,7 @@ TEST_F(Host_full, ALoadTellsANameThatHoldsNoConfigurationFromAMissingOne) {
 // -5000), while one it may read beside it loads.
 TEST_F(Host_full, AConfigurationTheCallerMayNotReadCountsAsMissing) {
   void** cell = open();
-  TempDir dir;
+  TempDir dir(TempDir::Where::Disk);
   ASSERT_EQ(0, chmod(dir.path().c_str(), 0755));
   const std::string readable = dir.file("readable.qcf"), unreadable = dir.file("unreadable.qcf");
   ASSERT_EQ(0, x().Fg_saveConfig(cell, readable.c_str()));

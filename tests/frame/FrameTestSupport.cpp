@@ -90,8 +90,9 @@ bool libraryLoaded(const char* fileName) {
   return true;
 }
 
-TempDir::TempDir() {
-  const char* base = std::getenv("TMPDIR");
+TempDir::TempDir(Where where) {
+  const char* base = where == Where::Disk ? std::getenv("QX_DISK_TMPDIR") : nullptr;
+  if (base == nullptr || *base == '\0') base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/qxframe.XXXXXX";
   if (mkdtemp(&pattern[0]) != nullptr) path_ = pattern;
 }

@@ -76,10 +76,15 @@ class Plugin {
 bool libraryLoaded(const char* fileName);
 
 // A fresh directory under the temporary directory (mode 0700), removed with
-// all it holds.
+// all it holds.  The temporary directory is TMPDIR's (else /tmp); a test of
+// what a file system of the disk does (attributes, access lists, append-only
+// folders, unnamed files) asks for one on the disk: QX_DISK_TMPDIR's where
+// it is set (scripts/test.sh puts TMPDIR on a memory file system and names
+// the disk's there), else the same.
 class TempDir {
  public:
-  TempDir();
+  enum class Where { Any, Disk };
+  explicit TempDir(Where where = Where::Any);
   ~TempDir();
   const std::string& path() const { return path_; }
   std::string file(const std::string& name) const { return path_ + "/" + name; }

@@ -188,7 +188,7 @@ bool makesUnnamedFiles(const std::string& folder) {
 // (where the file system makes unnamed files, not even while the new file
 // is being written, nor when the saver ends before its commit).
 TEST(Platform, AReplacementFileTakesThePlaceOfItsTargetOnlyWhenWhole) {
-  frametest::TempDir dir;
+  frametest::TempDir dir(frametest::TempDir::Where::Disk);
   const std::string target = dir.file("target.txt");
   const bool unnamed = makesUnnamedFiles(dir.path());
   enum class End { Commit, Discard, Destroy, WriteBeyondLimit, SaverEnds };

@@ -857,7 +857,7 @@ void passOver(const Row& row, const std::string& why) {
 void runRow(const Row& row, const Save& save, const std::string& ext, int failed,
             const std::string& reference, const Ids& unprivileged, size_t longestPath) {
   SCOPED_TRACE(row.name);
-  frametest::TempDir root;
+  frametest::TempDir root(frametest::TempDir::Where::Disk);
   ASSERT_TRUE(openToAll(root));
   // Longer than the new text: a file written in place must lose the rest.
   // Under a file size limit: shorter, and the limit, so the new text cannot
@@ -939,7 +939,7 @@ void runRow(const Row& row, const Save& save, const std::string& ext, int failed
 
 // What a save writes into a file nothing was in the way of.
 std::string referenceText(const Save& save, const std::string& ext) {
-  frametest::TempDir root;
+  frametest::TempDir root(frametest::TempDir::Where::Disk);
   openToAll(root);
   const std::string path = root.file("reference" + ext);
   EXPECT_EQ(0, save(path));
@@ -964,7 +964,7 @@ std::string checkCallerTargets(const Save& save, const std::string& extension, i
   const Ids unprivileged = nobody();
   {
     // Whether an unprivileged child can be made, and reach the folders.
-    frametest::TempDir root;
+    frametest::TempDir root(frametest::TempDir::Where::Disk);
     if (!openToAll(root)) return "no temporary folder";
     if (chown(root.path().c_str(), unprivileged.uid, unprivileged.gid) != 0)
       return "files cannot be given to user " + std::to_string(unprivileged.uid);
@@ -1004,7 +1004,7 @@ void checkConcurrentSaves(const Save& first, const Save& second, const std::stri
   const std::string texts[2] = {referenceText(first, extension),
                                 referenceText(second, extension)};
   ASSERT_NE(texts[0], texts[1]) << "the two saves write the same text";
-  frametest::TempDir root;
+  frametest::TempDir root(frametest::TempDir::Where::Disk);
   const std::string target = root.file("target" + extension);
   const std::string partner = root.file("partner" + extension);
   frametest::writeFile(target, "the previous text\n");
