@@ -70,6 +70,16 @@ std::string Held::value(int port, const std::string& key) const {
   return file.substr(from, file.find('\n', from) - from);
 }
 
+void editConfigFile(const std::string& path, int port, const KeyEdits& edits) {
+  std::string text = frametest::readFile(path);
+  for (const auto& [key, value] : edits) {
+    bool found = false;
+    text = editConfigKey(text, port, key, value, &found);
+    ASSERT_TRUE(found) << key << " in the section of port " << port;
+  }
+  frametest::writeFile(path, text);
+}
+
 std::map<std::string, boardsim::Value> linesByLevelWhereStopped(const Held& h) {
   constexpr uint64_t kInputBypass = 4, kConstantLevel = 5;
   const std::string select = "_Select_Select";
@@ -278,6 +288,22 @@ const qx::ParameterDef* AppletSuite::row(int id) const {
   for (const qx::ParameterDef& def : applet().parameters())
     if (def.id == id) return &def;
   return nullptr;
+}
+
+void AppletSuite::reachState(void** cell, const std::vector<IdValue>& sets, int port) {
+  for (const IdValue& s : sets)
+    ASSERT_EQ(0, setNumber(cell, s.id, s.value, port)) << row(s.id)->name << " " << s.value;
+}
+
+void AppletSuite::saveEditedState(const std::vector<IdValue>& sets, int port, const std::string& path,
+                                  const KeyEdits& edits) {
+  void** saving = open();
+  ASSERT_NE(nullptr, *saving);
+  ASSERT_NO_FATAL_FAILURE(reachState(saving, sets, port));
+  ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
+  x().Fg_FreeGrabber(saving);
+  *saving = nullptr;
+  ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, edits));
 }
 
 int AppletSuite::setNumber(void** cell, int id, double v, int port) {

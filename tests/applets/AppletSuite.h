@@ -313,6 +313,12 @@ inline const qx::AppletTables& collectedTables(const AppletRecord& record) { ret
 // The section line of a port in a configuration file ("[Port A]").
 std::string sectionOf(int port);
 
+// Key lines of a port's section and the values an edit gives them.
+using KeyEdits = std::vector<std::pair<const char*, const char*>>;
+// Replaces the key lines `edits` of a port's section of the file at `path`;
+// a key that is not there fails the test.
+void editConfigFile(const std::string& path, int port, const KeyEdits& edits);
+
 // What an applet object holds: every value of the configuration file's keys,
 // the last value of every design path, register and host parameter written,
 // and the limits and access of every description node.
@@ -381,6 +387,12 @@ class AppletSuite : public AppletTest, public ::testing::WithParamInterface<cons
   double asStored(int id, double v) const;
   // A parameter's row in the applet's table, or null.
   const qx::ParameterDef* row(int id) const;
+  // Sets `sets` on a port in turn; each must answer 0.
+  void reachState(void** cell, const std::vector<IdValue>& sets, int port);
+  // Saves the state `sets` reach in a fresh object to `path`, the key lines
+  // `edits` of the port's section replaced (editConfigFile).
+  void saveEditedState(const std::vector<IdValue>& sets, int port, const std::string& path,
+                       const KeyEdits& edits);
 };
 
 // The suites, one per area.

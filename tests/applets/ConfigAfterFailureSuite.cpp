@@ -26,19 +26,14 @@ constexpr size_t kSanitizerStride = 7;
 constexpr size_t kSanitizerStride = 1;
 #endif
 
-struct FailSet {
-  int id;
-  double value;
-};
-
 struct FailureCase {
   const char* what;
-  std::vector<FailSet> saving;  // the file's state, set on the last port
-  std::vector<std::pair<const char*, const char*>> edits;  // key lines replaced there
-  std::vector<FailSet> held;    // the loading object's state
+  std::vector<IdValue> saving;  // the file's state, set on the last port
+  KeyEdits edits;  // key lines replaced there
+  std::vector<IdValue> held;    // the loading object's state
 };
 
-const std::vector<FailSet> kLegacySetup = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
+const std::vector<IdValue> kLegacySetup = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
                                            {FG_EXSYNCON, 1}, {FG_EXPOSURE, 3000},
                                            {FG_DIGIO_OUTPUT, 1}};
 
@@ -69,31 +64,14 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
   frametest::TempDir dir;
   const std::string path = dir.file("failing.qcf");
   const int port = lastPort();
-  auto reach = [&](void** cell, const std::vector<FailSet>& sets) {
-    for (const FailSet& s : sets)
-      ASSERT_EQ(0, setNumber(cell, s.id, s.value, port)) << row(s.id)->name << " " << s.value;
-  };
   for (const FailureCase& c : failureCases()) {
     SCOPED_TRACE(c.what);
-    void** saving = open();
-    ASSERT_NE(nullptr, *saving);
-    reach(saving, c.saving);
-    if (HasFatalFailure()) return;
-    ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
-    x().Fg_FreeGrabber(saving);
-    *saving = nullptr;
-    std::string text = frametest::readFile(path);
-    for (const auto& [key, value] : c.edits) {
-      bool found = false;
-      text = editConfigKey(text, port, key, value, &found);
-      ASSERT_TRUE(found) << key;
-    }
-    frametest::writeFile(path, text);
+    ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, path, c.edits));
 
     // What a clean load gives the object.
     void** clean = open();
     ASSERT_NE(nullptr, *clean);
-    reach(clean, c.held);
+    reachState(clean, c.held, port);
     if (HasFatalFailure()) return;
     boardsim::clearLog();
     ASSERT_EQ(0, x().Fg_loadConfig(clean, path.c_str()));
@@ -116,7 +94,7 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
     for (uint64_t n : failing) {
       void** cell = open();
       ASSERT_NE(nullptr, *cell);
-      reach(cell, c.held);
+      reachState(cell, c.held, port);
       if (HasFatalFailure()) return;
       boardsim::clearLog();
       boardsim::failNthCall(n, kInjected);

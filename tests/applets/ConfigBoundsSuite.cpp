@@ -191,7 +191,7 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
   struct Case {
     const char* what;
     const std::vector<BoundSet>* sets;
-    std::vector<std::pair<const char*, const char*>> edits;
+    KeyEdits edits;
     // The file's rate and generator 0's time (its width, or in the legacy
     // interface its delay), and whether sets reach them: they load whole.
     double rate, time;
@@ -220,13 +220,7 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
     ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
     x().Fg_FreeGrabber(saving);
     *saving = nullptr;
-    std::string text = frametest::readFile(path);
-    for (const auto& [key, value] : c.edits) {
-      bool found = false;
-      text = editConfigKey(text, port, key, value, &found);
-      ASSERT_TRUE(found) << key;
-    }
-    frametest::writeFile(path, text);
+    ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, c.edits));
 
     // Into a fresh object, and into one holding the state before the time
     // was set (the rate and the other times).

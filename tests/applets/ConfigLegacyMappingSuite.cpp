@@ -60,7 +60,7 @@ uint64_t ticksOf(double micros) { return static_cast<uint64_t>(std::floor(micros
 struct LegacyEdit {
   std::string what;
   std::vector<IdValue> saving;  // sets of the saving object on the port
-  std::vector<std::pair<const char*, const char*>> edits;  // key lines replaced there
+  KeyEdits edits;  // key lines replaced there
   // Getters after a load into a fresh object and into the object holding the
   // file's state (reached by the saving object's sets).
   std::vector<IdValue> fresh, holding;
@@ -201,33 +201,16 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsAsItsLegacyValuesMap) {
   while (lines < 4 && row(FG_TRIGGERCC_SELECT0 + lines) != nullptr &&
          !mapping.path("CameraControl_Select" + std::to_string(lines) + "_Select_Select").empty())
     ++lines;
-  auto reach = [&](void** cell, const std::vector<IdValue>& sets) {
-    for (const IdValue& s : sets)
-      ASSERT_EQ(0, setNumber(cell, s.id, s.value, port)) << row(s.id)->name << " " << s.value;
-  };
   for (const LegacyEdit& c : legacyEdits()) {
     SCOPED_TRACE(c.what);
-    void** saving = open();
-    ASSERT_NE(nullptr, *saving);
-    reach(saving, c.saving);
-    if (HasFatalFailure()) return;
-    ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
-    x().Fg_FreeGrabber(saving);
-    *saving = nullptr;
-    std::string text = frametest::readFile(path);
-    for (const auto& [key, value] : c.edits) {
-      bool found = false;
-      text = editConfigKey(text, port, key, value, &found);
-      ASSERT_TRUE(found) << key;
-    }
-    frametest::writeFile(path, text);
+    ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, path, c.edits));
 
     for (const bool holdingObject : {false, true}) {
       SCOPED_TRACE(holdingObject ? "into the object holding the file's state" : "into a fresh object");
       boardsim::clearLog();
       void** cell = open();
       ASSERT_NE(nullptr, *cell);
-      if (holdingObject) reach(cell, c.saving);
+      if (holdingObject) reachState(cell, c.saving, port);
       if (HasFatalFailure()) return;
       auto get = [&](int id) {
         int rc = 0;

@@ -66,7 +66,7 @@ struct LinesCase {
   int port;                      // the port whose outputs rest (-1: the last)
   std::vector<LineSet> saving;   // sets of the saving object
   // Key lines replaced in the port's section of the saved file.
-  std::vector<std::pair<const char*, const char*>> edits = {};
+  KeyEdits edits = {};
   bool refused = false;  // the edits refuse the trigger group: the selects stay
   int digitalOutput = -1;  // the file's FG_DIGIO_OUTPUT of `digioPort`, where it drives lines
   int digioPort = -1;
@@ -291,13 +291,7 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtTheLevelThePartsGive) {
     reach(saving, c.saving);
     if (HasFatalFailure()) return;
     ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
-    std::string text = frametest::readFile(path);
-    for (const auto& [key, value] : c.edits) {
-      bool found = false;
-      text = editConfigKey(text, port, key, value, &found);
-      ASSERT_TRUE(found) << key;
-    }
-    frametest::writeFile(path, text);
+    ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, c.edits));
     std::vector<int32_t> fileSelects;
     for (int line = 0; line < lines.outputs(port); ++line) {
       int rc = 0;
