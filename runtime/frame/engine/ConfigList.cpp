@@ -347,6 +347,13 @@ bool PortLoad::applied(size_t i) const {
 // Whether Read rows depend on this row's setter.
 bool PortLoad::consumer(size_t i) const { return i < facts_.count && facts_.rows[i].consumer; }
 
+bool PortLoad::closed(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  if (k.closedBy == 0 || i >= facts_.count) return false;
+  const size_t row = facts_.rows[i].closedByRow;
+  return fieldNumber(field(row), context_, port_) == k.closedAt;
+}
+
 // Whether this row is the last row of its group in this port's section.
 bool PortLoad::endsGroup(size_t i) const {
   if (i >= facts_.count) return false;

@@ -23,10 +23,10 @@
 //      trigger period) are judged in the state the file gives the port, the
 //      file's values stored for a moment; a value that fails is refused as
 //      its setter refuses it.  Then the ApplyFirst keys (the trigger legacy
-//      mode) of every port go through
-//      their setters, port 0 first, before any other key of any port: a
-//      switch may reset values that both ports share (the trigger input's
-//      debounce), which a port loaded before it would otherwise lose.  Where
+//      mode) of every port go through their setters, port 0 first, before
+//      any other key of any port: a switch may reset values that both ports
+//      share (the trigger input's debounce), which a port loaded before it
+//      would otherwise lose.  Where
 //      the port holds the file's value already, its setter would change
 //      nothing; there, when the file changes a value that the interface in
 //      force maps on a change (`appliedOnChange`), the row's `whenHeld` step

@@ -28,13 +28,6 @@ void PortLoad::applyFirst() {
   }
 }
 
-bool PortLoad::closed(size_t i) const {
-  const ConfigKey& k = keys_.rows[i];
-  if (k.closedBy == 0 || i >= facts_.count) return false;
-  const size_t row = facts_.rows[i].closedByRow;
-  return fieldNumber(field(row), context_, port_) == k.closedAt;
-}
-
 // Its mapping would run after the file's values of the rows it maps onto.
 // A value its setter refuses (outside its description, or in the state the
 // file gives the port) changes nothing: it goes back to what the port holds.
@@ -60,10 +53,17 @@ bool PortLoad::unchanged(size_t i) const {
 // time (a trigger rate that the widths a switch left refuse at first, and
 // that a later round takes).
 void PortLoad::judgeAgainstFile() {
-  bool asked = false;
-  for (size_t i = 0; i < keys_.count; ++i)
-    asked = asked || (keys_.rows[i].fitsFile != nullptr && inSection(keys_.rows[i], port_));
-  if (!asked) return;
+  // Only rows the file's interface switch leaves in force are asked.
+  auto asked = [&](size_t i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (k.fitsFile == nullptr || !inSection(k, port_)) return false;
+    if (k.closedBy == 0 || i >= facts_.count) return true;
+    const FileValue& switchValue = values_[facts_.rows[i].closedByRow];
+    return !switchValue.number || switchValue.i != k.closedAt;
+  };
+  bool any = false;
+  for (size_t i = 0; i < keys_.count; ++i) any = any || asked(i);
+  if (!any) return;
   std::vector<FieldSnapshot> held(keys_.count);
   for (size_t i = 0; i < keys_.count; ++i) {
     if (!inSection(keys_.rows[i], port_) || !stores(i)) continue;
@@ -73,7 +73,7 @@ void PortLoad::judgeAgainstFile() {
   refusedByFile_.assign(keys_.count, 0);
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (k.fitsFile == nullptr || !inSection(k, port_) || !acceptable(i)) continue;
+    if (!asked(i) || !acceptable(i)) continue;
     if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
     if (!k.fitsFile(context_, port_, k.id)) refusedByFile_[i] = 1;
   }

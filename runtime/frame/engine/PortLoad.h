@@ -100,10 +100,11 @@ class PortLoad {
   void applyLast();
   void keepSideStates();
 
-  // ---- a switch between two interfaces (InterfaceLoad.cpp)
   // Whether the interface switch applied first leaves this row's interface
   // out of force, so that its setter refuses whatever value it is given.
   bool closed(size_t i) const;
+
+  // ---- a switch between two interfaces (InterfaceLoad.cpp)
   // Whether the file changes a value that the interface the switch holds in
   // force maps on a change.
   bool changesMappedValue(int32_t switchId) const;
