@@ -644,11 +644,12 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
   const double rate = reportedRate(pv);
   const PulseFormGenValues* g = pv.pulseFormGen;
+  const double exposure = static_cast<double>(static_cast<uint32_t>(pv.exposure));
   switch (id) {
     case FG_EXPOSURE:
       for (int k = 0; k < kPulseFormGenerators; ++k) {
-        const double e = static_cast<double>(static_cast<uint32_t>(pv.exposure));
-        if (!pulseFitsPeriod(applet, rate, g[k].downscale, e, otherTime(g[k].delay, kPulseFormDelayMax)))
+        if (!pulseFitsPeriod(applet, rate, g[k].downscale, exposure,
+                             otherTime(g[k].delay, kPulseFormDelayMax)))
           return false;
       }
       return true;

@@ -3,7 +3,6 @@
 // of the interface in force that map their values onto those and are given
 // to their setters only on a change, and what the port must hold of that
 // mapping once its keys are in.  See ConfigList.h.
-#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/PortLoad.h"
 
 namespace qx {
