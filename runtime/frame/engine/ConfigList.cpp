@@ -431,11 +431,16 @@ bool PortLoad::inGroup(size_t i, int32_t group) const {
 void PortLoad::keepSideStates() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const GroupSideState* side = keys_.rows[i].sideState;
-    if (side == nullptr || side->keep == nullptr || !inSection(keys_.rows[i], port_)) continue;
-    try {
-      side->keep(context_, port_);
-    } catch (int) {
-    }
+    if (side != nullptr && inSection(keys_.rows[i], port_)) runSideStep(side->keep);
+  }
+}
+
+// A side-state step, its code swallowed as a setter's during a load.
+void PortLoad::runSideStep(void (*step)(HandlerContext&, int)) {
+  if (step == nullptr) return;
+  try {
+    step(context_, port_);
+  } catch (int) {
   }
 }
 
@@ -467,11 +472,7 @@ void PortLoad::settleGroup(size_t last) {
   }
   for (size_t j = 0; j <= last; ++j) {
     const GroupSideState* side = keys_.rows[j].sideState;
-    if (!inGroup(j, group) || side == nullptr || side->restore == nullptr) continue;
-    try {
-      side->restore(context_, port_);
-    } catch (int) {
-    }
+    if (inGroup(j, group) && side != nullptr) runSideStep(side->restore);
   }
 }
 

@@ -99,6 +99,7 @@ class PortLoad {
   void store(size_t i);
   void applyLast();
   void keepSideStates();
+  void runSideStep(void (*step)(HandlerContext&, int));
 
   // Whether the interface switch applied first leaves this row's interface
   // out of force, so that its setter refuses whatever value it is given.
