@@ -64,68 +64,6 @@ void legacySet(PortValues& pv, T& field, T value, int validation, bool throwOnEr
   });
 }
 
-// Select code of a pulse signal: generator `source` (0 exsync, 1 flash) when
-// switched on, inverted for an active-low pulse; a switched-off signal rests
-// at its inactive level.
-int32_t signalCode(int32_t source, int32_t on, int32_t polarity) {
-  if (on == 1) return polarity == FG_HIGH ? source : source + 6;
-  return polarity == FG_HIGH ? CC_GND : CC_VCC;
-}
-
-int32_t inverseCode(int32_t code) {
-  switch (code) {
-    case 0: return 6;
-    case 6: return 0;
-    case 1: return 7;
-    case 7: return 1;
-    case 4: return 5;
-    case 5: return 4;
-    default: return code;
-  }
-}
-
-int32_t exsyncCode(const PortValues& pv) { return signalCode(0, pv.exsyncOn, pv.exsyncPolarity); }
-int32_t flashCode(const PortValues& pv) { return signalCode(1, pv.flashOn, pv.flashPolarity); }
-
-// Camera-control code of a legacy line choice.
-int32_t ccCode(const PortValues& pv, int32_t legacySelect) {
-  switch (legacySelect) {
-    case CC_EXSYNC: return exsyncCode(pv);
-    case CC_NOT_EXSYNC: return inverseCode(exsyncCode(pv));
-    case CC_STROBEPULSE: return flashCode(pv);
-    case CC_NOT_STROBEPULSE: return inverseCode(flashCode(pv));
-    case CC_GND: return CC_GND;
-    case CC_VCC: return CC_VCC;
-    default: raise(kErrNotSupported);
-  }
-}
-
-// Exsync (or flash) onto its trigger output and onto every camera-control
-// line whose legacy choice names that signal or its inverse.
-void mapExsync(HandlerContext& applet, int port) {
-  PortValues& pv = applet.portValues(port);
-  setTriggerOutSelect(applet, port, 1, ParamValue::ofInt(exsyncCode(pv)), true);
-  const int lines = cameraControlLineCount(applet);
-  for (int line = 0; line < lines; ++line) {
-    const int32_t choice = pv.ccSel[line];
-    if (choice == CC_EXSYNC || choice == CC_NOT_EXSYNC) {
-      setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
-    }
-  }
-}
-
-void mapFlash(HandlerContext& applet, int port) {
-  PortValues& pv = applet.portValues(port);
-  setTriggerOutSelect(applet, port, 0, ParamValue::ofInt(flashCode(pv)), true);
-  const int lines = cameraControlLineCount(applet);
-  for (int line = 0; line < lines; ++line) {
-    const int32_t choice = pv.ccSel[line];
-    if (choice == CC_STROBEPULSE || choice == CC_NOT_STROBEPULSE) {
-      setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
-    }
-  }
-}
-
 // ---- the legacy-mode switch as data
 
 using Setter = void (*)(HandlerContext&, int, ParamValue, bool);
@@ -155,8 +93,9 @@ const ResetStep kCommonResets[] = {
     {setTriggerQueueFillLevelEventOnThreshold, false, 2047},
     {setTriggerQueueFillLevelEventOffThreshold, false, 2},
 };
-// Pulse-form generator widths: generator 0 drives the exposure, the others a
-// short pulse.
+// Pulse-form generator delays and widths: generator 0 drives the exposure,
+// the others a short pulse.
+const double kDelayResets[kPulseFormGenerators] = {0.0, 0.0, 0.0, 0.0};
 const double kWidthResets[kPulseFormGenerators] = {4000.0, 4.0, 4.0, 4.0};
 // Camera-control lines: CC0 the inverted pulse of generator 0, the rest at Vcc.
 const int32_t kCcResets[kCameraControlLines] = {6, 5, 5, 5};
@@ -178,7 +117,7 @@ void resetNewTriggerParameters(HandlerContext& applet, int port) {
   for (int g = 0; g < kPulseFormGenerators; ++g) {
     setTriggerPulseFormGenDownscalePhase(applet, port, g, ParamValue::ofInt(0), false);
     setTriggerPulseFormGenDownscale(applet, port, g, ParamValue::ofInt(1), false);
-    setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(0.0), false);
+    setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(kDelayResets[g]), false);
     setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), false);
   }
   const int lines = cameraControlLineCount(applet);
@@ -192,23 +131,223 @@ void resetNewTriggerParameters(HandlerContext& applet, int port) {
   for (const ResetStep& step : kTailResets) apply(applet, port, step);
 }
 
-// The legacy values after a switch: exsync and flash off and active low,
-// camera-control line 0 on exsync, the others at Vcc.
-constexpr int32_t kExposureReset = 4000;
-const int32_t kCcSelResets[kCameraControlLines] = {CC_EXSYNC, CC_VCC, CC_VCC, CC_VCC};
+// The legacy values after a switch: free run, exsync and flash off and
+// active low, the switch's exposure, camera-control line 0 on exsync, the
+// others at Vcc.
+struct LegacyValues {
+  int32_t triggerMode, exsyncOn, flashOn, exposure;
+  double exsyncDelay;
+  int32_t exsyncPolarity;
+  double strobePulseDelay;
+  int32_t flashPolarity;
+  double prescaler;
+  int32_t ccSel[kCameraControlLines];
+  int32_t digIoOutput;
+};
+constexpr LegacyValues kLegacyResets = {
+    FREE_RUN, 0,      0,    4000, 0.0, FG_LOW, 0.0, FG_LOW, 10.0, {CC_EXSYNC, CC_VCC, CC_VCC, CC_VCC},
+    3};
 
 void resetLegacyValues(PortValues& pv) {
-  pv.triggerMode = FREE_RUN;
-  pv.exsyncOn = 0;
-  pv.flashOn = 0;
-  pv.exposure = kExposureReset;
-  pv.exsyncDelay = 0.0;
-  pv.exsyncPolarity = FG_LOW;
-  pv.strobePulseDelay = 0.0;
-  pv.flashPolarity = FG_LOW;
-  pv.prescaler = 10.0;
-  for (int line = 0; line < kCameraControlLines; ++line) pv.ccSel[line] = kCcSelResets[line];
-  pv.digIoOutput = 3;
+  const LegacyValues& r = kLegacyResets;
+  pv.triggerMode = r.triggerMode;
+  pv.exsyncOn = r.exsyncOn;
+  pv.flashOn = r.flashOn;
+  pv.exposure = r.exposure;
+  pv.exsyncDelay = r.exsyncDelay;
+  pv.exsyncPolarity = r.exsyncPolarity;
+  pv.strobePulseDelay = r.strobePulseDelay;
+  pv.flashPolarity = r.flashPolarity;
+  pv.prescaler = r.prescaler;
+  for (int line = 0; line < kCameraControlLines; ++line) pv.ccSel[line] = r.ccSel[line];
+  pv.digIoOutput = r.digIoOutput;
+}
+
+// The value the switch's reset gives the parameter of a common reset step's
+// setter.
+int32_t switchResetOf(Setter setter) {
+  for (const ResetStep& step : kCommonResets)
+    if (step.setter == setter) return static_cast<int32_t>(step.value);
+  return -1;
+}
+
+// ---- the legacy mapping: what each legacy value gives the new trigger
+// parameters.  The setters write what these give; what a configuration load
+// asks of a port (legacyMappingHeld, below) compares the port's new trigger
+// values with it, or, for a value not set since the switch, with what the
+// switch's reset left (the tables above).
+
+bool sameTicks(double a, double b) { return triggerTicksOfMicros(a) == triggerTicksOfMicros(b); }
+
+// A trigger mode: free run stops the port (Async Stop) and leaves its area
+// trigger mode and queue as they are; each other mode runs the port
+// (Active) in its area trigger mode with the queue off.
+struct TriggerModeMapping {
+  bool known;  // a mode of the table
+  bool runs;   // not free run: the area trigger mode and the queue follow
+  int32_t areaTriggerMode, queueMode, state;
+};
+
+TriggerModeMapping triggerModeMapping(int32_t mode) {
+  switch (mode) {
+    case FREE_RUN: return {true, false, 0, 0, TS_ASYNC_STOP};
+    case GRABBER_CONTROLLED: return {true, true, ATM_GENERATOR, 0, TS_ACTIVE};
+    case ASYNC_TRIGGER: return {true, true, ATM_EXTERNAL, 0, TS_ACTIVE};
+    case ASYNC_SOFTWARE_TRIGGER: return {true, true, ATM_SOFTWARE, 0, TS_ACTIVE};
+    default: return {false, false, 0, 0, 0};
+  }
+}
+
+// No trigger mode was set since the interface switch: the switch leaves Sync
+// Stop in generator mode, which no trigger mode maps to.
+bool triggerModeAsSwitched(const PortValues& pv) {
+  return pv.triggerMode == kLegacyResets.triggerMode &&
+         pv.triggerState == switchResetOf(setTriggerState) &&
+         pv.areaTriggerMode == switchResetOf(setAreaTriggerMode);
+}
+
+// A pulse signal: its pulse-form generator, the trigger output it drives,
+// the camera-control choices that name it and its inverse, and its switch
+// and polarity (in the port's values and in the switch's reset).
+struct Signal {
+  int32_t generator;
+  int output;
+  int32_t choice, inverseChoice;
+  int32_t PortValues::*on;
+  int32_t PortValues::*polarity;
+  int32_t LegacyValues::*resetOn;
+  int32_t LegacyValues::*resetPolarity;
+};
+constexpr Signal kExsync = {0, 1, CC_EXSYNC, CC_NOT_EXSYNC,
+                            &PortValues::exsyncOn, &PortValues::exsyncPolarity,
+                            &LegacyValues::exsyncOn, &LegacyValues::exsyncPolarity};
+constexpr Signal kFlash = {1, 0, CC_STROBEPULSE, CC_NOT_STROBEPULSE,
+                           &PortValues::flashOn, &PortValues::flashPolarity,
+                           &LegacyValues::flashOn, &LegacyValues::flashPolarity};
+
+bool namesSignal(const Signal& s, int32_t choice) { return choice == s.choice || choice == s.inverseChoice; }
+
+// Select code of a pulse signal: its generator when switched on, inverted
+// for an active-low pulse; a switched-off signal rests at its inactive level.
+int32_t signalCode(const PortValues& pv, const Signal& s) {
+  if (pv.*s.on == 1) return pv.*s.polarity == FG_HIGH ? s.generator : s.generator + 6;
+  return pv.*s.polarity == FG_HIGH ? CC_GND : CC_VCC;
+}
+
+int32_t inverseCode(int32_t code) {
+  switch (code) {
+    case 0: return 6;
+    case 6: return 0;
+    case 1: return 7;
+    case 7: return 1;
+    case 4: return 5;
+    case 5: return 4;
+    default: return code;
+  }
+}
+
+// Camera-control code of a legacy line choice.
+int32_t ccCode(const PortValues& pv, int32_t legacySelect) {
+  for (const Signal* s : {&kExsync, &kFlash}) {
+    if (legacySelect == s->choice) return signalCode(pv, *s);
+    if (legacySelect == s->inverseChoice) return inverseCode(signalCode(pv, *s));
+  }
+  if (legacySelect == CC_GND || legacySelect == CC_VCC) return legacySelect;
+  raise(kErrNotSupported);
+}
+
+// Neither the signal's switch and polarity nor the trigger mode (which maps
+// them again) were set since the interface switch.
+bool signalAsSwitched(const PortValues& pv, const Signal& s) {
+  return pv.*s.on == kLegacyResets.*s.resetOn && pv.*s.polarity == kLegacyResets.*s.resetPolarity &&
+         triggerModeAsSwitched(pv);
+}
+
+// A signal onto its trigger output and onto every camera-control line whose
+// legacy choice names it or its inverse.
+void mapSignal(HandlerContext& applet, int port, const Signal& s) {
+  PortValues& pv = applet.portValues(port);
+  setTriggerOutSelect(applet, port, s.output, ParamValue::ofInt(signalCode(pv, s)), true);
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line) {
+    const int32_t choice = pv.ccSel[line];
+    if (namesSignal(s, choice))
+      setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, choice)), true);
+  }
+}
+
+// A legacy time: the pulse-form generators whose widths (the exposure) or
+// delays (the exsync and strobe delays) it is.
+struct LegacyTime {
+  int firstGenerator, generators;
+  bool width;
+};
+constexpr LegacyTime kExposureTime = {0, kPulseFormGenerators, true};
+constexpr LegacyTime kExsyncDelayTime = {0, 1, false};
+constexpr LegacyTime kStrobePulseDelayTime = {1, 1, false};
+
+double exposureMicros(const PortValues& pv) {
+  return static_cast<double>(static_cast<uint32_t>(pv.exposure));
+}
+
+void mapTime(HandlerContext& applet, int port, const LegacyTime& t, double micros) {
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
+    if (t.width) {
+      setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(micros), true);
+    } else {
+      setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(micros), true);
+    }
+  }
+}
+
+double mappedTime(const PortValues& pv, const LegacyTime& t, int g) {
+  return t.width ? pv.pulseFormGen[g].width : pv.pulseFormGen[g].delay;
+}
+
+// Every time the legacy time maps onto holds it, in whole ticks, or still
+// what the switch left beside the switch's value of the legacy time.
+bool timeHeld(const PortValues& pv, const LegacyTime& t, double micros, double reset) {
+  bool mapped = true, asSwitched = micros == reset;
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
+    mapped = mapped && sameTicks(mappedTime(pv, t, g), micros);
+    asSwitched = asSwitched &&
+                 sameTicks(mappedTime(pv, t, g), t.width ? kWidthResets[g] : kDelayResets[g]);
+  }
+  return mapped || asSwitched;
+}
+
+// A camera-control line carries the code of its legacy choice, or still the
+// switch's select where neither the choice nor the signal it names was set
+// since.
+bool ccLineHeld(const PortValues& pv, int line) {
+  const int32_t choice = pv.ccSel[line];
+  if (!ccSelTable.contains(choice)) return true;  // refused by its setter
+  if (pv.triggerCcSelect[line] == ccCode(pv, choice)) return true;
+  const bool signalSwitched = namesSignal(kExsync, choice) ? signalAsSwitched(pv, kExsync)
+                              : namesSignal(kFlash, choice) ? signalAsSwitched(pv, kFlash)
+                                                            : true;
+  return choice == kLegacyResets.ccSel[line] && pv.triggerCcSelect[line] == kCcResets[line] &&
+         signalSwitched;
+}
+
+// A signal's output, or still the switch's select beside a signal not set
+// since, and the lines whose choice names it.
+bool signalHeld(const HandlerContext& applet, const PortValues& pv, const Signal& s) {
+  const int32_t select = pv.triggerOutSelect[s.output];
+  if (select != signalCode(pv, s) && !(signalAsSwitched(pv, s) && select == kOutputResets[s.output]))
+    return false;
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line)
+    if (namesSignal(s, pv.ccSel[line]) && !ccLineHeld(pv, line)) return false;
+  return true;
+}
+
+bool triggerModeHeld(const PortValues& pv) {
+  const TriggerModeMapping m = triggerModeMapping(pv.triggerMode);
+  if (!m.known) return true;  // no mode of the table: its setter refuses it
+  if (!m.runs) return pv.triggerState == m.state || triggerModeAsSwitched(pv);
+  return pv.areaTriggerMode == m.areaTriggerMode && pv.triggerQueueMode == m.queueMode &&
+         pv.triggerState == m.state;
 }
 
 // Access of the description nodes for each interface, in the order set.
@@ -354,7 +493,7 @@ void driveNewTriggerParameters(HandlerContext& applet, int port, bool open) {
   applet.portValues(port).legacyMappingActive = open;
 }
 
-void reenterLegacyInterface(HandlerContext& applet, int port) {
+void switchLegacyInterfaceAgain(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.triggerLegacyMode != 1) return;
   try {
@@ -373,21 +512,13 @@ void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool thr
   PortValues& pv = applet.portValues(port);
   const int32_t t = value.i;
   legacySet(pv, pv.triggerMode, t, checkEnum(triggerModeTable, t), throwOnError, [&] {
-    int32_t mode = 0;
-    switch (t) {
-      case FREE_RUN: mode = 0; break;
-      case GRABBER_CONTROLLED: mode = ATM_GENERATOR; break;
-      case ASYNC_TRIGGER: mode = ATM_EXTERNAL; break;
-      case ASYNC_SOFTWARE_TRIGGER: mode = ATM_SOFTWARE; break;
-      default: raise(kErrRange);
+    const TriggerModeMapping m = triggerModeMapping(t);
+    if (!m.known) raise(kErrRange);
+    if (m.runs) {
+      setAreaTriggerMode(applet, port, ParamValue::ofInt(m.areaTriggerMode), true);
+      setTriggerQueueMode(applet, port, ParamValue::ofInt(m.queueMode), true);
     }
-    if (t == FREE_RUN) {
-      setTriggerState(applet, port, ParamValue::ofInt(TS_ASYNC_STOP), true);
-    } else {
-      setAreaTriggerMode(applet, port, ParamValue::ofInt(mode), true);
-      setTriggerQueueMode(applet, port, ParamValue::ofInt(0), true);
-      setTriggerState(applet, port, ParamValue::ofInt(TS_ACTIVE), true);
-    }
+    setTriggerState(applet, port, ParamValue::ofInt(m.state), true);
     setExsyncOn(applet, port, ParamValue::ofInt(pv.exsyncOn), true);
     setFlashOn(applet, port, ParamValue::ofInt(pv.flashOn), true);
     // The generator's pacing depends on the trigger mode (grabber control
@@ -407,28 +538,28 @@ void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwO
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   legacySet(pv, pv.exsyncOn, v, checkEnum(onOffTable, v), throwOnError,
-            [&] { mapExsync(applet, port); });
+            [&] { mapSignal(applet, port, kExsync); });
 }
 
 void setExsyncPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   legacySet(pv, pv.exsyncPolarity, v, checkEnum(lowHighTable, v), throwOnError,
-            [&] { mapExsync(applet, port); });
+            [&] { mapSignal(applet, port, kExsync); });
 }
 
 void setFlashOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   legacySet(pv, pv.flashOn, v, checkEnum(onOffTable, v), throwOnError,
-            [&] { mapFlash(applet, port); });
+            [&] { mapSignal(applet, port, kFlash); });
 }
 
 void setFlashPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
   legacySet(pv, pv.flashPolarity, v, checkEnum(lowHighTable, v), throwOnError,
-            [&] { mapFlash(applet, port); });
+            [&] { mapSignal(applet, port, kFlash); });
 }
 
 void getExsyncOn(HandlerContext& applet, int port, void* out) {
@@ -451,26 +582,22 @@ void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwO
   const uint32_t e = asUnsigned(value);
   int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
   if (validation == kOk) validation = checkStep(int64_t{e}, kExposureStep);
-  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, [&] {
-    for (int g = 0; g < kPulseFormGenerators; ++g)
-      setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(e), true);
-  });
+  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError,
+            [&] { mapTime(applet, port, kExposureTime, e); });
 }
 
 void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, [&] {
-    setTriggerPulseFormGenDelay(applet, port, 0, ParamValue::ofDouble(d), true);
-  });
+  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+            [&] { mapTime(applet, port, kExsyncDelayTime, d); });
 }
 
 void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, [&] {
-    setTriggerPulseFormGenDelay(applet, port, 1, ParamValue::ofDouble(d), true);
-  });
+  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+            [&] { mapTime(applet, port, kStrobePulseDelayTime, d); });
 }
 
 void setPrescaler(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
@@ -543,81 +670,29 @@ void getDigIoOutput(HandlerContext& applet, int port, void* out) {
 
 namespace {
 
-bool sameTicks(double a, double b) { return triggerTicksOfMicros(a) == triggerTicksOfMicros(b); }
-
-// No trigger mode was set since the interface switch: the switch leaves Sync
-// Stop in generator mode, which no trigger mode maps to.
-bool triggerModeAsSwitched(const PortValues& pv) {
-  return pv.triggerMode == FREE_RUN && pv.triggerState == TS_SYNC_STOP &&
-         pv.areaTriggerMode == ATM_GENERATOR;
-}
-
-bool exsyncAsSwitched(const PortValues& pv) {
-  return pv.exsyncOn == 0 && pv.exsyncPolarity == FG_LOW && triggerModeAsSwitched(pv);
-}
-bool flashAsSwitched(const PortValues& pv) {
-  return pv.flashOn == 0 && pv.flashPolarity == FG_LOW && triggerModeAsSwitched(pv);
-}
-
-bool namesExsync(int32_t choice) { return choice == CC_EXSYNC || choice == CC_NOT_EXSYNC; }
-bool namesFlash(int32_t choice) { return choice == CC_STROBEPULSE || choice == CC_NOT_STROBEPULSE; }
-
-bool triggerModeHeld(const PortValues& pv) {
-  int32_t mode = 0;
-  switch (pv.triggerMode) {
-    case FREE_RUN: return pv.triggerState == TS_ASYNC_STOP || triggerModeAsSwitched(pv);
-    case GRABBER_CONTROLLED: mode = ATM_GENERATOR; break;
-    case ASYNC_TRIGGER: mode = ATM_EXTERNAL; break;
-    case ASYNC_SOFTWARE_TRIGGER: mode = ATM_SOFTWARE; break;
-    default: return true;  // no mode of the table: its setter refuses it
-  }
-  return pv.areaTriggerMode == mode && pv.triggerQueueMode == 0 && pv.triggerState == TS_ACTIVE;
-}
-
-// A camera-control line carries the code of its legacy choice, or still the
-// switch's select where neither the choice nor the signal it names was set
-// since.
-bool ccLineHeld(const PortValues& pv, int line) {
-  const int32_t choice = pv.ccSel[line];
-  if (!ccSelTable.contains(choice)) return true;  // refused by its setter
-  if (pv.triggerCcSelect[line] == ccCode(pv, choice)) return true;
-  const bool signalAsSwitched = namesExsync(choice)  ? exsyncAsSwitched(pv)
-                                : namesFlash(choice) ? flashAsSwitched(pv)
-                                                     : true;
-  return choice == kCcSelResets[line] && pv.triggerCcSelect[line] == kCcResets[line] &&
-         signalAsSwitched;
-}
-
-// Exsync (output 1) or flash (output 0) and the lines whose choice names it.
-bool signalHeld(const HandlerContext& applet, const PortValues& pv, bool exsync) {
-  const int out = exsync ? 1 : 0;
-  const int32_t code = exsync ? exsyncCode(pv) : flashCode(pv);
-  const bool asSwitched = exsync ? exsyncAsSwitched(pv) : flashAsSwitched(pv);
-  const int32_t select = pv.triggerOutSelect[out];
-  if (select != code && !(asSwitched && select == kOutputResets[out])) return false;
-  const int lines = cameraControlLineCount(applet);
-  for (int line = 0; line < lines; ++line) {
-    const int32_t choice = pv.ccSel[line];
-    if ((exsync ? namesExsync(choice) : namesFlash(choice)) && !ccLineHeld(pv, line)) return false;
-  }
-  return true;
-}
-
-// Every width at the exposure, or still the switch's widths beside its exposure.
-bool exposureHeld(const PortValues& pv) {
-  const double e = static_cast<double>(static_cast<uint32_t>(pv.exposure));
-  bool mapped = true, asSwitched = pv.exposure == kExposureReset;
-  for (int g = 0; g < kPulseFormGenerators; ++g) {
-    mapped = mapped && sameTicks(pv.pulseFormGen[g].width, e);
-    asSwitched = asSwitched && sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]);
-  }
-  return mapped || asSwitched;
-}
-
 // A time of the file that a set of a legacy value meets in the design: the
 // file's value where its own setter takes it, else none in the way.
 double otherTime(double micros, double max) {
   return checkRange(micros, 0.0, max) == kOk ? micros : 0.0;
+}
+
+// The legacy time of a row and the port's value of it (null: none).
+const LegacyTime* legacyTimeOf(const PortValues& pv, int32_t id, double* micros, double* reset) {
+  switch (id) {
+    case FG_EXPOSURE:
+      *micros = exposureMicros(pv);
+      *reset = kLegacyResets.exposure;
+      return &kExposureTime;
+    case FG_EXSYNCDELAY:
+      *micros = pv.exsyncDelay;
+      *reset = kLegacyResets.exsyncDelay;
+      return &kExsyncDelayTime;
+    case FG_STROBEPULSEDELAY:
+      *micros = pv.strobePulseDelay;
+      *reset = kLegacyResets.strobePulseDelay;
+      return &kStrobePulseDelayTime;
+    default: return nullptr;
+  }
 }
 
 }  // namespace
@@ -626,15 +701,15 @@ bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   if (id >= FG_CCSEL0 && id < FG_CCSEL0 + cameraControlLineCount(applet))
     return ccLineHeld(pv, id - FG_CCSEL0);
+  double micros = 0.0, reset = 0.0;
+  if (const LegacyTime* t = legacyTimeOf(pv, id, &micros, &reset))
+    return timeHeld(pv, *t, micros, reset);
   switch (id) {
     case FG_TRIGGERMODE: return triggerModeHeld(pv);
     case FG_EXSYNCON:
-    case FG_EXSYNCPOLARITY: return signalHeld(applet, pv, true);
+    case FG_EXSYNCPOLARITY: return signalHeld(applet, pv, kExsync);
     case FG_FLASHON:
-    case FG_FLASH_POLARITY: return signalHeld(applet, pv, false);
-    case FG_EXPOSURE: return exposureHeld(pv);
-    case FG_EXSYNCDELAY: return sameTicks(pv.pulseFormGen[0].delay, pv.exsyncDelay);
-    case FG_STROBEPULSEDELAY: return sameTicks(pv.pulseFormGen[1].delay, pv.strobePulseDelay);
+    case FG_FLASH_POLARITY: return signalHeld(applet, pv, kFlash);
     default: return true;  // the prescaler maps onto nothing
   }
 }
@@ -642,25 +717,17 @@ bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
+  double micros = 0.0, reset = 0.0;
+  const LegacyTime* t = legacyTimeOf(pv, id, &micros, &reset);
+  if (t == nullptr) return true;
   const double rate = reportedRate(pv);
-  const PulseFormGenValues* g = pv.pulseFormGen;
-  const double exposure = static_cast<double>(static_cast<uint32_t>(pv.exposure));
-  switch (id) {
-    case FG_EXPOSURE:
-      for (int k = 0; k < kPulseFormGenerators; ++k) {
-        if (!pulseFitsPeriod(applet, rate, g[k].downscale, exposure,
-                             otherTime(g[k].delay, kPulseFormDelayMax)))
-          return false;
-      }
-      return true;
-    case FG_EXSYNCDELAY:
-      return pulseFitsPeriod(applet, rate, g[0].downscale, otherTime(g[0].width, kPulseFormWidthMax),
-                             pv.exsyncDelay);
-    case FG_STROBEPULSEDELAY:
-      return pulseFitsPeriod(applet, rate, g[1].downscale, otherTime(g[1].width, kPulseFormWidthMax),
-                             pv.strobePulseDelay);
-    default: return true;
+  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g) {
+    const PulseFormGenValues& gen = pv.pulseFormGen[g];
+    const double width = t->width ? micros : otherTime(gen.width, kPulseFormWidthMax);
+    const double delay = t->width ? otherTime(gen.delay, kPulseFormDelayMax) : micros;
+    if (!pulseFitsPeriod(applet, rate, gen.downscale, width, delay)) return false;
   }
+  return true;
 }
 
 }  // namespace qx

@@ -234,15 +234,18 @@ void getSoftwareTriggerQueueFillLevel(HandlerContext& applet, int port, void* ou
 void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerLegacyMode(HandlerContext& applet, int port, void* out);
 // Opens (or closes again) the new trigger setters of a port in the legacy
-// interface, as a legacy setter does while it maps its value onto them: a
-// configuration load gives them the values of the state the mapping left.
+// interface, as a legacy setter does while it maps its value onto them (the
+// port's legacy mapping mark): a configuration load gives them the values
+// of the state the mapping left.  While open, a trigger-output select
+// leaves a line the digital output holds at its level, as the mapping does.
 void driveNewTriggerParameters(HandlerContext& applet, int port, bool open);
-// Brings a port that is in the legacy interface to what switching into it
-// leaves (both groups at their reset values), as a fresh port that a
-// configuration load switches finds it: the file's values of that interface
-// then give the same state whatever the port held before.  A port in the new
-// interface is left as it is; a load sets each of its values whole.
-void reenterLegacyInterface(HandlerContext& applet, int port);
+// The switch-again step of the legacy mode's configuration row: brings a
+// port that is in the legacy interface to what switching into it leaves
+// (both groups at their reset values), as a fresh port that a configuration
+// load switches finds it: the file's values of that interface then give the
+// same state whatever the port held before.  A port in the new interface is
+// left as it is; a load sets each of its values whole.
+void switchLegacyInterfaceAgain(HandlerContext& applet, int port);
 // What a configuration load asks of a port's legacy values (see ConfigList.h):
 // whether the new trigger values hold what the legacy value `id` maps onto
 // (or, for a value not set since the interface switch, what the switch left),

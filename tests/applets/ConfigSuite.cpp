@@ -190,6 +190,44 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
   AppletTables t = tables;
   t.configKeys = tableOf(keys);
   EXPECT_NE(std::string::npos, resolveAppletTables(t).faults.find(std::to_string(keys.front().id)));
+
+  // A load flag on a row it does not suit is a fault, named with the row.
+  struct Misused {
+    const char* what;
+    ConfigKey (*misuse)(ConfigKey);
+  };
+  const Misused misused[] = {
+      {"a switch-again step on a row that is not applied first",
+       [](ConfigKey k) { return switchedAgainWhenHeld(k, [](HandlerContext&, int) {}); }},
+      {"driven while closed, but closed by no switch",
+       [](ConfigKey k) { return drivenWhileClosed(k, [](HandlerContext&, int, bool) {}); }},
+      {"mapped where not held, but applied on every load",
+       [](ConfigKey k) { return mappedWhereNotHeld(k, [](HandlerContext&, int, int32_t) { return true; }); }},
+      {"checked against the file, but given to no setter of its own",
+       [](ConfigKey k) {
+         k.load = ConfigLoad::Read;
+         return checkedAgainstFile(k, [](HandlerContext&, int, int32_t) { return true; });
+       }},
+      {"keeps a group's side state, but is in no group",
+       [](ConfigKey k) {
+         static const GroupSideState kNothing{};
+         return keepingSideState(k, &kNothing);
+       }},
+      {"applied last, but in a group, which would never go back",
+       [](ConfigKey k) { return takenWith(alwaysAppliedLast(k), k.id); }},
+  };
+  const std::vector<ConfigKey> rows(tables.configKeys.begin(), tables.configKeys.end());
+  for (const Misused& m : misused) {
+    SCOPED_TRACE(m.what);
+    keys = rows;
+    keys.front() = m.misuse(keys.front());
+    t = tables;
+    t.configKeys = tableOf(keys);
+    const std::string faults = resolveAppletTables(t).faults;
+    EXPECT_NE(std::string::npos,
+              faults.find("parameter " + std::to_string(keys.front().id) + ": " + m.what))
+        << faults;
+  }
 }
 
 // The legacy trigger interface runs the generator at the shortest minimum

@@ -263,29 +263,87 @@ TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
 
 }  // namespace
 
-// Load of one port from values read before.  See ConfigList.h for the order
-// of the steps.
+// The steps of a load, in the order ConfigList.h numbers them.  Step 1 runs
+// for every port before step 2 runs for any: a switch may reset values that
+// both ports share (the trigger input's debounce), which a port loaded
+// before it would otherwise lose.  Steps 2 to 10 run for port 0 completely,
+// then for port 1.
+void PortLoad::run(std::vector<PortLoad>& ports) {
+  for (PortLoad& p : ports) {
+    p.judgeAgainstFile();         // 1a
+    p.applyFirst();               // 1b
+  }
+  for (PortLoad& p : ports) {
+    p.keepHeldValues();           // 2
+    p.readPass();                 // 3
+    p.applyPass();                // 4, 5
+    p.putBackAfterSwitchAgain();  // 6
+    p.mapWhereNotHeld();          // 7
+    p.applyLast();                // 8
+    p.finish();                   // 9
+    p.followUnlocks();            // 10
+  }
+}
+
 PortLoad::PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values)
     : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
       facts_(factsOf(applet)), values_(values), before_(keys_.count), state_(keys_.count, 0) {}
 
-void PortLoad::run() {
-  // Values now held, to put back what the hardware does not take (also
-  // those of the grouped rows whose setters only act on a change).
+// Step 1a: rows whose setters check their values against values the file
+// sets before them (`fitsFile`: a trigger rate that the widths a switch left
+// refuse at first, and that a later round takes), asked before anything of
+// the port changes, with the file's values stored for a moment as the read
+// pass stores them.  Only rows the file's interface switch leaves in force
+// are asked.
+void PortLoad::judgeAgainstFile() {
+  auto asked = [&](size_t i) {
+    const ConfigKey& k = keys_.rows[i];
+    return k.fitsFile != nullptr && inSection(k, port_) && inForceInFile(i);
+  };
+  bool any = false;
+  for (size_t i = 0; i < keys_.count; ++i) any = any || asked(i);
+  if (!any) return;
+  std::vector<FieldSnapshot> held(keys_.count);
+  for (size_t i = 0; i < keys_.count; ++i) {
+    if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i)) continue;
+    held[i] = takeSnapshot(field(i), context_, port_);
+    if (acceptable(i)) storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
+  }
+  refusedByFile_.assign(keys_.count, 0);
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (!asked(i) || !acceptable(i)) continue;
+    if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
+    if (!k.fitsFile(context_, port_, k.id)) refusedByFile_[i] = 1;
+  }
+  for (size_t i = 0; i < keys_.count; ++i)
+    if (inSection(keys_.rows[i], port_) && storedByReadPass(i))
+      restoreSnapshot(field(i), held[i], context_, port_);
+}
+
+// Step 2: the values now held, to put back what the hardware does not take
+// (also those of the grouped rows whose setters only act on a change), and
+// what the groups' setters leave beside their values.
+void PortLoad::keepHeldValues() {
   for (size_t i = 0; i < keys_.count; ++i) {
     if (keptForPutBack(i)) before_[i] = takeSnapshot(field(i), context_, port_);
   }
-  keepSideStates();
-
-  // Read pass.
   for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (!inSection(k, port_) || !stores(i) || !acceptable(i)) continue;
-    storeValue(k, field(i), values_[i], context_, port_);
-    state_[i] |= kPending;
+    const GroupSideState* side = keys_.rows[i].sideState;
+    if (side != nullptr && inSection(keys_.rows[i], port_)) runSideStep(side->keep);
   }
+}
 
-  // Apply pass, then the refused keys again while that takes more of them.
+// Step 3: every Read and ReadApply value the load may take goes into the
+// value block without a setter, so that the setters of step 4 see the
+// file's values of all other parameters.
+void PortLoad::readPass() {
+  for (size_t i = 0; i < keys_.count; ++i) storeFileValue(i);
+}
+
+// Steps 4 and 5: every applied row in table order, then the rows refused
+// (with their groups, or alone) again while a round takes more of them.
+void PortLoad::applyPass() {
   std::vector<uint8_t> round(keys_.count, 1);
   applyRound(round);
   for (size_t refused = refusedRows(round); refused > 0;) {
@@ -295,22 +353,33 @@ void PortLoad::run() {
     if (now >= refused) break;
     refused = now;
   }
-  restoreRefusedAfterStep();
-  mapWhereNotHeld();
-  applyLast();
+}
 
+// Step 8: the rows applied last.  A value the setter refuses goes back, and
+// the setter runs with it: what the row writes (the digital output's levels)
+// is in force after every load, the value put back's as the file's.
+void PortLoad::applyLast() {
+  for (size_t i = 0; i < keys_.count; ++i) {
+    if (!keys_.rows[i].alwaysLast || !applied(i)) continue;
+    apply(i);
+    if (stillRefused(i) && field(i).present()) putBack(i, true);
+  }
+}
+
+// Step 9: the closing steps.  The values a closing step uses stay as the
+// file gave them even when the step fails (a missing reference image): they
+// are what the user asked for, and the next apply takes them.
+void PortLoad::finish() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (k.load == ConfigLoad::Finish) {
-      // The values a closing step uses stay as the file gave them even when
-      // the step fails (a missing reference image): they are what the user
-      // asked for, and the next apply takes them.
-      callSetter(i, ParamValue::ofInt(k.finishValue), false);
-      settleConsumed(k.id, true);
-    }
+    if (k.load != ConfigLoad::Finish) continue;
+    callSetter(i, ParamValue::ofInt(k.finishValue), false);
+    settleReadRows(i, true);
   }
+}
 
-  // Accesses that follow a loaded value.
+// Step 10: accesses that follow a loaded value.
+void PortLoad::followUnlocks() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!inSection(k, port_) || k.unlocks == 0) continue;
@@ -324,21 +393,23 @@ const FieldRef& PortLoad::field(size_t i) const { return fieldOf(parameterOf(app
 // Rows whose values are kept to put back what is refused (also the grouped
 // rows whose setters only act on a change).
 bool PortLoad::keptForPutBack(size_t i) const {
-  return inSection(keys_.rows[i], port_) && (stores(i) || keys_.rows[i].takenWith != 0);
+  return inSection(keys_.rows[i], port_) && (storedByReadPass(i) || keys_.rows[i].takenWith != 0);
 }
 
 // What a refused row goes back to: its value before the load.  Where an
-// ApplyFirst row's step brought the port to a switch's state first, that is
-// the value before the step, not the one the step left.
-const FieldSnapshot& PortLoad::putBack(size_t i) const {
-  return heldBeforeStep_.empty() ? before_[i] : heldBeforeStep_[i];
+// ApplyFirst row's switch-again step brought the port to a switch's state
+// first, that is the value before the step, not the one the step left.
+const FieldSnapshot& PortLoad::heldBefore(size_t i) const {
+  return beforeSwitchAgain_.empty() ? before_[i] : beforeSwitchAgain_[i];
 }
 
-bool PortLoad::stores(size_t i) const {
+bool PortLoad::storedByReadPass(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
   return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) && field(i).present();
 }
 
+// Rows of the section given to their setters in steps 4 and 5 (ApplyFirst
+// rows run in step 1).
 bool PortLoad::applied(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
   return inSection(k, port_) && (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
@@ -347,11 +418,12 @@ bool PortLoad::applied(size_t i) const {
 // Whether Read rows depend on this row's setter.
 bool PortLoad::consumer(size_t i) const { return i < facts_.count && facts_.rows[i].consumer; }
 
-bool PortLoad::closed(size_t i) const {
-  const ConfigKey& k = keys_.rows[i];
-  if (k.closedBy == 0 || i >= facts_.count) return false;
-  const size_t row = facts_.rows[i].closedByRow;
-  return fieldNumber(field(row), context_, port_) == k.closedAt;
+// Whether row `r` is a Read row of this section whose value the setter of
+// row `consumerRow` takes into effect.
+bool PortLoad::readFor(size_t r, size_t consumerRow) const {
+  const ConfigKey& k = keys_.rows[r];
+  return k.load == ConfigLoad::Read && k.appliedBy == keys_.rows[consumerRow].id &&
+         inSection(k, port_);
 }
 
 // Whether this row is the last row of its group in this port's section.
@@ -402,37 +474,42 @@ bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict) {
   }
 }
 
-// Read rows used by the setter of `consumerId` are settled: kept when it
-// took them, put back otherwise.
-void PortLoad::settleConsumed(int32_t consumerId, bool taken) {
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (!(state_[i] & kPending) || k.load != ConfigLoad::Read || k.appliedBy != consumerId) continue;
-    if (!taken) restoreSnapshot(field(i), putBack(i), context_, port_);
-    state_[i] &= static_cast<uint8_t>(~kPending);
-  }
+// Stores the file's value of a row as the read pass does, where the load
+// may take it.
+void PortLoad::storeFileValue(size_t i) {
+  if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i) || !acceptable(i)) return;
+  storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
+  state_[i] |= kPending;
 }
 
-// The Read rows of `consumerId`'s setter that the file changed go back.
-void PortLoad::restoreConsumed(int32_t consumerId) {
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (k.load == ConfigLoad::Read && k.appliedBy == consumerId && inSection(k, port_) && stores(i))
-      restoreSnapshot(field(i), putBack(i), context_, port_);
-  }
+// The one put-back of a load.  The field of a row the read pass stores goes
+// back at once, and so do the values read for its setter; a row whose
+// setter acts on the change (the trigger mode and state) is put back by its
+// setter alone, which makes the change back from the value it took.
+void PortLoad::putBack(size_t i, bool replay) {
+  if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
+  if (consumer(i)) putBackReadRows(i);
+  if (replay && field(i).present()) callSetter(i, snapshotParam(heldBefore(i)), false);
+}
+
+// The Read rows of a consumer's setter go back.
+void PortLoad::putBackReadRows(size_t consumerRow) {
+  for (size_t r = 0; r < keys_.count; ++r)
+    if (readFor(r, consumerRow) && storedByReadPass(r))
+      restoreSnapshot(field(r), heldBefore(r), context_, port_);
+}
+
+// Once a consumer's setter ran: the values read for it stay where it took
+// them and go back otherwise; either way they are settled.
+void PortLoad::settleReadRows(size_t consumerRow, bool taken) {
+  if (!consumer(consumerRow)) return;
+  if (!taken) putBackReadRows(consumerRow);
+  for (size_t r = 0; r < keys_.count; ++r)
+    if (readFor(r, consumerRow)) state_[r] &= static_cast<uint8_t>(~kPending);
 }
 
 bool PortLoad::inGroup(size_t i, int32_t group) const {
   return keys_.rows[i].takenWith == group && applied(i);
-}
-
-// What the groups' setters leave beside their values, noted as the port's
-// load begins.
-void PortLoad::keepSideStates() {
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const GroupSideState* side = keys_.rows[i].sideState;
-    if (side != nullptr && inSection(keys_.rows[i], port_)) runSideStep(side->keep);
-  }
 }
 
 // A side-state step, its code swallowed as a setter's during a load.
@@ -448,28 +525,19 @@ void PortLoad::runSideStep(void (*step)(HandlerContext&, int)) {
 // of them are put back, then their setters run again with the values put
 // back, last row first (undoing the group's setters in the reverse order of
 // their runs), so that the design and the limits hold what those values
-// give.  The values read for a grouped row's setter go back with it.  The
-// stored values go back first, so each setter checks and computes with
-// earlier values only; a row whose setter acts on a change (the trigger
-// mode and state) is put back by its setter, which makes the change back
-// from the value it took.  A row given to its setter only on a change maps
-// its value onto rows of its group: putting those back undoes the mapping,
-// and its own setter does not run again (mapping the value put back would
-// be no undo).  What the group's setters leave beside its values goes back
-// last (`sideState`).
+// give.  The values go back first, so each setter checks and computes with
+// earlier values only.  A row given to its setter only on a change maps its
+// value onto rows of its group: putting those back undoes the mapping, and
+// its own setter does not run again (mapping the value put back would be no
+// undo).  What the group's setters leave beside its values goes back last
+// (`sideState`).
 void PortLoad::settleGroup(size_t last) {
   const int32_t group = keys_.rows[last].takenWith;
   if (!groupRefused(group)) return;
-  for (size_t j = 0; j <= last; ++j) {
-    if (!inGroup(j, group)) continue;
-    if (stores(j)) restoreSnapshot(field(j), putBack(j), context_, port_);
-    // The values read for this row's setter go back with it.
-    if (consumer(j)) restoreConsumed(keys_.rows[j].id);
-  }
-  for (size_t j = last + 1; j-- > 0;) {
-    if (!inGroup(j, group) || !field(j).present() || keys_.rows[j].onChangeOnly) continue;
-    callSetter(j, snapshotParam(putBack(j)), false);
-  }
+  for (size_t j = 0; j <= last; ++j)
+    if (inGroup(j, group)) putBack(j, false);
+  for (size_t j = last + 1; j-- > 0;)
+    if (inGroup(j, group) && !keys_.rows[j].onChangeOnly) putBack(j, true);
   for (size_t j = 0; j <= last; ++j) {
     const GroupSideState* side = keys_.rows[j].sideState;
     if (inGroup(j, group) && side != nullptr) runSideStep(side->restore);
@@ -488,54 +556,53 @@ void PortLoad::refuse(size_t i, bool alone) {
   const int32_t group = keys_.rows[i].takenWith;
   state_[i] |= kRefused;
   if (alone) {
-    state_[i] |= kAlone;
+    state_[i] |= kRefusedAlone;
   } else if (group != 0) {
     refusedGroups_.push_back(group);
   }
 }
 
-// Apply step of one key.  Once a row of a group is refused, the group goes
-// back whole: its later rows are not applied.  A refusal of a row of the
-// interface not in force (`closed`) is no refusal of its group: without a
-// driver its setter refuses whatever the file holds, with one the interface
-// in force would not have taken the value either.
+// Apply step of one key, decided in this order:
+//   - the read pass's value leaves the field: the setter sees the value held
+//     before as its old value, so a refusal leaves that value in the field;
+//   - a row of a group refused in this round is not applied: the group goes
+//     back whole;
+//   - a row of the interface not in force without a driver is refused
+//     whatever the file holds (`refuseClosed`), no refusal of its group;
+//   - a row given to its setter only on a change, whose value the file
+//     leaves as it was, is not applied;
+//   - a value refused by step 1a, or one its setter refuses, is refused:
+//     with its group, or alone where the row is closed and driven (the
+//     interface in force would not have taken the value either).
 void PortLoad::apply(size_t i) {
   const ConfigKey& k = keys_.rows[i];
   if (state_[i] & kPending) {
-    // The setter sees the value held before as its old value, so a
-    // refusal leaves that value in the field.
     restoreSnapshot(field(i), before_[i], context_, port_);
     state_[i] &= static_cast<uint8_t>(~kPending);
   }
-  const bool grouped = k.takenWith != 0;
-  if (grouped && groupRefused(k.takenWith)) {
-    if (consumer(i)) settleConsumed(k.id, false);
+  if (k.takenWith != 0 && groupRefused(k.takenWith)) {
+    settleReadRows(i, false);
     state_[i] |= kRefused;
     return;
   }
   const bool isClosed = closed(i);
   if (isClosed && k.drive == nullptr) {
-    // Refused whatever the file holds; its group's other rows are still
-    // taken.  Its setter is not asked for a verdict: the answer is known.
-    if (acceptable(i)) callSetter(i, toParam(k, values_[i]), false);
-    if (consumer(i)) settleConsumed(k.id, false);
-    state_[i] |= kRefused | kShut;
+    refuseClosed(i);
     return;
   }
   if (unchanged(i)) return;  // the field holds the file's value already
-  // A value the setter would refuse in the state the file gives the port is
-  // refused here too, whatever the port holds as the row comes.
   const bool taken = acceptable(i) && !(!isClosed && refusedByFile(i)) &&
                      callSetter(i, toParam(k, values_[i]), true);
-  if (consumer(i)) settleConsumed(k.id, taken);
+  settleReadRows(i, taken);
   if (!taken) refuse(i, isClosed);
 }
 
-// One round over the rows marked in `round`, in table order.
+// One round over the rows marked in `round`, in table order (the rows
+// applied last wait for step 8).
 void PortLoad::applyRound(const std::vector<uint8_t>& round) {
   refusedGroups_.clear();
   for (size_t i = 0; i < keys_.count; ++i) {
-    if (!round[i] || !applied(i) || keys_.rows[i].last) continue;
+    if (!round[i] || !applied(i) || keys_.rows[i].alwaysLast) continue;
     apply(i);
     if (keys_.rows[i].takenWith != 0 && endsGroup(i)) settleGroup(i);
   }
@@ -546,7 +613,7 @@ void PortLoad::applyRound(const std::vector<uint8_t>& round) {
 size_t PortLoad::refusedRows(const std::vector<uint8_t>& round) const {
   size_t n = 0;
   for (size_t i = 0; i < keys_.count; ++i)
-    if (round[i] && applied(i) && (state_[i] & (kRefused | kShut)) == kRefused) ++n;
+    if (round[i] && applied(i) && stillRefused(i)) ++n;
   return n;
 }
 
@@ -556,44 +623,22 @@ size_t PortLoad::refusedRows(const std::vector<uint8_t>& round) const {
 void PortLoad::prepareRound(std::vector<uint8_t>& round) {
   std::vector<uint8_t> next(keys_.count, 0);
   for (size_t i = 0; i < keys_.count; ++i) {
-    if (!round[i] || !applied(i) || (state_[i] & (kRefused | kShut)) != kRefused) continue;
+    if (!round[i] || !applied(i) || !stillRefused(i)) continue;
     next[i] = 1;
     const int32_t group = keys_.rows[i].takenWith;
-    if (group == 0 || (state_[i] & kAlone)) continue;
+    if (group == 0 || (state_[i] & kRefusedAlone)) continue;
     for (size_t j = 0; j < keys_.count; ++j)
       if (inGroup(j, group)) next[j] = 1;
   }
   for (size_t i = 0; i < keys_.count; ++i) {
     if (!next[i]) continue;
     state_[i] = 0;
-    store(i);
+    storeFileValue(i);
     if (!consumer(i)) continue;
-    for (size_t r = 0; r < keys_.count; ++r) {
-      const ConfigKey& k = keys_.rows[r];
-      if (k.load == ConfigLoad::Read && k.appliedBy == keys_.rows[i].id && inSection(k, port_))
-        store(r);
-    }
+    for (size_t r = 0; r < keys_.count; ++r)
+      if (readFor(r, i)) storeFileValue(r);
   }
   round.swap(next);
-}
-
-void PortLoad::store(size_t i) {
-  if (!inSection(keys_.rows[i], port_) || !stores(i) || !acceptable(i)) return;
-  storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
-  state_[i] |= kPending;
-}
-
-// The rows applied last.  A value the setter refuses goes back, and the
-// setter runs with it: what the row writes (the digital output's levels) is
-// in force after every load, the value put back's as the file's.
-void PortLoad::applyLast() {
-  for (size_t i = 0; i < keys_.count; ++i) {
-    if (!keys_.rows[i].last || !applied(i)) continue;
-    apply(i);
-    if ((state_[i] & (kRefused | kShut)) != kRefused || !field(i).present()) continue;
-    restoreSnapshot(field(i), putBack(i), context_, port_);
-    callSetter(i, snapshotParam(putBack(i)), false);
-  }
 }
 
 }  // namespace configload
@@ -625,8 +670,8 @@ void engineSaveParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
 bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser) {
   const TableRef<ConfigKey> keys = keysOf(applet);
   const int ports = applet.portCount();
-  // The whole file is read and checked before anything changes.  The parser
-  // is told the keys first, so that its index holds only them.
+  // Step 0: the whole file is read and checked before anything changes.
+  // The parser is told the keys first, so that its index holds only them.
   std::vector<std::string_view> names;
   names.reserve(keys.count);
   for (size_t i = 0; i < keys.count; ++i)
@@ -646,8 +691,7 @@ bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
   loads.reserve(static_cast<size_t>(ports));
   for (int port = 0; port < ports; ++port)
     loads.emplace_back(applet, port, values.data() + static_cast<size_t>(port) * keys.count);
-  for (PortLoad& load : loads) load.applyFirst();
-  for (PortLoad& load : loads) load.run();
+  PortLoad::run(loads);  // steps 1 to 10
   return true;
 }
 

@@ -11,67 +11,80 @@
 // value the applet holds is written instead, so a saved file always holds
 // every key and loads again.
 //
-// Load:
+// Load.  PortLoad::run (ConfigList.cpp) holds these steps in this order;
+// the row flags each step reads are in the table below.
 //   0. the file is checked before anything changes: every key of every
 //      port's list is read from the port's own section; a key that is
 //      missing there or whose number does not fit its type ends the load
 //      with false, nothing applied.  A number is read from the whole value:
 //      one with anything but white space around it ("2048px", "2,5"), or an
 //      empty value, is refused like a value its setter refuses (below).
-//   1. rows whose setters check their values against others the file sets
-//      before them (`fitsFile`: a legacy exposure or delay against the
-//      trigger period) are judged in the state the file gives the port, the
-//      file's values stored for a moment; a value that fails is refused as
-//      its setter refuses it.  Then the ApplyFirst keys (the trigger legacy
-//      mode) of every port go through their setters, port 0 first, before
-//      any other key of any port: a switch may reset values that both ports
-//      share (the trigger input's debounce), which a port loaded before it
-//      would otherwise lose.  Where
-//      the port holds the file's value already, its setter would change
-//      nothing; there, when the file changes a value that the interface in
-//      force maps on a change (`appliedOnChange`), the row's `whenHeld` step
-//      first brings the port to what the switch leaves (a port already in the
-//      legacy interface is reset as switching into it resets it): mapping the
-//      changed value after the file's values of the rows it maps onto would
-//      undo them, while from the switch's reset the load takes the path of a
-//      port that switches, whatever the port held before;
+//   1. per port, port 0 first, before step 2 of any port:
+//      a. rows whose setters check their values against others the file
+//         sets before them (`fitsFile`: a legacy exposure or delay against
+//         the trigger period) are judged in the state the file gives the
+//         port, the file's values stored for a moment; a value that fails is
+//         refused as its setter refuses it.  Only rows that the file's own
+//         interface switch leaves in force are judged;
+//      b. the ApplyFirst keys (the trigger legacy mode) go through their
+//         setters: a switch may reset values that both ports share (the
+//         trigger input's debounce), which a port loaded before it would
+//         otherwise lose.  Where the port holds the file's value already,
+//         its setter would change nothing; there, when the file changes a
+//         value that the interface in force maps on a change
+//         (`onChangeOnly`), the row's switch-again step (`switchAgain`)
+//         first brings the port to what the switch leaves (a port already in
+//         the legacy interface is reset as switching into it resets it):
+//         mapping the changed value after the file's values of the rows it
+//         maps onto would undo them, while from the switch's reset the load
+//         takes the path of a port that switches, whatever the port held
+//         before.  A value its setter would refuse changes nothing by
+//         itself, so it runs no switch-again step; a double the file holds
+//         and the held one are compared as the file writes them (12 digits);
 // Then per camera port, port 0 completely before port 1:
-//   2. the values now held are kept, to put back what is refused;
+//   2. the values now held are kept, to put back what is refused, and so is
+//      what the groups' setters leave beside their values (`sideState`);
 //   3. read pass: every Read/ReadApply key is stored in the value block
 //      without a setter, so that the setters of the apply pass see the file's
 //      values of all other parameters.  A Read value is checked first against
 //      its own parameter's description (limits or value table) and a text
 //      against what the file format can carry (at most 1023 characters, no
 //      CR or LF); a refused value keeps its value;
-//   4. every other ApplyOnly/ReadApply key goes through its setter, in table
-//      order, without raising (a text the format cannot carry is refused
-//      without calling it);
-//   5. the keys refused in step 4 (with their groups, below) are stored and
-//      given to their setters again, in table order, once all other keys of
-//      the port are in: a setter checks its value against others that the
-//      file sets after it (a trigger rate against the pulse widths the design
-//      still holds), so a value the saved object took can be refused the
-//      first time.  This repeats while a round takes more keys than the one
-//      before; what is still refused then is put back for good;
-//   6. rows that map their values onto rows the file sets itself
+//   4. apply pass: every other ApplyOnly/ReadApply key goes through its
+//      setter, in table order, without raising (a text the format cannot
+//      carry is refused without calling it);
+//   5. the keys refused in step 4 (with their groups, or alone where they
+//      were refused alone, below) are stored and given to their setters
+//      again, in table order, once all other keys of the port are in: a
+//      setter checks its value against others that the file sets after it
+//      (a trigger rate against the pulse widths the design still holds), so
+//      a value the saved object took can be refused the first time.  This
+//      repeats while a round takes more keys than the one before; what is
+//      still refused then is put back for good;
+//   6. where step 1b's switch-again step brought the port to a switch's
+//      state first, the rows still refused outside a group take the values
+//      held before that step, their setters running with them (a row given
+//      to its setter only on a change gets its value alone): the port then
+//      holds what it held before the load, and the hardware with it;
+//   7. rows that map their values onto rows the file sets itself
 //      (`mappingHeld`: the legacy values onto the new trigger values) and
 //      whose mapping the port's values do not hold go to their setters with
 //      the values they hold: a file whose values of those rows disagree with
 //      its legacy values loads as those map, and so does a value put back;
-//   7. the keys applied last (the digital output, whose levels the trigger
-//      outputs' switch-on of a round may write) go through their setters; a
-//      value refused there goes back and its setter runs with it, so that
-//      its levels are written by every load.  Then the Finish rows (the
-//      shading apply) run;
-//   8. the access of a parameter that a loaded value unlocks follows it.
+//   8. the keys applied last (`alwaysLast`: the digital output, whose levels
+//      the trigger outputs' switch-on of a round may write) go through their
+//      setters; a value refused there goes back and its setter runs with it,
+//      so that its levels are written by every load;
+//   9. the Finish rows (the shading apply) run.  Work that a setter would do
+//      for the rows after it waits for this step while a load runs: the
+//      Bayer pattern's setter leaves the shading apply to it;
+//  10. the access of a parameter that a loaded value unlocks follows it.
 // A value that its setter refuses is put back to what the field held after
-// step 1, so no getter reports a value the hardware never took.  Where step
-// 1's `whenHeld` step brought the port to a switch's state first, a refused
-// value (and its group) goes back to what the port held before that step,
-// its setter running with it: the port then holds what it held before the
-// load, and the hardware with it.  A value its setter would refuse changes
-// nothing by itself, so it runs no `whenHeld` step; a double the file holds
-// and the held one are compared as the file writes them (12 digits).
+// step 1, so no getter reports a value the hardware never took; where a
+// switch-again step ran, to what it held before that step (steps 5 and 6).
+// PortLoad::putBack is the one put-back: a row's field and the values read
+// for its setter go back to what the port held before the load, its setter
+// running with them where the hardware must follow.
 //
 // Rows whose setters check or compute with each other's values (a region's
 // size and offsets and the camera size it must fit in, a divider and its
@@ -81,8 +94,9 @@
 // of its rows refuses its value, every row of the group is put back (with the
 // values read for their setters) and their setters run again with the values
 // put back, last row first, so the hardware and the limits hold what those
-// values give.  A grouped row whose setter acts on a change (the trigger
-// mode and state) is put back by its setter, making the change back.
+// values give.  A grouped ApplyOnly row (the trigger mode and state: its
+// setter runs the transition from the value held before) is put back by its
+// setter, making the change back.
 //
 // An ApplyFirst row can choose between two interfaces (the trigger legacy
 // mode: the legacy or the new trigger parameters).  The rows of the interface
@@ -99,9 +113,9 @@
 // in force refuses every caller's value of it.  The mapped rows
 // (`appliedOnChange`) go to their setters where the file changes their
 // values, and after the rounds where the port's values do not hold their
-// mapping (step 6): the mapping of an unchanged value is already in force,
-// in the values the file holds for the closed rows, and doing it again would
-// undo what the switch reset.
+// mapping (`mappedWhereNotHeld`, step 7): the mapping of an unchanged value
+// is already in force, in the values the file holds for the closed rows,
+// and doing it again would undo what the switch reset.
 //
 // Values that the read pass stored for a setter that another row runs (the
 // LUT processing values for the LUT type) are put back when that setter
@@ -133,6 +147,30 @@
 // through both, and the digital output's row is given to its setter after
 // every other key of its port: its lines take the file's level unless a port
 // loaded after it writes them.
+//
+// The row flags.  Each is set by the builder named, checked when the tables
+// are collected (EngineDefinition.cpp: a misused flag is a fault that stops
+// the applet from starting), and read by the steps given.  Rows are those of
+// frame/engine/area/AreaConfigKeys.cpp unless said; the test named fails
+// when the flag's rule is broken (tests/applets/).
+//
+// | builder (field)        | what the load does (step)                  | rows                       | pinned by |
+// |------------------------|--------------------------------------------|----------------------------|-----------|
+// | `port0Only`            | the key is only in port 0's section (0, save) | the image generator's    | ASaveWritesTheKeyListsOfBothPorts |
+// | `savedFromGetter`      | saved as its getter answers (save)          | rate, debounce, pulse times | PULSETIMES |
+// | `saveOnly`             | saved, never read: a file without it loads  | sequoia's digital input    | SAVEONLY |
+// | `readFor` (`appliedBy`) | stored (3), taken into effect by the consumer's setter, put back with it | LUT and shading values | READFOR |
+// | `takenWith`            | taken together or not at all (4, 5)         | region, generator, divider and phase, trigger | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
+// | `keepingSideState` (`sideState`), grouped rows only | kept (2), brought back with its group (4, 5) | FG_AREATRIGGERMODE | SIDESTATE |
+// | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), no refusal of its group; judged against the file only where the file's switch leaves it in force (1a) | trigger rows of both interfaces | CLOSED |
+// | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | DRIVE |
+// | `appliedOnChange` (`onChangeOnly`) | given to its setter only where the file changes its value (4); a change runs the switch-again step (1b) | legacy trigger rows but the digital output | ONCHANGE |
+// | `mappedWhereNotHeld` (`mappingHeld`), `onChangeOnly` rows only | given to its setter with the value it holds where the port does not hold its mapping (7) | the same | MAPPING |
+// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY | FITSFILE |
+// | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | SWITCHAGAIN |
+// | `alwaysAppliedLast` (`alwaysLast`), ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALWAYSLAST |
+// | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
+// | `finishStep` (`finishValue`) | the setter runs with the value at the end of the port (9) | FG_SHADING_APPLY_SETTINGS | AFailedShadingApplyKeepsTheFilesShadingValues |
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
@@ -159,8 +197,9 @@ enum class ConfigFormat : uint8_t {
 enum class ConfigLoad : uint8_t {
   ReadApply,   // stored in the read pass, then given to its setter
   Read,        // stored in the read pass only; another row's setter uses it
-  ApplyOnly,   // not stored; given to its setter (acts on the change)
-  ApplyFirst,  // ApplyOnly, before every other setter of the port
+  ApplyOnly,   // not stored; given to its setter, which runs the transition
+               // from the value held before
+  ApplyFirst,  // ApplyOnly, in step 1, before any other key of any port
   Finish,      // not a key: the setter runs with `finishValue` at the end of the port
   SaveOnly,    // saved (usually from its getter), never read: a file without it loads
 };
@@ -171,8 +210,9 @@ enum class ConfigLoad : uint8_t {
 using ClosedRowDriver = void (*)(HandlerContext& applet, int port, bool open);
 
 // Brings a port that already holds an ApplyFirst row's file value to the
-// state its setter leaves when it switches to that value.
-using HeldSwitchStep = void (*)(HandlerContext& applet, int port);
+// state its setter leaves when it switches to that value (the switch-again
+// step).
+using SwitchAgainStep = void (*)(HandlerContext& applet, int port);
 
 // Asks what a port's values say of one row (its parameter `id`).
 using RowCheck = bool (*)(HandlerContext& applet, int port, int32_t id);
@@ -220,18 +260,18 @@ struct ConfigKey {
   // file changes a value mapped on a change (`onChangeOnly`) of a row this
   // switch leaves open, the load runs this step (null: nothing), so that the
   // port's other keys meet the state they meet where the setter switches.
-  HeldSwitchStep whenHeld = nullptr;
+  SwitchAgainStep switchAgain = nullptr;
   // Given to its setter once every other key of the port is in, after the
   // rounds of refused keys too: what it writes stays in force (a level the
   // rows before it also write).  A value its setter refuses goes back and is
-  // given to its setter as it went back, so its writes stay in force too.
-  bool last = false;
+  // given to its setter as it went back, so every load writes it.
+  bool alwaysLast = false;
   // Rows whose setter checks the value against other values of the port (a
   // pulse time against the trigger period, which the file sets before it):
   // whether a set of the value the port stores passes that check, asked while
   // the port stores every value the file gives it (null: nothing to ask).  A
   // value that does not is refused as the setter refuses it, and is no change
-  // of the row (`whenHeld`).
+  // of the row (no switch-again step).
   RowCheck fitsFile = nullptr;
   // Rows given to their setters only on a change: whether the port's values
   // hold what the row's value maps onto (null: they do).  Once the port's
@@ -305,10 +345,15 @@ constexpr ConfigKey drivenWhileClosed(ConfigKey k, ClosedRowDriver driver) {
   k.drive = driver;
   return k;
 }
-// Given to its setter only when the file changes its value, or where the
-// port's values do not hold its mapping (`held`, null: they do).
-constexpr ConfigKey appliedOnChange(ConfigKey k, RowCheck held = nullptr) {
+// Given to its setter only when the file changes its value.
+constexpr ConfigKey appliedOnChange(ConfigKey k) {
   k.onChangeOnly = true;
+  return k;
+}
+// A row given to its setter only on a change: once the port's keys are in,
+// given to its setter with the value it holds where `held` says the port's
+// values do not hold its mapping.
+constexpr ConfigKey mappedWhereNotHeld(ConfigKey k, RowCheck held) {
   k.mappingHeld = held;
   return k;
 }
@@ -326,14 +371,15 @@ constexpr ConfigKey keepingSideState(ConfigKey k, const GroupSideState* state) {
 // Where the port holds the file's value of this ApplyFirst row already and
 // the file changes a value the interface in force maps on a change, the load
 // runs `step`, which brings the port to what a switch to that value leaves.
-constexpr ConfigKey switchedAgainWhenHeld(ConfigKey k, HeldSwitchStep step) {
-  k.whenHeld = step;
+constexpr ConfigKey switchedAgainWhenHeld(ConfigKey k, SwitchAgainStep step) {
+  k.switchAgain = step;
   return k;
 }
 // Given to its setter after every other key of the port, refused keys given
-// again included.
-constexpr ConfigKey appliedLast(ConfigKey k) {
-  k.last = true;
+// again included, by every load: a refused value goes back and its setter
+// runs with it.
+constexpr ConfigKey alwaysAppliedLast(ConfigKey k) {
+  k.alwaysLast = true;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

@@ -41,6 +41,24 @@ bool fieldFitsFormat(FieldKind kind, ConfigFormat format) {
 
 bool runsSetter(ConfigLoad load) { return load != ConfigLoad::Read && load != ConfigLoad::SaveOnly; }
 
+// The row flags of the configuration load that only some rows may carry
+// (ConfigList.h, the table of row flags).
+void checkLoadFlags(std::string& faults, const ConfigKey& k) {
+  const bool applied = k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly;
+  if (k.switchAgain != nullptr && k.load != ConfigLoad::ApplyFirst)
+    fault(faults, "configuration", k.id, "a switch-again step on a row that is not applied first");
+  if (k.drive != nullptr && k.closedBy == 0)
+    fault(faults, "configuration", k.id, "driven while closed, but closed by no switch");
+  if (k.mappingHeld != nullptr && !k.onChangeOnly)
+    fault(faults, "configuration", k.id, "mapped where not held, but applied on every load");
+  if (k.fitsFile != nullptr && !applied)
+    fault(faults, "configuration", k.id, "checked against the file, but given to no setter of its own");
+  if (k.sideState != nullptr && k.takenWith == 0)
+    fault(faults, "configuration", k.id, "keeps a group's side state, but is in no group");
+  if (k.alwaysLast && k.takenWith != 0)
+    fault(faults, "configuration", k.id, "applied last, but in a group, which would never go back");
+}
+
 }  // namespace
 
 AppletTables resolveAppletTables(AppletTables t) {
@@ -77,6 +95,7 @@ AppletTables resolveAppletTables(AppletTables t) {
     }
     if (k.unlocks != 0 && parameterOf(t, k.unlocks) == nullptr)
       fault(t.faults, "configuration", k.id, "unlocks a parameter the table has not");
+    checkLoadFlags(t.faults, k);
   }
   // Facts of the whole list, each found in one pass: the rows that Read rows
   // depend on, and where each group ends in each kind of port section.

@@ -1,28 +1,57 @@
 // The load rules of a switch between two interfaces (the trigger legacy
-// mode): the switch applied first, the rows it leaves out of force, the rows
-// of the interface in force that map their values onto those and are given
-// to their setters only on a change, and what the port must hold of that
-// mapping once its keys are in.  See ConfigList.h.
+// mode): the switch applied first and its switch-again step, the rows it
+// leaves out of force and their driver, the rows of the interface in force
+// that map their values onto those and are given to their setters only on a
+// change, the put-back after a switch-again step, and what the port must
+// hold of that mapping once its keys are in.  See ConfigList.h.
 #include "frame/engine/PortLoad.h"
 
 namespace qx {
 namespace configload {
 
+bool PortLoad::closed(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  if (k.closedBy == 0 || i >= facts_.count) return false;
+  const size_t row = facts_.rows[i].closedByRow;
+  return fieldNumber(field(row), context_, port_) == k.closedAt;
+}
+
+bool PortLoad::inForceInFile(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  if (k.closedBy == 0 || i >= facts_.count) return true;
+  const FileValue& switchValue = values_[facts_.rows[i].closedByRow];
+  return !switchValue.number || switchValue.i != k.closedAt;
+}
+
+// Refused whatever the file holds; its group's other rows are still taken.
+// Its setter still runs, told not to raise (the answer is known): the
+// interface's gate is the setter's, which refuses after its checks.
+void PortLoad::refuseClosed(size_t i) {
+  const ConfigKey& k = keys_.rows[i];
+  if (acceptable(i)) callSetter(i, toParam(k, values_[i]), false);
+  settleReadRows(i, false);
+  state_[i] |= kRefused | kClosed;
+}
+
+// Step 1b: the ApplyFirst rows (the switch) through their setters.  Where
+// the port holds the file's value already, its setter would change nothing;
+// there, when the file changes a value that the interface in force maps on
+// a change, the row's switch-again step brings the port to what the switch
+// leaves first.
 void PortLoad::applyFirst() {
-  judgeAgainstFile();
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!inSection(k, port_) || k.load != ConfigLoad::ApplyFirst) continue;
     const bool held = values_[i].number && fieldNumber(field(i), context_, port_) == values_[i].i;
     if (!held) {
       apply(i);
-    } else if (k.whenHeld != nullptr && changesMappedValue(k.id)) {
+    } else if (k.switchAgain != nullptr && changesMappedValue(k.id)) {
       // What the port holds before the step is what a refused value of
       // the file goes back to: the load, not the step, is what changes it.
-      heldBeforeStep_.assign(keys_.count, FieldSnapshot{});
+      beforeSwitchAgain_.assign(keys_.count, FieldSnapshot{});
       for (size_t j = 0; j < keys_.count; ++j)
-        if (keptForPutBack(j)) heldBeforeStep_[j] = takeSnapshot(field(j), context_, port_);
-      k.whenHeld(context_, port_);
+        if (keptForPutBack(j)) beforeSwitchAgain_[j] = takeSnapshot(field(j), context_, port_);
+      k.switchAgain(context_, port_);
     }
   }
 }
@@ -46,66 +75,30 @@ bool PortLoad::unchanged(size_t i) const {
   return k.onChangeOnly && values_[i].number && sameAsKept(k, values_[i], before_[i]);
 }
 
-// Asked before anything of the port changes, with the file's values stored
-// for a moment as the read pass stores them: the setters of such rows check
-// against values the file sets before them, which the port may not take in
-// time (a trigger rate that the widths a switch left refuse at first, and
-// that a later round takes).
-void PortLoad::judgeAgainstFile() {
-  // Only rows the file's interface switch leaves in force are asked.
-  auto asked = [&](size_t i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (k.fitsFile == nullptr || !inSection(k, port_)) return false;
-    if (k.closedBy == 0 || i >= facts_.count) return true;
-    const FileValue& switchValue = values_[facts_.rows[i].closedByRow];
-    return !switchValue.number || switchValue.i != k.closedAt;
-  };
-  bool any = false;
-  for (size_t i = 0; i < keys_.count; ++i) any = any || asked(i);
-  if (!any) return;
-  std::vector<FieldSnapshot> held(keys_.count);
-  for (size_t i = 0; i < keys_.count; ++i) {
-    if (!inSection(keys_.rows[i], port_) || !stores(i)) continue;
-    held[i] = takeSnapshot(field(i), context_, port_);
-    if (acceptable(i)) storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
-  }
-  refusedByFile_.assign(keys_.count, 0);
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (!asked(i) || !acceptable(i)) continue;
-    if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
-    if (!k.fitsFile(context_, port_, k.id)) refusedByFile_[i] = 1;
-  }
-  for (size_t i = 0; i < keys_.count; ++i)
-    if (inSection(keys_.rows[i], port_) && stores(i)) restoreSnapshot(field(i), held[i], context_, port_);
-}
-
-// After the rounds of a port that an ApplyFirst row's step changed first:
+// Step 6, after the rounds of a port that a switch-again step changed first:
 // the rows still refused (those of a group went back with it) take the
 // values held before the step, their setters running with them so that the
 // hardware holds them again, as it did before the load.  A row given to its
 // setter only on a change maps its value onto rows the file sets; its value
-// alone goes back (what its mapping must hold follows, mapWhereNotHeld).
-void PortLoad::restoreRefusedAfterStep() {
-  if (heldBeforeStep_.empty()) return;
+// alone goes back (what its mapping must hold follows in step 7).
+void PortLoad::putBackAfterSwitchAgain() {
+  if (beforeSwitchAgain_.empty()) return;
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (!applied(i) || k.takenWith != 0 || (state_[i] & (kRefused | kShut)) != kRefused) continue;
-    if (!field(i).present()) continue;
-    restoreSnapshot(field(i), putBack(i), context_, port_);
-    if (!k.onChangeOnly) callSetter(i, snapshotParam(putBack(i)), false);
+    if (!applied(i) || k.takenWith != 0 || !stillRefused(i) || !field(i).present()) continue;
+    putBack(i, !k.onChangeOnly);
   }
 }
 
-// Once the port's keys are in: each row of the interface in force that maps
-// its value onto rows the file sets itself (a legacy value onto the new
-// trigger values) holds that mapping, or is given to its setter with the
-// value it holds, in table order.  A file whose values of those rows
-// disagree with it (a legacy value edited, which the object held already or
-// which its switch leaves) loads as its legacy values map; so does a value
-// put back after the rows it maps onto were taken, and a port whose earlier
-// load failed part way.  Where the rows hold the mapping, nothing is written:
-// a load of the object's own file changes nothing.
+// Step 7, once the port's keys are in: each row of the interface in force
+// that maps its value onto rows the file sets itself (a legacy value onto
+// the new trigger values) holds that mapping, or is given to its setter
+// with the value it holds, in table order.  A file whose values of those
+// rows disagree with it (a legacy value edited, which the object held
+// already or which its switch leaves) loads as its legacy values map; so
+// does a value put back after the rows it maps onto were taken, and a port
+// whose earlier load failed part way.  Where the rows hold the mapping,
+// nothing is written: a load of the object's own file changes nothing.
 void PortLoad::mapWhereNotHeld() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];

@@ -1,9 +1,16 @@
-// The load of one port's section of a configuration file (see ConfigList.h
-// for the order of its steps).  Shared by the engine's two load units: the
-// rows and groups of every list (ConfigList.cpp), and the rules of a switch
-// between two interfaces (InterfaceLoad.cpp: the rows an ApplyFirst row
-// leaves out of force, the rows given to their setters only on a change, and
-// what the port must hold of their mapping once its keys are in).
+// The load of one port's section of a configuration file.  ConfigList.h
+// numbers the steps of a load and tells each row flag's rule;
+// PortLoad::run holds the steps in that order.  The engine's two load units:
+//   - ConfigList.cpp: the step list, the rows of every list (values, the read
+//     pass, the apply pass and its rounds, the rows read for another row's
+//     setter, groups and their side state, the one put-back, the rows
+//     applied last, the closing step and the unlocks), and the rows judged
+//     against the state the file gives the port (`fitsFile`);
+//   - InterfaceLoad.cpp: the rules of a switch between two interfaces: the
+//     switch applied first and its switch-again step, the rows it leaves out
+//     of force (`closedBy`) and their driver, the rows given to their setters
+//     only on a change of their value, and the mapping the port must hold
+//     once its keys are in.
 #ifndef QX_FRAME_ENGINE_PORT_LOAD_H
 #define QX_FRAME_ENGINE_PORT_LOAD_H
 
@@ -59,35 +66,57 @@ bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey
                        const FileValue& v, bool onStep = false);
 // A kept field content as a setter's value.
 ParamValue snapshotParam(const FieldSnapshot& s);
+// A file value as a setter's value.
+ParamValue toParam(const ConfigKey& k, const FileValue& v);
 
 class PortLoad {
  public:
   // `values`: one per key of the list.
   PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values);
 
-  // Step 1: the keys that decide which other setters are in force.
-  void applyFirst();
-  // Steps 2 to 7.
-  void run();
+  // The steps of a load after the file was read (step 0), in order, for the
+  // ports of `ports` (port 0 first).
+  static void run(std::vector<PortLoad>& ports);
 
  private:
-  static constexpr uint8_t kPending = 1;  // stored by the read pass, setter not run yet
-  static constexpr uint8_t kRefused = 2;  // its setter refused the file's value
-  static constexpr uint8_t kShut = 4;     // refused as a row of the interface not in force
-  static constexpr uint8_t kAlone = 8;    // refused without its group
+  // A row's state in this load.
+  static constexpr uint8_t kPending = 1;       // stored by the read pass, setter not run yet
+  static constexpr uint8_t kRefused = 2;       // its setter refused the file's value
+  static constexpr uint8_t kClosed = 4;        // refused as a row of the interface not in force
+  static constexpr uint8_t kRefusedAlone = 8;  // refused without its group
+
+  // ---- the steps (ConfigList.h numbers them)
+  void judgeAgainstFile();         // 1a (ConfigList.cpp)
+  void applyFirst();               // 1b (InterfaceLoad.cpp)
+  void keepHeldValues();           // 2
+  void readPass();                 // 3
+  void applyPass();                // 4 and 5
+  void putBackAfterSwitchAgain();  // 6 (InterfaceLoad.cpp)
+  void mapWhereNotHeld();          // 7 (InterfaceLoad.cpp)
+  void applyLast();                // 8
+  void finish();                   // 9
+  void followUnlocks();            // 10
 
   // ---- rows and groups (ConfigList.cpp)
   const FieldRef& field(size_t i) const;
   bool keptForPutBack(size_t i) const;
-  const FieldSnapshot& putBack(size_t i) const;
-  bool stores(size_t i) const;
+  const FieldSnapshot& heldBefore(size_t i) const;
+  bool storedByReadPass(size_t i) const;
   bool applied(size_t i) const;
   bool consumer(size_t i) const;
+  bool readFor(size_t r, size_t consumerRow) const;
   bool endsGroup(size_t i) const;
   bool acceptable(size_t i) const;
+  bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
+  bool stillRefused(size_t i) const { return (state_[i] & (kRefused | kClosed)) == kRefused; }
   bool callSetter(size_t i, ParamValue value, bool needVerdict);
-  void settleConsumed(int32_t consumerId, bool taken);
-  void restoreConsumed(int32_t consumerId);
+  void storeFileValue(size_t i);
+  // Puts row `i` back to what the port held before the load, with the values
+  // read for its setter; with `replay`, its setter runs with the value put
+  // back, so that the hardware holds it again.
+  void putBack(size_t i, bool replay);
+  void putBackReadRows(size_t consumerRow);
+  void settleReadRows(size_t consumerRow, bool taken);
   bool inGroup(size_t i, int32_t group) const;
   void settleGroup(size_t last);
   bool groupRefused(int32_t group) const;
@@ -96,29 +125,23 @@ class PortLoad {
   void applyRound(const std::vector<uint8_t>& round);
   size_t refusedRows(const std::vector<uint8_t>& round) const;
   void prepareRound(std::vector<uint8_t>& round);
-  void store(size_t i);
-  void applyLast();
-  void keepSideStates();
   void runSideStep(void (*step)(HandlerContext&, int));
 
+  // ---- a switch between two interfaces (InterfaceLoad.cpp)
   // Whether the interface switch applied first leaves this row's interface
   // out of force, so that its setter refuses whatever value it is given.
   bool closed(size_t i) const;
-
-  // ---- a switch between two interfaces (InterfaceLoad.cpp)
+  // Whether the file's own switch value leaves the row's interface in force.
+  bool inForceInFile(size_t i) const;
+  // A closed row without a driver: its setter refuses whatever the file
+  // holds.
+  void refuseClosed(size_t i);
   // Whether the file changes a value that the interface the switch holds in
   // force maps on a change.
   bool changesMappedValue(int32_t switchId) const;
   // A row given to its setter only on a change, whose value the file leaves
   // as it was.
   bool unchanged(size_t i) const;
-  // Rows whose setter would refuse the file's value in the state the file
-  // gives the port (`fitsFile`), asked before anything changes.
-  void judgeAgainstFile();
-  bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
-  void restoreRefusedAfterStep();
-  // Rows whose mapping the port's values do not hold go to their setters.
-  void mapWhereNotHeld();
 
   FgQeWrapperImpl& applet_;
   HandlerContext& context_;
@@ -126,11 +149,12 @@ class PortLoad {
   TableRef<ConfigKey> keys_;
   TableRef<ConfigRowFacts> facts_;
   const FileValue* values_;
+  // What the port held after step 1, and (where a switch-again step ran)
+  // what it held before that step, which a refused value goes back to.
   std::vector<FieldSnapshot> before_;
-  // The values held before an ApplyFirst row's step (empty: no step ran).
-  std::vector<FieldSnapshot> heldBeforeStep_;
-  std::vector<uint8_t> state_;  // kPending, kRefused, kShut, kAlone
-  std::vector<int32_t> refusedGroups_;  // groups with a refused row
+  std::vector<FieldSnapshot> beforeSwitchAgain_;  // empty: no step ran
+  std::vector<uint8_t> state_;  // kPending, kRefused, kClosed, kRefusedAlone
+  std::vector<int32_t> refusedGroups_;  // groups with a refused row in the round
   std::vector<uint8_t> refusedByFile_;  // empty: no row asked
 };
 

@@ -196,7 +196,7 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
   std::vector<ConfigKey> rows = takenTogether(
       std::vector<ConfigKey>{
           switchedAgainWhenHeld(QX_CONFIG_KEY(FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
-                                reenterLegacyInterface),
+                                switchLegacyInterfaceAgain),
           QX_CONFIG_KEY(FG_TRIGGERMODE, kInt),
           QX_CONFIG_KEY(FG_EXSYNCON, kInt),
           QX_CONFIG_KEY(FG_FLASHON, kInt),
@@ -228,10 +228,10 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
     if (row.load == ConfigLoad::ApplyFirst) continue;
     row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0);
     if (row.id == FG_DIGIO_OUTPUT) {
-      row = appliedLast(row);
+      row = alwaysAppliedLast(row);
       continue;
     }
-    row = appliedOnChange(row, legacyMappingHeld);
+    row = mappedWhereNotHeld(appliedOnChange(row), legacyMappingHeld);
     if (row.id == FG_EXPOSURE || row.id == FG_EXSYNCDELAY || row.id == FG_STROBEPULSEDELAY)
       row = checkedAgainstFile(row, legacyValueFitsTiming);
   }
