@@ -199,11 +199,11 @@ TriggerModeMapping triggerModeMapping(int32_t mode) {
 }
 
 // No trigger mode was set since the interface switch: the switch leaves Sync
-// Stop in generator mode, which no trigger mode maps to.
+// Stop, which no trigger mode maps to (free run maps the state alone, so the
+// area trigger mode may be the file's).
 bool triggerModeAsSwitched(const PortValues& pv) {
   return pv.triggerMode == kLegacyResets.triggerMode &&
-         pv.triggerState == switchResetOf(setTriggerState) &&
-         pv.areaTriggerMode == switchResetOf(setAreaTriggerMode);
+         pv.triggerState == switchResetOf(setTriggerState);
 }
 
 // A pulse signal: its pulse-form generator, the trigger output it drives,
@@ -290,14 +290,13 @@ double exposureMicros(const PortValues& pv) {
   return static_cast<double>(static_cast<uint32_t>(pv.exposure));
 }
 
+// A legacy time is the value as it was set: a load's timing check takes it
+// as a set does, not as a time the design runs.
 void mapTime(HandlerContext& applet, int port, const LegacyTime& t, double micros) {
-  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
-    if (t.width) {
-      setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(micros), true);
-    } else {
-      setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(micros), true);
-    }
-  }
+  const PulseFormField field = t.width ? PulseFormField::Width : PulseFormField::Delay;
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
+    setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(micros), true,
+                               TimeForm::AsGiven);
 }
 
 double mappedTime(const PortValues& pv, const LegacyTime& t, int g) {
@@ -316,6 +315,16 @@ bool timeHeld(const PortValues& pv, const LegacyTime& t, double micros, double r
   return mapped || asSwitched;
 }
 
+// Neither a camera-control line's choice nor the signal it names was set
+// since the interface switch.
+bool ccLineAsSwitched(const PortValues& pv, int line) {
+  const int32_t choice = pv.ccSel[line];
+  const bool signalSwitched = namesSignal(kExsync, choice) ? signalAsSwitched(pv, kExsync)
+                              : namesSignal(kFlash, choice) ? signalAsSwitched(pv, kFlash)
+                                                            : true;
+  return choice == kLegacyResets.ccSel[line] && signalSwitched;
+}
+
 // A camera-control line carries the code of its legacy choice, or still the
 // switch's select where neither the choice nor the signal it names was set
 // since.
@@ -323,23 +332,26 @@ bool ccLineHeld(const PortValues& pv, int line) {
   const int32_t choice = pv.ccSel[line];
   if (!ccSelTable.contains(choice)) return true;  // refused by its setter
   if (pv.triggerCcSelect[line] == ccCode(pv, choice)) return true;
-  const bool signalSwitched = namesSignal(kExsync, choice) ? signalAsSwitched(pv, kExsync)
-                              : namesSignal(kFlash, choice) ? signalAsSwitched(pv, kFlash)
-                                                            : true;
-  return choice == kLegacyResets.ccSel[line] && pv.triggerCcSelect[line] == kCcResets[line] &&
-         signalSwitched;
+  return ccLineAsSwitched(pv, line) && pv.triggerCcSelect[line] == kCcResets[line];
 }
 
-// A signal's output, or still the switch's select beside a signal not set
-// since, and the lines whose choice names it.
-bool signalHeld(const HandlerContext& applet, const PortValues& pv, const Signal& s) {
+// The exposure was not set since the switch: it is the switch's, and a
+// generator whose width the switch left apart from it still holds that width.
+bool exposureAsSwitched(const PortValues& pv) {
+  if (pv.exposure != kLegacyResets.exposure) return false;
+  for (int g = 0; g < kPulseFormGenerators; ++g)
+    if (kWidthResets[g] != kLegacyResets.exposure && sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]))
+      return true;
+  return false;
+}
+
+// A signal's output carries its code, or still the switch's select beside a
+// signal not set since.  The camera-control lines whose choice names the
+// signal are their own rows' (ccLineHeld).
+bool signalHeld(const PortValues& pv, const Signal& s) {
   const int32_t select = pv.triggerOutSelect[s.output];
-  if (select != signalCode(pv, s) && !(signalAsSwitched(pv, s) && select == kOutputResets[s.output]))
-    return false;
-  const int lines = cameraControlLineCount(applet);
-  for (int line = 0; line < lines; ++line)
-    if (namesSignal(s, pv.ccSel[line]) && !ccLineHeld(pv, line)) return false;
-  return true;
+  return select == signalCode(pv, s) ||
+         (signalAsSwitched(pv, s) && select == kOutputResets[s.output]);
 }
 
 bool triggerModeHeld(const PortValues& pv) {
@@ -707,10 +719,41 @@ bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
   switch (id) {
     case FG_TRIGGERMODE: return triggerModeHeld(pv);
     case FG_EXSYNCON:
-    case FG_EXSYNCPOLARITY: return signalHeld(applet, pv, kExsync);
+    case FG_EXSYNCPOLARITY: return signalHeld(pv, kExsync);
     case FG_FLASHON:
-    case FG_FLASH_POLARITY: return signalHeld(applet, pv, kFlash);
+    case FG_FLASH_POLARITY: return signalHeld(pv, kFlash);
     default: return true;  // the prescaler maps onto nothing
+  }
+}
+
+bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
+  PortValues& pv = applet.portValues(port);
+  // The new setters take the switch's values as a legacy setter's mapping
+  // takes its own.
+  LegacyMapping mapping(pv);
+  if (id >= FG_CCSEL0 && id < FG_CCSEL0 + cameraControlLineCount(applet)) {
+    const int line = id - FG_CCSEL0;
+    if (!ccLineAsSwitched(pv, line)) return false;
+    setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), true);
+    return true;
+  }
+  switch (id) {
+    case FG_EXPOSURE:
+      if (!exposureAsSwitched(pv)) return false;
+      for (int g = 0; g < kPulseFormGenerators; ++g)
+        if (!sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]))
+          setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), true);
+      return true;
+    case FG_EXSYNCON:
+    case FG_EXSYNCPOLARITY:
+    case FG_FLASHON:
+    case FG_FLASH_POLARITY: {
+      const Signal& s = id == FG_EXSYNCON || id == FG_EXSYNCPOLARITY ? kExsync : kFlash;
+      if (!signalAsSwitched(pv, s)) return false;
+      setTriggerOutSelect(applet, port, s.output, ParamValue::ofInt(kOutputResets[s.output]), true);
+      return true;
+    }
+    default: return false;  // the trigger mode and the delays map as the switch leaves them
   }
 }
 
@@ -721,12 +764,20 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const LegacyTime* t = legacyTimeOf(pv, id, &micros, &reset);
   if (t == nullptr) return true;
   const double rate = reportedRate(pv);
-  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g) {
-    const PulseFormGenValues& gen = pv.pulseFormGen[g];
-    const double width = t->width ? micros : otherTime(gen.width, kPulseFormWidthMax);
-    const double delay = t->width ? otherTime(gen.delay, kPulseFormDelayMax) : micros;
-    if (!pulseFitsPeriod(applet, rate, gen.downscale, width, delay)) return false;
+  // The rate the load keeps: the port's, where the pulse-form times the port
+  // stores fit it (its setter judges it against them once they are in).
+  // Where they do not, the port keeps the rate it held, against which the
+  // legacy value's own setter judges the value as it runs.
+  for (const PulseFormGenValues& gen : pv.pulseFormGen) {
+    if (!pulseFitsPeriod(applet, rate, gen.downscale, otherTime(gen.width, kPulseFormWidthMax),
+                         otherTime(gen.delay, kPulseFormDelayMax)))
+      return true;
   }
+  // The legacy time itself as a set takes it: the other time of each of its
+  // generators fits the rate kept.
+  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g)
+    if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, micros, TimeForm::AsGiven))
+      return false;
   return true;
 }
 

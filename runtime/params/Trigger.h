@@ -85,11 +85,25 @@ int32_t selectSourceCode(int32_t select);
 int32_t selectIsInverted(int32_t select);
 
 // ---- timing checks of one port; true when the timing fits the trigger period
+// How a configuration load's timing check takes a new time: as the design
+// runs it (a pulse-form time of the file, which holds the design's
+// read-back), or as given (a legacy time, which the file holds as it was
+// set, and which a set checks unrounded).  Outside a load every time is
+// checked as given.
+enum class TimeForm : uint8_t { AsRun, AsGiven };
 bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate);
 bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
                                 uint32_t newDownscale);
-bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay);
-bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth);
+bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay,
+                            TimeForm form = TimeForm::AsRun);
+bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth,
+                            TimeForm form = TimeForm::AsRun);
+// What a configuration load asks of a pulse-form delay or width (parameter
+// `id`) in the state the file gives the port: whether it fits the period of
+// the rate the port stores at its generator's downscale, as a load's timing
+// check takes it.  A time that does not is refused, and the rate loads where
+// the times the port keeps let it.
+bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id);
 
 // ---- trigger actions of one port (every failing design write is thrown)
 void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
@@ -248,11 +262,15 @@ void driveNewTriggerParameters(HandlerContext& applet, int port, bool open);
 void switchLegacyInterfaceAgain(HandlerContext& applet, int port);
 // What a configuration load asks of a port's legacy values (see ConfigList.h):
 // whether the new trigger values hold what the legacy value `id` maps onto
-// (or, for a value not set since the interface switch, what the switch left),
+// (or, for a value not set since the interface switch, what the switch left);
+// where they hold neither, for a value not set since the switch, bringing
+// back what the switch left (false for any other value: its setter maps it);
 // and whether a set of the value the port stores passes the timing checks of
-// the pulse-form generators it maps onto, with the rate, widths, delays and
+// the pulse-form generators it maps onto, at the rate the load keeps (the
+// port's, where the pulse-form times the port stores fit it) and the
 // downscales the port stores.
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id);
+bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id);
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);

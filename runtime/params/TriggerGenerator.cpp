@@ -54,19 +54,27 @@ double readWidth(HandlerContext& applet, int port, int generator) {
 
 // ---------------------------------------------------------------- timing checks
 
-bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
-                              double width, double delay) {
+bool trigger::timeFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
+                             double micros, TimeForm form) {
   const double d = divisor(downscale);
   const double period = periodMicros(rate);
-  if (!applet.loadingConfiguration() || !(period > 0.0))
-    return width / d < period && delay / d < period;
+  if (!applet.loadingConfiguration() || !(period > 0.0)) return micros / d < period;
   // A set checks a new width or delay as given, while the design runs it in
   // whole ticks and a file holds that read-back: a state the setters took
   // can hold a time up to half a tick past the period (times the downscale),
   // and the rate in the file's 12 digits.  A load takes exactly those: each
-  // time as the design runs it, within half a tick of the period.
-  const double limit = period * d * (1.0 + 1e-11) + triggerMicrosOfTicks(1) / 2.0;
-  return asRun(width) < limit && asRun(delay) < limit;
+  // time as the design runs it, within half a tick of the period.  A time
+  // the file holds as it was set (a legacy time) is taken as a set takes it,
+  // at the file's 12 digits of the rate.
+  const double limit = period * d * (1.0 + 1e-11);
+  if (form == TimeForm::AsGiven) return micros < limit;
+  return asRun(micros) < limit + triggerMicrosOfTicks(1) / 2.0;
+}
+
+bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
+                              double width, double delay, TimeForm widthForm, TimeForm delayForm) {
+  return timeFitsPeriod(applet, rate, downscale, width, widthForm) &&
+         timeFitsPeriod(applet, rate, downscale, delay, delayForm);
 }
 
 // Each check reads the design's widths and delays it needs, every one of
@@ -90,16 +98,18 @@ bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
   return pulseFitsPeriod(applet, reportedRate(pv), static_cast<int32_t>(newDownscale), width, delay);
 }
 
-bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay) {
+bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay,
+                            TimeForm form) {
   const PortValues& pv = applet.portValues(port);
   return pulseFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[generator].downscale,
-                         readWidth(applet, port, generator), newDelay);
+                         readWidth(applet, port, generator), newDelay, TimeForm::AsRun, form);
 }
 
-bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth) {
+bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth,
+                            TimeForm form) {
   const PortValues& pv = applet.portValues(port);
   return pulseFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[generator].downscale, newWidth,
-                         readDelay(applet, port, generator));
+                         readDelay(applet, port, generator), form);
 }
 
 // ---------------------------------------------------------------- rate and queue
@@ -299,28 +309,49 @@ void setTriggerPulseFormGenDownscalePhase(HandlerContext& applet, int port, int 
   }
 }
 
+void trigger::setTriggerPulseFormGenTime(HandlerContext& applet, int port, int generator,
+                                         PulseFormField field, ParamValue value,
+                                         bool throwOnError, TimeForm form) {
+  PortValues& pv = applet.portValues(port);
+  PulseFormGenValues& g = generatorValues(applet, port, generator);
+  const bool width = field == PulseFormField::Width;
+  const double t = value.d;
+  const int validation = width ? checkRange(t, kPulseFormWidthMin, kPulseFormWidthMax)
+                               : checkRange(t, 0.0, kPulseFormDelayMax);
+  setField(width ? g.width : g.delay, t, validation, throwOnError, [&] {
+    newTriggerGate(pv);
+    const bool fits = width ? checkPulseFormGenWidth(applet, port, generator, t, form)
+                            : checkPulseFormGenDelay(applet, port, generator, t, form);
+    if (!fits) raise(kErrTriggerTiming);
+    write64(applet, pulseFormKey(generator, field), port, triggerTicksOfMicros(t));
+  });
+}
+
 void setTriggerPulseFormGenDelay(HandlerContext& applet, int port, int generator,
                                  ParamValue value, bool throwOnError) {
-  PortValues& pv = applet.portValues(port);
-  const double t = value.d;
-  setField(generatorValues(applet, port, generator).delay, t, checkRange(t, 0.0, kPulseFormDelayMax), throwOnError, [&] {
-    newTriggerGate(pv);
-    if (!checkPulseFormGenDelay(applet, port, generator, t)) raise(kErrTriggerTiming);
-    write64(applet, pulseFormKey(generator, PulseFormField::Delay), port, triggerTicksOfMicros(t));
-  });
+  setTriggerPulseFormGenTime(applet, port, generator, PulseFormField::Delay, value, throwOnError,
+                             TimeForm::AsRun);
 }
 
 void setTriggerPulseFormGenWidth(HandlerContext& applet, int port, int generator,
                                  ParamValue value, bool throwOnError) {
-  PortValues& pv = applet.portValues(port);
-  const double t = value.d;
-  setField(generatorValues(applet, port, generator).width, t, checkRange(t, kPulseFormWidthMin, kPulseFormWidthMax), throwOnError,
-           [&] {
-             newTriggerGate(pv);
-             if (!checkPulseFormGenWidth(applet, port, generator, t)) raise(kErrTriggerTiming);
-             write64(applet, pulseFormKey(generator, PulseFormField::Width), port,
-                     triggerTicksOfMicros(t));
-           });
+  setTriggerPulseFormGenTime(applet, port, generator, PulseFormField::Width, value, throwOnError,
+                             TimeForm::AsRun);
+}
+
+bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
+  const PortValues& pv = applet.portValues(port);
+  if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
+  for (int g = 0; g < kPulseFormGenerators; ++g) {
+    const PulseFormGenValues& gen = pv.pulseFormGen[g];
+    if (id == pulseFormId(g, PulseFormField::Delay))
+      return checkRange(gen.delay, 0.0, kPulseFormDelayMax) != kOk ||
+             timeFitsPeriod(applet, reportedRate(pv), gen.downscale, gen.delay, TimeForm::AsRun);
+    if (id == pulseFormId(g, PulseFormField::Width))
+      return checkRange(gen.width, kPulseFormWidthMin, kPulseFormWidthMax) != kOk ||
+             timeFitsPeriod(applet, reportedRate(pv), gen.downscale, gen.width, TimeForm::AsRun);
+  }
+  return true;
 }
 
 void updatePulseFormGenDownscaleLimit(HandlerContext& applet, int port, int generator) {

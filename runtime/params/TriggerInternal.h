@@ -145,12 +145,22 @@ void restOutputForLoad(HandlerContext& applet, int port, int line, int32_t selec
 void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValue value,
                            bool throwOnError, bool switchingOn);
 
-// Whether a pulse-form generator's width and delay (microseconds) fit the
-// period of `rate` at its downscale, as the timing checks judge them: a set
-// takes times below the period, a load the times a set can leave (see
+// Whether a pulse-form generator's time (microseconds) fits the period of
+// `rate` at its downscale, as the timing checks judge it: a set takes times
+// below the period, a load the times a set can leave (see
 // TriggerGenerator.cpp).
+bool timeFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double micros,
+                    TimeForm form);
+// The same for a generator's width and delay.
 bool pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double width,
-                     double delay);
+                     double delay, TimeForm widthForm = TimeForm::AsRun,
+                     TimeForm delayForm = TimeForm::AsRun);
+// The delay and width setters of a pulse-form generator; `form` is how a
+// load's timing check takes the new time (the parameters' own setters: as
+// the design runs it).
+void setTriggerPulseFormGenTime(HandlerContext& applet, int port, int generator,
+                                PulseFormField field, ParamValue value, bool throwOnError,
+                                TimeForm form);
 
 // The stored rate as the hardware runs it (the rate getter's answer).
 double reportedRate(const PortValues& pv);

@@ -1,6 +1,8 @@
 #include "AppletSuite.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -304,6 +306,60 @@ void AppletSuite::saveEditedState(const std::vector<IdValue>& sets, int port, co
   x().Fg_FreeGrabber(saving);
   *saving = nullptr;
   ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, edits));
+}
+
+void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port) {
+  struct Line {
+    const qx::ConfigKey* key;
+    std::string value;
+  };
+  std::vector<Line> lines;
+  std::istringstream in(frametest::readFile(path));
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '[') {
+      inside = line == sectionOf(port);
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (!inside || eq == std::string::npos) continue;
+    const std::string name = line.substr(0, eq);
+    std::string value = line.substr(eq + 1);
+    if (!value.empty() && value.back() == ';') value.pop_back();
+    for (const qx::ConfigKey& k : applet().configKeys()) {
+      if (k.key == nullptr || name != k.key || k.format == qx::ConfigFormat::Text ||
+          k.load == qx::ConfigLoad::SaveOnly)
+        continue;
+      const Line l{&k, value};
+      if (k.load == qx::ConfigLoad::ApplyFirst) lines.insert(lines.begin(), l);
+      else lines.push_back(l);
+      break;
+    }
+  }
+  // The refused sets are given again, in the same order, while a round
+  // takes more of them (a rate refused against the widths the object held
+  // before the file's).
+  std::vector<const Line*> round;
+  for (const Line& l : lines) round.push_back(&l);
+  for (size_t before = round.size() + 1; !round.empty() && round.size() < before;) {
+    before = round.size();
+    std::vector<const Line*> refused;
+    for (const Line* l : round) {
+      const bool isDouble = l->key->format == qx::ConfigFormat::Double;
+      char* end = nullptr;
+      const double v = isDouble ? std::strtod(l->value.c_str(), &end)
+                                : static_cast<double>(std::strtoll(l->value.c_str(), &end, 10));
+      if (l->value.empty() || *end != '\0') continue;  // no number: nothing a set can give
+      int rc = 0;
+      const double held = getNumber(cell, l->key->id, port, &rc);
+      char a[64], b[64];
+      std::snprintf(a, sizeof a, "%.12g", held);
+      std::snprintf(b, sizeof b, "%.12g", v);
+      if (rc == 0 && std::string(a) == b) continue;
+      if (setNumber(cell, l->key->id, v, port) != 0) refused.push_back(l);
+    }
+    round.swap(refused);
+  }
 }
 
 int AppletSuite::setNumber(void** cell, int id, double v, int port) {

@@ -393,6 +393,13 @@ class AppletSuite : public AppletTest, public ::testing::WithParamInterface<cons
   // `edits` of the port's section replaced (editConfigFile).
   void saveEditedState(const std::vector<IdValue>& sets, int port, const std::string& path,
                        const KeyEdits& edits);
+  // Sets, in the file's order, the values of a port's section of the file at
+  // `path` that differ from what the object answers (a double as the file
+  // writes it), the trigger legacy mode first, as a load applies it; the sets
+  // refused are given again, in that order, while a round takes more of them,
+  // as a load gives them again.  What no set can give (a value that is no
+  // number, a text, a key the load does not read) is left out.
+  void setInFileOrder(void** cell, const std::string& path, int port);
 };
 
 // The suites, one per area.

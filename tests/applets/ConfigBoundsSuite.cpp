@@ -188,6 +188,10 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
   const std::vector<BoundSet> legacy = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
                                         {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGERMODE, 1},
                                         {FG_EXSYNCDELAY, 30.3}};
+  // 30.296 us, set below the 30.298 us period of 33005 Hz, runs as 30.304 us.
+  const std::vector<BoundSet> legacyBelow = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                             {FG_TRIGGER_FRAMESPERSECOND, 33005}, {FG_TRIGGERMODE, 1},
+                                             {FG_EXSYNCDELAY, 30.296}};
   struct Case {
     const char* what;
     const std::vector<BoundSet>* sets;
@@ -203,8 +207,11 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
       {"a width 30.304 us at 33016 Hz", &width, {{"FG_TRIGGER_FRAMESPERSECOND", "33016"}}, 33016, 30.304, false},
       {"a width of 1895 ticks at 33000 Hz", &width,
        {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "30.3190000000001"}}, 33000, 30.3190000000001, false},
-      {"legacy, an exsync delay 30.304 us at 33005 Hz", &legacy,
-       {{"FG_TRIGGER_FRAMESPERSECOND", "33005"}}, 33005, 30.304, true},
+      // A legacy time is the value as it was set, which a set checks as given:
+      // 30.3 us is 2 ns past the period of 33005 Hz.
+      {"legacy, an exsync delay 30.3 us at 33005 Hz", &legacy,
+       {{"FG_TRIGGER_FRAMESPERSECOND", "33005"}}, 33005, 30.304, false},
+      {"legacy, an exsync delay 30.296 us at 33005 Hz", &legacyBelow, {}, 33005, 30.304, true},
       {"legacy, an exsync delay 30.304 us at 33010 Hz", &legacy,
        {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}}, 33010, 30.304, false},
   };
@@ -249,7 +256,8 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
         }
       }
       // The file's rate and time, as the getters read them back.
-      const int timeId = c.sets == &legacy ? FG_TRIGGER_PULSEFORMGEN0_DELAY : FG_TRIGGER_PULSEFORMGEN0_WIDTH;
+      const int timeId = c.sets->front().id == FG_TRIGGER_LEGACY_MODE ? FG_TRIGGER_PULSEFORMGEN0_DELAY
+                                                                      : FG_TRIGGER_PULSEFORMGEN0_WIDTH;
       const bool whole = std::fabs(get(FG_TRIGGER_FRAMESPERSECOND) - c.rate) <= 1e-9 * c.rate &&
                          std::floor(get(timeId) * 62.5 + 0.5) == std::floor(c.time * 62.5 + 0.5);
       EXPECT_EQ(c.reached, whole) << (c.reached ? "the file's timing did not load whole"

@@ -202,7 +202,10 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
       {"driven while closed, but closed by no switch",
        [](ConfigKey k) { return drivenWhileClosed(k, [](HandlerContext&, int, bool) {}); }},
       {"mapped where not held, but applied on every load",
-       [](ConfigKey k) { return mappedWhereNotHeld(k, [](HandlerContext&, int, int32_t) { return true; }); }},
+       [](ConfigKey k) {
+         static const RowMapping kNone{};
+         return mappedWhereNotHeld(k, &kNone);
+       }},
       {"checked against the file, but given to no setter of its own",
        [](ConfigKey k) {
          k.load = ConfigLoad::Read;

@@ -253,6 +253,18 @@ bool sameAsKept(const ConfigKey& k, const FileValue& v, const FieldSnapshot& s) 
   return false;
 }
 
+bool sameSnapshot(const FieldSnapshot& a, const FieldSnapshot& b) {
+  if (a.type != b.type) return false;
+  switch (a.type) {
+    case FieldKind::I32: return a.i == b.i;
+    case FieldKind::U32: return a.u == b.u;
+    case FieldKind::F64: return a.d == b.d;
+    case FieldKind::Text: return a.text == b.text;
+    case FieldKind::None: break;
+  }
+  return true;
+}
+
 namespace {
 
 TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
@@ -330,7 +342,7 @@ void PortLoad::keepHeldValues() {
   }
   for (size_t i = 0; i < keys_.count; ++i) {
     const GroupSideState* side = keys_.rows[i].sideState;
-    if (side != nullptr && inSection(keys_.rows[i], port_)) runSideStep(side->keep);
+    if (side != nullptr && inSection(keys_.rows[i], port_) && !closed(i)) runSideStep(side->keep);
   }
 }
 
@@ -435,11 +447,14 @@ bool PortLoad::endsGroup(size_t i) const {
 // Whether the file's value of a key may be stored or handed to a setter:
 // numbers must be read whole, texts must be ones the file can carry back;
 // values no setter checks (Read rows) must lie in their parameter's
-// description.
+// description, and so must those of rows given to their setters only on a
+// change (on its step): those rows go back alone, and the setters of other
+// such rows map with the values the read pass stores.
 bool PortLoad::acceptable(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
   if (k.format == ConfigFormat::Text) return textCarried(values_[i].text);
   if (!values_[i].number) return false;
+  if (k.onChangeOnly) return withinDescription(context_, port_, k.id, k, values_[i], true);
   if (k.load != ConfigLoad::Read) return true;
   return withinDescription(context_, port_, k.id, k, values_[i]);
 }
@@ -508,8 +523,11 @@ void PortLoad::settleReadRows(size_t consumerRow, bool taken) {
     if (readFor(r, consumerRow)) state_[r] &= static_cast<uint8_t>(~kPending);
 }
 
+// A row of the interface not in force is no member of its group: its
+// refusal is none of the group's, and the group's put-back and rounds leave
+// it (and its side state) as the interface in force left it.
 bool PortLoad::inGroup(size_t i, int32_t group) const {
-  return keys_.rows[i].takenWith == group && applied(i);
+  return keys_.rows[i].takenWith == group && applied(i) && !closed(i);
 }
 
 // A side-state step, its code swallowed as a setter's during a load.
@@ -521,26 +539,32 @@ void PortLoad::runSideStep(void (*step)(HandlerContext&, int)) {
   }
 }
 
-// After the last row of a group: when one of its values was refused, all
-// of them are put back, then their setters run again with the values put
-// back, last row first (undoing the group's setters in the reverse order of
-// their runs), so that the design and the limits hold what those values
-// give.  The values go back first, so each setter checks and computes with
-// earlier values only.  A row given to its setter only on a change maps its
-// value onto rows of its group: putting those back undoes the mapping, and
-// its own setter does not run again (mapping the value put back would be no
-// undo).  What the group's setters leave beside its values goes back last
-// (`sideState`).
+// Rows put back together (a group, the rows a mapping maps onto): all of
+// their values go back first, so each setter checks and computes with
+// earlier values only, then their setters run again with the values put
+// back, last row first (undoing their setters in the reverse order of their
+// runs), so that the design and the limits hold what those values give.  A
+// row given to its setter only on a change maps its value onto rows put
+// back with it: putting those back undoes the mapping, and its own setter
+// does not run again (mapping the value put back would be no undo).
+void PortLoad::putBackRows(const std::vector<size_t>& rows) {
+  for (size_t j : rows) putBack(j, false);
+  for (size_t n = rows.size(); n-- > 0;) putBack(rows[n], !keys_.rows[rows[n]].onChangeOnly);
+}
+
+// After the last row of a group: when one of its values was refused, all of
+// them are put back (with the values read for their setters), and then what
+// the group's setters leave beside its values (`sideState`).
 void PortLoad::settleGroup(size_t last) {
   const int32_t group = keys_.rows[last].takenWith;
   if (!groupRefused(group)) return;
+  std::vector<size_t> rows;
   for (size_t j = 0; j <= last; ++j)
-    if (inGroup(j, group)) putBack(j, false);
-  for (size_t j = last + 1; j-- > 0;)
-    if (inGroup(j, group) && !keys_.rows[j].onChangeOnly) putBack(j, true);
-  for (size_t j = 0; j <= last; ++j) {
+    if (inGroup(j, group)) rows.push_back(j);
+  putBackRows(rows);
+  for (size_t j : rows) {
     const GroupSideState* side = keys_.rows[j].sideState;
-    if (inGroup(j, group) && side != nullptr) runSideStep(side->restore);
+    if (side != nullptr) runSideStep(side->restore);
   }
 }
 

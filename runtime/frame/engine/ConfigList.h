@@ -217,6 +217,18 @@ using SwitchAgainStep = void (*)(HandlerContext& applet, int port);
 // Asks what a port's values say of one row (its parameter `id`).
 using RowCheck = bool (*)(HandlerContext& applet, int port, int32_t id);
 
+// What a row's value maps onto (a legacy trigger value onto the new trigger
+// values): whether the port's values hold the mapping, or what the
+// interface switch left where the value is the one the switch left; and,
+// where they hold neither, a step that brings back what the switch left for
+// a value as the switch left it (answering true) or answers false, so that
+// the row's setter maps the value.  The step may throw a code, which the
+// load swallows.
+struct RowMapping {
+  RowCheck held = nullptr;
+  RowCheck backToSwitch = nullptr;
+};
+
 // What a group's setters leave beside the values of its rows (the trigger
 // outputs switched on or off): `keep` notes it as the port's load begins,
 // `restore` brings it back once the group is put back.  Both may throw a
@@ -273,12 +285,13 @@ struct ConfigKey {
   // value that does not is refused as the setter refuses it, and is no change
   // of the row (no switch-again step).
   RowCheck fitsFile = nullptr;
-  // Rows given to their setters only on a change: whether the port's values
-  // hold what the row's value maps onto (null: they do).  Once the port's
-  // keys are in, a row whose mapping they do not hold (a file whose values of
-  // those rows disagree with it, or a value put back after they were taken)
-  // is given to its setter with the value it holds.
-  RowCheck mappingHeld = nullptr;
+  // Rows given to their setters only on a change: what the row's value maps
+  // onto (null: nothing to hold).  Once the port's keys are in, where the
+  // port's values do not hold the mapping (a file whose values of those rows
+  // disagree with it, or a value put back after they were taken), a value as
+  // the interface switch left it gets back what the switch left, and any
+  // other is given to its setter with the value it holds.
+  const RowMapping* mapping = nullptr;
   // The first row of a group: what the group's setters leave beside its rows'
   // values, brought back with them when the group is put back.
   const GroupSideState* sideState = nullptr;
@@ -351,10 +364,11 @@ constexpr ConfigKey appliedOnChange(ConfigKey k) {
   return k;
 }
 // A row given to its setter only on a change: once the port's keys are in,
-// given to its setter with the value it holds where `held` says the port's
-// values do not hold its mapping.
-constexpr ConfigKey mappedWhereNotHeld(ConfigKey k, RowCheck held) {
-  k.mappingHeld = held;
+// where the port's values do not hold its mapping, what the switch left
+// comes back for a value as the switch left it, or the row is given to its
+// setter with the value it holds.
+constexpr ConfigKey mappedWhereNotHeld(ConfigKey k, const RowMapping* mapping) {
+  k.mapping = mapping;
   return k;
 }
 // Refused where a set of the file's value would fail `fits` in the state the

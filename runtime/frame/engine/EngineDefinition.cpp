@@ -49,7 +49,7 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k) {
     fault(faults, "configuration", k.id, "a switch-again step on a row that is not applied first");
   if (k.drive != nullptr && k.closedBy == 0)
     fault(faults, "configuration", k.id, "driven while closed, but closed by no switch");
-  if (k.mappingHeld != nullptr && !k.onChangeOnly)
+  if (k.mapping != nullptr && !k.onChangeOnly)
     fault(faults, "configuration", k.id, "mapped where not held, but applied on every load");
   if (k.fitsFile != nullptr && !applied)
     fault(faults, "configuration", k.id, "checked against the file, but given to no setter of its own");

@@ -76,8 +76,8 @@ bool PortLoad::unchanged(size_t i) const {
 }
 
 // Step 6, after the rounds of a port that a switch-again step changed first:
-// the rows still refused (those of a group went back with it) take the
-// values held before the step, their setters running with them so that the
+// the rows still refused that did not go back with a group take the values
+// held before the step, their setters running with them so that the
 // hardware holds them again, as it did before the load.  A row given to its
 // setter only on a change maps its value onto rows the file sets; its value
 // alone goes back (what its mapping must hold follows in step 7).
@@ -85,25 +85,45 @@ void PortLoad::putBackAfterSwitchAgain() {
   if (beforeSwitchAgain_.empty()) return;
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (!applied(i) || k.takenWith != 0 || !stillRefused(i) || !field(i).present()) continue;
+    if (!applied(i) || !stillRefused(i) || !field(i).present()) continue;
+    if (k.takenWith != 0 && !(state_[i] & kRefusedAlone)) continue;
     putBack(i, !k.onChangeOnly);
+  }
+}
+
+bool PortLoad::mappingHeld(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  return k.mapping->held == nullptr || k.mapping->held(context_, port_, k.id);
+}
+
+bool PortLoad::backToSwitch(size_t i) {
+  const ConfigKey& k = keys_.rows[i];
+  if (k.mapping->backToSwitch == nullptr) return false;
+  try {
+    return k.mapping->backToSwitch(context_, port_, k.id);
+  } catch (int) {
+    return true;  // as the setter's failure, silent
   }
 }
 
 // Step 7, once the port's keys are in: each row of the interface in force
 // that maps its value onto rows the file sets itself (a legacy value onto
-// the new trigger values) holds that mapping, or is given to its setter
-// with the value it holds, in table order.  A file whose values of those
-// rows disagree with it (a legacy value edited, which the object held
-// already or which its switch leaves) loads as its legacy values map; so
-// does a value put back after the rows it maps onto were taken, and a port
-// whose earlier load failed part way.  Where the rows hold the mapping,
-// nothing is written: a load of the object's own file changes nothing.
+// the new trigger values) holds that mapping, in table order, or what the
+// interface switch left where its value is the one the switch left.  Where
+// the port's values hold neither (a file whose values of those rows
+// disagree with it: a new value edited, or a legacy value edited that the
+// object held already or which its switch leaves; a value put back after
+// the rows it maps onto were taken; a port whose earlier load failed part
+// way), a value as the switch left it gets back what the switch left, which
+// no value of the file maps onto, and any other is given to its setter with
+// the value it holds, so that the file loads as its legacy values map.
+// Where the rows hold the mapping, nothing is written: a load of the
+// object's own file changes nothing.
 void PortLoad::mapWhereNotHeld() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (k.mappingHeld == nullptr || !applied(i) || closed(i) || !field(i).present()) continue;
-    if (k.mappingHeld(context_, port_, k.id)) continue;
+    if (k.mapping == nullptr || !applied(i) || closed(i) || !field(i).present()) continue;
+    if (mappingHeld(i) || backToSwitch(i)) continue;
     callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
   }
 }

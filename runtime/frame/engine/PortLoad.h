@@ -60,6 +60,8 @@ int64_t fieldNumber(const FieldRef& f, HandlerContext& applet, int port);
 // Whether the file's value is the one a kept field content holds (a double
 // as the file writes it).
 bool sameAsKept(const ConfigKey& k, const FileValue& v, const FieldSnapshot& s);
+// Whether two kept field contents are the same.
+bool sameSnapshot(const FieldSnapshot& a, const FieldSnapshot& b);
 // Whether a number lies in what the parameter's description of the port
 // allows (with `onStep`, also on an integer node's step).
 bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey& k,
@@ -116,6 +118,7 @@ class PortLoad {
   // back, so that the hardware holds it again.
   void putBack(size_t i, bool replay);
   void putBackReadRows(size_t consumerRow);
+  void putBackRows(const std::vector<size_t>& rows);
   void settleReadRows(size_t consumerRow, bool taken);
   bool inGroup(size_t i, int32_t group) const;
   void settleGroup(size_t last);
@@ -142,6 +145,10 @@ class PortLoad {
   // A row given to its setter only on a change, whose value the file leaves
   // as it was.
   bool unchanged(size_t i) const;
+  // Whether the port's values hold what row `i` maps onto.
+  bool mappingHeld(size_t i) const;
+  // The mapping's step back to what the switch left, its code swallowed.
+  bool backToSwitch(size_t i);
 
   FgQeWrapperImpl& applet_;
   HandlerContext& context_;

@@ -140,13 +140,15 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   };
   // The indexed families, as the parameter table has their rows: the pulse
   // delays and widths are saved as their getters answer them (the times the
-  // hardware runs).
+  // hardware runs), and one that the file's rate does not let run is refused
+  // (the rate then loads where the times the port keeps let it).
   for (const std::vector<ParameterDef>& block :
        {pulseFormParameters(layout), cameraControlParameters(layout),
         triggerOutputParameters(layout)}) {
     for (const ParameterDef& row : block) {
       rows.push_back(row.form == ValueForm::Double
-                         ? savedFromGetter(configKey(row.name, row.id, kDouble))
+                         ? checkedAgainstFile(savedFromGetter(configKey(row.name, row.id, kDouble)),
+                                              pulseTimeFitsFile)
                          : configKey(row.name, row.id, kInt));
     }
   }
@@ -179,7 +181,8 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   // There the legacy parameters are mapped onto these, which then hold the
   // state the hardware runs: a load gives them the file's values as the
   // mapping does.  A value the interface in force would not take is refused
-  // alone.
+  // alone; a closed row is no member of its group, so there the rate goes
+  // back alone too.
   for (ConfigKey& row : rows)
     if (row.id != FG_TRIGGER_FRAMESPERSECOND && row.id != FG_TRIGGERIN_SRC &&
         row.id != FG_TRIGGERIN_POLARITY)
@@ -187,43 +190,39 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   return rows;
 }
 
-// The trigger mode maps exsync and flash onto the outputs and the camera
-// control lines with the stored switches, polarities and line choices: those
-// rows, and the new trigger rows they map onto (the mode, state, queue and
-// selects), are taken together.  In the new trigger interface every legacy
-// setter refuses.
+// The legacy trigger interface.  In the new trigger interface every legacy
+// setter refuses.  In the legacy interface each legacy value is refused
+// alone, as a set refuses it: its mapping onto the new trigger values is
+// brought back after the rounds where the port's values do not hold it.
 std::vector<ConfigKey> legacyTriggerConfigKeys() {
-  std::vector<ConfigKey> rows = takenTogether(
-      std::vector<ConfigKey>{
-          switchedAgainWhenHeld(QX_CONFIG_KEY(FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
-                                switchLegacyInterfaceAgain),
-          QX_CONFIG_KEY(FG_TRIGGERMODE, kInt),
-          QX_CONFIG_KEY(FG_EXSYNCON, kInt),
-          QX_CONFIG_KEY(FG_FLASHON, kInt),
-          QX_CONFIG_KEY(FG_EXPOSURE, kInt),
-          QX_CONFIG_KEY(FG_EXSYNCDELAY, kDouble),
-          QX_CONFIG_KEY(FG_EXSYNCPOLARITY, kInt),
-          QX_CONFIG_KEY(FG_STROBEPULSEDELAY, kDouble),
-          QX_CONFIG_KEY(FG_FLASH_POLARITY, kInt),
-          QX_CONFIG_KEY(FG_PRESCALER, kDouble),
-          QX_CONFIG_KEY(FG_CCSEL0, kInt),
-          QX_CONFIG_KEY(FG_CCSEL1, kInt),
-          QX_CONFIG_KEY(FG_CCSEL2, kInt),
-          QX_CONFIG_KEY(FG_CCSEL3, kInt),
-          QX_CONFIG_KEY(FG_DIGIO_OUTPUT, kInt),
-      },
-      FG_AREATRIGGERMODE,
-      {FG_TRIGGERMODE, FG_EXSYNCON, FG_FLASHON, FG_EXSYNCPOLARITY, FG_FLASH_POLARITY, FG_CCSEL0,
-       FG_CCSEL1, FG_CCSEL2, FG_CCSEL3});
+  std::vector<ConfigKey> rows = {
+      switchedAgainWhenHeld(QX_CONFIG_KEY(FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
+                            switchLegacyInterfaceAgain),
+      QX_CONFIG_KEY(FG_TRIGGERMODE, kInt),
+      QX_CONFIG_KEY(FG_EXSYNCON, kInt),
+      QX_CONFIG_KEY(FG_FLASHON, kInt),
+      QX_CONFIG_KEY(FG_EXPOSURE, kInt),
+      QX_CONFIG_KEY(FG_EXSYNCDELAY, kDouble),
+      QX_CONFIG_KEY(FG_EXSYNCPOLARITY, kInt),
+      QX_CONFIG_KEY(FG_STROBEPULSEDELAY, kDouble),
+      QX_CONFIG_KEY(FG_FLASH_POLARITY, kInt),
+      QX_CONFIG_KEY(FG_PRESCALER, kDouble),
+      QX_CONFIG_KEY(FG_CCSEL0, kInt),
+      QX_CONFIG_KEY(FG_CCSEL1, kInt),
+      QX_CONFIG_KEY(FG_CCSEL2, kInt),
+      QX_CONFIG_KEY(FG_CCSEL3, kInt),
+      QX_CONFIG_KEY(FG_DIGIO_OUTPUT, kInt),
+  };
   // A legacy value the file leaves as the object holds it is not mapped
   // again where the new parameters' values in the file hold its mapping (or
   // the switch's reset, which is not its mapping); where they do not, it is
-  // mapped once the port's keys are in.  The exposure and the delays are
-  // checked against the trigger period the file gives the port.  The digital
-  // output maps onto no new parameter: it sets the levels of its outputs,
-  // and is written after the port's other keys (as the list orders it, and
-  // after any of them given again), so its outputs take its level from the
-  // file whatever wrote them before.
+  // mapped once the port's keys are in (a value not set since the switch
+  // gets back what the switch left).  The exposure and the delays are checked
+  // against the trigger period the port will run.  The digital output maps
+  // onto no new parameter: it sets the levels of its outputs, and is written
+  // after the port's other keys (as the list orders it, and after any of
+  // them given again), so its outputs take its level from the file whatever
+  // wrote them before.
   for (ConfigKey& row : rows) {
     if (row.load == ConfigLoad::ApplyFirst) continue;
     row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0);
@@ -231,7 +230,8 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
       row = alwaysAppliedLast(row);
       continue;
     }
-    row = mappedWhereNotHeld(appliedOnChange(row), legacyMappingHeld);
+    static const RowMapping kLegacyMapping{legacyMappingHeld, legacyValueBackToSwitch};
+    row = mappedWhereNotHeld(appliedOnChange(row), &kLegacyMapping);
     if (row.id == FG_EXPOSURE || row.id == FG_EXSYNCDELAY || row.id == FG_STROBEPULSEDELAY)
       row = checkedAgainstFile(row, legacyValueFitsTiming);
   }

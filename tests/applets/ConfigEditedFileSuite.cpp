@@ -1,0 +1,143 @@
+// A file edited by hand loads as its values set in the file's order would
+// leave the object: a value that a set refuses is refused by the load too,
+// alone, and the rest of the file loads.  Each edited file is loaded into an
+// object, and the same object's state is given the file's values by sets
+// (setInFileOrder); both must then hold the same getters' answers, design
+// values (the lines of a stopped port by their levels) and limits.  The
+// rows are legacy files, where every value of the file a set can give is
+// given by the legacy interface's own setters, into a fresh object and into
+// one holding the saved state.  Where a fresh object's sets in the file's
+// order would take a legacy time before the rate that the file's widths let
+// run (the load keeps the rate and refuses the time), the row loads only
+// into the holding object.
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+
+namespace applettest {
+namespace {
+
+using namespace qx;
+
+struct EditedFile {
+  std::string what;
+  std::vector<IdValue> saving;  // the saving object's sets on the last port
+  KeyEdits edits;               // key lines replaced there
+  bool fresh = true;            // also into a fresh object
+};
+
+const std::vector<IdValue> kRunning = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
+                                       {FG_EXSYNCON, 1}, {FG_EXSYNCDELAY, 5}};
+const std::vector<IdValue> kExposure3000 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 3000},
+                                            {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}};
+// 33000 Hz: a period of 30.303 us, which the switch's widths do not fit.
+// The exsync delay well inside the period, which a set of the rate after it
+// takes (a set checks the delay the design runs unrounded).
+const std::vector<IdValue> kShortPeriodDelay20 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                                  {FG_TRIGGER_FRAMESPERSECOND, 33000},
+                                                  {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1},
+                                                  {FG_EXSYNCDELAY, 20}};
+// A period of 39.995 us.
+const std::vector<IdValue> kPeriod39995 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                           {FG_TRIGGER_FRAMESPERSECOND, 25003.1253907},
+                                           {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}};
+
+std::vector<EditedFile> editedFiles() {
+  std::vector<EditedFile> files;
+  // A rate the widths do not fit (4000 us allow at most 250 Hz), and rates
+  // the rate's setter refuses whatever the widths: the rate goes back alone,
+  // the legacy setup loads.
+  for (const char* rate : {"1000", "0", "-5", "1e9", "abc"})
+    files.push_back({std::string("a rate of ") + rate + " beside an exposure of 4000 us", kRunning,
+                     {{"FG_TRIGGER_FRAMESPERSECOND", rate}}});
+  // The exposure is judged against the rate the load keeps, not the one it
+  // refuses.
+  for (const char* rate : {"1000", "33000"})
+    files.push_back({std::string("a rate of ") + rate + " beside an exposure of 3000 us",
+                     kExposure3000, {{"FG_TRIGGER_FRAMESPERSECOND", rate}}});
+  // A legacy value its table refuses goes back alone.
+  files.push_back({"a line choice out of its table at 33000 Hz", kShortPeriodDelay20,
+                   {{"FG_CCSEL1", "99"}}});
+  // The exsync delay is judged against the width the exposure maps, not the
+  // one a width line that is no number leaves.
+  for (const char* width : {"abc", "", "0x10", "1,5"})
+    files.push_back({std::string("a width line '") + width + "' beside an exsync delay",
+                     kShortPeriodDelay20, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", width}}});
+  // A width the legacy interface refuses, in a port whose exposure is the
+  // switch's: what the switch left stays.
+  files.push_back({"a width edited after the switch", {{FG_TRIGGER_LEGACY_MODE, 1}},
+                   {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "7"}}});
+  // Legacy times as a set takes them, the rate in its 12 digits: 40 us is 5 ns
+  // past the period.
+  files.push_back({"an exposure 5 ns past the period", kPeriod39995, {{"FG_EXPOSURE", "40"}}, false});
+  files.push_back({"an exsync delay 1 ns past the period", kPeriod39995,
+                   {{"FG_EXSYNCDELAY", "39.996"}}, false});
+  files.push_back({"a strobe delay 1 ns past the period", kPeriod39995,
+                   {{"FG_STROBEPULSEDELAY", "39.996"}}, false});
+  // A line choice edited after the switch maps its own line: the lines of
+  // the signal it names keep what the switch left, on every load.
+  const std::vector<IdValue> switched = {{FG_TRIGGER_LEGACY_MODE, 1}};
+  const std::vector<IdValue> flashOn = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_FLASHON, 1}};
+  for (const auto& [line, choice] : std::vector<std::pair<const char*, const char*>>{
+           {"FG_CCSEL0", "2"}, {"FG_CCSEL0", "6"}, {"FG_CCSEL0", "8"}, {"FG_CCSEL1", "6"}, {"FG_CCSEL3", "8"}})
+    files.push_back({std::string("after the switch, ") + line + "=" + choice, switched, {{line, choice}}});
+  for (const char* line : {"FG_CCSEL0", "FG_CCSEL1"})
+    files.push_back({std::string("flash on, ") + line + "=6", flashOn, {{line, "6"}}});
+  return files;
+}
+
+// The getters, design values and limits of two objects, where they differ;
+// registers and host parameters, which the log shows only where written, are
+// left out.
+std::string stateDifferences(Held a, Held b) {
+  for (Held* h : {&a, &b})
+    for (auto it = h->hardware.begin(); it != h->hardware.end();)
+      it = it->first.rfind("register ", 0) == 0 || it->first.rfind("host ", 0) == 0
+               ? h->hardware.erase(it)
+               : std::next(it);
+  return heldDifferences(a, b, true);
+}
+
+TEST_P(ConfigSuite, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  frametest::TempDir dir;
+  const std::string path = dir.file("edited.qcf");
+  const int port = lastPort();
+  for (const EditedFile& f : editedFiles()) {
+    bool offered = true;
+    for (const IdValue& s : f.saving) offered = offered && row(s.id) != nullptr;
+    if (!offered) continue;
+    SCOPED_TRACE(f.what);
+    ASSERT_NO_FATAL_FAILURE(saveEditedState(f.saving, port, path, f.edits));
+    for (const bool holdingObject : {false, true}) {
+      if (!holdingObject && !f.fresh) continue;
+      SCOPED_TRACE(holdingObject ? "into the object holding the saved state" : "into a fresh object");
+      // What the sets give, then what a load gives, and a second load.
+      boardsim::clearLog();
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      if (holdingObject) reachState(cell, f.saving, port);
+      setInFileOrder(cell, path, port);
+      const Held set = holding(x(), cell, applet());
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
+      boardsim::clearLog();
+      cell = open();
+      ASSERT_NE(nullptr, *cell);
+      if (holdingObject) reachState(cell, f.saving, port);
+      for (const char* load : {"the first load", "the second load"}) {
+        SCOPED_TRACE(load);
+        ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+        EXPECT_EQ("", stateDifferences(set, holding(x(), cell, applet())))
+            << "set in the file's order / loaded";
+      }
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace applettest
