@@ -102,6 +102,11 @@ class FgQeWrapperImpl : public FgQeWrapper {
   // configured it, so the start-up chain writes nothing to it.
   bool startedAsSlave = false;
 
+  // What the configuration load keeps of this object from one load to the
+  // next (the engine's own record, frame/engine/ConfigList.cpp: the
+  // put-backs a failing board call cut short).
+  std::shared_ptr<void> loadRecord;
+
  private:
   const AppletDefinition& definition_;
   ParameterLookups lookups_;

@@ -665,8 +665,9 @@ void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool thr
                 const DigitalOutputLine& l = lines[bit];
                 PortValues& camera = applet.portValues(l.cameraPort);
                 const uint8_t mask = outputBit(l.line);
-                designWriteU32(applet, outSelectKey(l.line), l.cameraPort, 5, port);
-                designWriteU32(applet, outPolarityKey(l.line), l.cameraPort, (b >> bit) & 1u, port);
+                writeLineSource(applet, l.cameraPort, TriggerLineKind::Output, l.line, 5, port);
+                writeLinePolarity(applet, l.cameraPort, TriggerLineKind::Output, l.line,
+                                  (b >> bit) & 1u, port);
                 // The line holds this level until its select is written again.
                 camera.digitalOutputLines |= mask;
                 camera.linesRestedByLoad &= static_cast<uint8_t>(~mask);

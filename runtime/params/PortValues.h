@@ -128,9 +128,24 @@ struct PortValues {
   // Trigger outputs the running configuration load brought to rest, and the
   // polarity flag it gave each (a bit per line).  Emptied as a load starts.
   uint8_t linesRestedByLoad = 0, restedLinesInverted = 0;
-  // Whether the trigger outputs were switched off as the port's configuration
-  // load began: a trigger group the load puts back switches them so again.
-  bool outputsParkedAtLoadStart = false;
+  // What each trigger line of the port's camera carries in the design as
+  // last written: its source select and its polarity flag (kUnwritten before
+  // the first write), camera-control lines and trigger outputs.
+  struct TriggerLines {
+    static constexpr uint8_t kUnwritten = 0xff;
+    struct Line {
+      uint8_t source = kUnwritten, inverted = kUnwritten;
+    };
+    Line cc[kCameraControlLines], out[kMaxTriggerOutputs];
+  };
+  TriggerLines triggerLines;
+  // The lines and the marks above as the port's configuration load began: a
+  // trigger group the load puts back leaves every line as it found it.
+  struct TriggerLinesKept {
+    TriggerLines lines;
+    bool outputsParked = false;
+    uint8_t digitalOutputLines = 0, linesRestedByLoad = 0, restedLinesInverted = 0;
+  } triggerLinesAtLoadStart;
 };
 
 // The image generator is one unit for all camera ports.

@@ -226,13 +226,15 @@ void getTriggerOutputEventSelect(HandlerContext& applet, int port, void* out);
 void getTriggerOutStatsPulseCount(HandlerContext& applet, int port, void* out);
 
 // Area trigger mode and trigger state.
-// A configuration load notes whether a port's trigger outputs are switched
-// off as its load begins, and where it puts the trigger group back, switches
-// them as they were then (the setters put back leave them as their
-// transitions do: off, after an Async Stop the load reached).  Throw the
-// first failing write's code.
-void keepTriggerOutputSwitch(HandlerContext& applet, int port);
-void restoreTriggerOutputSwitch(HandlerContext& applet, int port);
+// A configuration load notes what each trigger line of a port carries as its
+// load begins (source and polarity, and whether the outputs rest, which lines
+// the digital output holds and which the load rested), and where it puts the
+// trigger group back, brings every line back to that (the setters put back
+// leave them as their transitions do: off after an Async Stop the load
+// reached, on with the selects a start from the file's state wrote).  Throw
+// the first failing write's code; the marks are back before any write.
+void keepTriggerLines(HandlerContext& applet, int port);
+void restoreTriggerLines(HandlerContext& applet, int port);
 void setAreaTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getAreaTriggerMode(HandlerContext& applet, int port, void* out);
 void setTriggerState(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

@@ -133,6 +133,16 @@ extern const int kLegacyTriggerGroup[14];
 // The bit of a trigger output in the per-line masks of PortValues.
 inline uint8_t outputBit(int line) { return static_cast<uint8_t>(1u << line); }
 
+// The design writes of a trigger line of camera `camera` (a camera-control
+// line or a trigger output), through DMA index `dma`: its source select and
+// its polarity flag, each noted in the camera's PortValues::triggerLines
+// once written.
+enum class TriggerLineKind : uint8_t { CameraControl, Output };
+void writeLineSource(HandlerContext& applet, int camera, TriggerLineKind kind, int line,
+                     uint32_t source, int dma);
+void writeLinePolarity(HandlerContext& applet, int camera, TriggerLineKind kind, int line,
+                       uint32_t inverted, int dma);
+
 // During a configuration load, gives a resting trigger output the polarity
 // flag of `select`'s idle level and marks it as brought to rest by the load.
 // With `anew` false, only an output the load brought to rest already, and

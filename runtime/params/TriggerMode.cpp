@@ -241,10 +241,11 @@ void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   // saved lines had been switched to: they rest at the idle levels of those,
   // not of the sources the loading object last used.  A line the digital
   // output set last keeps that level, as every switch-off leaves it.
-  for (int line = 0; line < lines; ++line) write(applet, ccSelectKey(line), port, 5);
+  for (int line = 0; line < lines; ++line)
+    writeLineSource(applet, port, TriggerLineKind::CameraControl, line, 5, port);
   for (int line = 0; line < outputs; ++line) {
     restOutputForLoad(applet, port, line, pv.triggerOutSelect[line], true);
-    write(applet, outSelectKey(line), port, 5);
+    writeLineSource(applet, port, TriggerLineKind::Output, line, 5, port);
   }
 }
 
@@ -377,20 +378,45 @@ void setAreaTriggerMode(HandlerContext& applet, int port, ParamValue value, bool
   });
 }
 
-void keepTriggerOutputSwitch(HandlerContext& applet, int port) {
-  PortValues& pv = applet.portValues(port);
-  pv.outputsParkedAtLoadStart = pv.triggerOutputsParked;
+namespace {
+
+// A line back at its source and polarity flag as kept, where a write since
+// changed them.
+void restoreLine(HandlerContext& applet, int port, TriggerLineKind kind, int line,
+                 const PortValues::TriggerLines::Line& now,
+                 const PortValues::TriggerLines::Line& kept) {
+  using Lines = PortValues::TriggerLines;
+  if (kept.source != Lines::kUnwritten && now.source != kept.source)
+    writeLineSource(applet, port, kind, line, kept.source, port);
+  if (kept.inverted != Lines::kUnwritten && now.inverted != kept.inverted)
+    writeLinePolarity(applet, port, kind, line, kept.inverted, port);
 }
 
-void restoreTriggerOutputSwitch(HandlerContext& applet, int port) {
+}  // namespace
+
+void keepTriggerLines(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
-  if (pv.triggerOutputsParked == pv.outputsParkedAtLoadStart) return;
-  if (pv.triggerOutputsParked) {
-    // The lines the digital output held before the load keep its level.
-    switchOutputsOn(applet, port, true);
-  } else {
-    enableTriggerOutputs(applet, port, false);
-  }
+  pv.triggerLinesAtLoadStart = {pv.triggerLines, pv.triggerOutputsParked, pv.digitalOutputLines,
+                                pv.linesRestedByLoad, pv.restedLinesInverted};
+}
+
+void restoreTriggerLines(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  const PortValues::TriggerLinesKept& kept = pv.triggerLinesAtLoadStart;
+  // The marks first: they tell what the lines carry as the load found them,
+  // also where a write below fails.
+  pv.triggerOutputsParked = kept.outputsParked;
+  pv.digitalOutputLines = kept.digitalOutputLines;
+  pv.linesRestedByLoad = kept.linesRestedByLoad;
+  pv.restedLinesInverted = kept.restedLinesInverted;
+  const int lines = cameraControlLineCount(applet);
+  const int outputs = triggerOutputCount(applet);
+  for (int line = 0; line < lines; ++line)
+    restoreLine(applet, port, TriggerLineKind::CameraControl, line, pv.triggerLines.cc[line],
+                kept.lines.cc[line]);
+  for (int line = 0; line < outputs; ++line)
+    restoreLine(applet, port, TriggerLineKind::Output, line, pv.triggerLines.out[line],
+                kept.lines.out[line]);
 }
 
 void getAreaTriggerMode(HandlerContext& applet, int port, void* out) {

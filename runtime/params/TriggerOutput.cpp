@@ -13,10 +13,23 @@ using namespace trigger;
 
 namespace {
 
-void writeSelect(HandlerContext& applet, int port, const DesignKey& source,
-                 const DesignKey& polarity, int32_t select) {
-  write(applet, source, port, static_cast<uint32_t>(selectSourceCode(select)));
-  write(applet, polarity, port, static_cast<uint32_t>(selectIsInverted(select)));
+PortValues::TriggerLines::Line& lineOf(HandlerContext& applet, int camera, TriggerLineKind kind,
+                                       int line) {
+  PortValues::TriggerLines& lines = applet.portValues(camera).triggerLines;
+  return kind == TriggerLineKind::CameraControl ? lines.cc[line] : lines.out[line];
+}
+
+const DesignKey& sourceKey(TriggerLineKind kind, int line) {
+  return kind == TriggerLineKind::CameraControl ? ccSelectKey(line) : outSelectKey(line);
+}
+
+const DesignKey& polarityKey(TriggerLineKind kind, int line) {
+  return kind == TriggerLineKind::CameraControl ? ccPolarityKey(line) : outPolarityKey(line);
+}
+
+void writeSelect(HandlerContext& applet, int port, TriggerLineKind kind, int line, int32_t select) {
+  writeLineSource(applet, port, kind, line, static_cast<uint32_t>(selectSourceCode(select)), port);
+  writeLinePolarity(applet, port, kind, line, static_cast<uint32_t>(selectIsInverted(select)), port);
 }
 
 // A line the applet does not have is an invalid parameter.
@@ -25,6 +38,18 @@ void checkLine(int line, int lines) {
 }
 
 }  // namespace
+
+void trigger::writeLineSource(HandlerContext& applet, int camera, TriggerLineKind kind, int line,
+                              uint32_t source, int dma) {
+  designWriteU32(applet, sourceKey(kind, line), camera, source, dma);
+  lineOf(applet, camera, kind, line).source = static_cast<uint8_t>(source);
+}
+
+void trigger::writeLinePolarity(HandlerContext& applet, int camera, TriggerLineKind kind, int line,
+                                uint32_t inverted, int dma) {
+  designWriteU32(applet, polarityKey(kind, line), camera, inverted, dma);
+  lineOf(applet, camera, kind, line).inverted = static_cast<uint8_t>(inverted);
+}
 
 // A configuration load rests its outputs at the idle levels of the selects it
 // keeps: the file's, or the one a refusal puts back, stored while the line
@@ -38,7 +63,7 @@ void trigger::restOutputForLoad(HandlerContext& applet, int port, int line, int3
   const bool inverted = selectIsInverted(select) != 0;
   if (!anew && (!(pv.linesRestedByLoad & bit) || inverted == ((pv.restedLinesInverted & bit) != 0)))
     return;
-  write(applet, outPolarityKey(line), port, inverted ? 1u : 0u);
+  writeLinePolarity(applet, port, TriggerLineKind::Output, line, inverted ? 1u : 0u, port);
   pv.linesRestedByLoad |= bit;
   pv.restedLinesInverted = static_cast<uint8_t>(inverted ? pv.restedLinesInverted | bit
                                                          : pv.restedLinesInverted & ~bit);
@@ -56,7 +81,7 @@ void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue v
     // Written in every trigger state: while the trigger is stopped no pulses
     // flow, so a select set then fixes the line's level (a camera input held
     // at GND or Vcc).
-    writeSelect(applet, port, ccSelectKey(line), ccPolarityKey(line), v);
+    writeSelect(applet, port, TriggerLineKind::CameraControl, line, v);
   });
 }
 
@@ -93,7 +118,7 @@ void trigger::setTriggerOutSelectAs(HandlerContext& applet, int port, int line, 
     // The line follows its select from the first write on.
     pv.digitalOutputLines &= static_cast<uint8_t>(~bit);
     pv.linesRestedByLoad &= static_cast<uint8_t>(~bit);
-    writeSelect(applet, port, outSelectKey(line), outPolarityKey(line), v);
+    writeSelect(applet, port, TriggerLineKind::Output, line, v);
   });
 }
 

@@ -2,15 +2,18 @@
 // setter's failure during a load is silent), and a clean load of the same
 // file afterwards gives what a clean load gives, getters and design: the
 // load that failed leaves no state behind that makes the next one map less.
-// Each case fails every board call of its load in turn, on the legacy
-// files whose loads put a refused group back after the port was reset, or
-// write the digital output's lines as a refused value put back.
+// Each case fails every board call of its load in turn, on the files whose
+// loads put a refused value back after the port was reset or a refused
+// trigger group back with its lines, or write the digital output's lines as
+// a refused value put back: a put-back that the failing call cut short runs
+// again as the next load begins.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "AppletSuite.h"
 #include "params/ParameterIds.h"
+#include "params/Trigger.h"
 
 namespace applettest {
 namespace {
@@ -50,6 +53,31 @@ std::vector<FailureCase> failureCases() {
        kLegacySetup,
        {{"FG_EXPOSURE", "5000"}, {"FG_DIGIO_OUTPUT", "7"}},
        kLegacySetup},
+      // The same edits into a fresh object: the line choice alone goes back.
+      {"a refused line choice beside a changed exposure, into a fresh object",
+       kLegacySetup,
+       {{"FG_EXPOSURE", "5000"}, {"FG_CCSEL0", "9"}},
+       {}},
+      // A refused trigger group puts the state back and brings every line
+      // back as the load found it: switched on again after the Async Stop it
+      // reached, switched off again after the Sync Stop.
+      {"a refused group of a file in Async Stop, into a fresh object",
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP}},
+       {{"FG_TRIGGEROUT_SELECT0", "12"}},
+       {}},
+      {"a divider phase out of range in Async Stop, into a fresh object",
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP}},
+       {{"FG_TRIGGEROUT_SELECT0", "0"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}},
+       {}},
+      {"a refused group of a file in Sync Stop, into a port resting in Async Stop",
+       {{FG_TRIGGERSTATE, TS_SYNC_STOP}},
+       {{"FG_TRIGGEROUT_SELECT0", "12"}},
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP}}},
+      {"a rate the file's width refuses in Sync Stop, into a port resting in Async Stop",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+        {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}, {FG_TRIGGERSTATE, TS_SYNC_STOP}},
+       {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}},
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP}}},
   };
 }
 
@@ -65,6 +93,9 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
   const std::string path = dir.file("failing.qcf");
   const int port = lastPort();
   for (const FailureCase& c : failureCases()) {
+    bool offered = true;
+    for (const IdValue& s : c.saving) offered = offered && row(s.id) != nullptr;
+    if (!offered) continue;
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, path, c.edits));
 
@@ -104,7 +135,7 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
       EXPECT_TRUE(fired) << "call " << n << " of the load";
       boardsim::clearLog();
       ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-      EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), true))
+      EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), false))
           << "call " << n << " of the first load failed";
       x().Fg_FreeGrabber(cell);
       *cell = nullptr;

@@ -2,6 +2,7 @@
 #include "frame/engine/ConfigList.h"
 
 #include <cmath>
+#include <memory>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -282,6 +283,7 @@ TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
 // then for port 1.
 void PortLoad::run(std::vector<PortLoad>& ports) {
   for (PortLoad& p : ports) {
+    p.finishEarlierPutBacks();    // 1
     p.judgeAgainstFile();         // 1a
     p.applyFirst();               // 1b
   }
@@ -300,6 +302,42 @@ void PortLoad::run(std::vector<PortLoad>& ports) {
 PortLoad::PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values)
     : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
       facts_(factsOf(applet)), values_(values), before_(keys_.count), state_(keys_.count, 0) {}
+
+namespace {
+
+// The engine's record of an applet object (FgQeWrapperImpl::loadRecord).
+struct LoadRecord {
+  std::vector<std::vector<UnfinishedPutBack>> unfinished;  // per port
+};
+
+}  // namespace
+
+std::vector<UnfinishedPutBack>& PortLoad::unfinished() {
+  if (!applet_.loadRecord) applet_.loadRecord = std::make_shared<LoadRecord>();
+  LoadRecord& record = *std::static_pointer_cast<LoadRecord>(applet_.loadRecord);
+  if (record.unfinished.size() <= static_cast<size_t>(port_))
+    record.unfinished.resize(static_cast<size_t>(port_) + 1);
+  return record.unfinished[static_cast<size_t>(port_)];
+}
+
+// Step 1, first of all: a put-back that a failing board call cut short in an
+// earlier load runs again, so that the port holds what that load left in
+// the getters before this load compares the file with it.  One that fails
+// again stays noted.
+void PortLoad::finishEarlierPutBacks() {
+  if (!applet_.loadRecord) return;
+  std::vector<UnfinishedPutBack> earlier;
+  earlier.swap(unfinished());
+  for (const UnfinishedPutBack& u : earlier) {
+    if (u.row >= keys_.count || !inSection(keys_.rows[u.row], port_)) continue;
+    if (u.sideState) {
+      restoreSideState(u.row);
+      continue;
+    }
+    callSetter(u.row, snapshotParam(u.value), false);
+    if (!sameSnapshot(takeSnapshot(field(u.row), context_, port_), u.value)) unfinished().push_back(u);
+  }
+}
 
 // Step 1a: rows whose setters check their values against values the file
 // sets before them (`fitsFile`: a trigger rate that the widths a switch left
@@ -500,11 +538,18 @@ void PortLoad::storeFileValue(size_t i) {
 // The one put-back of a load.  The field of a row the read pass stores goes
 // back at once, and so do the values read for its setter; a row whose
 // setter acts on the change (the trigger mode and state) is put back by its
-// setter alone, which makes the change back from the value it took.
+// setter alone, which makes the change back from the value it took; where
+// that setter fails (a board call), its field still holds the file's value,
+// and the put-back is noted: the next load runs it again first.  A row the
+// read pass stores holds its value put back whatever its setter did, and the
+// next load gives it to its setter anyway.
 void PortLoad::putBack(size_t i, bool replay) {
   if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
   if (consumer(i)) putBackReadRows(i);
-  if (replay && field(i).present()) callSetter(i, snapshotParam(heldBefore(i)), false);
+  if (!replay || !field(i).present()) return;
+  callSetter(i, snapshotParam(heldBefore(i)), false);
+  if (!sameSnapshot(takeSnapshot(field(i), context_, port_), heldBefore(i)))
+    unfinished().push_back({i, false, heldBefore(i)});
 }
 
 // The Read rows of a consumer's setter go back.
@@ -530,13 +575,22 @@ bool PortLoad::inGroup(size_t i, int32_t group) const {
   return keys_.rows[i].takenWith == group && applied(i) && !closed(i);
 }
 
-// A side-state step, its code swallowed as a setter's during a load.
-void PortLoad::runSideStep(void (*step)(HandlerContext&, int)) {
-  if (step == nullptr) return;
+// A side-state step, its code swallowed as a setter's during a load; false
+// when it failed.
+bool PortLoad::runSideStep(void (*step)(HandlerContext&, int)) {
+  if (step == nullptr) return true;
   try {
     step(context_, port_);
+    return true;
   } catch (int) {
+    return false;
   }
+}
+
+// What row `i`'s group leaves beside its values, brought back as the load
+// found it; a failure is noted, and the next load runs it again first.
+void PortLoad::restoreSideState(size_t i) {
+  if (!runSideStep(keys_.rows[i].sideState->restore)) unfinished().push_back({i, true, {}});
 }
 
 // Rows put back together (a group, the rows a mapping maps onto): all of
@@ -562,10 +616,8 @@ void PortLoad::settleGroup(size_t last) {
   for (size_t j = 0; j <= last; ++j)
     if (inGroup(j, group)) rows.push_back(j);
   putBackRows(rows);
-  for (size_t j : rows) {
-    const GroupSideState* side = keys_.rows[j].sideState;
-    if (side != nullptr) runSideStep(side->restore);
-  }
+  for (size_t j : rows)
+    if (keys_.rows[j].sideState != nullptr) restoreSideState(j);
 }
 
 bool PortLoad::groupRefused(int32_t group) const {

@@ -71,6 +71,15 @@ ParamValue snapshotParam(const FieldSnapshot& s);
 // A file value as a setter's value.
 ParamValue toParam(const ConfigKey& k, const FileValue& v);
 
+// A put-back of a load that a failing board call cut short: the setter of
+// row `row` with the value it went back to, or (`sideState`) the row's group
+// side state brought back.  The next load of the port runs it again first.
+struct UnfinishedPutBack {
+  size_t row = 0;
+  bool sideState = false;
+  FieldSnapshot value;
+};
+
 class PortLoad {
  public:
   // `values`: one per key of the list.
@@ -88,6 +97,7 @@ class PortLoad {
   static constexpr uint8_t kRefusedAlone = 8;  // refused without its group
 
   // ---- the steps (ConfigList.h numbers them)
+  void finishEarlierPutBacks();    // 1 (ConfigList.cpp)
   void judgeAgainstFile();         // 1a (ConfigList.cpp)
   void applyFirst();               // 1b (InterfaceLoad.cpp)
   void keepHeldValues();           // 2
@@ -128,7 +138,10 @@ class PortLoad {
   void applyRound(const std::vector<uint8_t>& round);
   size_t refusedRows(const std::vector<uint8_t>& round) const;
   void prepareRound(std::vector<uint8_t>& round);
-  void runSideStep(void (*step)(HandlerContext&, int));
+  bool runSideStep(void (*step)(HandlerContext&, int));
+  void restoreSideState(size_t i);
+  // The put-backs an earlier load of the port left unfinished.
+  std::vector<UnfinishedPutBack>& unfinished();
 
   // ---- a switch between two interfaces (InterfaceLoad.cpp)
   // Whether the interface switch applied first leaves this row's interface

@@ -169,11 +169,11 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   for (ConfigKey& row : rows)
     for (const ParameterDef& output : triggerOutputParameters(layout))
       if (row.id == output.id) row.takenWith = FG_AREATRIGGERMODE;
-  // The transitions switch the outputs on and off; a group put back leaves
-  // them switched as the load found them.
-  static const GroupSideState kOutputSwitch{keepTriggerOutputSwitch, restoreTriggerOutputSwitch};
+  // The transitions switch the outputs on and off and the selects route the
+  // lines; a group put back leaves every line as the load found it.
+  static const GroupSideState kTriggerLines{keepTriggerLines, restoreTriggerLines};
   for (ConfigKey& row : rows)
-    if (row.id == FG_AREATRIGGERMODE) row = keepingSideState(row, &kOutputSwitch);
+    if (row.id == FG_AREATRIGGERMODE) row = keepingSideState(row, &kTriggerLines);
   rows = takenTogether(std::move(rows), FG_TRIGGERIN_DOWNSCALE,
                        {FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE});
   // In the legacy interface every setter here refuses, except those of the
