@@ -67,6 +67,12 @@ std::vector<BoundCase> boundCases() {
                    {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33005},
                     {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.296}},
                    {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33005}}});
+  // 16.008 us, half a tick below the period of a rate of 17 digits, which
+  // the file keeps in 12.
+  cases.push_back({"a width half a tick below the period at a rate of 17 digits",
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 62468.76561719078},
+                    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 16.008}},
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 62468.76561719078}}});
   // 10^6 / 30.304: a period of whole ticks, which the file's 12 digits of the
   // rate shorten below the width.
   cases.push_back({"a rate whose period is the width, kept in 12 digits",
@@ -200,11 +206,18 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
     // interface its delay), and whether sets reach them: they load whole.
     double rate, time;
     bool reached;
+    // The state of the object holding the rate (empty: the sets but the
+    // last).
+    std::vector<BoundSet> holding = {};
   };
   const Case cases[] = {
       {"a width 30.304 us at 33005 Hz", &width, {{"FG_TRIGGER_FRAMESPERSECOND", "33005"}}, 33005, 30.304, true},
       {"a width 30.304 us at 33010 Hz", &width, {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}}, 33010, 30.304, false},
       {"a width 30.304 us at 33016 Hz", &width, {{"FG_TRIGGER_FRAMESPERSECOND", "33016"}}, 33016, 30.304, false},
+      // 30.3 us runs as 1894 ticks, past the period of 1893.4 at 33010 Hz.
+      {"a width 30.304 us at 33010 Hz, into an object at that rate", &width,
+       {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}}, 33010, 30.304, false,
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33010}}},
       {"a width of 1895 ticks at 33000 Hz", &width,
        {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "30.3190000000001"}}, 33000, 30.3190000000001, false},
       // A legacy time is the value as it was set, which a set checks as given:
@@ -235,7 +248,9 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
       SCOPED_TRACE(holdingObject ? "into an object holding the rate" : "into a fresh object");
       void** cell = open();
       ASSERT_NE(nullptr, *cell);
-      for (auto s = c.sets->begin(); holdingObject && s + 1 != c.sets->end(); ++s) {
+      const std::vector<BoundSet> heldSets =
+          !c.holding.empty() ? c.holding : std::vector<BoundSet>(c.sets->begin(), c.sets->end() - 1);
+      for (auto s = heldSets.begin(); holdingObject && s != heldSets.end(); ++s) {
         ASSERT_EQ(0, setNumber(cell, s->id, s->value, port)) << row(s->id)->name << " " << s->value;
       }
       ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
@@ -262,6 +277,75 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
                          std::floor(get(timeId) * 62.5 + 0.5) == std::floor(c.time * 62.5 + 0.5);
       EXPECT_EQ(c.reached, whole) << (c.reached ? "the file's timing did not load whole"
                                                 : "the file's timing loaded although no set reaches it");
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace applettest
+
+namespace applettest {
+namespace {
+
+// A file whose rate and one of its pulse times cannot stand together (no
+// order of sets reaches it) loads by one rule in every object: the time
+// gives way, back to what the object held, and the rate loads where the
+// times the object keeps let it run.  Loaded into a fresh object and into
+// the object holding the saved state.
+TEST_P(ConfigSuite, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime) {
+  if (row(FG_TRIGGER_FRAMESPERSECOND) == nullptr) GTEST_SKIP() << "no area trigger system";
+  frametest::TempDir dir;
+  const std::string path = dir.file("apart.qcf");
+  const int port = lastPort();
+  struct Case {
+    const char* what;
+    std::vector<BoundSet> sets;
+    KeyEdits edits;
+    int time;     // the time that gives way
+    double rate;  // the file's rate
+    // Whether the rate loads into a fresh object and into the holding one.
+    bool rateFresh, rateHolding;
+  };
+  const std::vector<BoundSet> shortWidths = {
+      {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 100},
+      {FG_TRIGGER_PULSEFORMGEN2_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 100},
+      {FG_TRIGGER_FRAMESPERSECOND, 777.7},   {FG_TRIGGER_PULSEFORMGEN0_DELAY, 1000}};
+  const Case cases[] = {
+      // 1285.856 us: past the 1285.843 us period of 777.7 Hz.
+      {"a delay edited past the period", shortWidths,
+       {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "1285.856"}}, FG_TRIGGER_PULSEFORMGEN0_DELAY, 777.7, true, true},
+      // 249.95 Hz: a period of 4000.8 us, which a width of 4001 us does not
+      // fit, and a fresh object's 4000 us does.
+      {"a rate edited past the width's bound",
+       {{FG_TRIGGER_FRAMESPERSECOND, 249.9}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4001}},
+       {{"FG_TRIGGER_FRAMESPERSECOND", "249.95"}}, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 249.95, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    void** saving = open();
+    ASSERT_NE(nullptr, *saving);
+    for (const BoundSet& s : c.sets)
+      ASSERT_EQ(0, setNumber(saving, s.id, s.value, port)) << row(s.id)->name << " " << s.value;
+    ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
+    x().Fg_FreeGrabber(saving);
+    *saving = nullptr;
+    ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, c.edits));
+    for (const bool holdingObject : {false, true}) {
+      SCOPED_TRACE(holdingObject ? "into the object holding the saved state" : "into a fresh object");
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      if (holdingObject)
+        for (const BoundSet& s : c.sets) ASSERT_EQ(0, setNumber(cell, s.id, s.value, port));
+      int rc = 0;
+      const double held = getNumber(cell, c.time, port, &rc);
+      ASSERT_EQ(0, rc);
+      ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+      EXPECT_EQ(held, getNumber(cell, c.time, port, &rc)) << row(c.time)->name << ", which gives way";
+      const double rate = getNumber(cell, FG_TRIGGER_FRAMESPERSECOND, port, &rc);
+      EXPECT_EQ(holdingObject ? c.rateHolding : c.rateFresh, std::fabs(rate - c.rate) <= 1e-9 * c.rate)
+          << "the rate " << rate;
       x().Fg_FreeGrabber(cell);
       *cell = nullptr;
     }

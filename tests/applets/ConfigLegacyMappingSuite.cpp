@@ -67,6 +67,9 @@ struct LegacyEdit {
   // A fresh object's exposure goes back to the switch's, which the file's
   // rate does not let its widths take: they keep the file's.
   bool freshWidthsKept = false;
+  // The file's trigger mode and exposure are as the switch left them: free
+  // run in Sync Stop, the widths of generators 1 to 3 at 4 us.
+  bool asSwitched = false;
 };
 
 const std::vector<IdValue> kLegacySetup = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
@@ -111,6 +114,34 @@ std::vector<LegacyEdit> legacyEdits() {
     cases.push_back({std::string("an exposure of ") + exposure + " at 33000 Hz", kShortPeriod,
                      {{"FG_EXPOSURE", exposure}}, with({{FG_EXPOSURE, 4000}, {FG_EXSYNCDELAY, 30.3}}),
                      with({{FG_EXPOSURE, 10}, {FG_EXSYNCDELAY, 30.3}}), true});
+  // A width or a rate out of its range is refused alone beside an edited
+  // exsync delay, which maps.
+  for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
+           {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "7e7"}, {"FG_TRIGGER_FRAMESPERSECOND", "1e9"}})
+    cases.push_back({std::string(key) + " out of its range beside an edited exsync delay", kLegacySetup,
+                     {{key, value}, {"FG_EXSYNCDELAY", "2"}}, with({{FG_EXSYNCDELAY, 2}}),
+                     with({{FG_EXSYNCDELAY, 2}})});
+  // The strobe delay is judged against the file's rate as the exsync delay
+  // is: refused, it reads what the port held.
+  cases.push_back({"a strobe delay of 40 at 33000 Hz", kShortPeriod, {{"FG_STROBEPULSEDELAY", "40"}},
+                   with({{FG_STROBEPULSEDELAY, 0}, {FG_EXSYNCDELAY, 30.3}}),
+                   with({{FG_STROBEPULSEDELAY, 0}, {FG_EXSYNCDELAY, 30.3}})});
+  // A trigger mode out of its table goes back alone: the rate and exsync
+  // load, and a fresh object's free run maps the trigger state.
+  const std::vector<IdValue> delay20 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                        {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGERMODE, 1},
+                                        {FG_EXSYNCON, 1}, {FG_EXSYNCDELAY, 20}};
+  cases.push_back({"a trigger mode out of its table at 33000 Hz", delay20, {{"FG_TRIGGERMODE", "3"}},
+                   {{FG_TRIGGERMODE, 0}, {FG_EXSYNCON, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+                    {FG_EXSYNCDELAY, 20}, {FG_TRIGGERSTATE, TS_ASYNC_STOP}},
+                   with({{FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_EXSYNCDELAY, 20}})});
+  // In free run the area trigger mode loads as the file gives it: the
+  // trigger mode is still the switch's, nothing is mapped.
+  cases.push_back({"the area trigger mode edited in free run after the switch",
+                   {{FG_TRIGGER_LEGACY_MODE, 1}}, {{"FG_AREATRIGGERMODE", "2"}},
+                   {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, TS_SYNC_STOP}, {FG_TRIGGERMODE, 0}},
+                   {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, TS_SYNC_STOP}, {FG_TRIGGERMODE, 0}},
+                   false, true});
   return cases;
 }
 
@@ -137,7 +168,7 @@ class LegacyMapping {
   // Where the design and the new trigger getters do not hold what the legacy
   // getters map to, one line each.
   template <typename Get>
-  std::string differences(Get get, int lines, bool widthsMapped) const {
+  std::string differences(Get get, int lines, bool widthsMapped, bool asSwitched) const {
     std::string out;
     auto expect = [&](const std::string& what, uint64_t want, uint64_t now) {
       if (want != now)
@@ -152,7 +183,8 @@ class LegacyMapping {
                design(g + std::to_string(k) + "_Width_Width"));
     const int32_t mode = static_cast<int32_t>(get(FG_TRIGGERMODE));
     if (mode == 0) {
-      expect("trigger state", TS_ASYNC_STOP, static_cast<uint64_t>(get(FG_TRIGGERSTATE)));
+      expect("trigger state", asSwitched ? TS_SYNC_STOP : TS_ASYNC_STOP,
+             static_cast<uint64_t>(get(FG_TRIGGERSTATE)));
       return out;
     }
     expect("area trigger mode", static_cast<uint64_t>(mode), static_cast<uint64_t>(get(FG_AREATRIGGERMODE)));
@@ -218,14 +250,14 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsAsItsLegacyValuesMap) {
         EXPECT_EQ(0, rc) << row(id)->name;
         return v;
       };
-      const bool widthsMapped = holdingObject || !c.freshWidthsKept;
+      const bool widthsMapped = !c.asSwitched && (holdingObject || !c.freshWidthsKept);
       Held first;
       for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load == 1 ? "the first load" : "the second load");
         ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
         for (const IdValue& want : holdingObject ? c.holding : c.fresh)
           EXPECT_EQ(want.value, get(want.id)) << row(want.id)->name;
-        EXPECT_EQ("", mapping.differences(get, lines, widthsMapped));
+        EXPECT_EQ("", mapping.differences(get, lines, widthsMapped, c.asSwitched));
         if (load == 1) {
           first = holding(x(), cell, applet());
         } else {

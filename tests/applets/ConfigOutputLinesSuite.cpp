@@ -129,6 +129,57 @@ std::vector<LinesCase> linesCases() {
     c.into = {{"an object resting in generator mode", {{FG_TRIGGERSTATE, TS_ASYNC_STOP}}, true}};
     cases.push_back(c);
   }
+  for (int d : {1, 2}) {
+    // A legacy port running with its digital output set, the file's trigger
+    // state edited: the trigger mode's mapping starts the port again, its
+    // switch-on writes every output, and the digital output, written last,
+    // leaves its lines at its level.
+    LinesCase c{"legacy, running, the digital output set, the trigger state edited", -1,
+                {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_DIGIO_OUTPUT, static_cast<double>(d)}}};
+    c.edits = {{"FG_TRIGGERSTATE", "1"}};
+    c.digitalOutput = d;
+    c.running = true;
+    cases.push_back(c);
+  }
+  for (int d : {1, 2}) {
+    // A refused group of camera 1's file resting it, in an object whose
+    // camera 1 runs while port 0's digital output holds its output 3: output
+    // 3 keeps the digital output's level, the other lines are as before.
+    LinesCase c{"a refused group resting camera 1, its output 3 held by port 0's digital output", 1,
+                {{FG_TRIGGER_LEGACY_MODE, 1, 0}, {FG_DIGIO_OUTPUT, static_cast<double>(d), 0},
+                 {FG_TRIGGERSTATE, TS_ASYNC_STOP, 1}}};
+    c.edits = {{"FG_TRIGGEROUT_SELECT0", "12"}};
+    c.refused = true;
+    c.digitalOutput = d;
+    c.digioPort = 0;
+    c.twoCameras = true;
+    c.into = {{"an object whose camera 1 runs",
+               {{FG_TRIGGER_LEGACY_MODE, 1, 0}, {FG_DIGIO_OUTPUT, static_cast<double>(d), 0},
+                {FG_TRIGGERSTATE, TS_ACTIVE, 1}},
+               false}};
+    cases.push_back(c);
+  }
+  {
+    // A running file whose group is refused, into an object at rest: the
+    // start the load began routes no line of the resting port.
+    LinesCase c{"a running file's refused group", -1,
+                {{FG_TRIGGEROUT_SELECT0, 3}, {FG_TRIGGERSTATE, TS_ACTIVE}}};
+    c.edits = {{"FG_TRIGGEROUT_SELECT1", "12"}};
+    c.refused = true;
+    c.into = {{"an object resting at another select",
+               {{FG_TRIGGEROUT_SELECT0, 4}, {FG_TRIGGERSTATE, TS_ASYNC_STOP}}, true}};
+    cases.push_back(c);
+  }
+  {
+    // Sync Stop reached through Async Stop keeps the outputs off: a refused
+    // group of its own file leaves them off, although the selects put back
+    // are written in Sync Stop.
+    LinesCase c{"a refused group in Sync Stop with the outputs off", -1,
+                {{FG_TRIGGERSTATE, TS_ASYNC_STOP}, {FG_TRIGGERSTATE, TS_SYNC_STOP}}};
+    c.edits = {{"FG_TRIGGEROUT_SELECT0", "12"}};
+    c.refused = true;
+    cases.push_back(c);
+  }
   // Output 3 of the two cameras, which both ports' digital outputs drive: a
   // load writes each legacy port's digital output, port 0's before port 1's,
   // also where it was never set since the switch (its value 3), whatever

@@ -704,6 +704,8 @@ TEST_P(ConfigSuite, ARefusedLegacyValueKeepsWhatThePortHeld) {
     std::vector<Refused> lines;
     std::vector<std::string> changed;  // keys whose file value is taken
     std::vector<TriggerSet> heldInstead = {};  // the object's state, where not `held`
+    // The state the file is saved from, where not the object's own.
+    std::vector<TriggerSet> savedFrom = {};
   };
   std::vector<Edit> edits;
   for (const Refused& r : refused) edits.push_back({{r}, {}});
@@ -722,15 +724,64 @@ TEST_P(ConfigSuite, ARefusedLegacyValueKeepsWhatThePortHeld) {
                    {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 2000}, {FG_TRIGGERMODE, 2},
                     {FG_EXSYNCON, 1}, {FG_EXSYNCPOLARITY, 1}, {FG_FLASHON, 1}, {FG_TRIGGERMODE, 0},
                     {FG_EXSYNCPOLARITY, 0}}});
+  // A port resting in free run after async trigger at 33000 Hz, its exsync
+  // polarity changed while it rests: a delay the rate does not let run is no
+  // change, and its lines keep their levels.
+  const std::vector<TriggerSet> restingShort = {
+      {FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+      {FG_TRIGGERMODE, 2},         {FG_EXSYNCON, 1},  {FG_FLASHON, 1},
+      {FG_TRIGGERMODE, 0},         {FG_EXSYNCPOLARITY, 1}};
+  for (const char* key : {"FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"})
+    edits.push_back({{{key, "40"}}, {}, restingShort});
+  // A refused exposure beside a changed delay, in an object holding another
+  // exposure than the file: the port is reset, the exposure goes back, and
+  // the widths follow it.
+  std::vector<TriggerSet> exposure3000 = held;
+  exposure3000[1] = {FG_EXPOSURE, 3000};
+  edits.push_back({{{"FG_EXPOSURE", "4005"}, {"FG_EXSYNCDELAY", "7"}},
+                   {"FG_EXSYNCDELAY", "FG_TRIGGER_PULSEFORMGEN0_DELAY"},
+                   {},
+                   exposure3000});
+  // A refused digital output beside a change that resets the port: the
+  // digital output held (no bit set) goes back, and its lines with it.
+  std::vector<TriggerSet> digitalOff = held;
+  digitalOff.back() = {FG_DIGIO_OUTPUT, 0};
+  edits.push_back({{{"FG_DIGIO_OUTPUT", "7"}, {"FG_EXSYNCDELAY", "7"}},
+                   {"FG_EXSYNCDELAY", "FG_TRIGGER_PULSEFORMGEN0_DELAY"},
+                   digitalOff});
+  // The lines the digital output drives: output 3 of each camera, or
+  // outputs 3 and 7 of a single camera, a bit each.
+  std::vector<std::pair<std::string, std::string>> digitalLines;
+  for (const auto& [camera, line] : applet().ports > 1 ? std::vector<std::pair<int, int>>{{0, 3}, {1, 3}}
+                                                        : std::vector<std::pair<int, int>>{{0, 3}, {0, 7}}) {
+    const std::string tail = "TriggerCam" + std::to_string(camera) + "_TriggerOutput_Select" +
+                             std::to_string(line) + "_";
+    std::string source, invert;
+    for (const DesignPath& p : applet().designPaths()) {
+      const std::string path = p.path != nullptr ? p.path : "";
+      if (path.find(tail + "Select_Select") != std::string::npos) source = path;
+      if (path.find(tail + "Polarity_Invert") != std::string::npos) invert = path;
+    }
+    if (!source.empty() && !invert.empty()) digitalLines.push_back({source, invert});
+  }
   for (const Edit& e : edits) {
     std::string what;
     for (const Refused& r : e.lines) what += std::string(r.key) + "=" + r.value + " ";
     SCOPED_TRACE(what);
+    if (!e.savedFrom.empty()) {
+      void** saving = open();
+      ASSERT_NE(nullptr, *saving);
+      for (const TriggerSet& set : e.savedFrom)
+        ASSERT_EQ(0, setNumber(saving, set.id, set.value, port)) << row(set.id)->name;
+      ASSERT_EQ(0, x().Fg_saveConfig(saving, path.c_str()));
+      x().Fg_FreeGrabber(saving);
+      *saving = nullptr;
+    }
     void** cell = open();
     ASSERT_NE(nullptr, *cell);
     for (const TriggerSet& set : e.heldInstead.empty() ? held : e.heldInstead)
       ASSERT_EQ(0, setNumber(cell, set.id, set.value, port)) << row(set.id)->name;
-    ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+    if (e.savedFrom.empty()) ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
     std::string text = frametest::readFile(path);
     for (const Refused& r : e.lines) text = editKey(text, port, r.key, r.value);
     frametest::writeFile(path, text);
@@ -754,6 +805,16 @@ TEST_P(ConfigSuite, ARefusedLegacyValueKeepsWhatThePortHeld) {
         }
       }
       EXPECT_EQ("7", after.value(port, "FG_EXSYNCDELAY"));
+    }
+    // The lines the digital output drives carry the level of the one the
+    // port holds, which every load writes.
+    const std::string digital = after.value(port, "FG_DIGIO_OUTPUT");
+    for (size_t bit = 0; !digital.empty() && bit < digitalLines.size(); ++bit) {
+      const uint64_t level = (std::stoull(digital) >> bit) & 1u;
+      const auto source = boardsim::currentValue(digitalLines[bit].first);
+      const auto invert = boardsim::currentValue(digitalLines[bit].second);
+      EXPECT_TRUE(source && source->integer == 5 && invert && invert->integer == level)
+          << digitalLines[bit].first << ": the digital output's level " << level;
     }
     x().Fg_FreeGrabber(cell);
     *cell = nullptr;
