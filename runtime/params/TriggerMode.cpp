@@ -201,35 +201,20 @@ const EnumTable& modeTable(const HandlerContext& applet, int port) {
 
 // ---------------------------------------------------------------- actions
 
-namespace {
-
-// The outputs' switch-on: every line written from its stored select (but the
-// lines the digital output holds, with `keepHeld`).
-void switchOutputsOn(HandlerContext& applet, int port, bool keepHeld) {
-  PortValues& pv = applet.portValues(port);
-  const int lines = cameraControlLineCount(applet);
-  const int outputs = triggerOutputCount(applet);
-  for (int line = 0; line < lines; ++line) {
-    setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
-  }
-  for (int line = 0; line < outputs; ++line) {
-    if (keepHeld && (pv.digitalOutputLines & outputBit(line))) continue;
-    setTriggerOutSelectAs(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true,
-                          true);
-  }
-  // Only a switch-on that wrote every line takes the outputs off constant
-  // level; one that failed part way leaves lines resting.
-  pv.triggerOutputsParked = false;
-}
-
-}  // namespace
-
 void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   PortValues& pv = applet.portValues(port);
   const int lines = cameraControlLineCount(applet);
   const int outputs = triggerOutputCount(applet);
   if (on) {
-    switchOutputsOn(applet, port, false);
+    // Every line written from its stored select.  Only a switch-on that
+    // wrote every line takes the outputs off constant level; one that failed
+    // part way leaves lines resting.
+    for (int line = 0; line < lines; ++line)
+      setTriggerCcSelect(applet, port, line, ParamValue::ofInt(pv.triggerCcSelect[line]), true);
+    for (int line = 0; line < outputs; ++line)
+      setTriggerOutSelectAs(applet, port, line, ParamValue::ofInt(pv.triggerOutSelect[line]), true,
+                            true);
+    pv.triggerOutputsParked = false;
     return;
   }
   // Constant level; the polarity flags stay, so each line rests at the idle

@@ -336,8 +336,9 @@ TEST_P(ConfigSuite, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime) {
       SCOPED_TRACE(holdingObject ? "into the object holding the saved state" : "into a fresh object");
       void** cell = open();
       ASSERT_NE(nullptr, *cell);
-      if (holdingObject)
-        for (const BoundSet& s : c.sets) ASSERT_EQ(0, setNumber(cell, s.id, s.value, port));
+      for (auto s = c.sets.begin(); holdingObject && s != c.sets.end(); ++s) {
+        ASSERT_EQ(0, setNumber(cell, s->id, s->value, port));
+      }
       int rc = 0;
       const double held = getNumber(cell, c.time, port, &rc);
       ASSERT_EQ(0, rc);

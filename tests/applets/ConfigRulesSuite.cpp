@@ -781,7 +781,9 @@ TEST_P(ConfigSuite, ARefusedLegacyValueKeepsWhatThePortHeld) {
     ASSERT_NE(nullptr, *cell);
     for (const TriggerSet& set : e.heldInstead.empty() ? held : e.heldInstead)
       ASSERT_EQ(0, setNumber(cell, set.id, set.value, port)) << row(set.id)->name;
-    if (e.savedFrom.empty()) ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+    if (e.savedFrom.empty()) {
+      ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
+    }
     std::string text = frametest::readFile(path);
     for (const Refused& r : e.lines) text = editKey(text, port, r.key, r.value);
     frametest::writeFile(path, text);

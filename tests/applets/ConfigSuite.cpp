@@ -218,6 +218,8 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
        }},
       {"applied last, but in a group, which would never go back",
        [](ConfigKey k) { return takenWith(alwaysAppliedLast(k), k.id); }},
+      {"applied only on a change, but in a group: it goes back alone",
+       [](ConfigKey k) { return takenWith(appliedOnChange(k), k.id); }},
   };
   const std::vector<ConfigKey> rows(tables.configKeys.begin(), tables.configKeys.end());
   for (const Misused& m : misused) {

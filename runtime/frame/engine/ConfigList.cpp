@@ -593,17 +593,14 @@ void PortLoad::restoreSideState(size_t i) {
   if (!runSideStep(keys_.rows[i].sideState->restore)) unfinished().push_back({i, true, {}});
 }
 
-// Rows put back together (a group, the rows a mapping maps onto): all of
-// their values go back first, so each setter checks and computes with
-// earlier values only, then their setters run again with the values put
-// back, last row first (undoing their setters in the reverse order of their
-// runs), so that the design and the limits hold what those values give.  A
-// row given to its setter only on a change maps its value onto rows put
-// back with it: putting those back undoes the mapping, and its own setter
-// does not run again (mapping the value put back would be no undo).
+// Rows put back together (a group): all of their values go back first, so
+// each setter checks and computes with earlier values only, then their
+// setters run again with the values put back, last row first (undoing their
+// setters in the reverse order of their runs), so that the design and the
+// limits hold what those values give.
 void PortLoad::putBackRows(const std::vector<size_t>& rows) {
   for (size_t j : rows) putBack(j, false);
-  for (size_t n = rows.size(); n-- > 0;) putBack(rows[n], !keys_.rows[rows[n]].onChangeOnly);
+  for (size_t n = rows.size(); n-- > 0;) putBack(rows[n], true);
 }
 
 // After the last row of a group: when one of its values was refused, all of
@@ -720,6 +717,13 @@ void PortLoad::prepareRound(std::vector<uint8_t>& round) {
 }  // namespace configload
 
 using namespace configload;
+
+void engineForgetUnfinishedPutBacks(FgQeWrapperImpl& applet, int port) {
+  if (!applet.loadRecord) return;
+  LoadRecord& record = *std::static_pointer_cast<LoadRecord>(applet.loadRecord);
+  if (port >= 0 && static_cast<size_t>(port) < record.unfinished.size())
+    record.unfinished[static_cast<size_t>(port)].clear();
+}
 
 int engineConfigKeyCount(const FgQeWrapperImpl& applet, int port) {
   int n = 0;

@@ -19,12 +19,17 @@
 //      with false, nothing applied.  A number is read from the whole value:
 //      one with anything but white space around it ("2048px", "2,5"), or an
 //      empty value, is refused like a value its setter refuses (below).
-//   1. per port, port 0 first, before step 2 of any port:
+//   1. per port, port 0 first, before step 2 of any port: first, the
+//      put-backs that a failing board call cut short in an earlier load of
+//      the port (a grouped ApplyOnly row whose setter could not make the
+//      change back, a side state not brought back) run again, so that the
+//      port holds what that load's getters answered before this load
+//      compares the file with it; then
 //      a. rows whose setters check their values against others the file
-//         sets before them (`fitsFile`: a legacy exposure or delay against
-//         the trigger period) are judged in the state the file gives the
-//         port, the file's values stored for a moment; a value that fails is
-//         refused as its setter refuses it.  Only rows that the file's own
+//         sets before them (`fitsFile`: a pulse-form time or a legacy time
+//         against the trigger period) are judged in the state the file gives
+//         the port, the file's values stored for a moment; a value that fails
+//         is refused as its setter refuses it.  Only rows that the file's own
 //         interface switch leaves in force are judged;
 //      b. the ApplyFirst keys (the trigger legacy mode) go through their
 //         setters: a switch may reset values that both ports share (the
@@ -46,10 +51,12 @@
 //      what the groups' setters leave beside their values (`sideState`);
 //   3. read pass: every Read/ReadApply key is stored in the value block
 //      without a setter, so that the setters of the apply pass see the file's
-//      values of all other parameters.  A Read value is checked first against
-//      its own parameter's description (limits or value table) and a text
-//      against what the file format can carry (at most 1023 characters, no
-//      CR or LF); a refused value keeps its value;
+//      values of all other parameters.  A Read value, and one of a row given
+//      to its setter only on a change, is checked first against its own
+//      parameter's description (limits or value table, and the step of the
+//      latter), and a text against what the file format can carry (at most
+//      1023 characters, no CR or LF); a refused value keeps its value (a
+//      legacy value refused so reaches no other legacy setter's mapping);
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
 //      setter, in table order, without raising (a text the format cannot
 //      carry is refused without calling it);
@@ -62,15 +69,18 @@
 //      repeats while a round takes more keys than the one before; what is
 //      still refused then is put back for good;
 //   6. where step 1b's switch-again step brought the port to a switch's
-//      state first, the rows still refused outside a group take the values
-//      held before that step, their setters running with them (a row given
-//      to its setter only on a change gets its value alone): the port then
-//      holds what it held before the load, and the hardware with it;
+//      state first, the rows still refused that did not go back with a
+//      group take the values held before that step, their setters running
+//      with them (a row given to its setter only on a change gets its value
+//      alone): the port then holds what it held before the load, and the
+//      hardware with it;
 //   7. rows that map their values onto rows the file sets itself
-//      (`mappingHeld`: the legacy values onto the new trigger values) and
-//      whose mapping the port's values do not hold go to their setters with
-//      the values they hold: a file whose values of those rows disagree with
-//      its legacy values loads as those map, and so does a value put back;
+//      (`mapping`: the legacy values onto the new trigger values) and whose
+//      mapping the port's values do not hold go to their setters with the
+//      values they hold: a file whose values of those rows disagree with its
+//      legacy values loads as those map, and so does a value put back.  A
+//      value as the interface switch left it gets back what the switch left
+//      instead (`backToSwitch`), which no value of the file maps onto;
 //   8. the keys applied last (`alwaysLast`: the digital output, whose levels
 //      the trigger outputs' switch-on of a round may write) go through their
 //      setters; a value refused there goes back and its setter runs with it,
@@ -84,7 +94,9 @@
 // switch-again step ran, to what it held before that step (steps 5 and 6).
 // PortLoad::putBack is the one put-back: a row's field and the values read
 // for its setter go back to what the port held before the load, its setter
-// running with them where the hardware must follow.
+// running with them where the hardware must follow; where that setter
+// leaves the field otherwise (a board call failed), the put-back is noted in
+// the object's load record and runs again first in the next load (step 1).
 //
 // Rows whose setters check or compute with each other's values (a region's
 // size and offsets and the camera size it must fit in, a divider and its
@@ -103,8 +115,10 @@
 // it leaves out of force (`closedWhile`) are refused by their setters
 // whatever their values; a file saved in the other interface holds values for
 // them all the same.  Such a refusal puts the row's value back, as any
-// refusal does, but is no refusal of the row's group: the group's rows that
-// serve both interfaces (the trigger rate) are taken.  Where the interface in
+// refusal does, but is no refusal of the row's group: while closed, a row is
+// no member of its group at all, so the group's put-back and rounds leave it
+// and its side state is not kept, and the group's rows that serve both
+// interfaces (the trigger rate) go back alone there.  Where the interface in
 // force works through the closed one (the legacy parameters are mapped onto
 // the new ones, which then hold the state the hardware runs), the closed rows
 // name a driver (`drivenWhileClosed`): the load applies them through it as
@@ -139,7 +153,8 @@
 // asynchronous stop reached, or the mode of a port resting there changed)
 // rest at the idle levels of the file's selects.  Where the load refuses the
 // trigger group, the group's put-back leaves every line as the load found
-// it: switched on or off as before (`sideState`), at the selects put back.  The outputs of a port that rests in the
+// it (`sideState`): each line's source and polarity as last written before
+// the load, the outputs' marks with them.  The outputs of a port that rests in the
 // file's mode before the load and after it keep the levels they had: a
 // select stored while they rest reaches no line, by a set and by a load
 // alike, so a file cannot hold the level of a line whose select was set
@@ -149,28 +164,29 @@
 // loaded after it writes them.
 //
 // The row flags.  Each is set by the builder named, checked when the tables
-// are collected (EngineDefinition.cpp: a misused flag is a fault that stops
-// the applet from starting), and read by the steps given.  Rows are those of
-// frame/engine/area/AreaConfigKeys.cpp unless said; the test named fails
-// when the flag's rule is broken (tests/applets/).
+// are collected where only some rows may carry it (EngineDefinition.cpp: a
+// misused flag is a fault that stops the applet from starting), and read by
+// the steps given.  Rows are those of frame/engine/area/AreaConfigKeys.cpp
+// unless said; the tests named (tests/applets/, ConfigSuite unless said)
+// fail when the flag's rule is broken.
 //
-// | builder (field)        | what the load does (step)                  | rows                       | pinned by |
-// |------------------------|--------------------------------------------|----------------------------|-----------|
-// | `port0Only`            | the key is only in port 0's section (0, save) | the image generator's    | ASaveWritesTheKeyListsOfBothPorts |
-// | `savedFromGetter`      | saved as its getter answers (save)          | rate, debounce, pulse times | PULSETIMES |
-// | `saveOnly`             | saved, never read: a file without it loads  | sequoia's digital input    | SAVEONLY |
-// | `readFor` (`appliedBy`) | stored (3), taken into effect by the consumer's setter, put back with it | LUT and shading values | READFOR |
-// | `takenWith`            | taken together or not at all (4, 5)         | region, generator, divider and phase, trigger | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
-// | `keepingSideState` (`sideState`), grouped rows only | kept (2), brought back with its group (4, 5) | FG_AREATRIGGERMODE | SIDESTATE |
-// | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), no refusal of its group; judged against the file only where the file's switch leaves it in force (1a) | trigger rows of both interfaces | CLOSED |
-// | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | DRIVE |
-// | `appliedOnChange` (`onChangeOnly`) | given to its setter only where the file changes its value (4); a change runs the switch-again step (1b) | legacy trigger rows but the digital output | ONCHANGE |
-// | `mappedWhereNotHeld` (`mappingHeld`), `onChangeOnly` rows only | given to its setter with the value it holds where the port does not hold its mapping (7) | the same | MAPPING |
-// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY | FITSFILE |
-// | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | SWITCHAGAIN |
-// | `alwaysAppliedLast` (`alwaysLast`), ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALWAYSLAST |
+// | builder (field) | what the load does (step) | rows | pinned by |
+// |---|---|---|---|
+// | `port0Only` | the key is only in port 0's section (0, save) | the image generator's | ASaveWritesTheKeyListsOfBothPorts |
+// | `savedFromGetter` | saved as its getter answers (save) | rate, debounce, pulse times; sequoia's digital input | AStateReachedBySetsLoadsBackAsSaved, RoundTripSuite.EveryStateTheSettersAcceptedLoadsBackWhole |
+// | `saveOnly` (SaveOnly) | saved from its getter, never read: a file without it loads (0) | sequoia's FG_DIGIO_INPUT | ASaveKeepsEveryKeyWhenTheDesignCannotBeRead (sequoia) |
+// | `readFor` (`appliedBy`) | stored (3), taken into effect by the consumer's setter, put back with it | LUT and shading values | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
+// | `takenWith` | taken together or not at all (4, 5) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive, ARefusedRegionValueTakesTheWholeRegionBack |
+// | `keepingSideState` (`sideState`), grouped rows only | kept (2), brought back with its group (4, 5), its restore run again by the next load where it failed (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtTheLevelThePartsGive, ACleanLoadAfterAFailedWriteGivesTheFilesState |
+// | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force (1a: saves the judgement, nothing else follows from it) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
+// | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
+// | `appliedOnChange` (`onChangeOnly`), ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
+// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value as the switch left it, or it is given to its setter with the value it holds (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
+// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
+// | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
+// | `alwaysAppliedLast` (`alwaysLast`), ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtTheLevelThePartsGive, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
-// | `finishStep` (`finishValue`) | the setter runs with the value at the end of the port (9) | FG_SHADING_APPLY_SETTINGS | AFailedShadingApplyKeepsTheFilesShadingValues |
+// | `finishStep` (`finishValue`) | the setter runs with the value at the end of the port; the values read for it stay as the file gave them (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
@@ -413,6 +429,10 @@ bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
 
 // Number of key lines the save list writes for a port.
 int engineConfigKeyCount(const FgQeWrapperImpl& applet, int port);
+
+// A caller's set on a port starts from what the port holds then: the
+// put-backs an earlier load left unfinished there are dropped.
+void engineForgetUnfinishedPutBacks(FgQeWrapperImpl& applet, int port);
 
 }  // namespace qx
 

@@ -57,6 +57,8 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k) {
     fault(faults, "configuration", k.id, "keeps a group's side state, but is in no group");
   if (k.alwaysLast && k.takenWith != 0)
     fault(faults, "configuration", k.id, "applied last, but in a group, which would never go back");
+  if (k.onChangeOnly && k.takenWith != 0)
+    fault(faults, "configuration", k.id, "applied only on a change, but in a group: it goes back alone");
 }
 
 }  // namespace
