@@ -56,12 +56,22 @@ int gated(const PortValues& pv, int validation) {
   return pv.triggerLegacyMode == 0 ? kErrInvalidParameter : kOk;
 }
 
+// The legacy values whose sets PortValues::legacySetSinceSwitch notes: the
+// exposure, each signal (its switch and polarity, which the trigger mode
+// sets again) and each camera-control line choice.
+constexpr uint8_t kSetExposure = 1, kSetExsync = 2, kSetFlash = 4;
+constexpr uint8_t setCcSelBit(int line) { return static_cast<uint8_t>(8u << line); }
+
+// `noted`: the bit of PortValues::legacySetSinceSwitch a set taken sets (0:
+// none).
 template <typename T, typename Map>
-void legacySet(PortValues& pv, T& field, T value, int validation, bool throwOnError, Map&& map) {
-  setField(field, value, gated(pv, validation), throwOnError, [&] {
-    LegacyMapping mapping(pv);
-    map();
-  });
+void legacySet(PortValues& pv, T& field, T value, int validation, bool throwOnError, uint8_t noted,
+               Map&& map) {
+  if (setField(field, value, gated(pv, validation), throwOnError, [&] {
+        LegacyMapping mapping(pv);
+        map();
+      }))
+    pv.legacySetSinceSwitch |= noted;
 }
 
 // ---- the legacy-mode switch as data
@@ -217,13 +227,14 @@ struct Signal {
   int32_t PortValues::*polarity;
   int32_t LegacyValues::*resetOn;
   int32_t LegacyValues::*resetPolarity;
+  uint8_t setBit;  // in PortValues::legacySetSinceSwitch
 };
 constexpr Signal kExsync = {0, 1, CC_EXSYNC, CC_NOT_EXSYNC,
                             &PortValues::exsyncOn, &PortValues::exsyncPolarity,
-                            &LegacyValues::exsyncOn, &LegacyValues::exsyncPolarity};
+                            &LegacyValues::exsyncOn, &LegacyValues::exsyncPolarity, kSetExsync};
 constexpr Signal kFlash = {1, 0, CC_STROBEPULSE, CC_NOT_STROBEPULSE,
                            &PortValues::flashOn, &PortValues::flashPolarity,
-                           &LegacyValues::flashOn, &LegacyValues::flashPolarity};
+                           &LegacyValues::flashOn, &LegacyValues::flashPolarity, kSetFlash};
 
 bool namesSignal(const Signal& s, int32_t choice) { return choice == s.choice || choice == s.inverseChoice; }
 
@@ -335,15 +346,10 @@ bool ccLineHeld(const PortValues& pv, int line) {
   return ccLineAsSwitched(pv, line) && pv.triggerCcSelect[line] == kCcResets[line];
 }
 
-// The exposure was not set since the switch: it is the switch's, and a
-// generator whose width the switch left apart from it still holds that width.
-bool exposureAsSwitched(const PortValues& pv) {
-  if (pv.exposure != kLegacyResets.exposure) return false;
-  for (int g = 0; g < kPulseFormGenerators; ++g)
-    if (kWidthResets[g] != kLegacyResets.exposure && sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]))
-      return true;
-  return false;
-}
+// The legacy value (its bit of PortValues::legacySetSinceSwitch) was not
+// set since the port last switched interface: what it maps onto is still
+// what the switch left, whatever the port's values say.
+bool notSetSinceSwitch(const PortValues& pv, uint8_t bit) { return (pv.legacySetSinceSwitch & bit) == 0; }
 
 // A signal's output carries its code, or still the switch's select beside a
 // signal not set since.  The camera-control lines whose choice names the
@@ -489,6 +495,10 @@ void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bo
   const int32_t old = pv.triggerLegacyMode;
   pv.triggerLegacyMode = v;
   if (v == old) return;
+  // The legacy values count as set anew from the switch on.  A load's
+  // switch-again step, which resets a port already in the legacy interface,
+  // keeps what was set: the values it does not set again go back.
+  pv.legacySetSinceSwitch = 0;
   try {
     enterInterface(applet, port, v);
   } catch (int) {
@@ -523,7 +533,7 @@ void switchLegacyInterfaceAgain(HandlerContext& applet, int port) {
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t t = value.i;
-  legacySet(pv, pv.triggerMode, t, checkEnum(triggerModeTable, t), throwOnError, [&] {
+  legacySet(pv, pv.triggerMode, t, checkEnum(triggerModeTable, t), throwOnError, 0, [&] {
     const TriggerModeMapping m = triggerModeMapping(t);
     if (!m.known) raise(kErrRange);
     if (m.runs) {
@@ -549,28 +559,28 @@ void getTriggerMode(HandlerContext& applet, int port, void* out) {
 void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
-  legacySet(pv, pv.exsyncOn, v, checkEnum(onOffTable, v), throwOnError,
+  legacySet(pv, pv.exsyncOn, v, checkEnum(onOffTable, v), throwOnError, kExsync.setBit,
             [&] { mapSignal(applet, port, kExsync); });
 }
 
 void setExsyncPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
-  legacySet(pv, pv.exsyncPolarity, v, checkEnum(lowHighTable, v), throwOnError,
+  legacySet(pv, pv.exsyncPolarity, v, checkEnum(lowHighTable, v), throwOnError, kExsync.setBit,
             [&] { mapSignal(applet, port, kExsync); });
 }
 
 void setFlashOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
-  legacySet(pv, pv.flashOn, v, checkEnum(onOffTable, v), throwOnError,
+  legacySet(pv, pv.flashOn, v, checkEnum(onOffTable, v), throwOnError, kFlash.setBit,
             [&] { mapSignal(applet, port, kFlash); });
 }
 
 void setFlashPolarity(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t v = value.i;
-  legacySet(pv, pv.flashPolarity, v, checkEnum(lowHighTable, v), throwOnError,
+  legacySet(pv, pv.flashPolarity, v, checkEnum(lowHighTable, v), throwOnError, kFlash.setBit,
             [&] { mapSignal(applet, port, kFlash); });
 }
 
@@ -594,21 +604,21 @@ void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwO
   const uint32_t e = asUnsigned(value);
   int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
   if (validation == kOk) validation = checkStep(int64_t{e}, kExposureStep);
-  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError,
+  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, kSetExposure,
             [&] { mapTime(applet, port, kExposureTime, e); });
 }
 
 void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, 0,
             [&] { mapTime(applet, port, kExsyncDelayTime, d); });
 }
 
 void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, 0,
             [&] { mapTime(applet, port, kStrobePulseDelayTime, d); });
 }
 
@@ -640,7 +650,8 @@ void setCcSel(HandlerContext& applet, int port, int line, ParamValue value, bool
   const int32_t v = value.i;
   const bool known = line >= 0 && line < kCameraControlLines;
   legacySet(pv, pv.ccSel[known ? line : 0], v,
-            known ? checkEnum(ccSelTable, v) : kErrInvalidParameter, throwOnError, [&] {
+            known ? checkEnum(ccSelTable, v) : kErrInvalidParameter, throwOnError,
+            known ? setCcSelBit(line) : 0, [&] {
               setTriggerCcSelect(applet, port, line, ParamValue::ofInt(ccCode(pv, v)), true);
             });
 }
@@ -656,7 +667,7 @@ void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool thr
   PortValues& pv = applet.portValues(port);
   const uint32_t b = asUnsigned(value);
   legacySet(pv, pv.digIoOutput, static_cast<int32_t>(b), checkRange(int64_t{b}, 0, kDigIoOutputMax),
-            throwOnError, [&] {
+            throwOnError, 0, [&] {
               // Each bit holds one output at a constant level (high when set);
               // the caller's port is the DMA index of every write.
               DigitalOutputLine lines[2];
@@ -734,13 +745,17 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
   LegacyMapping mapping(pv);
   if (id >= FG_CCSEL0 && id < FG_CCSEL0 + cameraControlLineCount(applet)) {
     const int line = id - FG_CCSEL0;
-    if (!ccLineAsSwitched(pv, line)) return false;
+    const int32_t choice = pv.ccSel[line];
+    const uint8_t named = namesSignal(kExsync, choice)  ? kExsync.setBit
+                          : namesSignal(kFlash, choice) ? kFlash.setBit
+                                                        : 0;
+    if (!notSetSinceSwitch(pv, setCcSelBit(line) | named)) return false;
     setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), true);
     return true;
   }
   switch (id) {
     case FG_EXPOSURE:
-      if (!exposureAsSwitched(pv)) return false;
+      if (!notSetSinceSwitch(pv, kSetExposure)) return false;
       for (int g = 0; g < kPulseFormGenerators; ++g)
         if (!sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]))
           setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), true);
@@ -750,7 +765,7 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
     case FG_FLASHON:
     case FG_FLASH_POLARITY: {
       const Signal& s = id == FG_EXSYNCON || id == FG_EXSYNCPOLARITY ? kExsync : kFlash;
-      if (!signalAsSwitched(pv, s)) return false;
+      if (!notSetSinceSwitch(pv, s.setBit)) return false;
       setTriggerOutSelect(applet, port, s.output, ParamValue::ofInt(kOutputResets[s.output]), true);
       return true;
     }

@@ -65,6 +65,15 @@ std::vector<EditedFile> editedFiles() {
   for (const char* width : {"abc", "", "0x10", "1,5"})
     files.push_back({std::string("a width line '") + width + "' beside an exsync delay",
                      kShortPeriodDelay20, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", width}}});
+  // A new pulse delay the file's rate does not let run, which the legacy
+  // interface refuses: it goes back, and the rate loads (a delay that no
+  // legacy value maps onto, and one whose legacy delay is the switch's).
+  for (const char* delay : {"FG_TRIGGER_PULSEFORMGEN1_DELAY", "FG_TRIGGER_PULSEFORMGEN2_DELAY"})
+    files.push_back({std::string(delay) + " past the period at 33000 Hz", kShortPeriodDelay20,
+                     {{delay, "1000"}}});
+  // A refused exposure after the switch: the widths the file holds for it
+  // go back to what the switch left.
+  files.push_back({"a refused exposure", kExposure3000, {{"FG_EXPOSURE", "124991"}}});
   // A width the legacy interface refuses, in a port whose exposure is the
   // switch's: what the switch left stays.
   files.push_back({"a width edited after the switch", {{FG_TRIGGER_LEGACY_MODE, 1}},

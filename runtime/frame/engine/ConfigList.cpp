@@ -343,12 +343,12 @@ void PortLoad::finishEarlierPutBacks() {
 // sets before them (`fitsFile`: a trigger rate that the widths a switch left
 // refuse at first, and that a later round takes), asked before anything of
 // the port changes, with the file's values stored for a moment as the read
-// pass stores them.  Only rows the file's interface switch leaves in force
-// are asked.
+// pass stores them.  Only rows the file's interface switch leaves in force,
+// or closes with a driver (applied through it), are asked.
 void PortLoad::judgeAgainstFile() {
   auto asked = [&](size_t i) {
     const ConfigKey& k = keys_.rows[i];
-    return k.fitsFile != nullptr && inSection(k, port_) && inForceInFile(i);
+    return k.fitsFile != nullptr && inSection(k, port_) && (inForceInFile(i) || k.drive != nullptr);
   };
   bool any = false;
   for (size_t i = 0; i < keys_.count; ++i) any = any || asked(i);
@@ -664,8 +664,7 @@ void PortLoad::apply(size_t i) {
     return;
   }
   if (unchanged(i)) return;  // the field holds the file's value already
-  const bool taken = acceptable(i) && !(!isClosed && refusedByFile(i)) &&
-                     callSetter(i, toParam(k, values_[i]), true);
+  const bool taken = acceptable(i) && !refusedByFile(i) && callSetter(i, toParam(k, values_[i]), true);
   settleReadRows(i, taken);
   if (!taken) refuse(i, isClosed);
 }
