@@ -82,6 +82,21 @@ void storeValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
   }
 }
 
+// Whether the field holds what storeValue would store from the file's value.
+bool holdsFileValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
+                    HandlerContext& applet, int port) {
+  if (!f.present()) return true;
+  switch (f.kind) {
+    case FieldKind::I32: return *f.i32(applet, port) == v.i;
+    case FieldKind::U32: return *f.u32(applet, port) == static_cast<uint32_t>(v.i);
+    case FieldKind::F64:
+      return *f.f64(applet, port) == (k.format == ConfigFormat::Double ? v.d : static_cast<double>(v.i));
+    case FieldKind::Text: return *f.text(applet, port) == v.text;
+    case FieldKind::None: break;
+  }
+  return true;
+}
+
 // The field's value as a whole number (for the unlock rule).
 int64_t fieldNumber(const FieldRef& f, HandlerContext& applet, int port) {
   if (!f.present()) return 0;
@@ -351,13 +366,16 @@ void PortLoad::judgeAgainstFile() {
     return k.fitsFile != nullptr && inSection(k, port_) && (inForceInFile(i) || k.drive != nullptr);
   };
   bool any = false;
-  for (size_t i = 0; i < keys_.count; ++i) any = any || asked(i);
+  for (size_t i = 0; i < keys_.count && !any; ++i) any = asked(i);
   if (!any) return;
-  std::vector<FieldSnapshot> held(keys_.count);
+  // Only the values the port does not hold already are stored (and put back
+  // afterwards).
+  std::vector<std::pair<size_t, FieldSnapshot>> held;
   for (size_t i = 0; i < keys_.count; ++i) {
     if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i)) continue;
-    held[i] = takeSnapshot(field(i), context_, port_);
-    if (acceptable(i)) storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
+    if (holdsFileValue(keys_.rows[i], field(i), values_[i], context_, port_) || !acceptable(i)) continue;
+    held.emplace_back(i, takeSnapshot(field(i), context_, port_));
+    storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
   refusedByFile_.assign(keys_.count, 0);
   for (size_t i = 0; i < keys_.count; ++i) {
@@ -366,9 +384,7 @@ void PortLoad::judgeAgainstFile() {
     if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
     if (!k.fitsFile(context_, port_, k.id)) refusedByFile_[i] = 1;
   }
-  for (size_t i = 0; i < keys_.count; ++i)
-    if (inSection(keys_.rows[i], port_) && storedByReadPass(i))
-      restoreSnapshot(field(i), held[i], context_, port_);
+  for (const auto& [i, snapshot] : held) restoreSnapshot(field(i), snapshot, context_, port_);
 }
 
 // Step 2: the values now held, to put back what the hardware does not take
@@ -492,9 +508,10 @@ bool PortLoad::acceptable(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
   if (k.format == ConfigFormat::Text) return textCarried(values_[i].text);
   if (!values_[i].number) return false;
-  if (k.onChangeOnly) return withinDescription(context_, port_, k.id, k, values_[i], true);
-  if (k.load != ConfigLoad::Read) return true;
-  return withinDescription(context_, port_, k.id, k, values_[i]);
+  if (k.load == ConfigLoad::Read) return withinDescription(context_, port_, k.id, k, values_[i]);
+  // A closed row's setter refuses whatever it is given.
+  if (k.onChangeOnly && !closed(i)) return withinDescription(context_, port_, k.id, k, values_[i], true);
+  return true;
 }
 
 // Runs a setter without letting a code out; a row of the interface not in

@@ -53,6 +53,9 @@ bool inSection(const ConfigKey& k, int port);
 // Stores a file value in the field without a setter.
 void storeValue(const ConfigKey& k, const FieldRef& f, const FileValue& v, HandlerContext& applet,
                 int port);
+// Whether the field holds what storeValue would store from the file's value.
+bool holdsFileValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
+                    HandlerContext& applet, int port);
 FieldSnapshot takeSnapshot(const FieldRef& f, HandlerContext& applet, int port);
 void restoreSnapshot(const FieldRef& f, const FieldSnapshot& s, HandlerContext& applet, int port);
 // The field's value as a whole number.
