@@ -79,8 +79,8 @@
 //      mapping the port's values do not hold go to their setters with the
 //      values they hold: a file whose values of those rows disagree with its
 //      legacy values loads as those map, and so does a value put back.  A
-//      value as the interface switch left it gets back what the switch left
-//      instead (`backToSwitch`), which no value of the file maps onto;
+//      value not set since the interface switch gets back what the switch
+//      left instead (`backToSwitch`), which no value of the file maps onto;
 //   8. the keys applied last (`alwaysLast`: the digital output, whose levels
 //      the trigger outputs' switch-on of a round may write) go through their
 //      setters; a value refused there goes back and its setter runs with it,
@@ -181,7 +181,7 @@
 // | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force (1a: saves the judgement, nothing else follows from it) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
 // | `appliedOnChange` (`onChangeOnly`), ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
-// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value as the switch left it, or it is given to its setter with the value it holds (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
+// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value not set since the switch, or it is given to its setter with the value it holds (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
 // | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `alwaysAppliedLast` (`alwaysLast`), ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtTheLevelThePartsGive, ARefusedLegacyValueKeepsWhatThePortHeld |
@@ -237,9 +237,9 @@ using RowCheck = bool (*)(HandlerContext& applet, int port, int32_t id);
 // values): whether the port's values hold the mapping, or what the
 // interface switch left where the value is the one the switch left; and,
 // where they hold neither, a step that brings back what the switch left for
-// a value as the switch left it (answering true) or answers false, so that
-// the row's setter maps the value.  The step may throw a code, which the
-// load swallows.
+// a value not set since the switch (answering true) or answers false, so
+// that the row's setter maps the value.  The step may throw a code, which
+// the load swallows.
 struct RowMapping {
   RowCheck held = nullptr;
   RowCheck backToSwitch = nullptr;
@@ -304,9 +304,9 @@ struct ConfigKey {
   // Rows given to their setters only on a change: what the row's value maps
   // onto (null: nothing to hold).  Once the port's keys are in, where the
   // port's values do not hold the mapping (a file whose values of those rows
-  // disagree with it, or a value put back after they were taken), a value as
-  // the interface switch left it gets back what the switch left, and any
-  // other is given to its setter with the value it holds.
+  // disagree with it, or a value put back after they were taken), a value
+  // not set since the interface switch gets back what the switch left, and
+  // any other is given to its setter with the value it holds.
   const RowMapping* mapping = nullptr;
   // The first row of a group: what the group's setters leave beside its rows'
   // values, brought back with them when the group is put back.
@@ -381,8 +381,8 @@ constexpr ConfigKey appliedOnChange(ConfigKey k) {
 }
 // A row given to its setter only on a change: once the port's keys are in,
 // where the port's values do not hold its mapping, what the switch left
-// comes back for a value as the switch left it, or the row is given to its
-// setter with the value it holds.
+// comes back for a value not set since the switch, or the row is given to
+// its setter with the value it holds.
 constexpr ConfigKey mappedWhereNotHeld(ConfigKey k, const RowMapping* mapping) {
   k.mapping = mapping;
   return k;

@@ -64,7 +64,6 @@ bool PortLoad::changesMappedValue(int32_t switchId) const {
     const ConfigKey& k = keys_.rows[j];
     if (k.closedBy != switchId || !k.onChangeOnly || !inSection(k, port_) || closed(j)) continue;
     if (!acceptable(j) || !field(j).present() || refusedByFile(j)) continue;
-    if (!withinDescription(context_, port_, k.id, k, values_[j], true)) continue;
     if (!sameAsKept(k, values_[j], takeSnapshot(field(j), context_, port_))) return true;
   }
   return false;
@@ -114,9 +113,10 @@ bool PortLoad::backToSwitch(size_t i) {
 // disagree with it: a new value edited, or a legacy value edited that the
 // object held already or which its switch leaves; a value put back after
 // the rows it maps onto were taken; a port whose earlier load failed part
-// way), a value as the switch left it gets back what the switch left, which
-// no value of the file maps onto, and any other is given to its setter with
-// the value it holds, so that the file loads as its legacy values map.
+// way), a value not set since the switch gets back what the switch left,
+// which no value of the file maps onto, and any other is given to its
+// setter with the value it holds, so that the file loads as its legacy
+// values map.
 // Where the rows hold the mapping, nothing is written: a load of the
 // object's own file changes nothing.
 void PortLoad::mapWhereNotHeld() {
