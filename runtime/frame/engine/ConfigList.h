@@ -30,7 +30,8 @@
 //         against the trigger period) are judged in the state the file gives
 //         the port, the file's values stored for a moment; a value that fails
 //         is refused as its setter refuses it.  Only rows that the file's own
-//         interface switch leaves in force are judged;
+//         interface switch leaves in force, or closes with a driver (the new
+//         pulse-form times of a legacy file), are judged;
 //      b. the ApplyFirst keys (the trigger legacy mode) go through their
 //         setters: a switch may reset values that both ports share (the
 //         trigger input's debounce), which a port loaded before it would
@@ -178,7 +179,7 @@
 // | `readFor` (`appliedBy`) | stored (3), taken into effect by the consumer's setter, put back with it | LUT and shading values | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
 // | `takenWith` | taken together or not at all (4, 5) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive, ARefusedRegionValueTakesTheWholeRegionBack |
 // | `keepingSideState` (`sideState`), grouped rows only | kept (2), brought back with its group (4, 5), its restore run again by the next load where it failed (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtTheLevelThePartsGive, ACleanLoadAfterAFailedWriteGivesTheFilesState |
-// | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force (1a: saves the judgement, nothing else follows from it) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
+// | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force or drives it (1a: saves the judgement of a row refused anyway) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
 // | `appliedOnChange` (`onChangeOnly`), ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
 // | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value not set since the switch, or it is given to its setter with the value it holds (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
