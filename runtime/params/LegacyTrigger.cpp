@@ -228,15 +228,31 @@ struct Signal {
   int32_t LegacyValues::*resetOn;
   int32_t LegacyValues::*resetPolarity;
   uint8_t setBit;  // in PortValues::legacySetSinceSwitch
+  int32_t onId, polarityId;  // its configuration rows
 };
 constexpr Signal kExsync = {0, 1, CC_EXSYNC, CC_NOT_EXSYNC,
                             &PortValues::exsyncOn, &PortValues::exsyncPolarity,
-                            &LegacyValues::exsyncOn, &LegacyValues::exsyncPolarity, kSetExsync};
+                            &LegacyValues::exsyncOn, &LegacyValues::exsyncPolarity, kSetExsync,
+                            FG_EXSYNCON, FG_EXSYNCPOLARITY};
 constexpr Signal kFlash = {1, 0, CC_STROBEPULSE, CC_NOT_STROBEPULSE,
                            &PortValues::flashOn, &PortValues::flashPolarity,
-                           &LegacyValues::flashOn, &LegacyValues::flashPolarity, kSetFlash};
+                           &LegacyValues::flashOn, &LegacyValues::flashPolarity, kSetFlash,
+                           FG_FLASHON, FG_FLASH_POLARITY};
 
 bool namesSignal(const Signal& s, int32_t choice) { return choice == s.choice || choice == s.inverseChoice; }
+
+// The signal a camera-control line choice names (or its inverse), and the
+// signal of a legacy row (its switch or polarity); null: none.
+const Signal* signalNamedBy(int32_t choice) {
+  for (const Signal* s : {&kExsync, &kFlash})
+    if (namesSignal(*s, choice)) return s;
+  return nullptr;
+}
+const Signal* signalOfRow(int32_t id) {
+  for (const Signal* s : {&kExsync, &kFlash})
+    if (id == s->onId || id == s->polarityId) return s;
+  return nullptr;
+}
 
 // Select code of a pulse signal: its generator when switched on, inverted
 // for an active-low pulse; a switched-off signal rests at its inactive level.
@@ -330,10 +346,8 @@ bool timeHeld(const PortValues& pv, const LegacyTime& t, double micros, double r
 // since the interface switch.
 bool ccLineAsSwitched(const PortValues& pv, int line) {
   const int32_t choice = pv.ccSel[line];
-  const bool signalSwitched = namesSignal(kExsync, choice) ? signalAsSwitched(pv, kExsync)
-                              : namesSignal(kFlash, choice) ? signalAsSwitched(pv, kFlash)
-                                                            : true;
-  return choice == kLegacyResets.ccSel[line] && signalSwitched;
+  const Signal* named = signalNamedBy(choice);
+  return choice == kLegacyResets.ccSel[line] && (named == nullptr || signalAsSwitched(pv, *named));
 }
 
 // A camera-control line carries the code of its legacy choice, or still the
@@ -728,14 +742,9 @@ bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
   double micros = 0.0, reset = 0.0;
   if (const LegacyTime* t = legacyTimeOf(pv, id, &micros, &reset))
     return timeHeld(pv, *t, micros, reset);
-  switch (id) {
-    case FG_TRIGGERMODE: return triggerModeHeld(pv);
-    case FG_EXSYNCON:
-    case FG_EXSYNCPOLARITY: return signalHeld(pv, kExsync);
-    case FG_FLASHON:
-    case FG_FLASH_POLARITY: return signalHeld(pv, kFlash);
-    default: return true;  // the prescaler maps onto nothing
-  }
+  if (const Signal* s = signalOfRow(id)) return signalHeld(pv, *s);
+  if (id == FG_TRIGGERMODE) return triggerModeHeld(pv);
+  return true;  // the prescaler maps onto nothing
 }
 
 bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
@@ -745,32 +754,22 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
   LegacyMapping mapping(pv);
   if (id >= FG_CCSEL0 && id < FG_CCSEL0 + cameraControlLineCount(applet)) {
     const int line = id - FG_CCSEL0;
-    const int32_t choice = pv.ccSel[line];
-    const uint8_t named = namesSignal(kExsync, choice)  ? kExsync.setBit
-                          : namesSignal(kFlash, choice) ? kFlash.setBit
-                                                        : 0;
-    if (!notSetSinceSwitch(pv, setCcSelBit(line) | named)) return false;
+    const Signal* named = signalNamedBy(pv.ccSel[line]);
+    if (!notSetSinceSwitch(pv, setCcSelBit(line) | (named != nullptr ? named->setBit : 0))) return false;
     setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), true);
     return true;
   }
-  switch (id) {
-    case FG_EXPOSURE:
-      if (!notSetSinceSwitch(pv, kSetExposure)) return false;
-      for (int g = 0; g < kPulseFormGenerators; ++g)
-        if (!sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]))
-          setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), true);
-      return true;
-    case FG_EXSYNCON:
-    case FG_EXSYNCPOLARITY:
-    case FG_FLASHON:
-    case FG_FLASH_POLARITY: {
-      const Signal& s = id == FG_EXSYNCON || id == FG_EXSYNCPOLARITY ? kExsync : kFlash;
-      if (!notSetSinceSwitch(pv, s.setBit)) return false;
-      setTriggerOutSelect(applet, port, s.output, ParamValue::ofInt(kOutputResets[s.output]), true);
-      return true;
-    }
-    default: return false;  // the trigger mode and the delays map as the switch leaves them
+  if (const Signal* s = signalOfRow(id)) {
+    if (!notSetSinceSwitch(pv, s->setBit)) return false;
+    setTriggerOutSelect(applet, port, s->output, ParamValue::ofInt(kOutputResets[s->output]), true);
+    return true;
   }
+  if (id != FG_EXPOSURE || !notSetSinceSwitch(pv, kSetExposure))
+    return false;  // the trigger mode and the delays map as the switch leaves them
+  for (int g = 0; g < kPulseFormGenerators; ++g)
+    if (!sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]))
+      setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), true);
+  return true;
 }
 
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
