@@ -228,29 +228,21 @@ struct Signal {
   int32_t LegacyValues::*resetOn;
   int32_t LegacyValues::*resetPolarity;
   uint8_t setBit;  // in PortValues::legacySetSinceSwitch
-  int32_t onId, polarityId;  // its configuration rows
 };
 constexpr Signal kExsync = {0, 1, CC_EXSYNC, CC_NOT_EXSYNC,
                             &PortValues::exsyncOn, &PortValues::exsyncPolarity,
-                            &LegacyValues::exsyncOn, &LegacyValues::exsyncPolarity, kSetExsync,
-                            FG_EXSYNCON, FG_EXSYNCPOLARITY};
+                            &LegacyValues::exsyncOn, &LegacyValues::exsyncPolarity, kSetExsync};
 constexpr Signal kFlash = {1, 0, CC_STROBEPULSE, CC_NOT_STROBEPULSE,
                            &PortValues::flashOn, &PortValues::flashPolarity,
-                           &LegacyValues::flashOn, &LegacyValues::flashPolarity, kSetFlash,
-                           FG_FLASHON, FG_FLASH_POLARITY};
+                           &LegacyValues::flashOn, &LegacyValues::flashPolarity, kSetFlash};
 
 bool namesSignal(const Signal& s, int32_t choice) { return choice == s.choice || choice == s.inverseChoice; }
 
-// The signal a camera-control line choice names (or its inverse), and the
-// signal of a legacy row (its switch or polarity); null: none.
+// The signal a camera-control line choice names (or its inverse); null:
+// none.
 const Signal* signalNamedBy(int32_t choice) {
   for (const Signal* s : {&kExsync, &kFlash})
     if (namesSignal(*s, choice)) return s;
-  return nullptr;
-}
-const Signal* signalOfRow(int32_t id) {
-  for (const Signal* s : {&kExsync, &kFlash})
-    if (id == s->onId || id == s->polarityId) return s;
   return nullptr;
 }
 
@@ -304,18 +296,25 @@ void mapSignal(HandlerContext& applet, int port, const Signal& s) {
 }
 
 // A legacy time: the pulse-form generators whose widths (the exposure) or
-// delays (the exsync and strobe delays) it is.
+// delays (the exsync and strobe delays) it is, the port's value of it (in
+// microseconds) and the switch's, and its bit of
+// PortValues::legacySetSinceSwitch (0: the delays, which map as the switch
+// leaves them).
 struct LegacyTime {
   int firstGenerator, generators;
   bool width;
+  double (*micros)(const PortValues&);
+  double reset;
+  uint8_t setBit;
 };
-constexpr LegacyTime kExposureTime = {0, kPulseFormGenerators, true};
-constexpr LegacyTime kExsyncDelayTime = {0, 1, false};
-constexpr LegacyTime kStrobePulseDelayTime = {1, 1, false};
-
-double exposureMicros(const PortValues& pv) {
-  return static_cast<double>(static_cast<uint32_t>(pv.exposure));
-}
+constexpr LegacyTime kExposureTime = {
+    0, kPulseFormGenerators, true,
+    [](const PortValues& pv) { return static_cast<double>(static_cast<uint32_t>(pv.exposure)); },
+    kLegacyResets.exposure, kSetExposure};
+constexpr LegacyTime kExsyncDelayTime = {0, 1, false, [](const PortValues& pv) { return pv.exsyncDelay; },
+                                         kLegacyResets.exsyncDelay, 0};
+constexpr LegacyTime kStrobePulseDelayTime = {
+    1, 1, false, [](const PortValues& pv) { return pv.strobePulseDelay; }, kLegacyResets.strobePulseDelay, 0};
 
 // A legacy time is the value as it was set: a load's timing check takes it
 // as a set does, not as a time the design runs.
@@ -330,14 +329,17 @@ double mappedTime(const PortValues& pv, const LegacyTime& t, int g) {
   return t.width ? pv.pulseFormGen[g].width : pv.pulseFormGen[g].delay;
 }
 
+// What the switch leaves in a time the legacy time maps onto.
+double switchTime(const LegacyTime& t, int g) { return t.width ? kWidthResets[g] : kDelayResets[g]; }
+
 // Every time the legacy time maps onto holds it, in whole ticks, or still
 // what the switch left beside the switch's value of the legacy time.
-bool timeHeld(const PortValues& pv, const LegacyTime& t, double micros, double reset) {
-  bool mapped = true, asSwitched = micros == reset;
+bool timeHeld(const PortValues& pv, const LegacyTime& t) {
+  const double micros = t.micros(pv);
+  bool mapped = true, asSwitched = micros == t.reset;
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
     mapped = mapped && sameTicks(mappedTime(pv, t, g), micros);
-    asSwitched = asSwitched &&
-                 sameTicks(mappedTime(pv, t, g), t.width ? kWidthResets[g] : kDelayResets[g]);
+    asSwitched = asSwitched && sameTicks(mappedTime(pv, t, g), switchTime(t, g));
   }
   return mapped || asSwitched;
 }
@@ -618,22 +620,22 @@ void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwO
   const uint32_t e = asUnsigned(value);
   int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
   if (validation == kOk) validation = checkStep(int64_t{e}, kExposureStep);
-  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, kSetExposure,
+  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, kExposureTime.setBit,
             [&] { mapTime(applet, port, kExposureTime, e); });
 }
 
 void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, 0,
-            [&] { mapTime(applet, port, kExsyncDelayTime, d); });
+  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+            kExsyncDelayTime.setBit, [&] { mapTime(applet, port, kExsyncDelayTime, d); });
 }
 
 void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError, 0,
-            [&] { mapTime(applet, port, kStrobePulseDelayTime, d); });
+  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+            kStrobePulseDelayTime.setBit, [&] { mapTime(applet, port, kStrobePulseDelayTime, d); });
 }
 
 void setPrescaler(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
@@ -714,70 +716,88 @@ double otherTime(double micros, double max) {
   return checkRange(micros, 0.0, max) == kOk ? micros : 0.0;
 }
 
-// The legacy time of a row and the port's value of it (null: none).
-const LegacyTime* legacyTimeOf(const PortValues& pv, int32_t id, double* micros, double* reset) {
-  switch (id) {
-    case FG_EXPOSURE:
-      *micros = exposureMicros(pv);
-      *reset = kLegacyResets.exposure;
-      return &kExposureTime;
-    case FG_EXSYNCDELAY:
-      *micros = pv.exsyncDelay;
-      *reset = kLegacyResets.exsyncDelay;
-      return &kExsyncDelayTime;
-    case FG_STROBEPULSEDELAY:
-      *micros = pv.strobePulseDelay;
-      *reset = kLegacyResets.strobePulseDelay;
-      return &kStrobePulseDelayTime;
-    default: return nullptr;
-  }
+// Which legacy value each configuration row is, one row each, which the
+// load's checks below look up once: a signal's switch or polarity, a
+// camera-control line choice, a time, or else the trigger mode.  The
+// prescaler maps onto nothing and has no row.
+struct LegacyRow {
+  int32_t id;
+  const Signal* signal = nullptr;
+  int line = -1;
+  const LegacyTime* time = nullptr;
+};
+constexpr LegacyRow kLegacyRows[] = {
+    {FG_TRIGGERMODE},
+    {FG_EXSYNCON, &kExsync},
+    {FG_EXSYNCPOLARITY, &kExsync},
+    {FG_FLASHON, &kFlash},
+    {FG_FLASH_POLARITY, &kFlash},
+    {FG_EXPOSURE, nullptr, -1, &kExposureTime},
+    {FG_EXSYNCDELAY, nullptr, -1, &kExsyncDelayTime},
+    {FG_STROBEPULSEDELAY, nullptr, -1, &kStrobePulseDelayTime},
+    {FG_CCSEL0, nullptr, 0},
+    {FG_CCSEL1, nullptr, 1},
+    {FG_CCSEL2, nullptr, 2},
+    {FG_CCSEL3, nullptr, 3},
+};
+
+// The row of a legacy value; null: none (the prescaler, or a camera-control
+// line the applet has not).
+const LegacyRow* legacyRowOf(const HandlerContext& applet, int32_t id) {
+  for (const LegacyRow& r : kLegacyRows)
+    if (r.id == id) return r.line < cameraControlLineCount(applet) ? &r : nullptr;
+  return nullptr;
 }
 
 }  // namespace
 
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
-  if (id >= FG_CCSEL0 && id < FG_CCSEL0 + cameraControlLineCount(applet))
-    return ccLineHeld(pv, id - FG_CCSEL0);
-  double micros = 0.0, reset = 0.0;
-  if (const LegacyTime* t = legacyTimeOf(pv, id, &micros, &reset))
-    return timeHeld(pv, *t, micros, reset);
-  if (const Signal* s = signalOfRow(id)) return signalHeld(pv, *s);
-  if (id == FG_TRIGGERMODE) return triggerModeHeld(pv);
-  return true;  // the prescaler maps onto nothing
+  const LegacyRow* r = legacyRowOf(applet, id);
+  if (r == nullptr) return true;  // it maps onto nothing
+  if (r->line >= 0) return ccLineHeld(pv, r->line);
+  if (r->time != nullptr) return timeHeld(pv, *r->time);
+  if (r->signal != nullptr) return signalHeld(pv, *r->signal);
+  return triggerModeHeld(pv);
 }
 
 bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
   PortValues& pv = applet.portValues(port);
+  const LegacyRow* r = legacyRowOf(applet, id);
+  if (r == nullptr) return false;
   // The new setters take the switch's values as a legacy setter's mapping
   // takes its own.
   LegacyMapping mapping(pv);
-  if (id >= FG_CCSEL0 && id < FG_CCSEL0 + cameraControlLineCount(applet)) {
-    const int line = id - FG_CCSEL0;
-    const Signal* named = signalNamedBy(pv.ccSel[line]);
-    if (!notSetSinceSwitch(pv, setCcSelBit(line) | (named != nullptr ? named->setBit : 0))) return false;
-    setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), true);
+  if (r->line >= 0) {
+    const Signal* named = signalNamedBy(pv.ccSel[r->line]);
+    if (!notSetSinceSwitch(pv, setCcSelBit(r->line) | (named != nullptr ? named->setBit : 0))) return false;
+    setTriggerCcSelect(applet, port, r->line, ParamValue::ofInt(kCcResets[r->line]), true);
     return true;
   }
-  if (const Signal* s = signalOfRow(id)) {
-    if (!notSetSinceSwitch(pv, s->setBit)) return false;
-    setTriggerOutSelect(applet, port, s->output, ParamValue::ofInt(kOutputResets[s->output]), true);
+  if (r->signal != nullptr) {
+    const int output = r->signal->output;
+    if (!notSetSinceSwitch(pv, r->signal->setBit)) return false;
+    setTriggerOutSelect(applet, port, output, ParamValue::ofInt(kOutputResets[output]), true);
     return true;
   }
-  if (id != FG_EXPOSURE || !notSetSinceSwitch(pv, kSetExposure))
-    return false;  // the trigger mode and the delays map as the switch leaves them
-  for (int g = 0; g < kPulseFormGenerators; ++g)
-    if (!sameTicks(pv.pulseFormGen[g].width, kWidthResets[g]))
-      setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), true);
+  // The trigger mode and the delays (no bit) map as the switch leaves them.
+  if (r->time == nullptr || r->time->setBit == 0 || !notSetSinceSwitch(pv, r->time->setBit)) return false;
+  const LegacyTime& t = *r->time;
+  const PulseFormField field = t.width ? PulseFormField::Width : PulseFormField::Delay;
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
+    if (!sameTicks(mappedTime(pv, t, g), switchTime(t, g)))
+      setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(switchTime(t, g)), true,
+                                 TimeForm::AsRun);
   return true;
 }
 
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
-  double micros = 0.0, reset = 0.0;
-  const LegacyTime* t = legacyTimeOf(pv, id, &micros, &reset);
-  if (t == nullptr) return true;
+  const LegacyRow* r = legacyRowOf(applet, id);
+  if (r == nullptr || r->time == nullptr) return true;
+  const LegacyTime* t = r->time;
+  const double micros = t->micros(pv);
   const double rate = reportedRate(pv);
   // The rate the load keeps: the port's, where the pulse-form times the port
   // stores fit it (its setter judges it against them once they are in).
