@@ -191,7 +191,8 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
   t.configKeys = tableOf(keys);
   EXPECT_NE(std::string::npos, resolveAppletTables(t).faults.find(std::to_string(keys.front().id)));
 
-  // A load flag on a row it does not suit is a fault, named with the row.
+  // A load flag on a row it does not suit is a fault, named with the row's
+  // key (a closing step's by its parameter's name).
   struct Misused {
     const char* what;
     ConfigKey (*misuse)(ConfigKey);
@@ -220,6 +221,36 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
        [](ConfigKey k) { return takenWith(alwaysAppliedLast(k), k.id); }},
       {"applied only on a change, but in a group: it goes back alone",
        [](ConfigKey k) { return takenWith(appliedOnChange(k), k.id); }},
+      {"a closing step, which carries no other row flag",
+       [](ConfigKey k) {
+         k = finishStep(k.id, 1);
+         return alwaysAppliedLast(k);
+       }},
+      {"a closing step, which carries no other row flag",
+       [](ConfigKey k) {
+         static const GroupSideState kNothing{};
+         k = finishStep(k.id, 1);
+         return drivenWhileClosed(checkedAgainstFile(keepingSideState(k, &kNothing),
+                                                     [](HandlerContext&, int, int32_t) { return true; }),
+                                  [](HandlerContext&, int, bool) {});
+       }},
+      {"a closing step, which carries no other row flag",
+       [](ConfigKey k) { return port0Only(finishStep(k.id, 1)); }},
+      {"applied last, but not a row of the apply pass",
+       [](ConfigKey k) {
+         k.load = ConfigLoad::Read;
+         return alwaysAppliedLast(k);
+       }},
+      {"applied only on a change, but not a row of the apply pass",
+       [](ConfigKey k) {
+         k.load = ConfigLoad::Read;
+         return appliedOnChange(k);
+       }},
+      {"applied last, but not a row of the apply pass",
+       [](ConfigKey k) {
+         k.load = ConfigLoad::ApplyFirst;
+         return alwaysAppliedLast(k);
+       }},
   };
   const std::vector<ConfigKey> rows(tables.configKeys.begin(), tables.configKeys.end());
   for (const Misused& m : misused) {
@@ -230,7 +261,8 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
     t.configKeys = tableOf(keys);
     const std::string faults = resolveAppletTables(t).faults;
     EXPECT_NE(std::string::npos,
-              faults.find("parameter " + std::to_string(keys.front().id) + ": " + m.what))
+              faults.find(std::string("configuration row ") + rows.front().key + " (" +
+                          std::to_string(keys.front().id) + "): " + m.what))
         << faults;
   }
 }

@@ -20,13 +20,22 @@ namespace qx {
 
 namespace {
 
-void fault(std::string& faults, const char* table, int id, const char* what) {
+// A fault of a table row: the row's parameter by name where it is known
+// ("configuration row FG_WIDTH (100): ..."), else by number.
+void fault(std::string& faults, const char* table, int id, const char* what, const char* name = nullptr) {
   faults += table;
-  faults += " row of parameter ";
-  faults += std::to_string(id);
-  faults += ": ";
+  if (name != nullptr)
+    faults += std::string(" row ") + name + " (" + std::to_string(id) + "): ";
+  else
+    faults += " row of parameter " + std::to_string(id) + ": ";
   faults += what;
   faults += "\n";
+}
+
+// A fault of a configuration row, named by its key (a closing step, which
+// has none, by its parameter's name).
+void fault(std::string& faults, const ConfigKey& k, const ParameterDef* def, const char* what) {
+  fault(faults, "configuration", k.id, what, k.key != nullptr ? k.key : def != nullptr ? def->name : nullptr);
 }
 
 bool fieldFitsFormat(FieldKind kind, ConfigFormat format) {
@@ -43,22 +52,33 @@ bool runsSetter(ConfigLoad load) { return load != ConfigLoad::Read && load != Co
 
 // The row flags of the configuration load that only some rows may carry
 // (ConfigList.h, the table of row flags).
-void checkLoadFlags(std::string& faults, const ConfigKey& k) {
+void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef* def) {
+  if (k.load == ConfigLoad::Finish) {
+    if (k.port0Only || k.saveFromGetter || k.appliedBy != 0 || k.unlocks != 0 || k.takenWith != 0 ||
+        k.closedBy != 0 || k.drive != nullptr || k.onChangeOnly || k.switchAgain != nullptr ||
+        k.alwaysLast || k.fitsFile != nullptr || k.mapping != nullptr || k.sideState != nullptr)
+      fault(faults, k, def, "a closing step, which carries no other row flag");
+    return;
+  }
   const bool applied = k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly;
   if (k.switchAgain != nullptr && k.load != ConfigLoad::ApplyFirst)
-    fault(faults, "configuration", k.id, "a switch-again step on a row that is not applied first");
+    fault(faults, k, def, "a switch-again step on a row that is not applied first");
   if (k.drive != nullptr && k.closedBy == 0)
-    fault(faults, "configuration", k.id, "driven while closed, but closed by no switch");
+    fault(faults, k, def, "driven while closed, but closed by no switch");
   if (k.mapping != nullptr && !k.onChangeOnly)
-    fault(faults, "configuration", k.id, "mapped where not held, but applied on every load");
+    fault(faults, k, def, "mapped where not held, but applied on every load");
   if (k.fitsFile != nullptr && !applied)
-    fault(faults, "configuration", k.id, "checked against the file, but given to no setter of its own");
+    fault(faults, k, def, "checked against the file, but given to no setter of its own");
   if (k.sideState != nullptr && k.takenWith == 0)
-    fault(faults, "configuration", k.id, "keeps a group's side state, but is in no group");
+    fault(faults, k, def, "keeps a group's side state, but is in no group");
+  if (k.alwaysLast && !applied)
+    fault(faults, k, def, "applied last, but not a row of the apply pass");
   if (k.alwaysLast && k.takenWith != 0)
-    fault(faults, "configuration", k.id, "applied last, but in a group, which would never go back");
+    fault(faults, k, def, "applied last, but in a group, which would never go back");
+  if (k.onChangeOnly && !applied)
+    fault(faults, k, def, "applied only on a change, but not a row of the apply pass");
   if (k.onChangeOnly && k.takenWith != 0)
-    fault(faults, "configuration", k.id, "applied only on a change, but in a group: it goes back alone");
+    fault(faults, k, def, "applied only on a change, but in a group: it goes back alone");
 }
 
 }  // namespace
@@ -78,26 +98,25 @@ AppletTables resolveAppletTables(AppletTables t) {
     const ConfigKey& k = t.configKeys.rows[i];
     const ParameterDef* def = parameterOf(t, k.id);
     if (def == nullptr) {
-      fault(t.faults, "configuration", k.id, "not in the parameter table");
+      fault(t.faults, k, def, "not in the parameter table");
       continue;
     }
     t.configParameters[i] = def;
-    if (runsSetter(k.load) && def->set == nullptr)
-      fault(t.faults, "configuration", k.id, "the parameter cannot be set");
+    if (runsSetter(k.load) && def->set == nullptr) fault(t.faults, k, def, "the parameter cannot be set");
+    checkLoadFlags(t.faults, k, def);
     if (k.load == ConfigLoad::Finish) continue;
-    if (k.key == nullptr) fault(t.faults, "configuration", k.id, "no key name");
+    if (k.key == nullptr) fault(t.faults, k, def, "no key name");
     if (k.saveFromGetter && def->get == nullptr)
-      fault(t.faults, "configuration", k.id, "saved from a getter the parameter has not");
+      fault(t.faults, k, def, "saved from a getter the parameter has not");
     if (k.load == ConfigLoad::SaveOnly) {
-      if (!k.saveFromGetter) fault(t.faults, "configuration", k.id, "saved only, but from no getter");
+      if (!k.saveFromGetter) fault(t.faults, k, def, "saved only, but from no getter");
     } else if (!def->field.present()) {
-      fault(t.faults, "configuration", k.id, "the parameter has no value field");
+      fault(t.faults, k, def, "the parameter has no value field");
     } else if (!fieldFitsFormat(def->field.kind, k.format)) {
-      fault(t.faults, "configuration", k.id, "the value field does not hold the file's format");
+      fault(t.faults, k, def, "the value field does not hold the file's format");
     }
     if (k.unlocks != 0 && parameterOf(t, k.unlocks) == nullptr)
-      fault(t.faults, "configuration", k.id, "unlocks a parameter the table has not");
-    checkLoadFlags(t.faults, k);
+      fault(t.faults, k, def, "unlocks a parameter the table has not");
   }
   // Facts of the whole list, each found in one pass: the rows that Read rows
   // depend on, and where each group ends in each kind of port section.
@@ -109,7 +128,7 @@ AppletTables resolveAppletTables(AppletTables t) {
     const ConfigKey& k = t.configKeys.rows[i];
     if (k.load == ConfigLoad::Read && k.appliedBy != 0) {
       if (listed.count(k.appliedBy) == 0)
-        fault(t.faults, "configuration", k.id, "read for a row the list has not");
+        fault(t.faults, k, t.configParameters[i], "read for a row the list has not");
       consumers.insert(k.appliedBy);
     }
     const bool grouped = k.takenWith != 0 && k.key != nullptr &&
@@ -118,7 +137,7 @@ AppletTables resolveAppletTables(AppletTables t) {
       groupEnd[0][k.takenWith] = i;
       if (!k.port0Only) groupEnd[1][k.takenWith] = i;
     } else if (k.takenWith != 0) {
-      fault(t.faults, "configuration", k.id, "grouped, but its setter does not run for its key");
+      fault(t.faults, k, t.configParameters[i], "grouped, but its setter does not run for its key");
     }
   }
   for (size_t i = 0; i < t.configKeys.count; ++i)
@@ -135,7 +154,7 @@ AppletTables resolveAppletTables(AppletTables t) {
       t.configFacts[i].closedByRow = j;
       found = true;
     }
-    if (!found) fault(t.faults, "configuration", k.id, "closed by a row that is not applied first");
+    if (!found) fault(t.faults, k, t.configParameters[i], "closed by a row that is not applied first");
   }
   for (const auto& [group, row] : groupEnd[0]) t.configFacts[row].endsGroupPort0 = true;
   for (const auto& [group, row] : groupEnd[1]) t.configFacts[row].endsGroupOtherPorts = true;

@@ -165,10 +165,8 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   for (const ParameterDef& row : pulseFormParameters(layout))
     if (row.form != ValueForm::Double) group.push_back(row.id);  // divider and phase
   for (const ParameterDef& row : cameraControlParameters(layout)) group.push_back(row.id);
+  for (const ParameterDef& row : triggerOutputParameters(layout)) group.push_back(row.id);
   rows = takenTogether(std::move(rows), FG_AREATRIGGERMODE, group);
-  for (ConfigKey& row : rows)
-    for (const ParameterDef& output : triggerOutputParameters(layout))
-      if (row.id == output.id) row.takenWith = FG_AREATRIGGERMODE;
   // The transitions switch the outputs on and off and the selects route the
   // lines; a group put back leaves every line as the load found it.
   static const GroupSideState kTriggerLines{keepTriggerLines, restoreTriggerLines};
