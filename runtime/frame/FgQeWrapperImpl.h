@@ -20,6 +20,7 @@
 namespace qx {
 
 class ShadingAccess;
+struct LoadRecord;  // frame/engine/LoadRecord.h
 
 // The lookup tables of an applet object, filled once by its
 // initParameterTables step and read by the exported lookups.
@@ -103,9 +104,8 @@ class FgQeWrapperImpl : public FgQeWrapper {
   bool startedAsSlave = false;
 
   // What the configuration load keeps of this object from one load to the
-  // next (the engine's own record, frame/engine/ConfigList.cpp: the
-  // put-backs a failing board call cut short).
-  std::shared_ptr<void> loadRecord;
+  // next (null until a load notes something).
+  std::shared_ptr<LoadRecord> loadRecord;
 
  private:
   const AppletDefinition& definition_;

@@ -14,6 +14,7 @@
 #include "frame/AppletDefinition.h"
 #include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/AppletTables.h"
+#include "frame/engine/LoadRecord.h"
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/PortLoad.h"
 #include "params/Contract.h"
@@ -318,18 +319,9 @@ PortLoad::PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values)
     : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
       facts_(factsOf(applet)), values_(values), before_(keys_.count), state_(keys_.count, 0) {}
 
-namespace {
-
-// The engine's record of an applet object (FgQeWrapperImpl::loadRecord).
-struct LoadRecord {
-  std::vector<std::vector<UnfinishedPutBack>> unfinished;  // per port
-};
-
-}  // namespace
-
 std::vector<UnfinishedPutBack>& PortLoad::unfinished() {
   if (!applet_.loadRecord) applet_.loadRecord = std::make_shared<LoadRecord>();
-  LoadRecord& record = *std::static_pointer_cast<LoadRecord>(applet_.loadRecord);
+  LoadRecord& record = *applet_.loadRecord;
   if (record.unfinished.size() <= static_cast<size_t>(port_))
     record.unfinished.resize(static_cast<size_t>(port_) + 1);
   return record.unfinished[static_cast<size_t>(port_)];
@@ -345,12 +337,10 @@ void PortLoad::finishEarlierPutBacks() {
   earlier.swap(unfinished());
   for (const UnfinishedPutBack& u : earlier) {
     if (u.row >= keys_.count || !inSection(keys_.rows[u.row], port_)) continue;
-    if (u.sideState) {
+    if (u.sideState)
       restoreSideState(u.row);
-      continue;
-    }
-    callSetter(u.row, snapshotParam(u.value), false);
-    if (!sameSnapshot(takeSnapshot(field(u.row), context_, port_), u.value)) unfinished().push_back(u);
+    else
+      replay(u.row, u.value);
   }
 }
 
@@ -368,13 +358,19 @@ void PortLoad::judgeAgainstFile() {
   bool any = false;
   for (size_t i = 0; i < keys_.count && !any; ++i) any = asked(i);
   if (!any) return;
-  // Only the values the port does not hold already are stored (and put back
-  // afterwards).
-  std::vector<std::pair<size_t, FieldSnapshot>> held;
+  // Only the values the port does not hold already are stored, and they go
+  // back however the judgement ends.
+  struct Stored {
+    PortLoad& load;
+    std::vector<std::pair<size_t, FieldSnapshot>> held;
+    ~Stored() {
+      for (const auto& [i, snapshot] : held) restoreSnapshot(load.field(i), snapshot, load.context_, load.port_);
+    }
+  } stored{*this, {}};
   for (size_t i = 0; i < keys_.count; ++i) {
     if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i)) continue;
     if (holdsFileValue(keys_.rows[i], field(i), values_[i], context_, port_) || !acceptable(i)) continue;
-    held.emplace_back(i, takeSnapshot(field(i), context_, port_));
+    stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
   refusedByFile_.assign(keys_.count, 0);
@@ -384,7 +380,6 @@ void PortLoad::judgeAgainstFile() {
     if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
     if (!k.fitsFile(context_, port_, k.id)) refusedByFile_[i] = 1;
   }
-  for (const auto& [i, snapshot] : held) restoreSnapshot(field(i), snapshot, context_, port_);
 }
 
 // Step 2: the values now held, to put back what the hardware does not take
@@ -560,13 +555,17 @@ void PortLoad::storeFileValue(size_t i) {
 // and the put-back is noted: the next load runs it again first.  A row the
 // read pass stores holds its value put back whatever its setter did, and the
 // next load gives it to its setter anyway.
-void PortLoad::putBack(size_t i, bool replay) {
+void PortLoad::putBack(size_t i, bool withSetter) {
   if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
   if (consumer(i)) putBackReadRows(i);
-  if (!replay || !field(i).present()) return;
-  callSetter(i, snapshotParam(heldBefore(i)), false);
-  if (!sameSnapshot(takeSnapshot(field(i), context_, port_), heldBefore(i)))
-    unfinished().push_back({i, false, heldBefore(i)});
+  if (withSetter && field(i).present()) replay(i, heldBefore(i));
+}
+
+// Row `i`'s setter runs with a value put back; where it leaves the field
+// otherwise (a board call failed), the put-back is noted for the next load.
+void PortLoad::replay(size_t i, const FieldSnapshot& value) {
+  callSetter(i, snapshotParam(value), false);
+  if (!sameSnapshot(takeSnapshot(field(i), context_, port_), value)) unfinished().push_back({i, false, value});
 }
 
 // The Read rows of a consumer's setter go back.
@@ -736,7 +735,7 @@ using namespace configload;
 
 void engineForgetUnfinishedPutBacks(FgQeWrapperImpl& applet, int port) {
   if (!applet.loadRecord) return;
-  LoadRecord& record = *std::static_pointer_cast<LoadRecord>(applet.loadRecord);
+  LoadRecord& record = *applet.loadRecord;
   if (port >= 0 && static_cast<size_t>(port) < record.unfinished.size())
     record.unfinished[static_cast<size_t>(port)].clear();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/FgQeWrapperImpl.h"
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/Defaults.h"
 #include "frame/engine/DescriptionTable.h"
@@ -79,6 +80,13 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     fault(faults, k, def, "applied only on a change, but not a row of the apply pass");
   if (k.onChangeOnly && k.takenWith != 0)
     fault(faults, k, def, "applied only on a change, but in a group: it goes back alone");
+}
+
+// A caller's set; once it is taken, the put-backs an earlier load left
+// unfinished on its port are dropped (ConfigList.h, step 1).
+void setParameterByIdThenForgetPutBacks(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex) {
+  engineSetParameterById(applet, id, value, dmaIndex);
+  engineForgetUnfinishedPutBacks(applet, applet.getPortOfDma(dmaIndex));
 }
 
 }  // namespace
@@ -256,7 +264,7 @@ AppletDefinition makeAppletDefinition(const AppletIdentity& identity, const Appl
   d.buildParameterInfo = engineBuildParameterInfo;
   d.initParameterStates = engineInitParameterStates;
   d.writeDefaultValues = engineWriteDefaultValues;
-  d.setParameterById = engineSetParameterById;
+  d.setParameterById = setParameterByIdThenForgetPutBacks;
   d.getParameterById = engineGetParameterById;
   d.saveParameterValues = engineSaveParameterValues;
   d.loadParameterValues = engineLoadParameterValues;

@@ -18,7 +18,6 @@
 #include "fabload.h"
 #include "frame/AsciiCase.h"
 #include "frame/FgQeWrapperImpl.h"
-#include "frame/engine/ConfigList.h"
 #include "frame/engine/DescriptionTable.h"
 #include "frame/engine/NamePool.h"
 #include "params/Contract.h"
@@ -323,7 +322,6 @@ void engineSetParameterById(FgQeWrapperImpl& applet, int id, const void* value, 
   }
   if (def->set == nullptr) raise(kErrNotAvailable);
   def->set(applet.handlerContext(), port, readValue(def->form, value), true);
-  engineForgetUnfinishedPutBacks(applet, port);
 }
 
 void engineGetParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex) {

@@ -107,10 +107,11 @@ void engineInitParameterTables(FgQeWrapperImpl& applet);
 // generator's register addresses.  Never raises.
 void engineResolveDesignNodes(FgQeWrapperImpl& applet);
 
-// ---- dispatch (AppletDefinition hooks).  Failures are thrown as int codes:
-// -2070 for a DMA index without a port, an identifier the applet does not
-// have or does not offer on the port; -12 for a set of a read-only parameter;
-// the handler's or host's code otherwise.
+// ---- dispatch (AppletDefinition hooks; the definition's set hook calls
+// engineSetParameterById).  Failures are thrown as int codes: -2070 for a DMA
+// index without a port, an identifier the applet does not have or does not
+// offer on the port; -12 for a set of a read-only parameter; the handler's or
+// host's code otherwise.
 void engineSetParameterById(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex);
 void engineGetParameterById(FgQeWrapperImpl& applet, int id, void* value, int dmaIndex);
 

@@ -127,9 +127,10 @@ class PortLoad {
   bool callSetter(size_t i, ParamValue value, bool needVerdict);
   void storeFileValue(size_t i);
   // Puts row `i` back to what the port held before the load, with the values
-  // read for its setter; with `replay`, its setter runs with the value put
-  // back, so that the hardware holds it again.
-  void putBack(size_t i, bool replay);
+  // read for its setter; `withSetter`, its setter runs with the value put
+  // back (replay), so that the hardware holds it again.
+  void putBack(size_t i, bool withSetter);
+  void replay(size_t i, const FieldSnapshot& value);
   void putBackReadRows(size_t consumerRow);
   void putBackRows(const std::vector<size_t>& rows);
   void settleReadRows(size_t consumerRow, bool taken);
