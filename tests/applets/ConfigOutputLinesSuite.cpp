@@ -315,7 +315,7 @@ std::string shown(const std::optional<boardsim::Value>& v) {
   return v ? describe(*v) : std::string("(none)");
 }
 
-TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtTheLevelThePartsGive) {
+TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtItsIdleLevel) {
   if (row(FG_TRIGGERSTATE) == nullptr) GTEST_SKIP() << "no area trigger system";
   const OutputLines lines(applet());
   ASSERT_GT(lines.outputs(0), 3);

@@ -160,8 +160,8 @@ TEST_F(Dogwood, OffsetsReapplyTheBayerPattern) {
   }
 }
 
-// The Part's camera-size and tap-geometry writes, on port 1 (port 0 alike,
-// shared with the two-tap form's own tests).
+// The design writes of a set of the camera size and of the tap geometry, on
+// port 1 (port 0 alike, shared with the two-tap form's own tests).
 TEST_F(Dogwood, CameraSizeAndTapGeometryWrites) {
   const struct {
     int id;
