@@ -184,8 +184,8 @@ int32_t switchResetOf(Setter setter) {
 // ---- the legacy mapping: what each legacy value gives the new trigger
 // parameters.  The setters write what these give; what a configuration load
 // asks of a port (legacyMappingHeld, below) compares the port's new trigger
-// values with it, or, for a value not set since the switch, with what the
-// switch's reset left (the tables above).
+// values with it, or, where the legacy values are still the switch's, with
+// what the switch's reset left (the tables above).
 
 bool sameTicks(double a, double b) { return triggerTicksOfMicros(a) == triggerTicksOfMicros(b); }
 
@@ -208,9 +208,9 @@ TriggerModeMapping triggerModeMapping(int32_t mode) {
   }
 }
 
-// No trigger mode was set since the interface switch: the switch leaves Sync
-// Stop, which no trigger mode maps to (free run maps the state alone, so the
-// area trigger mode may be the file's).
+// The trigger mode and state are still what the switch leaves: Sync Stop,
+// which no trigger mode maps to (free run maps the state alone, so the area
+// trigger mode may be the file's).
 bool triggerModeAsSwitched(const PortValues& pv) {
   return pv.triggerMode == kLegacyResets.triggerMode &&
          pv.triggerState == switchResetOf(setTriggerState);
@@ -275,8 +275,8 @@ int32_t ccCode(const PortValues& pv, int32_t legacySelect) {
   raise(kErrNotSupported);
 }
 
-// Neither the signal's switch and polarity nor the trigger mode (which maps
-// them again) were set since the interface switch.
+// The signal's switch and polarity and the trigger mode (which maps them
+// again) are still what the switch leaves.
 bool signalAsSwitched(const PortValues& pv, const Signal& s) {
   return pv.*s.on == kLegacyResets.*s.resetOn && pv.*s.polarity == kLegacyResets.*s.resetPolarity &&
          triggerModeAsSwitched(pv);
@@ -344,8 +344,8 @@ bool timeHeld(const PortValues& pv, const LegacyTime& t) {
   return mapped || asSwitched;
 }
 
-// Neither a camera-control line's choice nor the signal it names was set
-// since the interface switch.
+// A camera-control line's choice and the signal it names are still what the
+// switch leaves.
 bool ccLineAsSwitched(const PortValues& pv, int line) {
   const int32_t choice = pv.ccSel[line];
   const Signal* named = signalNamedBy(choice);
@@ -353,8 +353,7 @@ bool ccLineAsSwitched(const PortValues& pv, int line) {
 }
 
 // A camera-control line carries the code of its legacy choice, or still the
-// switch's select where neither the choice nor the signal it names was set
-// since.
+// switch's select where its choice and the signal it names are the switch's.
 bool ccLineHeld(const PortValues& pv, int line) {
   const int32_t choice = pv.ccSel[line];
   if (!ccSelTable.contains(choice)) return true;  // refused by its setter
@@ -368,8 +367,8 @@ bool ccLineHeld(const PortValues& pv, int line) {
 bool notSetSinceSwitch(const PortValues& pv, uint8_t bit) { return (pv.legacySetSinceSwitch & bit) == 0; }
 
 // A signal's output carries its code, or still the switch's select beside a
-// signal not set since.  The camera-control lines whose choice names the
-// signal are their own rows' (ccLineHeld).
+// signal that is the switch's.  The camera-control lines whose choice names
+// the signal are their own rows' (ccLineHeld).
 bool signalHeld(const PortValues& pv, const Signal& s) {
   const int32_t select = pv.triggerOutSelect[s.output];
   return select == signalCode(pv, s) ||

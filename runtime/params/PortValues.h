@@ -118,8 +118,7 @@ struct PortValues {
   CoefficientPlane shadingGainPlane;    // absent until first use
   bool legacyMappingActive = false;
   // The legacy values set since the port last switched interface, a bit
-  // each (LegacyTrigger.cpp): where a load finds the new trigger values
-  // disagreeing with a value not set since, what the switch left comes back.
+  // each (LegacyTrigger.cpp), which step 7 of a configuration load reads.
   uint8_t legacySetSinceSwitch = 0;
   // Set by the switch-off of the trigger outputs (constant level), cleared by
   // a switch-on that wrote every line.  A start from Sync Stop in generator

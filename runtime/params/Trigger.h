@@ -255,22 +255,19 @@ void getTriggerLegacyMode(HandlerContext& applet, int port, void* out);
 // of the state the mapping left.  While open, a trigger-output select
 // leaves a line the digital output holds at its level, as the mapping does.
 void driveNewTriggerParameters(HandlerContext& applet, int port, bool open);
-// The switch-again step of the legacy mode's configuration row: brings a
-// port that is in the legacy interface to what switching into it leaves
-// (both groups at their reset values), as a fresh port that a configuration
-// load switches finds it: the file's values of that interface then give the
-// same state whatever the port held before.  A port in the new interface is
-// left as it is; a load sets each of its values whole.
+// The switch-again step of the legacy mode's configuration row (step 1b of
+// ConfigList.h).  A port in the new interface is left as it is: a load sets
+// each of its values whole.
 void switchLegacyInterfaceAgain(HandlerContext& applet, int port);
-// What a configuration load asks of a port's legacy values (see ConfigList.h):
-// whether the new trigger values hold what the legacy value `id` maps onto
-// (or, for a value not set since the interface switch, what the switch left);
-// where they hold neither, for a value not set since the switch, bringing
-// back what the switch left (false for any other value: its setter maps it);
-// and whether a set of the value the port stores passes the timing checks of
-// the pulse-form generators it maps onto, at the rate the load keeps (the
-// port's, where the pulse-form times the port stores fit it) and the
-// downscales the port stores.
+// What a configuration load asks of a port's legacy values (steps 7 and 1a
+// of ConfigList.h): whether the new trigger values hold what the legacy value
+// `id` maps onto (or, where the legacy values are still the switch's, what
+// the switch left); where they hold neither, for a value not set since the
+// switch, bringing back what the switch left (false for any other value: its
+// setter maps it); and whether a set of the value the port stores passes the
+// timing checks of the pulse-form generators it maps onto, at the rate the
+// load keeps (the port's, where the pulse-form times the port stores fit it)
+// and the downscales the port stores.
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id);
 bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id);
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);

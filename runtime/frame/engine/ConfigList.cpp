@@ -27,7 +27,6 @@ TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet) {
   return tables != nullptr ? tables->configKeys : TableRef<ConfigKey>{};
 }
 
-// The parameter row of key `i` (resolved when the tables were collected).
 const ParameterDef* parameterOf(const FgQeWrapperImpl& applet, size_t i) {
   const AppletTables* tables = applet.definition().tables;
   if (tables == nullptr || i >= tables->configParameters.size()) return nullptr;
@@ -68,7 +67,6 @@ void restoreSnapshot(const FieldRef& f, const FieldSnapshot& s, HandlerContext& 
   }
 }
 
-// Stores a file value in the field without a setter.
 void storeValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
                 HandlerContext& applet, int port) {
   if (!f.present()) return;
@@ -83,7 +81,6 @@ void storeValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
   }
 }
 
-// Whether the field holds what storeValue would store from the file's value.
 bool holdsFileValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
                     HandlerContext& applet, int port) {
   if (!f.present()) return true;
@@ -98,7 +95,6 @@ bool holdsFileValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
   return true;
 }
 
-// The field's value as a whole number (for the unlock rule).
 int64_t fieldNumber(const FieldRef& f, HandlerContext& applet, int port) {
   if (!f.present()) return 0;
   switch (f.kind) {
@@ -111,9 +107,7 @@ int64_t fieldNumber(const FieldRef& f, HandlerContext& applet, int port) {
   return 0;
 }
 
-// Reads the key from the port's own section (a value of another camera's
-// section is never taken for it); false when it is missing there or its
-// number does not fit.  A number is read from the whole value.
+// Step 0 of one key (false: the load ends).
 bool readValue(const ConfigKey& k, Fg_ConfigFileParser& parser, int port, FileValue& out) {
   std::string_view raw;
   if (parser.portValueInSection(port, k.key, &raw) != 0) return false;
@@ -136,10 +130,7 @@ bool textCarried(const std::string& text) {
   return text.find('\0') == std::string::npos && checkStoredText(text.c_str()) == kOk;
 }
 
-// Whether a number lies in what the parameter's description of the port
-// allows (its limits, or its value table; with `onStep`, also on an integer
-// node's step from its minimum).  Without a description node the value is
-// taken.
+// Without a description node the value is taken.
 bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey& k,
                        const FileValue& v, bool onStep) {
   const ParameterInfoNode* found = applet.parameterNode(port, id);
@@ -176,7 +167,6 @@ bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey
   return true;
 }
 
-// A kept field content as a setter's value.
 ParamValue snapshotParam(const FieldSnapshot& s) {
   switch (s.type) {
     case FieldKind::U32: return ParamValue::ofUInt(s.u);
@@ -210,9 +200,8 @@ bool fromGetter(const RowGetter& getter, HandlerContext& applet, int port, T* va
   }
 }
 
-// Writes one key line; false when the value could not be written.  A value
-// saved from its getter falls back to the field when the getter fails, so
-// the line is never left out.
+// Writes one key line (the save of ConfigList.h); false when the value could
+// not be written.
 bool saveKey(const ConfigKey& k, const ParameterDef* def, HandlerContext& applet, int port,
              Fg_ConfigFileParser& parser) {
   const FieldRef& f = fieldOf(def);
@@ -254,9 +243,7 @@ bool saveKey(const ConfigKey& k, const ParameterDef* def, HandlerContext& applet
   return false;
 }
 
-// Whether the file's value is the one a kept field content holds.  A double
-// is compared as the file writes it: a value set with more digits than the
-// file keeps is the one the file holds.
+// A value set with more digits than the file keeps is the one the file holds.
 bool sameAsKept(const ConfigKey& k, const FileValue& v, const FieldSnapshot& s) {
   switch (s.type) {
     case FieldKind::I32: return k.format == ConfigFormat::Integer && s.i == v.i;
@@ -292,11 +279,6 @@ TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
 
 }  // namespace
 
-// The steps of a load, in the order ConfigList.h numbers them.  Step 1 runs
-// for every port before step 2 runs for any: a switch may reset values that
-// both ports share (the trigger input's debounce), which a port loaded
-// before it would otherwise lose.  Steps 2 to 10 run for port 0 completely,
-// then for port 1.
 void PortLoad::run(std::vector<PortLoad>& ports) {
   for (PortLoad& p : ports) {
     p.finishEarlierPutBacks();    // 1
@@ -327,10 +309,7 @@ std::vector<UnfinishedPutBack>& PortLoad::unfinished() {
   return record.unfinished[static_cast<size_t>(port_)];
 }
 
-// Step 1, first of all: a put-back that a failing board call cut short in an
-// earlier load runs again, so that the port holds what that load left in
-// the getters before this load compares the file with it.  One that fails
-// again stays noted.
+// Step 1.
 void PortLoad::finishEarlierPutBacks() {
   if (!applet_.loadRecord) return;
   std::vector<UnfinishedPutBack> earlier;
@@ -344,12 +323,7 @@ void PortLoad::finishEarlierPutBacks() {
   }
 }
 
-// Step 1a: rows whose setters check their values against values the file
-// sets before them (`fitsFile`: a trigger rate that the widths a switch left
-// refuse at first, and that a later round takes), asked before anything of
-// the port changes, with the file's values stored for a moment as the read
-// pass stores them.  Only rows the file's interface switch leaves in force,
-// or closes with a driver (applied through it), are asked.
+// Step 1a.
 void PortLoad::judgeAgainstFile() {
   auto asked = [&](size_t i) {
     const ConfigKey& k = keys_.rows[i];
@@ -358,8 +332,8 @@ void PortLoad::judgeAgainstFile() {
   bool any = false;
   for (size_t i = 0; i < keys_.count && !any; ++i) any = asked(i);
   if (!any) return;
-  // Only the values the port does not hold already are stored, and they go
-  // back however the judgement ends.
+  // Only the values the port does not hold already are stored, as the read
+  // pass stores them, and they go back however the judgement ends.
   struct Stored {
     PortLoad& load;
     std::vector<std::pair<size_t, FieldSnapshot>> held;
@@ -382,9 +356,7 @@ void PortLoad::judgeAgainstFile() {
   }
 }
 
-// Step 2: the values now held, to put back what the hardware does not take
-// (also those of the grouped rows whose setters only act on a change), and
-// what the groups' setters leave beside their values.
+// Step 2.
 void PortLoad::keepHeldValues() {
   for (size_t i = 0; i < keys_.count; ++i) {
     if (keptForPutBack(i)) before_[i] = takeSnapshot(field(i), context_, port_);
@@ -395,15 +367,12 @@ void PortLoad::keepHeldValues() {
   }
 }
 
-// Step 3: every Read and ReadApply value the load may take goes into the
-// value block without a setter, so that the setters of step 4 see the
-// file's values of all other parameters.
+// Step 3.
 void PortLoad::readPass() {
   for (size_t i = 0; i < keys_.count; ++i) storeFileValue(i);
 }
 
-// Steps 4 and 5: every applied row in table order, then the rows refused
-// (with their groups, or alone) again while a round takes more of them.
+// Steps 4 and 5.
 void PortLoad::applyPass() {
   std::vector<uint8_t> round(keys_.count, 1);
   applyRound(round);
@@ -416,9 +385,7 @@ void PortLoad::applyPass() {
   }
 }
 
-// Step 8: the rows applied last.  A value the setter refuses goes back, and
-// the setter runs with it: what the row writes (the digital output's levels)
-// is in force after every load, the value put back's as the file's.
+// Step 8.
 void PortLoad::applyLast() {
   for (size_t i = 0; i < keys_.count; ++i) {
     if (!keys_.rows[i].alwaysLast || !applied(i)) continue;
@@ -427,9 +394,7 @@ void PortLoad::applyLast() {
   }
 }
 
-// Step 9: the closing steps.  The values a closing step uses stay as the
-// file gave them even when the step fails (a missing reference image): they
-// are what the user asked for, and the next apply takes them.
+// Step 9.
 void PortLoad::finish() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
@@ -439,7 +404,7 @@ void PortLoad::finish() {
   }
 }
 
-// Step 10: accesses that follow a loaded value.
+// Step 10.
 void PortLoad::followUnlocks() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
@@ -451,15 +416,12 @@ void PortLoad::followUnlocks() {
 
 const FieldRef& PortLoad::field(size_t i) const { return fieldOf(parameterOf(applet_, i)); }
 
-// Rows whose values are kept to put back what is refused (also the grouped
-// rows whose setters only act on a change).
+// Also the grouped ApplyOnly rows, which the read pass does not store: their
+// setters put them back.
 bool PortLoad::keptForPutBack(size_t i) const {
   return inSection(keys_.rows[i], port_) && (storedByReadPass(i) || keys_.rows[i].takenWith != 0);
 }
 
-// What a refused row goes back to: its value before the load.  Where an
-// ApplyFirst row's switch-again step brought the port to a switch's state
-// first, that is the value before the step, not the one the step left.
 const FieldSnapshot& PortLoad::heldBefore(size_t i) const {
   return beforeSwitchAgain_.empty() ? before_[i] : beforeSwitchAgain_[i];
 }
@@ -469,36 +431,26 @@ bool PortLoad::storedByReadPass(size_t i) const {
   return (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::Read) && field(i).present();
 }
 
-// Rows of the section given to their setters in steps 4 and 5 (ApplyFirst
-// rows run in step 1).
 bool PortLoad::applied(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
   return inSection(k, port_) && (k.load == ConfigLoad::ReadApply || k.load == ConfigLoad::ApplyOnly);
 }
 
-// Whether Read rows depend on this row's setter.
 bool PortLoad::consumer(size_t i) const { return i < facts_.count && facts_.rows[i].consumer; }
 
-// Whether row `r` is a Read row of this section whose value the setter of
-// row `consumerRow` takes into effect.
 bool PortLoad::readFor(size_t r, size_t consumerRow) const {
   const ConfigKey& k = keys_.rows[r];
   return k.load == ConfigLoad::Read && k.appliedBy == keys_.rows[consumerRow].id &&
          inSection(k, port_);
 }
 
-// Whether this row is the last row of its group in this port's section.
 bool PortLoad::endsGroup(size_t i) const {
   if (i >= facts_.count) return false;
   return port_ == 0 ? facts_.rows[i].endsGroupPort0 : facts_.rows[i].endsGroupOtherPorts;
 }
 
-// Whether the file's value of a key may be stored or handed to a setter:
-// numbers must be read whole, texts must be ones the file can carry back;
-// values no setter checks (Read rows) must lie in their parameter's
-// description, and so must those of rows given to their setters only on a
-// change (on its step): those rows go back alone, and the setters of other
-// such rows map with the values the read pass stores.
+// Steps 0 and 3: a number read whole, a text the file can carry back, a Read
+// or `onChangeOnly` value within its description.
 bool PortLoad::acceptable(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
   if (k.format == ConfigFormat::Text) return textCarried(values_[i].text);
@@ -509,11 +461,10 @@ bool PortLoad::acceptable(size_t i) const {
   return true;
 }
 
-// Runs a setter without letting a code out; a row of the interface not in
-// force that names a driver runs with its setter opened by it.  A setter
-// whose refusal must be known is told to raise, and its code is caught
-// here; a setter called without `needVerdict` is told not to raise.
-// Answers whether the value was taken, as far as known.
+// Without letting a code out; a closed row that names a driver runs with its
+// setter opened by it.  A setter whose refusal must be known is told to
+// raise, and its code is caught here; one called without `needVerdict` is
+// told not to raise.  Answers whether the value was taken, as far as known.
 bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict) {
   const ParameterDef* def = parameterOf(applet_, i);
   if (def == nullptr || def->set == nullptr) return false;
@@ -539,36 +490,26 @@ bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict) {
   }
 }
 
-// Stores the file's value of a row as the read pass does, where the load
-// may take it.
 void PortLoad::storeFileValue(size_t i) {
   if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i) || !acceptable(i)) return;
   storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   state_[i] |= kPending;
 }
 
-// The one put-back of a load.  The field of a row the read pass stores goes
-// back at once, and so do the values read for its setter; a row whose
-// setter acts on the change (the trigger mode and state) is put back by its
-// setter alone, which makes the change back from the value it took; where
-// that setter fails (a board call), its field still holds the file's value,
-// and the put-back is noted: the next load runs it again first.  A row the
-// read pass stores holds its value put back whatever its setter did, and the
-// next load gives it to its setter anyway.
+// The field of a row the read pass stores goes back at once, and so do the
+// values read for its setter; an ApplyOnly row goes back by its setter
+// alone.
 void PortLoad::putBack(size_t i, bool withSetter) {
   if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
   if (consumer(i)) putBackReadRows(i);
   if (withSetter && field(i).present()) replay(i, heldBefore(i));
 }
 
-// Row `i`'s setter runs with a value put back; where it leaves the field
-// otherwise (a board call failed), the put-back is noted for the next load.
 void PortLoad::replay(size_t i, const FieldSnapshot& value) {
   callSetter(i, snapshotParam(value), false);
   if (!sameSnapshot(takeSnapshot(field(i), context_, port_), value)) unfinished().push_back({i, false, value});
 }
 
-// The Read rows of a consumer's setter go back.
 void PortLoad::putBackReadRows(size_t consumerRow) {
   for (size_t r = 0; r < keys_.count; ++r)
     if (readFor(r, consumerRow) && storedByReadPass(r))
@@ -584,15 +525,12 @@ void PortLoad::settleReadRows(size_t consumerRow, bool taken) {
     if (readFor(r, consumerRow)) state_[r] &= static_cast<uint8_t>(~kPending);
 }
 
-// A row of the interface not in force is no member of its group: its
-// refusal is none of the group's, and the group's put-back and rounds leave
-// it (and its side state) as the interface in force left it.
+// A closed row is no member of its group.
 bool PortLoad::inGroup(size_t i, int32_t group) const {
   return keys_.rows[i].takenWith == group && applied(i) && !closed(i);
 }
 
-// A side-state step, its code swallowed as a setter's during a load; false
-// when it failed.
+// A side-state step, its code swallowed; false when it failed.
 bool PortLoad::runSideStep(void (*step)(HandlerContext&, int)) {
   if (step == nullptr) return true;
   try {
@@ -603,25 +541,19 @@ bool PortLoad::runSideStep(void (*step)(HandlerContext&, int)) {
   }
 }
 
-// What row `i`'s group leaves beside its values, brought back as the load
-// found it; a failure is noted, and the next load runs it again first.
 void PortLoad::restoreSideState(size_t i) {
   if (!runSideStep(keys_.rows[i].sideState->restore)) unfinished().push_back({i, true, {}});
 }
 
-// Rows put back together (a group): all of their values go back first, so
-// each setter checks and computes with earlier values only, then their
-// setters run again with the values put back, last row first (undoing their
-// setters in the reverse order of their runs), so that the design and the
-// limits hold what those values give.
+// All of the values go back first, so each setter checks and computes with
+// earlier values only; then the setters run, last row first.
 void PortLoad::putBackRows(const std::vector<size_t>& rows) {
   for (size_t j : rows) putBack(j, false);
   for (size_t n = rows.size(); n-- > 0;) putBack(rows[n], true);
 }
 
-// After the last row of a group: when one of its values was refused, all of
-// them are put back (with the values read for their setters), and then what
-// the group's setters leave beside its values (`sideState`).
+// After the last row of a group: a refused group goes back, then its side
+// state.
 void PortLoad::settleGroup(size_t last) {
   const int32_t group = keys_.rows[last].takenWith;
   if (!groupRefused(group)) return;
@@ -639,8 +571,6 @@ bool PortLoad::groupRefused(int32_t group) const {
   return false;
 }
 
-// Marks a row refused: with its group (which then goes back whole), or
-// alone.
 void PortLoad::refuse(size_t i, bool alone) {
   const int32_t group = keys_.rows[i].takenWith;
   state_[i] |= kRefused;
@@ -651,18 +581,12 @@ void PortLoad::refuse(size_t i, bool alone) {
   }
 }
 
-// Apply step of one key, decided in this order:
-//   - the read pass's value leaves the field: the setter sees the value held
-//     before as its old value, so a refusal leaves that value in the field;
-//   - a row of a group refused in this round is not applied: the group goes
-//     back whole;
-//   - a row of the interface not in force without a driver is refused
-//     whatever the file holds (`refuseClosed`), no refusal of its group;
-//   - a row given to its setter only on a change, whose value the file
-//     leaves as it was, is not applied;
-//   - a value refused by step 1a, or one its setter refuses, is refused:
-//     with its group, or alone where the row is closed and driven (the
-//     interface in force would not have taken the value either).
+// One key of steps 4, 5 and 8, decided in this order: the read pass's value
+// leaves the field (the setter sees the value held before as its old value,
+// which a refusal leaves there); a row of a group refused in this round
+// is not applied; a closed row without a driver is refused; an unchanged
+// `onChangeOnly` row is not applied; a value refused by step 1a or by its
+// setter is refused, alone where the row is closed and driven.
 void PortLoad::apply(size_t i) {
   const ConfigKey& k = keys_.rows[i];
   if (state_[i] & kPending) {
@@ -685,8 +609,7 @@ void PortLoad::apply(size_t i) {
   if (!taken) refuse(i, isClosed);
 }
 
-// One round over the rows marked in `round`, in table order (the rows
-// applied last wait for step 8).
+// One round over the rows marked in `round` (rows applied last wait for step 8).
 void PortLoad::applyRound(const std::vector<uint8_t>& round) {
   refusedGroups_.clear();
   for (size_t i = 0; i < keys_.count; ++i) {
@@ -696,8 +619,7 @@ void PortLoad::applyRound(const std::vector<uint8_t>& round) {
   }
 }
 
-// Rows the last round left refused (a row of the interface not in force
-// is no refusal).
+// Rows the last round left refused (a closed row's refusal counts not).
 size_t PortLoad::refusedRows(const std::vector<uint8_t>& round) const {
   size_t n = 0;
   for (size_t i = 0; i < keys_.count; ++i)
@@ -705,9 +627,8 @@ size_t PortLoad::refusedRows(const std::vector<uint8_t>& round) const {
   return n;
 }
 
-// Marks the refused rows and every row of their groups (of a row refused
-// with its group) for another round, and stores their values (and those
-// read for their setters) again, as the read pass did.
+// Marks the refused rows, with their groups, for another round and stores
+// their values (and those read for their setters) again.
 void PortLoad::prepareRound(std::vector<uint8_t>& round) {
   std::vector<uint8_t> next(keys_.count, 0);
   for (size_t i = 0; i < keys_.count; ++i) {
@@ -765,8 +686,8 @@ void engineSaveParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
 bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& parser) {
   const TableRef<ConfigKey> keys = keysOf(applet);
   const int ports = applet.portCount();
-  // Step 0: the whole file is read and checked before anything changes.
-  // The parser is told the keys first, so that its index holds only them.
+  // Step 0.  The parser is told the keys first, so that its index holds only
+  // them.
   std::vector<std::string_view> names;
   names.reserve(keys.count);
   for (size_t i = 0; i < keys.count; ++i)

@@ -24,14 +24,18 @@
 //      the port (a grouped ApplyOnly row whose setter could not make the
 //      change back, a side state not brought back) run again, so that the
 //      port holds what that load's getters answered before this load
-//      compares the file with it; then
+//      compares the file with it; one that fails again stays noted, and a
+//      caller's set on the port drops them (the caller starts from what the
+//      port holds then); then
 //      a. rows whose setters check their values against others the file
 //         sets before them (`fitsFile`: a pulse-form time or a legacy time
 //         against the trigger period) are judged in the state the file gives
 //         the port, the file's values stored for a moment; a value that fails
-//         is refused as its setter refuses it.  Only rows that the file's own
-//         interface switch leaves in force, or closes with a driver (the new
-//         pulse-form times of a legacy file), are judged;
+//         is refused as its setter refuses it (a pulse-form time refused so
+//         leaves the rate to load where the times the port keeps let it).
+//         Only rows that the file's own interface switch leaves in force, or
+//         closes with a driver (the new pulse-form times of a legacy file),
+//         are judged;
 //      b. the ApplyFirst keys (the trigger legacy mode) go through their
 //         setters: a switch may reset values that both ports share (the
 //         trigger input's debounce), which a port loaded before it would
@@ -71,17 +75,20 @@
 //      still refused then is put back for good;
 //   6. where step 1b's switch-again step brought the port to a switch's
 //      state first, the rows still refused that did not go back with a
-//      group take the values held before that step, their setters running
-//      with them (a row given to its setter only on a change gets its value
-//      alone): the port then holds what it held before the load, and the
-//      hardware with it;
+//      group take the values held before that step (the load, not the step,
+//      is what changes the port), their setters running with them (a row
+//      given to its setter only on a change gets its value alone): the port
+//      then holds what it held before the load, and the hardware with it;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
-//      mapping the port's values do not hold go to their setters with the
-//      values they hold: a file whose values of those rows disagree with its
-//      legacy values loads as those map, and so does a value put back.  A
-//      value not set since the interface switch gets back what the switch
-//      left instead (`backToSwitch`), which no value of the file maps onto;
+//      mapping the port's values do not hold (nor, for a value the switch
+//      left, what the switch left) go to their setters with the values they
+//      hold: a file whose values of those rows disagree with its legacy
+//      values loads as those map, and so do a value put back and a port an
+//      earlier load left part way.  A value not set since the interface
+//      switch gets back what the switch left instead (`backToSwitch`), which
+//      no value of the file maps onto.  Where the mapping is held, nothing is
+//      written: a load of the object's own file changes nothing;
 //   8. the keys applied last (`alwaysLast`: the digital output, whose levels
 //      the trigger outputs' switch-on of a round may write) go through their
 //      setters; a value refused there goes back and its setter runs with it,
@@ -96,8 +103,11 @@
 // PortLoad::putBack is the one put-back: a row's field and the values read
 // for its setter go back to what the port held before the load, its setter
 // running with them where the hardware must follow; where that setter
-// leaves the field otherwise (a board call failed), the put-back is noted in
-// the object's load record and runs again first in the next load (step 1).
+// leaves the field otherwise (a board call failed: PortLoad::replay), the
+// put-back is noted in the object's load record (LoadRecord.h) and runs
+// again first in the next load (step 1).  A row the read pass stores holds
+// the value put back whatever its setter does, and every load gives it to
+// its setter.
 //
 // Rows whose setters check or compute with each other's values (a region's
 // size and offsets and the camera size it must fit in, a divider and its
@@ -126,11 +136,10 @@
 // the interface's own mapping does, so the file's values of the hardware
 // state come back; one its setter refuses is refused alone, as the interface
 // in force refuses every caller's value of it.  The mapped rows
-// (`appliedOnChange`) go to their setters where the file changes their
-// values, and after the rounds where the port's values do not hold their
-// mapping (`mappedWhereNotHeld`, step 7): the mapping of an unchanged value
-// is already in force, in the values the file holds for the closed rows,
-// and doing it again would undo what the switch reset.
+// (`appliedOnChange`) go to their setters only where the file changes their
+// values (and in step 7): the mapping of an unchanged value is already in
+// force, in the values the file holds for the closed rows, and doing it again
+// would undo what the switch reset.
 //
 // Values that the read pass stored for a setter that another row runs (the
 // LUT processing values for the LUT type) are put back when that setter
@@ -155,21 +164,24 @@
 // rest at the idle levels of the file's selects.  Where the load refuses the
 // trigger group, the group's put-back leaves every line as the load found
 // it (`sideState`): each line's source and polarity as last written before
-// the load, the outputs' marks with them.  The outputs of a port that rests in the
-// file's mode before the load and after it keep the levels they had: a
-// select stored while they rest reaches no line, by a set and by a load
+// the load, the outputs' marks with them.  The outputs of a port that rests
+// in the file's mode before the load and after it keep the levels they had:
+// a select stored while they rest reaches no line, by a set and by a load
 // alike, so a file cannot hold the level of a line whose select was set
 // while it rested.  A line whose level the digital output set last keeps it
-// through both, and the digital output's row is given to its setter after
-// every other key of its port: its lines take the file's level unless a port
-// loaded after it writes them.
+// through both, and takes the file's level in step 8 unless a port loaded
+// after it writes it.
 //
-// The row flags.  Each is set by the builder named, checked when the tables
-// are collected where only some rows may carry it (EngineDefinition.cpp: a
-// misused flag is a fault that stops the applet from starting), and read by
-// the steps given.  Rows are those of frame/engine/area/AreaConfigKeys.cpp
-// unless said; the tests named (tests/applets/, ConfigSuite unless said)
-// fail when the flag's rule is broken.
+// The row flags.  Each is set by the builder named and read by the steps
+// given.  One that only some rows may carry (named in the first column; the
+// applied rows are the ReadApply and ApplyOnly ones, which steps 4 to 8 give
+// to their setters) is checked when the tables are collected
+// (EngineDefinition.cpp): a misplaced flag is a fault, named by the row's
+// key, that stops the applet from starting
+// (ConfigSuite.EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet).
+// Rows are those of frame/engine/area/AreaConfigKeys.cpp unless said; the
+// tests named (tests/applets/, ConfigSuite unless said) fail when the flag's
+// rule is broken.
 //
 // | builder (field) | what the load does (step) | rows | pinned by |
 // |---|---|---|---|
@@ -181,13 +193,13 @@
 // | `keepingSideState` (`sideState`), grouped rows only | kept (2), brought back with its group (4, 5), its restore run again by the next load where it failed (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtItsIdleLevel, ACleanLoadAfterAFailedWriteGivesTheFilesState |
 // | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force or drives it (1a: saves the judgement of a row refused anyway) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
-// | `appliedOnChange` (`onChangeOnly`), ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
+// | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
 // | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value not set since the switch, or it is given to its setter with the value it holds (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
 // | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
-// | `alwaysAppliedLast` (`alwaysLast`), ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
+// | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
-// | `finishStep` (`finishValue`) | the setter runs with the value at the end of the port; the values read for it stay as the file gave them (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
+// | `finishStep` (`finishValue`), no other flag | the setter runs with the value at the end of the port; the values read for it stay as the file gave them (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
@@ -221,100 +233,62 @@ enum class ConfigLoad : uint8_t {
   SaveOnly,    // saved (usually from its getter), never read: a file without it loads
 };
 
-// Opens (true) or closes again (false) the setters of a port's rows that an
-// interface switch leaves out of force, as the interface in force does while
-// it maps its own values onto them.
+// Opens (true) or closes again (false) the setters of a port's closed rows,
+// as the interface in force does while it maps its own values onto them.
 using ClosedRowDriver = void (*)(HandlerContext& applet, int port, bool open);
 
-// Brings a port that already holds an ApplyFirst row's file value to the
-// state its setter leaves when it switches to that value (the switch-again
-// step).
+// Step 1b's switch-again step.
 using SwitchAgainStep = void (*)(HandlerContext& applet, int port);
 
 // Asks what a port's values say of one row (its parameter `id`).
 using RowCheck = bool (*)(HandlerContext& applet, int port, int32_t id);
 
-// What a row's value maps onto (a legacy trigger value onto the new trigger
-// values): whether the port's values hold the mapping, or what the
-// interface switch left where the value is the one the switch left; and,
-// where they hold neither, a step that brings back what the switch left for
-// a value not set since the switch (answering true) or answers false, so
-// that the row's setter maps the value.  The step may throw a code, which
-// the load swallows.
+// Step 7's hooks of a mapped row: whether the port's values hold the row's
+// mapping, and the way back to what the switch left, which answers whether
+// it went there (false: the row's setter maps the value) and may throw a
+// code, which the load swallows.
 struct RowMapping {
   RowCheck held = nullptr;
   RowCheck backToSwitch = nullptr;
 };
 
-// What a group's setters leave beside the values of its rows (the trigger
-// outputs switched on or off): `keep` notes it as the port's load begins,
-// `restore` brings it back once the group is put back.  Both may throw a
-// code, which the load swallows.
+// What a group's setters leave beside its rows' values (the trigger outputs
+// switched on or off): `keep` notes it in step 2, `restore` brings it back
+// with the group.  Both may throw a code, which the load swallows.
 struct GroupSideState {
   void (*keep)(HandlerContext& applet, int port) = nullptr;
   void (*restore)(HandlerContext& applet, int port) = nullptr;
 };
 
+// A row of the list.  The fields after `load` are the row flags of the table
+// above, each with the steps that read it; the builders below set them.
 struct ConfigKey {
   const char* key = nullptr;  // the parameter's name, as written in the file
   int32_t id = 0;             // the parameter: its row in the parameter table
                               // names the field, setter and getter
   ConfigFormat format = ConfigFormat::Integer;
   ConfigLoad load = ConfigLoad::ReadApply;
-  bool port0Only = false;       // only in port 0's section (image generator)
-  bool saveFromGetter = false;  // saved as the getter returns it
-  // Read rows: identifier of the row whose setter uses this value (0: none).
-  int32_t appliedBy = 0;
-  // Finish rows: the value given to the setter.
-  int32_t finishValue = 0;
-  // After a load, the description node of parameter `unlocks` (0: none) is
-  // read-write while this row's value is `unlockValue`, read-only otherwise.
-  int32_t unlocks = 0;
-  int32_t unlockValue = 0;
-  // Rows with the same non-zero group (by convention the identifier of the
-  // group's first row) are taken from a file together or not at all.
-  int32_t takenWith = 0;
-  // While the ApplyFirst row `closedBy` (0: none) holds `closedAt`, this
-  // row's setter refuses every value: its interface is not in force.
-  int32_t closedBy = 0;
-  int32_t closedAt = 0;
-  // While closed, the load applies the row through this driver (null: the
-  // row is refused, its value put back).
-  ClosedRowDriver drive = nullptr;
-  // The load gives the row to its setter only when the file's value differs
-  // from the value held before the load (its setter maps the value onto
-  // other rows, whose values the file holds itself).
-  bool onChangeOnly = false;
-  // ApplyFirst rows: where the port holds the file's value already and the
-  // file changes a value mapped on a change (`onChangeOnly`) of a row this
-  // switch leaves open, the load runs this step (null: nothing), so that the
-  // port's other keys meet the state they meet where the setter switches.
-  SwitchAgainStep switchAgain = nullptr;
-  // Given to its setter once every other key of the port is in, after the
-  // rounds of refused keys too: what it writes stays in force (a level the
-  // rows before it also write).  A value its setter refuses goes back and is
-  // given to its setter as it went back, so every load writes it.
-  bool alwaysLast = false;
-  // Rows whose setter checks the value against other values of the port (a
-  // pulse time against the trigger period, which the file sets before it):
-  // whether a set of the value the port stores passes that check, asked while
-  // the port stores every value the file gives it (null: nothing to ask).  A
-  // value that does not is refused as the setter refuses it, and is no change
-  // of the row (no switch-again step).
+  bool port0Only = false;       // 0, save
+  bool saveFromGetter = false;  // save
+  int32_t appliedBy = 0;        // 3: the row whose setter uses the value (0: none)
+  int32_t finishValue = 0;      // 9: the value given to the setter
+  int32_t unlocks = 0;          // 10: the parameter unlocked (0: none)
+  int32_t unlockValue = 0;      // 10: the value that unlocks it
+  int32_t takenWith = 0;        // 4, 5: the group (one of its rows' identifiers; 0: none)
+  int32_t closedBy = 0;         // 1a, 4, 5: the ApplyFirst row that closes it (0: none)
+  int32_t closedAt = 0;         // 1a, 4, 5: the value of that row that closes it
+  ClosedRowDriver drive = nullptr;        // 4, 5 (null: a closed row is refused)
+  bool onChangeOnly = false;              // 1b, 3, 4, 6
+  SwitchAgainStep switchAgain = nullptr;  // 1b, 6
+  bool alwaysLast = false;                // 8
+  // 1a: whether a set of the value the port stores passes the setter's check
+  // against the port's other values (null: nothing to ask).
   RowCheck fitsFile = nullptr;
-  // Rows given to their setters only on a change: what the row's value maps
-  // onto (null: nothing to hold).  Once the port's keys are in, where the
-  // port's values do not hold the mapping (a file whose values of those rows
-  // disagree with it, or a value put back after they were taken), a value
-  // not set since the interface switch gets back what the switch left, and
-  // any other is given to its setter with the value it holds.
-  const RowMapping* mapping = nullptr;
-  // The first row of a group: what the group's setters leave beside its rows'
-  // values, brought back with them when the group is put back.
-  const GroupSideState* sideState = nullptr;
+  const RowMapping* mapping = nullptr;        // 7 (null: nothing to hold)
+  const GroupSideState* sideState = nullptr;  // 1, 2, 4, 5
 };
 
-// --- row builders
+// --- row builders, one per row flag (the table above)
 //   QX_CONFIG_KEY(FG_WIDTH, kInt)
 //   QX_CONFIG_KEY(FG_TRIGGERSTATE, kInt, ConfigLoad::ApplyOnly)
 constexpr ConfigKey configKey(const char* key, int32_t id, ConfigFormat format,
@@ -328,87 +302,66 @@ constexpr ConfigKey configKey(const char* key, int32_t id, ConfigFormat format,
 }
 #define QX_CONFIG_KEY(id, ...) ::qx::configKey(#id, id, __VA_ARGS__)
 
-// Only in port 0's section.
 constexpr ConfigKey port0Only(ConfigKey k) {
   k.port0Only = true;
   return k;
 }
-// Saved as the getter returns it.
 constexpr ConfigKey savedFromGetter(ConfigKey k) {
   k.saveFromGetter = true;
   return k;
 }
-// Read only; the setter of the row `consumerId` takes it into effect.
+// `consumerId`: the row whose setter takes the value into effect.
 constexpr ConfigKey readFor(ConfigKey k, int32_t consumerId) {
   k.load = ConfigLoad::Read;
   k.appliedBy = consumerId;
   return k;
 }
-// Saved as the getter returns it and never read back (a status value).
 constexpr ConfigKey saveOnly(ConfigKey k) {
   k.load = ConfigLoad::SaveOnly;
   k.saveFromGetter = true;
   return k;
 }
-// After a load, parameter `otherId` is writable exactly while the row's value
+// Parameter `otherId` is writable after a load exactly while the row's value
 // is `value` (nothing is written, no value changes).
 constexpr ConfigKey unlocking(ConfigKey k, int32_t otherId, int32_t value) {
   k.unlocks = otherId;
   k.unlockValue = value;
   return k;
 }
-// Taken from a file only together with the other rows of `group`.
 constexpr ConfigKey takenWith(ConfigKey k, int32_t group) {
   k.takenWith = group;
   return k;
 }
-// Refused by its setter while the ApplyFirst row `switchId` holds `value`;
-// such a refusal is no refusal of the row's group.
+// Closed while the ApplyFirst row `switchId` holds `value`.
 constexpr ConfigKey closedWhile(ConfigKey k, int32_t switchId, int32_t value) {
   k.closedBy = switchId;
   k.closedAt = value;
   return k;
 }
-// While closed by its switch, applied through `driver` as the interface in
-// force applies it.
 constexpr ConfigKey drivenWhileClosed(ConfigKey k, ClosedRowDriver driver) {
   k.drive = driver;
   return k;
 }
-// Given to its setter only when the file changes its value.
 constexpr ConfigKey appliedOnChange(ConfigKey k) {
   k.onChangeOnly = true;
   return k;
 }
-// A row given to its setter only on a change: once the port's keys are in,
-// where the port's values do not hold its mapping, what the switch left
-// comes back for a value not set since the switch, or the row is given to
-// its setter with the value it holds.
 constexpr ConfigKey mappedWhereNotHeld(ConfigKey k, const RowMapping* mapping) {
   k.mapping = mapping;
   return k;
 }
-// Refused where a set of the file's value would fail `fits` in the state the
-// file gives the port.
 constexpr ConfigKey checkedAgainstFile(ConfigKey k, RowCheck fits) {
   k.fitsFile = fits;
   return k;
 }
-// A group's first row: `state` is what its setters leave beside its values.
 constexpr ConfigKey keepingSideState(ConfigKey k, const GroupSideState* state) {
   k.sideState = state;
   return k;
 }
-// Where the port holds the file's value of this ApplyFirst row already and
-// the file changes a value the interface in force maps on a change, the load
-// runs `step`, which brings the port to what a switch to that value leaves.
 constexpr ConfigKey switchedAgainWhenHeld(ConfigKey k, SwitchAgainStep step) {
   k.switchAgain = step;
   return k;
 }
-// Given to its setter after every other key of the port, refused keys given
-// again included, by every load: a refused value goes back and its setter
-// runs with it.
 constexpr ConfigKey alwaysAppliedLast(ConfigKey k) {
   k.alwaysLast = true;
   return k;
@@ -431,8 +384,7 @@ bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
 // Number of key lines the save list writes for a port.
 int engineConfigKeyCount(const FgQeWrapperImpl& applet, int port);
 
-// A caller's set on a port starts from what the port holds then: the
-// put-backs an earlier load left unfinished there are dropped.
+// Step 1: drops the put-backs an earlier load left unfinished on `port`.
 void engineForgetUnfinishedPutBacks(FgQeWrapperImpl& applet, int port);
 
 }  // namespace qx

@@ -82,8 +82,8 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     fault(faults, k, def, "applied only on a change, but in a group: it goes back alone");
 }
 
-// A caller's set; once it is taken, the put-backs an earlier load left
-// unfinished on its port are dropped (ConfigList.h, step 1).
+// The set hook: a caller's set, then, once it is taken, step 1's drop of the
+// port's unfinished put-backs (ConfigList.h).
 void setParameterByIdThenForgetPutBacks(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex) {
   engineSetParameterById(applet, id, value, dmaIndex);
   engineForgetUnfinishedPutBacks(applet, applet.getPortOfDma(dmaIndex));

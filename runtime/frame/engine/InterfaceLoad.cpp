@@ -1,9 +1,5 @@
-// The load rules of a switch between two interfaces (the trigger legacy
-// mode): the switch applied first and its switch-again step, the rows it
-// leaves out of force and their driver, the rows of the interface in force
-// that map their values onto those and are given to their setters only on a
-// change, the put-back after a switch-again step, and what the port must
-// hold of that mapping once its keys are in.  See ConfigList.h.
+// The load steps of a switch between two interfaces (the trigger legacy
+// mode), 1b, 6 and 7 of ConfigList.h, and what the switch says of a row.
 #include "frame/engine/PortLoad.h"
 
 namespace qx {
@@ -23,7 +19,6 @@ bool PortLoad::inForceInFile(size_t i) const {
   return !switchValue.number || switchValue.i != k.closedAt;
 }
 
-// Refused whatever the file holds; its group's other rows are still taken.
 // Its setter still runs, told not to raise (the answer is known): the
 // interface's gate is the setter's, which refuses after its checks.
 void PortLoad::refuseClosed(size_t i) {
@@ -33,11 +28,7 @@ void PortLoad::refuseClosed(size_t i) {
   state_[i] |= kRefused | kClosed;
 }
 
-// Step 1b: the ApplyFirst rows (the switch) through their setters.  Where
-// the port holds the file's value already, its setter would change nothing;
-// there, when the file changes a value that the interface in force maps on
-// a change, the row's switch-again step brings the port to what the switch
-// leaves first.
+// Step 1b.
 void PortLoad::applyFirst() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
@@ -46,8 +37,7 @@ void PortLoad::applyFirst() {
     if (!held) {
       apply(i);
     } else if (k.switchAgain != nullptr && changesMappedValue(k.id)) {
-      // What the port holds before the step is what a refused value of
-      // the file goes back to: the load, not the step, is what changes it.
+      // What a refused value of the file goes back to (step 6).
       beforeSwitchAgain_.assign(keys_.count, FieldSnapshot{});
       for (size_t j = 0; j < keys_.count; ++j)
         if (keptForPutBack(j)) beforeSwitchAgain_[j] = takeSnapshot(field(j), context_, port_);
@@ -56,9 +46,9 @@ void PortLoad::applyFirst() {
   }
 }
 
-// Its mapping would run after the file's values of the rows it maps onto.
-// A value its setter refuses (outside its description, or in the state the
-// file gives the port) changes nothing: it goes back to what the port holds.
+// Step 1b: whether the file changes an `onChangeOnly` value of a row the
+// switch leaves open (one refused by its description or by step 1a is no
+// change).
 bool PortLoad::changesMappedValue(int32_t switchId) const {
   for (size_t j = 0; j < keys_.count; ++j) {
     const ConfigKey& k = keys_.rows[j];
@@ -74,12 +64,7 @@ bool PortLoad::unchanged(size_t i) const {
   return k.onChangeOnly && values_[i].number && sameAsKept(k, values_[i], before_[i]);
 }
 
-// Step 6, after the rounds of a port that a switch-again step changed first:
-// the rows still refused that did not go back with a group take the values
-// held before the step, their setters running with them so that the
-// hardware holds them again, as it did before the load.  A row given to its
-// setter only on a change maps its value onto rows the file sets; its value
-// alone goes back (what its mapping must hold follows in step 7).
+// Step 6.
 void PortLoad::putBackAfterSwitchAgain() {
   if (beforeSwitchAgain_.empty()) return;
   for (size_t i = 0; i < keys_.count; ++i) {
@@ -105,20 +90,7 @@ bool PortLoad::backToSwitch(size_t i) {
   }
 }
 
-// Step 7, once the port's keys are in: each row of the interface in force
-// that maps its value onto rows the file sets itself (a legacy value onto
-// the new trigger values) holds that mapping, in table order, or what the
-// interface switch left where its value is the one the switch left.  Where
-// the port's values hold neither (a file whose values of those rows
-// disagree with it: a new value edited, or a legacy value edited that the
-// object held already or which its switch leaves; a value put back after
-// the rows it maps onto were taken; a port whose earlier load failed part
-// way), a value not set since the switch gets back what the switch left,
-// which no value of the file maps onto, and any other is given to its
-// setter with the value it holds, so that the file loads as its legacy
-// values map.
-// Where the rows hold the mapping, nothing is written: a load of the
-// object's own file changes nothing.
+// Step 7, in table order.
 void PortLoad::mapWhereNotHeld() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];

@@ -1,7 +1,6 @@
 // What the configuration load keeps of an applet object from one load to the
 // next (FgQeWrapperImpl::loadRecord): per port, the put-backs that a failing
-// board call cut short, which the port's next load runs again first (step 1
-// of ConfigList.h) and a caller's set on the port drops.
+// board call cut short (step 1 of ConfigList.h).
 #ifndef QX_FRAME_ENGINE_LOAD_RECORD_H
 #define QX_FRAME_ENGINE_LOAD_RECORD_H
 

@@ -1,16 +1,12 @@
-// The load of one port's section of a configuration file.  ConfigList.h
-// numbers the steps of a load and tells each row flag's rule;
-// PortLoad::run holds the steps in that order.  The engine's two load units:
-//   - ConfigList.cpp: the step list, the rows of every list (values, the read
-//     pass, the apply pass and its rounds, the rows read for another row's
-//     setter, groups and their side state, the one put-back, the rows
-//     applied last, the closing step and the unlocks), and the rows judged
-//     against the state the file gives the port (`fitsFile`);
-//   - InterfaceLoad.cpp: the rules of a switch between two interfaces: the
-//     switch applied first and its switch-again step, the rows it leaves out
-//     of force (`closedBy`) and their driver, the rows given to their setters
-//     only on a change of their value, and the mapping the port must hold
-//     once its keys are in.
+// The load of one port's section of a configuration file: PortLoad::run
+// holds the steps ConfigList.h numbers and whose rules it tells.  Its members
+// are in two files:
+//   - ConfigList.cpp: steps 1 to 5 but 1b, and 8 to 10; the rows, groups and
+//     their side state, the one put-back and its replay (also step 1's, from
+//     the object's load record), and the setter call, which opens a closed
+//     row's setter with its driver;
+//   - InterfaceLoad.cpp: steps 1b, 6 and 7, and what a row's interface
+//     switch says of it (closed, in force in the file, unchanged).
 #ifndef QX_FRAME_ENGINE_PORT_LOAD_H
 #define QX_FRAME_ENGINE_PORT_LOAD_H
 
@@ -30,9 +26,7 @@ struct FileValue {
   int32_t i = 0;
   double d = 0.0;
   std::string text;
-  // False for a number with anything but white space around it ("2048px",
-  // "2,5"), or none at all: the load refuses it like a setter would.
-  bool number = true;
+  bool number = true;  // false: not a whole number (step 0)
 };
 
 // The content of a value-block field, kept to put it back.
@@ -58,7 +52,7 @@ bool holdsFileValue(const ConfigKey& k, const FieldRef& f, const FileValue& v,
                     HandlerContext& applet, int port);
 FieldSnapshot takeSnapshot(const FieldRef& f, HandlerContext& applet, int port);
 void restoreSnapshot(const FieldRef& f, const FieldSnapshot& s, HandlerContext& applet, int port);
-// The field's value as a whole number.
+// The field's value as a whole number (the switch and unlock values).
 int64_t fieldNumber(const FieldRef& f, HandlerContext& applet, int port);
 // Whether the file's value is the one a kept field content holds (a double
 // as the file writes it).
@@ -66,7 +60,7 @@ bool sameAsKept(const ConfigKey& k, const FileValue& v, const FieldSnapshot& s);
 // Whether two kept field contents are the same.
 bool sameSnapshot(const FieldSnapshot& a, const FieldSnapshot& b);
 // Whether a number lies in what the parameter's description of the port
-// allows (with `onStep`, also on an integer node's step).
+// allows (with `onStep`, also on an integer node's step from its minimum).
 bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey& k,
                        const FileValue& v, bool onStep = false);
 // A kept field content as a setter's value.
@@ -74,9 +68,9 @@ ParamValue snapshotParam(const FieldSnapshot& s);
 // A file value as a setter's value.
 ParamValue toParam(const ConfigKey& k, const FileValue& v);
 
-// A put-back of a load that a failing board call cut short: the setter of
-// row `row` with the value it went back to, or (`sideState`) the row's group
-// side state brought back.  The next load of the port runs it again first.
+// A put-back that a failing board call cut short (step 1): the setter of row
+// `row` with the value it went back to, or (`sideState`) the row's group
+// side state brought back.
 struct UnfinishedPutBack {
   size_t row = 0;
   bool sideState = false;
@@ -100,44 +94,43 @@ class PortLoad {
   static constexpr uint8_t kRefusedAlone = 8;  // refused without its group
 
   // ---- the steps (ConfigList.h numbers them)
-  void finishEarlierPutBacks();    // 1 (ConfigList.cpp)
-  void judgeAgainstFile();         // 1a (ConfigList.cpp)
-  void applyFirst();               // 1b (InterfaceLoad.cpp)
+  void finishEarlierPutBacks();    // 1
+  void judgeAgainstFile();         // 1a
+  void applyFirst();               // 1b
   void keepHeldValues();           // 2
   void readPass();                 // 3
   void applyPass();                // 4 and 5
-  void putBackAfterSwitchAgain();  // 6 (InterfaceLoad.cpp)
-  void mapWhereNotHeld();          // 7 (InterfaceLoad.cpp)
+  void putBackAfterSwitchAgain();  // 6
+  void mapWhereNotHeld();          // 7
   void applyLast();                // 8
   void finish();                   // 9
   void followUnlocks();            // 10
 
   // ---- rows and groups (ConfigList.cpp)
   const FieldRef& field(size_t i) const;
-  bool keptForPutBack(size_t i) const;
-  const FieldSnapshot& heldBefore(size_t i) const;
+  bool keptForPutBack(size_t i) const;  // kept in step 2
+  const FieldSnapshot& heldBefore(size_t i) const;  // what a refused row goes back to
   bool storedByReadPass(size_t i) const;
-  bool applied(size_t i) const;
-  bool consumer(size_t i) const;
+  bool applied(size_t i) const;  // given to its setter in steps 4 to 8
+  bool consumer(size_t i) const;  // Read rows are read for its setter
   bool readFor(size_t r, size_t consumerRow) const;
-  bool endsGroup(size_t i) const;
+  bool endsGroup(size_t i) const;  // the last row of its group in the section
   bool acceptable(size_t i) const;
   bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
   bool stillRefused(size_t i) const { return (state_[i] & (kRefused | kClosed)) == kRefused; }
   bool callSetter(size_t i, ParamValue value, bool needVerdict);
-  void storeFileValue(size_t i);
-  // Puts row `i` back to what the port held before the load, with the values
-  // read for its setter; `withSetter`, its setter runs with the value put
-  // back (replay), so that the hardware holds it again.
+  void storeFileValue(size_t i);  // as the read pass does, where the load may take it
+  // Row `i` back to what the port held before the load, with the values read
+  // for its setter; `withSetter`, its setter runs with the value put back.
   void putBack(size_t i, bool withSetter);
-  void replay(size_t i, const FieldSnapshot& value);
+  void replay(size_t i, const FieldSnapshot& value);  // the setter, noted where it fails
   void putBackReadRows(size_t consumerRow);
   void putBackRows(const std::vector<size_t>& rows);
   void settleReadRows(size_t consumerRow, bool taken);
   bool inGroup(size_t i, int32_t group) const;
   void settleGroup(size_t last);
   bool groupRefused(int32_t group) const;
-  void refuse(size_t i, bool alone);
+  void refuse(size_t i, bool alone);  // with its group, or alone
   void apply(size_t i);
   void applyRound(const std::vector<uint8_t>& round);
   size_t refusedRows(const std::vector<uint8_t>& round) const;
@@ -148,24 +141,13 @@ class PortLoad {
   std::vector<UnfinishedPutBack>& unfinished();
 
   // ---- a switch between two interfaces (InterfaceLoad.cpp)
-  // Whether the interface switch applied first leaves this row's interface
-  // out of force, so that its setter refuses whatever value it is given.
-  bool closed(size_t i) const;
-  // Whether the file's own switch value leaves the row's interface in force.
-  bool inForceInFile(size_t i) const;
-  // A closed row without a driver: its setter refuses whatever the file
-  // holds.
-  void refuseClosed(size_t i);
-  // Whether the file changes a value that the interface the switch holds in
-  // force maps on a change.
+  bool closed(size_t i) const;         // by the port's switch value
+  bool inForceInFile(size_t i) const;  // by the file's switch value
+  void refuseClosed(size_t i);         // a closed row without a driver
   bool changesMappedValue(int32_t switchId) const;
-  // A row given to its setter only on a change, whose value the file leaves
-  // as it was.
-  bool unchanged(size_t i) const;
-  // Whether the port's values hold what row `i` maps onto.
+  bool unchanged(size_t i) const;  // an `onChangeOnly` row the file leaves as it was
   bool mappingHeld(size_t i) const;
-  // The mapping's step back to what the switch left, its code swallowed.
-  bool backToSwitch(size_t i);
+  bool backToSwitch(size_t i);  // its code swallowed
 
   FgQeWrapperImpl& applet_;
   HandlerContext& context_;

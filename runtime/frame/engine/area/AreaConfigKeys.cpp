@@ -119,8 +119,8 @@ std::vector<ConfigKey> shadingConfigKeys(const AppletProfile& profile) {
   return rows;
 }
 
-// The area trigger mode and state are not stored by the read pass: their
-// setters run the transition from the value stored before.
+// The area trigger mode and state are ApplyOnly: their setters run the
+// transitions.
 std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   const AreaLayout layout = areaLayoutOf(profile);
   std::vector<ConfigKey> rows = {
@@ -140,8 +140,7 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   };
   // The indexed families, as the parameter table has their rows: the pulse
   // delays and widths are saved as their getters answer them (the times the
-  // hardware runs), and one that the file's rate does not let run is refused
-  // (the rate then loads where the times the port keeps let it).
+  // hardware runs) and judged against the file's rate (step 1a).
   for (const std::vector<ParameterDef>& block :
        {pulseFormParameters(layout), cameraControlParameters(layout),
         triggerOutputParameters(layout)}) {
@@ -174,13 +173,9 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
     if (row.id == FG_AREATRIGGERMODE) row = keepingSideState(row, &kTriggerLines);
   rows = takenTogether(std::move(rows), FG_TRIGGERIN_DOWNSCALE,
                        {FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE});
-  // In the legacy interface every setter here refuses, except those of the
-  // rate and the input's source and polarity, which serve both interfaces.
-  // There the legacy parameters are mapped onto these, which then hold the
-  // state the hardware runs: a load gives them the file's values as the
-  // mapping does.  A value the interface in force would not take is refused
-  // alone; a closed row is no member of its group, so there the rate goes
-  // back alone too.
+  // Closed in the legacy interface, which maps its values onto them, and
+  // driven there (steps 4, 5), but the rate and the input's source and
+  // polarity, which serve both interfaces.
   for (ConfigKey& row : rows)
     if (row.id != FG_TRIGGER_FRAMESPERSECOND && row.id != FG_TRIGGERIN_SRC &&
         row.id != FG_TRIGGERIN_POLARITY)
@@ -188,10 +183,7 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   return rows;
 }
 
-// The legacy trigger interface.  In the new trigger interface every legacy
-// setter refuses.  In the legacy interface each legacy value is refused
-// alone, as a set refuses it: its mapping onto the new trigger values is
-// brought back after the rounds where the port's values do not hold it.
+// The legacy trigger interface, closed in the new one.
 std::vector<ConfigKey> legacyTriggerConfigKeys() {
   std::vector<ConfigKey> rows = {
       switchedAgainWhenHeld(QX_CONFIG_KEY(FG_TRIGGER_LEGACY_MODE, kInt, ConfigLoad::ApplyFirst),
@@ -211,16 +203,10 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
       QX_CONFIG_KEY(FG_CCSEL3, kInt),
       QX_CONFIG_KEY(FG_DIGIO_OUTPUT, kInt),
   };
-  // A legacy value the file leaves as the object holds it is not mapped
-  // again where the new parameters' values in the file hold its mapping (or
-  // the switch's reset, which is not its mapping); where they do not, it is
-  // mapped once the port's keys are in (a value not set since the switch
-  // gets back what the switch left).  The exposure and the delays are checked
-  // against the trigger period the port will run.  The digital output maps
-  // onto no new parameter: it sets the levels of its outputs, and is written
-  // after the port's other keys (as the list orders it, and after any of
-  // them given again), so its outputs take its level from the file whatever
-  // wrote them before.
+  // Each legacy value is mapped onto the new trigger values (steps 1b, 4, 7);
+  // the exposure and the delays are judged against the period (step 1a).
+  // The digital output maps onto no new parameter: it sets the levels of its
+  // outputs, which the rows before it may write (step 8).
   for (ConfigKey& row : rows) {
     if (row.load == ConfigLoad::ApplyFirst) continue;
     row = closedWhile(row, FG_TRIGGER_LEGACY_MODE, 0);
