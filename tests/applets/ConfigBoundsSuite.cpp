@@ -62,6 +62,13 @@ std::vector<BoundCase> boundCases() {
                    {{FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1},
                     {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 30.3}},
                    {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000}}});
+  // A rate of 13 digits, which the file writes as 33003.3003301 (a period of
+  // 30.2999999999385 us), and an exsync delay set below its own period of
+  // 30.2999999999752 us, which the file writes as 30.3: only the 12 digits
+  // the file keeps of the rate let it load back.
+  const std::vector<BoundSet> legacy13 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                          {FG_TRIGGER_FRAMESPERSECOND, 33003.30033006}, {FG_TRIGGERMODE, 1},
+                                          {FG_EXSYNCDELAY, 30.29999999996}};
   // 30.296 us, set below the 30.298 us period of 33005 Hz, runs as 30.304 us.
   cases.push_back({"a width half a tick past the period once rounded",
                    {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33005},
@@ -194,6 +201,13 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
   const std::vector<BoundSet> legacy = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
                                         {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGERMODE, 1},
                                         {FG_EXSYNCDELAY, 30.3}};
+  // A rate of 13 digits, which the file writes as 33003.3003301 (a period of
+  // 30.2999999999385 us), and an exsync delay set below its own period of
+  // 30.2999999999752 us, which the file writes as 30.3: only the 12 digits
+  // the file keeps of the rate let it load back.
+  const std::vector<BoundSet> legacy13 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                          {FG_TRIGGER_FRAMESPERSECOND, 33003.30033006}, {FG_TRIGGERMODE, 1},
+                                          {FG_EXSYNCDELAY, 30.29999999996}};
   // 30.296 us, set below the 30.298 us period of 33005 Hz, runs as 30.304 us.
   const std::vector<BoundSet> legacyBelow = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
                                              {FG_TRIGGER_FRAMESPERSECOND, 33005}, {FG_TRIGGERMODE, 1},
@@ -218,6 +232,11 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
       {"a width 30.304 us at 33010 Hz, into an object at that rate", &width,
        {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}}, 33010, 30.304, false,
        {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33010}}},
+      // The width as it was set, off the tick grid: as the design runs it,
+      // 1894 ticks, it is no nearer the period than the getter's 30.304.
+      {"a width 30.3 us at 33010 Hz, into an object at that rate", &width,
+       {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "30.3"}}, 33010, 30.304, false,
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33010}}},
       {"a width of 1895 ticks at 33000 Hz", &width,
        {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "30.3190000000001"}}, 33000, 30.3190000000001, false},
       // A legacy time is the value as it was set, which a set checks as given:
@@ -227,6 +246,8 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
       {"legacy, an exsync delay 30.296 us at 33005 Hz", &legacyBelow, {}, 33005, 30.304, true},
       {"legacy, an exsync delay 30.304 us at 33010 Hz", &legacy,
        {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}}, 33010, 30.304, false},
+      {"legacy, an exsync delay right below the period of a rate of 13 digits", &legacy13, {}, 33003.30033006,
+       30.304, true},
   };
   for (const Case& c : cases) {
     bool offered = true;
@@ -321,6 +342,16 @@ TEST_P(ConfigSuite, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime) {
       {"a rate edited past the width's bound",
        {{FG_TRIGGER_FRAMESPERSECOND, 249.9}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4001}},
        {{"FG_TRIGGER_FRAMESPERSECOND", "249.95"}}, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 249.95, true, false},
+      // 778 Hz: a period of 1285.35 us, which generator 1's width of 1285.5
+      // us does not fit.  A fresh object's first set of the rate meets the
+      // width of 4000 us it holds (generator 0's), which the file's 100 us
+      // replace only later: the width gives way all the same, and the rate
+      // loads beside a fresh object's 4 us.  The object holding the width
+      // keeps it, and its rate.
+      {"a rate edited past a width, the rate's first set refused by another width",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 777.7},
+        {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1285.5}},
+       {{"FG_TRIGGER_FRAMESPERSECOND", "778"}}, FG_TRIGGER_PULSEFORMGEN1_WIDTH, 778, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

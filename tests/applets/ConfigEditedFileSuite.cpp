@@ -3,13 +3,13 @@
 // alone, and the rest of the file loads.  Each edited file is loaded into an
 // object, and the same object's state is given the file's values by sets
 // (setInFileOrder); both must then hold the same getters' answers, design
-// values (the lines of a stopped port by their levels) and limits.  The
-// rows are legacy files, where every value of the file a set can give is
-// given by the legacy interface's own setters, into a fresh object and into
-// one holding the saved state.  Where a fresh object's sets in the file's
-// order would take a legacy time before the rate that the file's widths let
-// run (the load keeps the rate and refuses the time), the row loads only
-// into the holding object.
+// values (each trigger line's source and polarity as written, also where it
+// rests) and limits.  The rows are legacy files, where every value of the
+// file a set can give is given by the legacy interface's own setters, into
+// a fresh object and into one holding the saved state.  Where a fresh
+// object's sets in the file's order would take a legacy time before the
+// rate that the file's widths let run (the load keeps the rate and refuses
+// the time), the row loads only into the holding object.
 #include <string>
 #include <vector>
 
@@ -106,7 +106,7 @@ std::string stateDifferences(Held a, Held b) {
       it = it->first.rfind("register ", 0) == 0 || it->first.rfind("host ", 0) == 0
                ? h->hardware.erase(it)
                : std::next(it);
-  return heldDifferences(a, b, true);
+  return heldDifferences(a, b);
 }
 
 TEST_P(ConfigSuite, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder) {

@@ -121,6 +121,13 @@ std::vector<LegacyEdit> legacyEdits() {
     cases.push_back({std::string(key) + " out of its range beside an edited exsync delay", kLegacySetup,
                      {{key, value}, {"FG_EXSYNCDELAY", "2"}}, with({{FG_EXSYNCDELAY, 2}}),
                      with({{FG_EXSYNCDELAY, 2}})});
+  // A width out of its range beside an exsync delay past the file's period:
+  // the delay is judged against the file's rate, which the width refused
+  // alone does not keep from loading.
+  cases.push_back({"a width out of its range beside an exsync delay of 40 at 33000 Hz", kShortPeriod,
+                   {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "1e9"}, {"FG_EXSYNCDELAY", "40"}},
+                   with({{FG_EXSYNCDELAY, 0}, {FG_TRIGGER_FRAMESPERSECOND, 33000}}),
+                   with({{FG_EXSYNCDELAY, 30.3}, {FG_TRIGGER_FRAMESPERSECOND, 33000}})});
   // The strobe delay is judged against the file's rate as the exsync delay
   // is: refused, it reads what the port held.
   cases.push_back({"a strobe delay of 40 at 33000 Hz", kShortPeriod, {{"FG_STROBEPULSEDELAY", "40"}},
