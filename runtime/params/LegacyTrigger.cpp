@@ -58,8 +58,8 @@ int gated(const PortValues& pv, int validation) {
 
 // The legacy values whose sets PortValues::legacySetSinceSwitch notes: the
 // exposure, each signal (its switch and polarity, which the trigger mode
-// sets again) and each camera-control line choice.
-constexpr uint8_t kSetExposure = 1, kSetExsync = 2, kSetFlash = 4;
+// sets again), each camera-control line choice and the trigger mode.
+constexpr uint8_t kSetExposure = 1, kSetExsync = 2, kSetFlash = 4, kSetTriggerMode = 128;
 constexpr uint8_t setCcSelBit(int line) { return static_cast<uint8_t>(8u << line); }
 
 // `noted`: the bit of PortValues::legacySetSinceSwitch a set taken sets (0:
@@ -332,16 +332,22 @@ double mappedTime(const PortValues& pv, const LegacyTime& t, int g) {
 // What the switch leaves in a time the legacy time maps onto.
 double switchTime(const LegacyTime& t, int g) { return t.width ? kWidthResets[g] : kDelayResets[g]; }
 
-// Every time the legacy time maps onto holds it, in whole ticks, or still
-// what the switch left beside the switch's value of the legacy time.
-bool timeHeld(const PortValues& pv, const LegacyTime& t) {
+// What the new trigger values hold of a legacy value: its mapping, and what
+// the switch left beside the switch's value of it (both, where the two are
+// the same).
+struct Holding {
+  bool mapped, asSwitched;
+};
+
+// Every time the legacy time maps onto, in whole ticks.
+Holding timeHolding(const PortValues& pv, const LegacyTime& t) {
   const double micros = t.micros(pv);
-  bool mapped = true, asSwitched = micros == t.reset;
+  Holding h{true, micros == t.reset};
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
-    mapped = mapped && sameTicks(mappedTime(pv, t, g), micros);
-    asSwitched = asSwitched && sameTicks(mappedTime(pv, t, g), switchTime(t, g));
+    h.mapped = h.mapped && sameTicks(mappedTime(pv, t, g), micros);
+    h.asSwitched = h.asSwitched && sameTicks(mappedTime(pv, t, g), switchTime(t, g));
   }
-  return mapped || asSwitched;
+  return h;
 }
 
 // A camera-control line's choice and the signal it names are still what the
@@ -352,35 +358,36 @@ bool ccLineAsSwitched(const PortValues& pv, int line) {
   return choice == kLegacyResets.ccSel[line] && (named == nullptr || signalAsSwitched(pv, *named));
 }
 
-// A camera-control line carries the code of its legacy choice, or still the
-// switch's select where its choice and the signal it names are the switch's.
-bool ccLineHeld(const PortValues& pv, int line) {
+// A camera-control line and the code of its legacy choice, or the switch's
+// select where its choice and the signal it names are the switch's.
+Holding ccLineHolding(const PortValues& pv, int line) {
   const int32_t choice = pv.ccSel[line];
-  if (!ccSelTable.contains(choice)) return true;  // refused by its setter
-  if (pv.triggerCcSelect[line] == ccCode(pv, choice)) return true;
-  return ccLineAsSwitched(pv, line) && pv.triggerCcSelect[line] == kCcResets[line];
+  const int32_t select = pv.triggerCcSelect[line];
+  return {select == ccCode(pv, choice), ccLineAsSwitched(pv, line) && select == kCcResets[line]};
 }
 
 // The legacy value (its bit of PortValues::legacySetSinceSwitch) was not
-// set since the port last switched interface: what it maps onto is still
-// what the switch left, whatever the port's values say.
+// set since the port last switched interface, by a set or by what a load
+// left (legacyRecordFollowsValues).
 bool notSetSinceSwitch(const PortValues& pv, uint8_t bit) { return (pv.legacySetSinceSwitch & bit) == 0; }
 
-// A signal's output carries its code, or still the switch's select beside a
-// signal that is the switch's.  The camera-control lines whose choice names
-// the signal are their own rows' (ccLineHeld).
-bool signalHeld(const PortValues& pv, const Signal& s) {
+// A signal's output and its code, or the switch's select beside a signal
+// that is the switch's.  The camera-control lines whose choice names the
+// signal are their own rows'.
+Holding signalHolding(const PortValues& pv, const Signal& s) {
   const int32_t select = pv.triggerOutSelect[s.output];
-  return select == signalCode(pv, s) ||
-         (signalAsSwitched(pv, s) && select == kOutputResets[s.output]);
+  return {select == signalCode(pv, s), signalAsSwitched(pv, s) && select == kOutputResets[s.output]};
 }
 
-bool triggerModeHeld(const PortValues& pv) {
+// The trigger mode's area trigger mode, queue and state (free run: the
+// state alone), and the generator's pacing, which follows the mode.
+Holding triggerModeHolding(const PortValues& pv) {
   const TriggerModeMapping m = triggerModeMapping(pv.triggerMode);
-  if (!m.known) return true;  // no mode of the table: its setter refuses it
-  if (!m.runs) return pv.triggerState == m.state || triggerModeAsSwitched(pv);
-  return pv.areaTriggerMode == m.areaTriggerMode && pv.triggerQueueMode == m.queueMode &&
-         pv.triggerState == m.state;
+  const bool paced = minimumPeriodHeld(pv);
+  if (!m.runs) return {paced && pv.triggerState == m.state, paced && triggerModeAsSwitched(pv)};
+  return {paced && pv.areaTriggerMode == m.areaTriggerMode && pv.triggerQueueMode == m.queueMode &&
+              pv.triggerState == m.state,
+          false};
 }
 
 // Access of the description nodes for each interface, in the order set.
@@ -548,7 +555,7 @@ void switchLegacyInterfaceAgain(HandlerContext& applet, int port) {
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const int32_t t = value.i;
-  legacySet(pv, pv.triggerMode, t, checkEnum(triggerModeTable, t), throwOnError, 0, [&] {
+  legacySet(pv, pv.triggerMode, t, checkEnum(triggerModeTable, t), throwOnError, kSetTriggerMode, [&] {
     const TriggerModeMapping m = triggerModeMapping(t);
     if (!m.known) raise(kErrRange);
     if (m.runs) {
@@ -750,14 +757,42 @@ const LegacyRow* legacyRowOf(const HandlerContext& applet, int32_t id) {
 
 }  // namespace
 
+namespace {
+
+bool isTriggerModeRow(const LegacyRow& r) { return r.signal == nullptr && r.line < 0 && r.time == nullptr; }
+
+// Whether the port's value of the row is one its setter takes: a line choice
+// or a trigger mode out of its table maps onto nothing.
+bool mapsOnto(const PortValues& pv, const LegacyRow& r) {
+  if (r.line >= 0) return ccSelTable.contains(pv.ccSel[r.line]);
+  if (isTriggerModeRow(r)) return triggerModeMapping(pv.triggerMode).known;
+  return true;
+}
+
+Holding holdingOf(const PortValues& pv, const LegacyRow& r) {
+  if (r.line >= 0) return ccLineHolding(pv, r.line);
+  if (r.time != nullptr) return timeHolding(pv, *r.time);
+  if (r.signal != nullptr) return signalHolding(pv, *r.signal);
+  return triggerModeHolding(pv);
+}
+
+// The row's own bit of PortValues::legacySetSinceSwitch (0: none, the
+// delays).
+uint8_t ownSetBit(const LegacyRow& r) {
+  if (r.line >= 0) return setCcSelBit(r.line);
+  if (r.time != nullptr) return r.time->setBit;
+  if (r.signal != nullptr) return r.signal->setBit;
+  return kSetTriggerMode;
+}
+
+}  // namespace
+
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
-  if (r == nullptr) return true;  // it maps onto nothing
-  if (r->line >= 0) return ccLineHeld(pv, r->line);
-  if (r->time != nullptr) return timeHeld(pv, *r->time);
-  if (r->signal != nullptr) return signalHeld(pv, *r->signal);
-  return triggerModeHeld(pv);
+  if (r == nullptr || !mapsOnto(pv, *r)) return true;  // it maps onto nothing
+  const Holding h = holdingOf(pv, *r);
+  return h.mapped || h.asSwitched;
 }
 
 bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
@@ -779,8 +814,14 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
     setTriggerOutSelect(applet, port, output, ParamValue::ofInt(kOutputResets[output]), true);
     return true;
   }
-  // The trigger mode and the delays (no bit) map as the switch leaves them.
-  if (r->time == nullptr || r->time->setBit == 0 || !notSetSinceSwitch(pv, r->time->setBit)) return false;
+  if (isTriggerModeRow(*r)) {
+    // Free run as the switch left it: Sync Stop, the state alone.
+    if (!notSetSinceSwitch(pv, kSetTriggerMode) || pv.triggerMode != kLegacyResets.triggerMode) return false;
+    setTriggerState(applet, port, ParamValue::ofInt(switchResetOf(setTriggerState)), true);
+    return true;
+  }
+  // The delays (no bit) map as the switch leaves them.
+  if (r->time->setBit == 0 || !notSetSinceSwitch(pv, r->time->setBit)) return false;
   const LegacyTime& t = *r->time;
   const PulseFormField field = t.width ? PulseFormField::Width : PulseFormField::Delay;
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
@@ -788,6 +829,18 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
       setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(switchTime(t, g)), true,
                                  TimeForm::AsRun);
   return true;
+}
+
+void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id) {
+  PortValues& pv = applet.portValues(port);
+  const LegacyRow* r = legacyRowOf(applet, id);
+  if (r == nullptr || !mapsOnto(pv, *r) || ownSetBit(*r) == 0) return;
+  const Holding h = holdingOf(pv, *r);
+  if (h.mapped == h.asSwitched) return;  // both, or neither: the record stays
+  if (h.mapped)
+    pv.legacySetSinceSwitch |= ownSetBit(*r);
+  else
+    pv.legacySetSinceSwitch &= static_cast<uint8_t>(~ownSetBit(*r));
 }
 
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {

@@ -118,8 +118,11 @@ struct PortValues {
   CoefficientPlane shadingGainPlane;    // absent until first use
   bool legacyMappingActive = false;
   // The legacy values set since the port last switched interface, a bit
-  // each (LegacyTrigger.cpp), which step 7 of a configuration load reads.
+  // each (LegacyTrigger.cpp), which step 7 of a configuration load reads and
+  // then makes what the port's values show.
   uint8_t legacySetSinceSwitch = 0;
+  // The generator's minimum period as last written (~0: not yet).
+  uint64_t minimumPeriodWritten = ~uint64_t{0};
   // Set by the switch-off of the trigger outputs (constant level), cleared by
   // a switch-on that wrote every line.  A start from Sync Stop in generator
   // mode switches the outputs on only while it is set, and the trigger-output

@@ -264,12 +264,16 @@ void switchLegacyInterfaceAgain(HandlerContext& applet, int port);
 // `id` maps onto (or, where the legacy values are still the switch's, what
 // the switch left); where they hold neither, for a value not set since the
 // switch, bringing back what the switch left (false for any other value: its
-// setter maps it); and whether a set of the value the port stores passes the
-// timing checks of the pulse-form generators it maps onto, at the rate the
-// load keeps (the port's, where the pulse-form times the port stores fit it)
-// and the downscales the port stores.
+// setter maps it); the record of whether the value was set since the switch
+// made what the new trigger values then show (set where they hold its
+// mapping, not set where they hold what the switch left); and whether a set
+// of the value the port stores passes the timing checks of the pulse-form
+// generators it maps onto, at the rate the load keeps (the port's, where the
+// pulse-form times the port stores fit it) and the downscales the port
+// stores.
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id);
 bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id);
+void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id);
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);

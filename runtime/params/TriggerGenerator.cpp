@@ -138,8 +138,13 @@ uint64_t trigger::minimumPeriodOf(const PortValues& pv) {
 }
 
 void trigger::applyMinimumPeriod(HandlerContext& applet, int port) {
-  write64(applet, minimumPeriod(), port, minimumPeriodOf(applet.portValues(port)));
+  PortValues& pv = applet.portValues(port);
+  const uint64_t ticks = minimumPeriodOf(pv);
+  write64(applet, minimumPeriod(), port, ticks);
+  pv.minimumPeriodWritten = ticks;
 }
+
+bool trigger::minimumPeriodHeld(const PortValues& pv) { return pv.minimumPeriodWritten == minimumPeriodOf(pv); }
 
 void getTriggerFramesPerSecond(HandlerContext& applet, int port, void* out) {
   putDouble(out, reportedRate(applet.portValues(port)));

@@ -185,6 +185,8 @@ bool triggerEventsFromQueue(int32_t mode);
 uint64_t minimumPeriodOf(const PortValues& pv);
 // Writes that period.
 void applyMinimumPeriod(HandlerContext& applet, int port);
+// Whether the minimum period last written is the one the port's values give.
+bool minimumPeriodHeld(const PortValues& pv);
 // Writes the stored queue mode of a port whose stored mode is fed by the
 // queue: off, the shortest minimum period (minimumPeriodOf), a queue of one
 // and the queue disabled; on, the minimum period of the stored rate (through

@@ -10,6 +10,7 @@
 // object's sets in the file's order would take a legacy time before the
 // rate that the file's widths let run (the load keeps the rate and refuses
 // the time), the row loads only into the holding object.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct EditedFile {
   std::vector<IdValue> saving;  // the saving object's sets on the last port
   KeyEdits edits;               // key lines replaced there
   bool fresh = true;            // also into a fresh object
+  // Also into an object that made these sets and then loaded the saved file
+  // as it was before the edit, whose save is that file again: how it came
+  // to hold it decides nothing.
+  std::optional<std::vector<IdValue>> loadedSaved = std::nullopt;
 };
 
 const std::vector<IdValue> kRunning = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
@@ -94,6 +99,27 @@ std::vector<EditedFile> editedFiles() {
     files.push_back({std::string("after the switch, ") + line + "=" + choice, switched, {{line, choice}}});
   for (const char* line : {"FG_CCSEL0", "FG_CCSEL1"})
     files.push_back({std::string("flash on, ") + line + "=6", flashOn, {{line, "6"}}});
+  // Two objects that save the same file load an edit of it alike: one whose
+  // exsync was set after the switch, and one that loaded the file of such an
+  // object; and the other way round, one that set it and then loaded the
+  // file of an object fresh from the switch.  The exposure's widths and a
+  // camera-control line likewise.  (A fresh object that loads the first
+  // kind keeps the lines of the set value's mapping that the file holds.)
+  const std::vector<IdValue> exsyncOff = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXSYNCON, 0}};
+  const std::vector<IdValue> exposure4000 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 4000}};
+  const std::vector<IdValue> line0 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_CCSEL0, 0}};
+  files.push_back({"exsync set, then an output select edited", exsyncOff, {{"FG_TRIGGEROUT_SELECT1", "3"}}, false,
+                   std::vector<IdValue>{}});
+  files.push_back({"after the switch, an output select edited, into an object that set exsync", switched,
+                   {{"FG_TRIGGEROUT_SELECT1", "3"}}, true, exsyncOff});
+  files.push_back({"the exposure set, then a width edited", exposure4000,
+                   {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "7"}}, false, std::vector<IdValue>{}});
+  files.push_back({"after the switch, a width edited, into an object that set the exposure", switched,
+                   {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "7"}}, true, exposure4000});
+  files.push_back({"a line choice set, then its select edited", line0, {{"FG_TRIGGERCC_SELECT0", "3"}}, false,
+                   std::vector<IdValue>{}});
+  files.push_back({"after the switch, a select edited, into an object that set its line choice", switched,
+                   {{"FG_TRIGGERCC_SELECT0", "3"}}, true, line0});
   return files;
 }
 
@@ -112,30 +138,42 @@ std::string stateDifferences(Held a, Held b) {
 TEST_P(ConfigSuite, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder) {
   if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
   frametest::TempDir dir;
-  const std::string path = dir.file("edited.qcf");
+  const std::string path = dir.file("edited.qcf"), saved = dir.file("saved.qcf");
   const int port = lastPort();
+  enum class Into { Fresh, Holding, Loaded };
   for (const EditedFile& f : editedFiles()) {
     bool offered = true;
     for (const IdValue& s : f.saving) offered = offered && row(s.id) != nullptr;
     if (!offered) continue;
     SCOPED_TRACE(f.what);
-    ASSERT_NO_FATAL_FAILURE(saveEditedState(f.saving, port, path, f.edits));
-    for (const bool holdingObject : {false, true}) {
-      if (!holdingObject && !f.fresh) continue;
-      SCOPED_TRACE(holdingObject ? "into the object holding the saved state" : "into a fresh object");
+    ASSERT_NO_FATAL_FAILURE(saveEditedState(f.saving, port, saved, {}));
+    frametest::writeFile(path, frametest::readFile(saved));
+    ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, f.edits));
+    for (const Into into : {Into::Fresh, Into::Holding, Into::Loaded}) {
+      if ((into == Into::Fresh && !f.fresh) || (into == Into::Loaded && !f.loadedSaved)) continue;
+      SCOPED_TRACE(into == Into::Fresh     ? "into a fresh object"
+                   : into == Into::Holding ? "into the object holding the saved state"
+                                           : "into an object that loaded the saved file");
+      // The object, reached by sets or by the load of the saved file.
+      auto start = [&]() -> void** {
+        boardsim::clearLog();
+        void** cell = open();
+        if (into == Into::Holding) reachState(cell, f.saving, port);
+        if (into == Into::Loaded) {
+          reachState(cell, *f.loadedSaved, port);
+          EXPECT_EQ(0, x().Fg_loadConfig(cell, saved.c_str()));
+        }
+        return cell;
+      };
       // What the sets give, then what a load gives, and a second load.
-      boardsim::clearLog();
-      void** cell = open();
+      void** cell = start();
       ASSERT_NE(nullptr, *cell);
-      if (holdingObject) reachState(cell, f.saving, port);
       setInFileOrder(cell, path, port);
       const Held set = holding(x(), cell, applet());
       x().Fg_FreeGrabber(cell);
       *cell = nullptr;
-      boardsim::clearLog();
-      cell = open();
+      cell = start();
       ASSERT_NE(nullptr, *cell);
-      if (holdingObject) reachState(cell, f.saving, port);
       for (const char* load : {"the first load", "the second load"}) {
         SCOPED_TRACE(load);
         ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));

@@ -70,6 +70,9 @@ struct LegacyEdit {
   // The file's trigger mode and exposure are as the switch left them: free
   // run in Sync Stop, the widths of generators 1 to 3 at 4 us.
   bool asSwitched = false;
+  // A fresh object's trigger mode is the switch's free run, never set: Sync
+  // Stop, whatever the file's trigger state.
+  bool freshModeAsSwitched = false;
 };
 
 const std::vector<IdValue> kLegacySetup = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
@@ -134,14 +137,16 @@ std::vector<LegacyEdit> legacyEdits() {
                    with({{FG_STROBEPULSEDELAY, 0}, {FG_EXSYNCDELAY, 30.3}}),
                    with({{FG_STROBEPULSEDELAY, 0}, {FG_EXSYNCDELAY, 30.3}})});
   // A trigger mode out of its table goes back alone: the rate and exsync
-  // load, and a fresh object's free run maps the trigger state.
+  // load, and a fresh object keeps the free run the switch left, in Sync
+  // Stop, as the file's values set in the file's order leave it.
   const std::vector<IdValue> delay20 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
                                         {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGERMODE, 1},
                                         {FG_EXSYNCON, 1}, {FG_EXSYNCDELAY, 20}};
   cases.push_back({"a trigger mode out of its table at 33000 Hz", delay20, {{"FG_TRIGGERMODE", "3"}},
                    {{FG_TRIGGERMODE, 0}, {FG_EXSYNCON, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
-                    {FG_EXSYNCDELAY, 20}, {FG_TRIGGERSTATE, TS_ASYNC_STOP}},
+                    {FG_EXSYNCDELAY, 20}, {FG_TRIGGERSTATE, TS_SYNC_STOP}},
                    with({{FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_EXSYNCDELAY, 20}})});
+  cases.back().freshModeAsSwitched = true;
   // In free run the area trigger mode loads as the file gives it: the
   // trigger mode is still the switch's, nothing is mapped.
   cases.push_back({"the area trigger mode edited in free run after the switch",
@@ -264,7 +269,8 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsAsItsLegacyValuesMap) {
         ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
         for (const IdValue& want : holdingObject ? c.holding : c.fresh)
           EXPECT_EQ(want.value, get(want.id)) << row(want.id)->name;
-        EXPECT_EQ("", mapping.differences(get, lines, widthsMapped, c.asSwitched));
+        EXPECT_EQ("", mapping.differences(get, lines, widthsMapped,
+                                          c.asSwitched || (!holdingObject && c.freshModeAsSwitched)));
         if (load == 1) {
           first = holding(x(), cell, applet());
         } else {

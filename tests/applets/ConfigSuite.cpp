@@ -304,7 +304,8 @@ TEST_P(ConfigSuite, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn) {
     int32_t state, queue;  // after the load
   };
   const Case cases[] = {
-      {"free run", -1, ATM_EXTERNAL, 0, 10, TS_ASYNC_STOP, 1},
+      {"free run", -1, ATM_EXTERNAL, 0, 10, TS_SYNC_STOP, 1},
+      {"free run, into an object in grabber control", 1, ATM_EXTERNAL, 0, 10, TS_ASYNC_STOP, 1},
       {"async external trigger", 2, ATM_EXTERNAL, 2, 10, TS_ACTIVE, 0},
       {"async software trigger", 4, ATM_SOFTWARE, 4, 10, TS_ACTIVE, 0},
       {"grabber controlled", 1, ATM_GENERATOR, 1, 624991, TS_ACTIVE, 0},  // 100 Hz

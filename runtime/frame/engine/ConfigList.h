@@ -88,7 +88,11 @@
 //      earlier load left part way.  A value not set since the interface
 //      switch gets back what the switch left instead (`backToSwitch`), which
 //      no value of the file maps onto.  Where the mapping is held, nothing is
-//      written: a load of the object's own file changes nothing;
+//      written: a load of the object's own file changes nothing.  Then the
+//      port's record of what was set since the switch follows its values
+//      (`followed`): set where they hold the value's mapping, not set where
+//      they hold what the switch left, so that how the object came to hold
+//      the file decides no later load;
 //   8. the keys applied last (`alwaysLast`: the digital output, whose levels
 //      the trigger outputs' switch-on of a round may write) go through their
 //      setters; a value refused there goes back and its setter runs with it,
@@ -194,7 +198,7 @@
 // | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force or drives it (1a: saves the judgement of a row refused anyway) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
 // | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
-// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value not set since the switch, or it is given to its setter with the value it holds (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
+// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value not set since the switch, or it is given to its setter with the value it holds; then the record of what was set follows the port's values (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
 // | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
@@ -243,13 +247,18 @@ using SwitchAgainStep = void (*)(HandlerContext& applet, int port);
 // Asks what a port's values say of one row (its parameter `id`).
 using RowCheck = bool (*)(HandlerContext& applet, int port, int32_t id);
 
+// Notes what the port's values now say of one row (its parameter `id`).
+using RowNote = void (*)(HandlerContext& applet, int port, int32_t id);
+
 // Step 7's hooks of a mapped row: whether the port's values hold the row's
-// mapping, and the way back to what the switch left, which answers whether
-// it went there (false: the row's setter maps the value) and may throw a
-// code, which the load swallows.
+// mapping, the way back to what the switch left, which answers whether it
+// went there (false: the row's setter maps the value) and may throw a code,
+// which the load swallows, and the record of what was set since the switch,
+// made to follow what the port's values then hold.
 struct RowMapping {
   RowCheck held = nullptr;
   RowCheck backToSwitch = nullptr;
+  RowNote followed = nullptr;
 };
 
 // What a group's setters leave beside its rows' values (the trigger outputs

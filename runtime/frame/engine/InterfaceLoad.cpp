@@ -95,8 +95,8 @@ void PortLoad::mapWhereNotHeld() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (k.mapping == nullptr || !applied(i) || closed(i) || !field(i).present()) continue;
-    if (mappingHeld(i) || backToSwitch(i)) continue;
-    callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
+    if (!mappingHeld(i) && !backToSwitch(i)) callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
+    if (k.mapping->followed != nullptr) k.mapping->followed(context_, port_, k.id);
   }
 }
 

@@ -214,7 +214,8 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
       row = alwaysAppliedLast(row);
       continue;
     }
-    static const RowMapping kLegacyMapping{legacyMappingHeld, legacyValueBackToSwitch};
+    static const RowMapping kLegacyMapping{legacyMappingHeld, legacyValueBackToSwitch,
+                                           legacyRecordFollowsValues};
     row = mappedWhereNotHeld(appliedOnChange(row), &kLegacyMapping);
     if (row.id == FG_EXPOSURE || row.id == FG_EXSYNCDELAY || row.id == FG_STROBEPULSEDELAY)
       row = checkedAgainstFile(row, legacyValueFitsTiming);
