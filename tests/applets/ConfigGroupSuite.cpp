@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +139,70 @@ TEST_P(ConfigSuite, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive) {
       ++checkedRows;
     }
     EXPECT_GT(checkedRows, 0) << (legacy ? "legacy" : "");
+  }
+}
+
+// A refused trigger group leaves the port's mode and timing as the object
+// held them, in the design as in the getters: a pulse time the file's rate
+// let in goes back where the rate the group keeps does not let it run (a
+// width of 4000 us beside the object's 33000 Hz), and a mode change that
+// failed part way (the file's rate meets the object's widths as the
+// generator starts) is made back from where it stopped (external trigger
+// selected again).  Pulse times that still fit load.
+TEST_P(ConfigSuite, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld) {
+  if (row(FG_TRIGGERQUEUE_MODE) == nullptr || row(FG_TRIGGERCC_SELECT0) == nullptr)
+    GTEST_SKIP() << "no area trigger system with camera-control lines";
+  frametest::TempDir dir;
+  const std::string path = dir.file("group.qcf");
+  const int port = lastPort();
+  const std::string cam = "TriggerCam" + std::to_string(port) + "_";
+  auto design = [&](const std::string& tail) {
+    for (const DesignPath& d : applet().designPaths()) {
+      const std::string p = d.path != nullptr ? d.path : "";
+      if (p.find(cam) != std::string::npos && p.size() >= tail.size() &&
+          p.compare(p.size() - tail.size(), tail.size(), tail) == 0) {
+        const std::optional<boardsim::Value> v = boardsim::currentValue(p);
+        return v ? static_cast<int64_t>(v->integer) : int64_t{-1};
+      }
+    }
+    return int64_t{-2};
+  };
+  struct Case {
+    const char* what;
+    std::vector<IdValue> saving, holding;
+    KeyEdits edits;
+    std::vector<IdValue> getters;
+    std::vector<std::pair<const char*, int64_t>> designs;
+  };
+  const std::vector<IdValue> tickBound = {
+      {FG_TRIGGERSTATE, 0}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+      {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}};
+  const Case cases[] = {
+      {"a refused queue mode beside the widths of 8 Hz, into an object at 33000 Hz",
+       {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}, tickBound, {{"FG_TRIGGERQUEUE_MODE", "2"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.304}},
+       {{"Generators_Generator_MinimumPeriod_Number", 1884}, {"PulseFormGenerator0_Width_Width", 1894}}},
+      {"a refused line select beside a rate the object's widths refuse, into an object in external trigger",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERSTATE, 0}},
+       {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, 0}}, {{"FG_TRIGGERCC_SELECT0", "12"}},
+       {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}},
+       {{"TriggerMode_SelectExternal_Select", 1}, {"PulseFormGenerator0_Width_Width", 6250}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, path, c.edits));
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    ASSERT_NO_FATAL_FAILURE(reachState(cell, c.holding, port));
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+    for (const IdValue& g : c.getters) {
+      int rc = 0;
+      EXPECT_EQ(g.value, getNumber(cell, g.id, port, &rc)) << row(g.id)->name;
+      EXPECT_EQ(0, rc);
+    }
+    for (const auto& [tail, value] : c.designs) EXPECT_EQ(value, design(tail)) << tail;
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
   }
 }
 

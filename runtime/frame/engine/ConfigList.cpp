@@ -498,11 +498,15 @@ void PortLoad::storeFileValue(size_t i) {
 
 // The field of a row the read pass stores goes back at once, and so do the
 // values read for its setter; an ApplyOnly row goes back by its setter
-// alone.
+// alone: where its setter refused a value that its checks passed (a
+// transition that failed part way), from that value, so that the change back
+// writes what the value held before gives.
 void PortLoad::putBack(size_t i, bool withSetter) {
   if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
   if (consumer(i)) putBackReadRows(i);
-  if (withSetter && field(i).present()) replay(i, heldBefore(i));
+  if (!withSetter || !field(i).present()) return;
+  if (state_[i] & kPartway) storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
+  replay(i, heldBefore(i));
 }
 
 void PortLoad::replay(size_t i, const FieldSnapshot& value) {
@@ -546,13 +550,18 @@ void PortLoad::restoreSideState(size_t i) {
 }
 
 // All of the values go back first, so each setter checks and computes with
-// earlier values only; then the setters run, last row first.
+// earlier values only; then the setters run, last row first (a row given to
+// its setter only on a change goes back alone: step 7 maps it).
 void PortLoad::putBackRows(const std::vector<size_t>& rows) {
   for (size_t j : rows) putBack(j, false);
-  for (size_t n = rows.size(); n-- > 0;) putBack(rows[n], true);
+  for (size_t n = rows.size(); n-- > 0;)
+    if (!keys_.rows[rows[n]].onChangeOnly) putBack(rows[n], true);
 }
 
-// After the last row of a group: a refused group goes back, then its side
+// After the last row of a group: a refused group goes back, and with it the
+// rows taken in this round that are judged against the file (`fitsFile`) and
+// no longer fit what the group's values then are (a pulse time past the
+// period of the rate that goes back), refused alone; then the group's side
 // state.
 void PortLoad::settleGroup(size_t last) {
   const int32_t group = keys_.rows[last].takenWith;
@@ -560,7 +569,19 @@ void PortLoad::settleGroup(size_t last) {
   std::vector<size_t> rows;
   for (size_t j = 0; j <= last; ++j)
     if (inGroup(j, group)) rows.push_back(j);
-  putBackRows(rows);
+  for (size_t j : rows) putBack(j, false);
+  std::vector<size_t> all;
+  for (size_t j = 0; j <= last; ++j) {
+    const ConfigKey& k = keys_.rows[j];
+    const bool follows = k.fitsFile != nullptr && (state_[j] & kTaken) && !inGroup(j, group) &&
+                         !k.fitsFile(context_, port_, k.id);
+    if (follows) {
+      state_[j] &= static_cast<uint8_t>(~kTaken);
+      refuse(j, true);
+    }
+    if (follows || inGroup(j, group)) all.push_back(j);
+  }
+  putBackRows(all);
   for (size_t j : rows)
     if (keys_.rows[j].sideState != nullptr) restoreSideState(j);
 }
@@ -606,7 +627,14 @@ void PortLoad::apply(size_t i) {
   if (unchanged(i)) return;  // the field holds the file's value already
   const bool taken = acceptable(i) && !refusedByFile(i) && callSetter(i, toParam(k, values_[i]), true);
   settleReadRows(i, taken);
-  if (!taken) refuse(i, isClosed);
+  if (taken) {
+    state_[i] |= kTaken;
+    return;
+  }
+  refuse(i, isClosed);
+  if (k.load == ConfigLoad::ApplyOnly && acceptable(i) && !refusedByFile(i) &&
+      withinDescription(context_, port_, k.id, k, values_[i], true))
+    state_[i] |= kPartway;
 }
 
 // One round over the rows marked in `round` (rows applied last wait for step 8).

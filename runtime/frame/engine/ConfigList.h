@@ -123,7 +123,12 @@
 // put back, last row first, so the hardware and the limits hold what those
 // values give.  A grouped ApplyOnly row (the trigger mode and state: its
 // setter runs the transition from the value held before) is put back by its
-// setter, making the change back.
+// setter, making the change back; where its setter refused a value that its
+// checks passed (the transition failed part way), the change back starts
+// from that value.  A row outside the group that the round took and that is
+// judged against the file (`fitsFile`: a pulse time) goes back with the
+// group, alone, where it no longer fits what the group's values go back to
+// (a width the refused rate let in).
 //
 // An ApplyFirst row can choose between two interfaces (the trigger legacy
 // mode: the legacy or the new trigger parameters).  The rows of the interface
@@ -193,13 +198,13 @@
 // | `savedFromGetter` | saved as its getter answers (save) | rate, debounce, pulse times; sequoia's digital input | AStateReachedBySetsLoadsBackAsSaved, RoundTripSuite.EveryStateTheSettersAcceptedLoadsBackWhole |
 // | `saveOnly` (SaveOnly) | saved from its getter, never read: a file without it loads (0) | sequoia's FG_DIGIO_INPUT | ASaveKeepsEveryKeyWhenTheDesignCannotBeRead (sequoia) |
 // | `readFor` (`appliedBy`) | stored (3), taken into effect by the consumer's setter, put back with it | LUT and shading values | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
-// | `takenWith` | taken together or not at all (4, 5) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive, ARefusedRegionValueTakesTheWholeRegionBack |
+// | `takenWith` | taken together or not at all (4, 5) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive, ARefusedRegionValueTakesTheWholeRegionBack, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
 // | `keepingSideState` (`sideState`), grouped rows only | kept (2), brought back with its group (4, 5), its restore run again by the next load where it failed (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtItsIdleLevel, ACleanLoadAfterAFailedWriteGivesTheFilesState |
 // | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force or drives it (1a: saves the judgement of a row refused anyway) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
 // | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
 // | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value not set since the switch, or it is given to its setter with the value it holds; then the record of what was set follows the port's values (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
-// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
+// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a); taken, it goes back alone with a refused group whose values it then no longer fits (4, 5) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |

@@ -92,6 +92,8 @@ class PortLoad {
   static constexpr uint8_t kRefused = 2;       // its setter refused the file's value
   static constexpr uint8_t kClosed = 4;        // refused as a row of the interface not in force
   static constexpr uint8_t kRefusedAlone = 8;  // refused without its group
+  static constexpr uint8_t kTaken = 16;        // its setter took the file's value in this round
+  static constexpr uint8_t kPartway = 32;      // an ApplyOnly setter refused a value its checks passed
 
   // ---- the steps (ConfigList.h numbers them)
   void finishEarlierPutBacks();    // 1
@@ -159,7 +161,7 @@ class PortLoad {
   // what it held before that step, which a refused value goes back to.
   std::vector<FieldSnapshot> before_;
   std::vector<FieldSnapshot> beforeSwitchAgain_;  // empty: no step ran
-  std::vector<uint8_t> state_;  // kPending, kRefused, kClosed, kRefusedAlone
+  std::vector<uint8_t> state_;  // kPending, kRefused, kClosed, kRefusedAlone, kTaken, kPartway
   std::vector<int32_t> refusedGroups_;  // groups with a refused row in the round
   std::vector<uint8_t> refusedByFile_;  // empty: no row asked
 };
