@@ -344,17 +344,54 @@ void setTriggerPulseFormGenWidth(HandlerContext& applet, int port, int generator
                              TimeForm::AsRun);
 }
 
+namespace {
+
+// A pulse-form time of a port's values, and whether its setter's range
+// takes it.
+struct StoredTime {
+  double micros;
+  bool inRange;
+};
+StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
+  if (field == PulseFormField::Width)
+    return {gen.width, checkRange(gen.width, kPulseFormWidthMin, kPulseFormWidthMax) == kOk};
+  return {gen.delay, checkRange(gen.delay, 0.0, kPulseFormDelayMax) == kOk};
+}
+
+}  // namespace
+
 bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
+  const double rate = reportedRate(pv);
+  const PulseFormField fields[2] = {PulseFormField::Delay, PulseFormField::Width};
   for (int g = 0; g < kPulseFormGenerators; ++g) {
-    const PulseFormGenValues& gen = pv.pulseFormGen[g];
-    if (id == pulseFormId(g, PulseFormField::Delay))
-      return checkRange(gen.delay, 0.0, kPulseFormDelayMax) != kOk ||
-             timeFitsPeriod(applet, reportedRate(pv), gen.downscale, gen.delay, TimeForm::AsRun);
-    if (id == pulseFormId(g, PulseFormField::Width))
-      return checkRange(gen.width, kPulseFormWidthMin, kPulseFormWidthMax) != kOk ||
-             timeFitsPeriod(applet, reportedRate(pv), gen.downscale, gen.width, TimeForm::AsRun);
+    for (const PulseFormField field : fields) {
+      if (id != pulseFormId(g, field)) continue;
+      const StoredTime t = storedTime(pv.pulseFormGen[g], field);
+      if (!t.inRange || timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, t.micros, TimeForm::AsRun))
+        return true;
+      // The time gives way only where the rate then loads: every time the
+      // port keeps fits it, the file's where it fits and what the design
+      // holds (the port's, nothing is written yet) where it does not, this
+      // one's included.  Otherwise it meets its setter, as a set of it does.
+      try {
+        for (int k = 0; k < kPulseFormGenerators; ++k) {
+          for (const PulseFormField f : fields) {
+            const StoredTime o = storedTime(pv.pulseFormGen[k], f);
+            const int32_t downscale = pv.pulseFormGen[k].downscale;
+            double kept = o.micros;
+            if ((k == g && f == field) || !o.inRange ||
+                !timeFitsPeriod(applet, rate, downscale, o.micros, TimeForm::AsRun))
+              kept = f == PulseFormField::Width ? readWidth(applet, port, k) : readDelay(applet, port, k);
+            if (!timeFitsPeriod(applet, rate, downscale, kept, TimeForm::AsRun)) return true;
+          }
+        }
+      } catch (int) {
+        return true;  // the design cannot be read: the setter judges it
+      }
+      return false;
+    }
   }
   return true;
 }

@@ -312,9 +312,10 @@ namespace {
 
 // A file whose rate and one of its pulse times cannot stand together (no
 // order of sets reaches it) loads by one rule in every object: the time
-// gives way, back to what the object held, and the rate loads where the
-// times the object keeps let it run.  Loaded into a fresh object and into
-// the object holding the saved state.
+// gives way, back to what the object held, where the rate then loads, the
+// times the object keeps letting it run; where they do not, the rate cannot
+// load anyway and the time meets its setter, as a set of it does.  Loaded
+// into a fresh object and into the object holding the saved state.
 TEST_P(ConfigSuite, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime) {
   if (row(FG_TRIGGER_FRAMESPERSECOND) == nullptr) GTEST_SKIP() << "no area trigger system";
   frametest::TempDir dir;
@@ -328,6 +329,9 @@ TEST_P(ConfigSuite, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime) {
     double rate;  // the file's rate
     // Whether the rate loads into a fresh object and into the holding one.
     bool rateFresh, rateHolding;
+    // Where the rate cannot load into a fresh object, the time it keeps
+    // instead (the file's, as the design runs it); -1: it gives way there too.
+    double keptFresh = -1;
   };
   const std::vector<BoundSet> shortWidths = {
       {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 100},
@@ -352,6 +356,17 @@ TEST_P(ConfigSuite, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime) {
        {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 777.7},
         {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1285.5}},
        {{"FG_TRIGGER_FRAMESPERSECOND", "778"}}, FG_TRIGGER_PULSEFORMGEN1_WIDTH, 778, true, false},
+      // A width edited 1 ns past the half tick the period of 33000 Hz lets
+      // a width run: a fresh object's own width of 4000 us does not fit the
+      // rate either, so the width stays (as 1895 ticks) at 8 Hz.
+      {"a width edited past the period, beside a fresh object's width",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+        {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}},
+       {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "30.312"}}, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 33000, false, true, 30.32},
+      {"a width edited past the period of 777.7 Hz",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 777.7}},
+       {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "1285.856"}}, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 777.7, false, true,
+       1285.856},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -374,7 +389,10 @@ TEST_P(ConfigSuite, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime) {
       const double held = getNumber(cell, c.time, port, &rc);
       ASSERT_EQ(0, rc);
       ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-      EXPECT_EQ(held, getNumber(cell, c.time, port, &rc)) << row(c.time)->name << ", which gives way";
+      if (holdingObject || c.keptFresh < 0)
+        EXPECT_EQ(held, getNumber(cell, c.time, port, &rc)) << row(c.time)->name << ", which gives way";
+      else
+        EXPECT_EQ(c.keptFresh, getNumber(cell, c.time, port, &rc)) << row(c.time)->name << ", which stays";
       const double rate = getNumber(cell, FG_TRIGGER_FRAMESPERSECOND, port, &rc);
       EXPECT_EQ(holdingObject ? c.rateHolding : c.rateFresh, std::fabs(rate - c.rate) <= 1e-9 * c.rate)
           << "the rate " << rate;

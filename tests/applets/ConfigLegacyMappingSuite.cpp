@@ -131,6 +131,11 @@ std::vector<LegacyEdit> legacyEdits() {
                    {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "1e9"}, {"FG_EXSYNCDELAY", "40"}},
                    with({{FG_EXSYNCDELAY, 0}, {FG_TRIGGER_FRAMESPERSECOND, 33000}}),
                    with({{FG_EXSYNCDELAY, 30.3}, {FG_TRIGGER_FRAMESPERSECOND, 33000}})});
+  // A rate the exposure refuses goes back alone: the output select that no
+  // legacy value maps onto loads as the file gives it all the same.
+  cases.push_back({"an output no legacy value maps beside a refused rate", kLegacySetup,
+                   {{"FG_TRIGGEROUT_SELECT2", "4"}, {"FG_TRIGGER_FRAMESPERSECOND", "1000"}},
+                   with({{FG_TRIGGEROUT_SELECT2, 4}}), with({{FG_TRIGGEROUT_SELECT2, 4}})});
   // The strobe delay is judged against the file's rate as the exsync delay
   // is: refused, it reads what the port held.
   cases.push_back({"a strobe delay of 40 at 33000 Hz", kShortPeriod, {{"FG_STROBEPULSEDELAY", "40"}},

@@ -559,10 +559,10 @@ void PortLoad::putBackRows(const std::vector<size_t>& rows) {
 }
 
 // After the last row of a group: a refused group goes back, and with it the
-// rows taken in this round that are judged against the file (`fitsFile`) and
-// no longer fit what the group's values then are (a pulse time past the
-// period of the rate that goes back), refused alone; then the group's side
-// state.
+// rows taken in this round that are judged against the file (`fitsFile`)
+// whose setters no longer take them beside the group's values put back (a
+// pulse time past the period of the rate that goes back), refused alone;
+// then the group's side state.
 void PortLoad::settleGroup(size_t last) {
   const int32_t group = keys_.rows[last].takenWith;
   if (!groupRefused(group)) return;
@@ -573,8 +573,9 @@ void PortLoad::settleGroup(size_t last) {
   std::vector<size_t> all;
   for (size_t j = 0; j <= last; ++j) {
     const ConfigKey& k = keys_.rows[j];
+    // Its setter judges it again against the group's values put back.
     const bool follows = k.fitsFile != nullptr && (state_[j] & kTaken) && !inGroup(j, group) &&
-                         !k.fitsFile(context_, port_, k.id);
+                         !callSetter(j, toParam(k, values_[j]), true);
     if (follows) {
       state_[j] &= static_cast<uint8_t>(~kTaken);
       refuse(j, true);
@@ -614,12 +615,12 @@ void PortLoad::apply(size_t i) {
     restoreSnapshot(field(i), before_[i], context_, port_);
     state_[i] &= static_cast<uint8_t>(~kPending);
   }
-  if (k.takenWith != 0 && groupRefused(k.takenWith)) {
+  const bool isClosed = closed(i);
+  if (k.takenWith != 0 && !isClosed && groupRefused(k.takenWith)) {
     settleReadRows(i, false);
     state_[i] |= kRefused;
     return;
   }
-  const bool isClosed = closed(i);
   if (isClosed && k.drive == nullptr) {
     refuseClosed(i);
     return;

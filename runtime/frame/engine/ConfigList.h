@@ -31,8 +31,10 @@
 //         sets before them (`fitsFile`: a pulse-form time or a legacy time
 //         against the trigger period) are judged in the state the file gives
 //         the port, the file's values stored for a moment; a value that fails
-//         is refused as its setter refuses it (a pulse-form time refused so
-//         leaves the rate to load where the times the port keeps let it).
+//         is refused as its setter refuses it.  A pulse-form time the
+//         file's rate does not let run gives way so only where the rate
+//         then loads, every time the port keeps letting it run; where it
+//         cannot load anyway, the time meets its setter as a set of it does.
 //         Only rows that the file's own interface switch leaves in force, or
 //         closes with a driver (the new pulse-form times of a legacy file),
 //         are judged;
