@@ -306,23 +306,24 @@ struct LegacyTime {
   double (*micros)(const PortValues&);
   double reset;
   uint8_t setBit;
+  TimeForm form;  // how a load's timing check takes it: as it was set
 };
 constexpr LegacyTime kExposureTime = {
     0, kPulseFormGenerators, true,
     [](const PortValues& pv) { return static_cast<double>(static_cast<uint32_t>(pv.exposure)); },
-    kLegacyResets.exposure, kSetExposure};
+    kLegacyResets.exposure, kSetExposure, TimeForm::Exact};
 constexpr LegacyTime kExsyncDelayTime = {0, 1, false, [](const PortValues& pv) { return pv.exsyncDelay; },
-                                         kLegacyResets.exsyncDelay, 0};
+                                         kLegacyResets.exsyncDelay, 0, TimeForm::AsGiven};
 constexpr LegacyTime kStrobePulseDelayTime = {
-    1, 1, false, [](const PortValues& pv) { return pv.strobePulseDelay; }, kLegacyResets.strobePulseDelay, 0};
+    1, 1, false, [](const PortValues& pv) { return pv.strobePulseDelay; }, kLegacyResets.strobePulseDelay, 0,
+    TimeForm::AsGiven};
 
 // A legacy time is the value as it was set: a load's timing check takes it
 // as a set does, not as a time the design runs.
 void mapTime(HandlerContext& applet, int port, const LegacyTime& t, double micros) {
   const PulseFormField field = t.width ? PulseFormField::Width : PulseFormField::Delay;
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
-    setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(micros), true,
-                               TimeForm::AsGiven);
+    setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(micros), true, t.form);
 }
 
 double mappedTime(const PortValues& pv, const LegacyTime& t, int g) {
@@ -855,17 +856,36 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   // stores fit it (its setter judges it against them once they are in).
   // Where they do not, the port keeps the rate it held, against which the
   // legacy value's own setter judges the value as it runs.
-  for (const PulseFormGenValues& gen : pv.pulseFormGen) {
-    if (!pulseFitsPeriod(applet, rate, gen.downscale, otherTime(gen.width, kPulseFormWidthMax),
-                         otherTime(gen.delay, kPulseFormDelayMax)))
-      return true;
+  for (int g = 0; g < kPulseFormGenerators; ++g) {
+    const PulseFormGenValues& gen = pv.pulseFormGen[g];
+    for (const PulseFormField field : {PulseFormField::Width, PulseFormField::Delay}) {
+      double micros = field == PulseFormField::Width ? otherTime(gen.width, kPulseFormWidthMax)
+                                                     : otherTime(gen.delay, kPulseFormDelayMax);
+      TimeForm form = TimeForm::AsRun;
+      legacyTimeOf(pv, g, field, micros, &micros, &form);
+      if (!timeFitsPeriod(applet, rate, gen.downscale, micros, form)) return true;
+    }
   }
   // The legacy time itself as a set takes it: the other time of each of its
   // generators fits the rate kept.
   for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g)
-    if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, micros, TimeForm::AsGiven))
-      return false;
+    if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, micros, t->form)) return false;
   return true;
+}
+
+bool trigger::legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, double micros,
+                           double* legacy, TimeForm* form) {
+  if (pv.triggerLegacyMode != 1) return false;
+  for (const LegacyTime* t : {&kExposureTime, &kExsyncDelayTime, &kStrobePulseDelayTime}) {
+    if (t->width != (field == PulseFormField::Width) || generator < t->firstGenerator ||
+        generator >= t->firstGenerator + t->generators)
+      continue;
+    if (!sameTicks(t->micros(pv), micros)) return false;
+    *legacy = t->micros(pv);
+    *form = t->form;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace qx

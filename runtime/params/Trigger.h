@@ -87,10 +87,11 @@ int32_t selectIsInverted(int32_t select);
 // ---- timing checks of one port; true when the timing fits the trigger period
 // How a configuration load's timing check takes a new time: as the design
 // runs it (a pulse-form time of the file, which holds the design's
-// read-back), or as given (a legacy time, which the file holds as it was
-// set, and which a set checks unrounded).  Outside a load every time is
-// checked as given.
-enum class TimeForm : uint8_t { AsRun, AsGiven };
+// read-back), as given (a legacy delay, which the file holds as it was set
+// in 12 digits, and which a set checks unrounded), or exactly (the legacy
+// exposure, whole microseconds, which the file holds as it stands).
+// Outside a load every time is checked as given.
+enum class TimeForm : uint8_t { AsRun, AsGiven, Exact };
 bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate);
 bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
                                 uint32_t newDownscale);

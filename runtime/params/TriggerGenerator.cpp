@@ -42,6 +42,20 @@ double periodMicros(double rate) {
 // A time in microseconds as the design runs it: rounded to whole ticks.
 double asRun(double micros) { return triggerMicrosOfTicks(triggerTicksOfMicros(micros)); }
 
+// A pulse-form time as a load's timing check takes it: the legacy time a
+// legacy port maps onto it as it was set, else the time as the design runs
+// it.
+struct CheckedTime {
+  double micros;
+  TimeForm form;
+};
+CheckedTime checkedTime(const HandlerContext& applet, const PortValues& pv, int generator,
+                        PulseFormField field, double micros) {
+  CheckedTime t{micros, TimeForm::AsRun};
+  if (applet.loadingConfiguration()) legacyTimeOf(pv, generator, field, micros, &t.micros, &t.form);
+  return t;
+}
+
 double readDelay(HandlerContext& applet, int port, int generator) {
   return triggerMicrosOfTicks(read64(applet, pulseFormKey(generator, PulseFormField::Delay), port));
 }
@@ -66,6 +80,9 @@ bool trigger::timeFitsPeriod(const HandlerContext& applet, double rate, int32_t 
   // time as the design runs it, within half a tick of the period.  A time
   // the file holds as it was set (a legacy time) is taken as a set takes it,
   // at the file's 12 digits of the rate.
+  // A time the file holds exactly (the legacy exposure) against the
+  // period as it stands.
+  if (form == TimeForm::Exact) return micros / d < period;
   const double limit = period * d * (1.0 + 1e-11);
   if (form == TimeForm::AsGiven) return micros < limit;
   return asRun(micros) < limit + triggerMicrosOfTicks(1) / 2.0;
@@ -83,9 +100,11 @@ bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate) {
   const PortValues& pv = applet.portValues(port);
   bool fits = true;
   for (int k = 0; k < kPulseFormGenerators; ++k) {
-    const double width = readWidth(applet, port, k);
-    const double delay = readDelay(applet, port, k);
-    fits = pulseFitsPeriod(applet, newRate, pv.pulseFormGen[k].downscale, width, delay) && fits;
+    const CheckedTime width = checkedTime(applet, pv, k, PulseFormField::Width, readWidth(applet, port, k));
+    const CheckedTime delay = checkedTime(applet, pv, k, PulseFormField::Delay, readDelay(applet, port, k));
+    fits = pulseFitsPeriod(applet, newRate, pv.pulseFormGen[k].downscale, width.micros, delay.micros,
+                           width.form, delay.form) &&
+           fits;
   }
   return fits;
 }
@@ -365,12 +384,15 @@ bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
   if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
   const double rate = reportedRate(pv);
   const PulseFormField fields[2] = {PulseFormField::Delay, PulseFormField::Width};
+  auto fits = [&](int g, PulseFormField field, double micros) {
+    const CheckedTime t = checkedTime(applet, pv, g, field, micros);
+    return timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, t.micros, t.form);
+  };
   for (int g = 0; g < kPulseFormGenerators; ++g) {
     for (const PulseFormField field : fields) {
       if (id != pulseFormId(g, field)) continue;
       const StoredTime t = storedTime(pv.pulseFormGen[g], field);
-      if (!t.inRange || timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, t.micros, TimeForm::AsRun))
-        return true;
+      if (!t.inRange || fits(g, field, t.micros)) return true;
       // The time gives way only where the rate then loads: every time the
       // port keeps fits it, the file's where it fits and what the design
       // holds (the port's, nothing is written yet) where it does not, this
@@ -379,12 +401,9 @@ bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
         for (int k = 0; k < kPulseFormGenerators; ++k) {
           for (const PulseFormField f : fields) {
             const StoredTime o = storedTime(pv.pulseFormGen[k], f);
-            const int32_t downscale = pv.pulseFormGen[k].downscale;
-            double kept = o.micros;
-            if ((k == g && f == field) || !o.inRange ||
-                !timeFitsPeriod(applet, rate, downscale, o.micros, TimeForm::AsRun))
-              kept = f == PulseFormField::Width ? readWidth(applet, port, k) : readDelay(applet, port, k);
-            if (!timeFitsPeriod(applet, rate, downscale, kept, TimeForm::AsRun)) return true;
+            if (!(k == g && f == field) && o.inRange && fits(k, f, o.micros)) continue;
+            const double held = f == PulseFormField::Width ? readWidth(applet, port, k) : readDelay(applet, port, k);
+            if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[k].downscale, held, TimeForm::AsRun)) return true;
           }
         }
       } catch (int) {

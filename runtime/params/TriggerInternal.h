@@ -165,6 +165,12 @@ bool timeFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale
 bool pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double width,
                      double delay, TimeForm widthForm = TimeForm::AsRun,
                      TimeForm delayForm = TimeForm::AsRun);
+// A pulse-form time of a port in the legacy interface that a legacy time
+// maps onto (the exposure, the exsync or the strobe delay) and holds, in
+// whole ticks: the legacy time as it was set and how a load's timing check
+// takes it (false: none, the time is the design's).
+bool legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, double micros,
+                  double* legacy, TimeForm* form);
 // The delay and width setters of a pulse-form generator; `form` is how a
 // load's timing check takes the new time (the parameters' own setters: as
 // the design runs it).

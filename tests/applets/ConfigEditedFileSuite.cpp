@@ -57,6 +57,15 @@ std::vector<EditedFile> editedFiles() {
   for (const char* rate : {"1000", "0", "-5", "1e9", "abc"})
     files.push_back({std::string("a rate of ") + rate + " beside an exposure of 4000 us", kRunning,
                      {{"FG_TRIGGER_FRAMESPERSECOND", rate}}});
+  // A rate onto the exposure's bound, or 1 ns past it: the rate is judged
+  // against the exposure as it was set, exactly, as a set of the rate judges
+  // the widths it mapped.
+  for (const char* rate : {"250", "250.00025"})
+    files.push_back({std::string("a rate of ") + rate + " beside an exposure of 4000 us", kRunning,
+                     {{"FG_TRIGGER_FRAMESPERSECOND", rate}}});
+  files.push_back({"a rate of 1000.001 beside an exposure of 1000 us",
+                   {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 1000}},
+                   {{"FG_TRIGGER_FRAMESPERSECOND", "1000.001"}}});
   // The exposure is judged against the rate the load keeps, not the one it
   // refuses.
   for (const char* rate : {"1000", "33000"})

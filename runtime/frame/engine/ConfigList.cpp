@@ -342,7 +342,9 @@ void PortLoad::judgeAgainstFile() {
     }
   } stored{*this, {}};
   for (size_t i = 0; i < keys_.count; ++i) {
-    if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i)) continue;
+    // The switch's value too, so that the judges meet the file's interface.
+    const bool stores = storedByReadPass(i) || (keys_.rows[i].load == ConfigLoad::ApplyFirst && field(i).present());
+    if (!inSection(keys_.rows[i], port_) || !stores) continue;
     if (holdsFileValue(keys_.rows[i], field(i), values_[i], context_, port_) || !acceptable(i)) continue;
     stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);

@@ -168,7 +168,9 @@
 // value is taken at the file's precision (a frequency whose 12 digits read as
 // its bound is the bound), and the trigger's timing checks take the times a
 // set can leave: each as the design runs it, up to half a tick past the
-// period (a set checks a time unrounded), and the rate in 12 digits.
+// period (a set checks a time unrounded), and the rate in 12 digits; a time
+// that the legacy interface maps from a legacy time is taken as that was
+// set (the exposure exactly), in the rate's checks too.
 //
 // Trigger outputs.  The outputs of a port that the load brings to rest (an
 // asynchronous stop reached, or the mode of a port resting there changed)
