@@ -518,9 +518,7 @@ void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bo
   const int32_t old = pv.triggerLegacyMode;
   pv.triggerLegacyMode = v;
   if (v == old) return;
-  // The legacy values count as set anew from the switch on.  A load's
-  // switch-again step, which resets a port already in the legacy interface,
-  // keeps what was set: the values it does not set again go back.
+  // The legacy values count as set anew from the switch on.
   pv.legacySetSinceSwitch = 0;
   try {
     enterInterface(applet, port, v);
@@ -541,6 +539,8 @@ void driveNewTriggerParameters(HandlerContext& applet, int port, bool open) {
 void switchLegacyInterfaceAgain(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.triggerLegacyMode != 1) return;
+  // As a switch: nothing set since.
+  pv.legacySetSinceSwitch = 0;
   try {
     enterInterface(applet, port, 1);
   } catch (int) {
@@ -786,6 +786,14 @@ uint8_t ownSetBit(const LegacyRow& r) {
   return kSetTriggerMode;
 }
 
+// The bits of PortValues::legacySetSinceSwitch of what the row's mapping
+// follows: a line choice's and the signal it names, else its own.
+uint8_t followedSetBits(const PortValues& pv, const LegacyRow& r) {
+  if (r.line < 0) return ownSetBit(r);
+  const Signal* named = signalNamedBy(pv.ccSel[r.line]);
+  return static_cast<uint8_t>(setCcSelBit(r.line) | (named != nullptr ? named->setBit : 0));
+}
+
 }  // namespace
 
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
@@ -804,8 +812,7 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
   // takes its own.
   LegacyMapping mapping(pv);
   if (r->line >= 0) {
-    const Signal* named = signalNamedBy(pv.ccSel[r->line]);
-    if (!notSetSinceSwitch(pv, setCcSelBit(r->line) | (named != nullptr ? named->setBit : 0))) return false;
+    if (!notSetSinceSwitch(pv, followedSetBits(pv, *r))) return false;
     setTriggerCcSelect(applet, port, r->line, ParamValue::ofInt(kCcResets[r->line]), true);
     return true;
   }

@@ -274,8 +274,11 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
 // interface with the queue on, switched to the legacy interface and edited
 // to a trigger mode): the load maps the trigger mode, also into an object
 // already running it, since the file's new values disagree with it.  Free
-// run maps the state alone (Async Stop) and leaves the queue on.  Grabber
-// control runs at the rate.
+// run leaves the queue on and maps the state alone; a file whose state is
+// none that free run reaches (Active here) gets the switch's Sync Stop, in a
+// fresh object as in one that ran another trigger mode (the file changes it,
+// so the port is first brought to what the switch leaves).  Grabber control
+// runs at the rate.
 TEST_P(ConfigSuite, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn) {
   const auto saved = [&](int id) {
     for (const ConfigKey& k : applet().configKeys())
@@ -305,7 +308,7 @@ TEST_P(ConfigSuite, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn) {
   };
   const Case cases[] = {
       {"free run", -1, ATM_EXTERNAL, 0, 10, TS_SYNC_STOP, 1},
-      {"free run, into an object in grabber control", 1, ATM_EXTERNAL, 0, 10, TS_ASYNC_STOP, 1},
+      {"free run, into an object in grabber control", 1, ATM_EXTERNAL, 0, 10, TS_SYNC_STOP, 1},
       {"async external trigger", 2, ATM_EXTERNAL, 2, 10, TS_ACTIVE, 0},
       {"async software trigger", 4, ATM_SOFTWARE, 4, 10, TS_ACTIVE, 0},
       {"grabber controlled", 1, ATM_GENERATOR, 1, 624991, TS_ACTIVE, 0},  // 100 Hz

@@ -33,7 +33,9 @@ void PortLoad::applyFirst() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!inSection(k, port_) || k.load != ConfigLoad::ApplyFirst) continue;
-    const bool held = values_[i].number && fieldNumber(field(i), context_, port_) == values_[i].i;
+    // A value its setter refuses leaves the switch as the port holds it.
+    const bool refused = !values_[i].number || !withinDescription(context_, port_, k.id, k, values_[i]);
+    const bool held = refused || fieldNumber(field(i), context_, port_) == values_[i].i;
     if (!held) {
       apply(i);
     } else if (k.switchAgain != nullptr && changesMappedValue(k.id)) {
@@ -95,7 +97,10 @@ void PortLoad::mapWhereNotHeld() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (k.mapping == nullptr || !applied(i) || closed(i) || !field(i).present()) continue;
-    if (!mappingHeld(i) && !backToSwitch(i)) callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
+    // A value step 6 put back is the object's, no value of the switch.
+    const bool putBackAfterStep = !beforeSwitchAgain_.empty() && stillRefused(i);
+    if (!mappingHeld(i) && (putBackAfterStep || !backToSwitch(i)))
+      callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
     if (k.mapping->followed != nullptr) k.mapping->followed(context_, port_, k.id);
   }
 }
