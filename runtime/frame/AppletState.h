@@ -58,10 +58,15 @@ class AppletState final : public HandlerContext {
   ShadingAccessList& shadingAccesses() override { return shadingAccesses_; }
 
   // Set by the applet object around a configuration load.  The trigger
-  // outputs a load brings to rest are its own: none are marked as it starts.
+  // outputs a load brings to rest are its own: none are marked as it starts;
+  // the rate and interface it found are noted.
   void setLoadingConfiguration(bool on) {
     if (on)
-      for (const std::unique_ptr<PortValues>& p : ports_) p->linesRestedByLoad = 0;
+      for (const std::unique_ptr<PortValues>& p : ports_) {
+        p->linesRestedByLoad = 0;
+        p->rateAtLoadStart = p->triggerFramesPerSecond;
+        p->legacyModeAtLoadStart = p->triggerLegacyMode;
+      }
     loading_ = on;
   }
 

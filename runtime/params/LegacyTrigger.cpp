@@ -88,10 +88,11 @@ struct ResetStep {
 // they are applied.  Each downscale phase goes to 0 before its downscale goes
 // to 1: a downscale must stay above its phase, so the other order would keep
 // a stored phase of 1 or more from letting the downscale reset.
+constexpr double kLegacyRateReset = 8.0;
 const ResetStep kCommonResets[] = {
     {setAreaTriggerMode, false, ATM_GENERATOR},
     {setTriggerState, false, TS_SYNC_STOP},
-    {setTriggerFramesPerSecond, true, 8.0},
+    {setTriggerFramesPerSecond, true, kLegacyRateReset},
     {setTriggerInDebounce, true, 1.0},
     {setTriggerInSrc, false, 0},
     {setTriggerInPolarity, false, 0},
@@ -318,6 +319,15 @@ constexpr LegacyTime kStrobePulseDelayTime = {
     1, 1, false, [](const PortValues& pv) { return pv.strobePulseDelay; }, kLegacyResets.strobePulseDelay, 0,
     TimeForm::AsGiven};
 
+// The legacy time that maps onto a pulse-form time (null: none).
+const LegacyTime* legacyTimeMapping(int generator, PulseFormField field) {
+  for (const LegacyTime* t : {&kExposureTime, &kExsyncDelayTime, &kStrobePulseDelayTime})
+    if (t->width == (field == PulseFormField::Width) && generator >= t->firstGenerator &&
+        generator < t->firstGenerator + t->generators)
+      return t;
+  return nullptr;
+}
+
 // A legacy time is the value as it was set: a load's timing check takes it
 // as a set does, not as a time the design runs.
 void mapTime(HandlerContext& applet, int port, const LegacyTime& t, double micros) {
@@ -501,6 +511,7 @@ void enterInterface(HandlerContext& applet, int port, int32_t v) {
   // legacy interface starts in free run, which runs at the shortest one.
   applyMinimumPeriod(applet, port);
   swapAccess(applet, port, v == 1);
+  pv.outputsParkedBySwitch = pv.triggerOutputsParked;
 }
 
 }  // namespace
@@ -540,6 +551,7 @@ void switchLegacyInterfaceAgain(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.triggerLegacyMode != 1) return;
   // As a switch: nothing set since.
+  pv.legacySetBeforeSwitchAgain = pv.legacySetSinceSwitch;
   pv.legacySetSinceSwitch = 0;
   try {
     enterInterface(applet, port, 1);
@@ -717,12 +729,6 @@ void getDigIoOutput(HandlerContext& applet, int port, void* out) {
 
 namespace {
 
-// A time of the file that a set of a legacy value meets in the design: the
-// file's value where its own setter takes it, else none in the way.
-double otherTime(double micros, double max) {
-  return checkRange(micros, 0.0, max) == kOk ? micros : 0.0;
-}
-
 // Which legacy value each configuration row is, one row each, which the
 // load's checks below look up once: a signal's switch or polarity, a
 // camera-control line choice, a time, or else the trigger mode.  The
@@ -786,6 +792,12 @@ uint8_t ownSetBit(const LegacyRow& r) {
   return kSetTriggerMode;
 }
 
+// The bits a set of the row marks: a trigger mode maps exsync and flash
+// anew beside itself.
+uint8_t setterMarks(const LegacyRow& r) {
+  return isTriggerModeRow(r) ? static_cast<uint8_t>(kSetTriggerMode | kExsync.setBit | kFlash.setBit) : ownSetBit(r);
+}
+
 // The bits of PortValues::legacySetSinceSwitch of what the row's mapping
 // follows: a line choice's and the signal it names, else its own.
 uint8_t followedSetBits(const PortValues& pv, const LegacyRow& r) {
@@ -826,6 +838,7 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
     // Free run as the switch left it: Sync Stop, the state alone.
     if (!notSetSinceSwitch(pv, kSetTriggerMode) || pv.triggerMode != kLegacyResets.triggerMode) return false;
     setTriggerState(applet, port, ParamValue::ofInt(switchResetOf(setTriggerState)), true);
+    if (pv.triggerOutputsParked && !pv.outputsParkedBySwitch) reapplyTriggerOutputs(applet, port);
     return true;
   }
   // The delays (no bit) map as the switch leaves them.
@@ -846,38 +859,68 @@ void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id) {
   const Holding h = holdingOf(pv, *r);
   if (h.mapped == h.asSwitched) return;  // both, or neither: the record stays
   if (h.mapped)
-    pv.legacySetSinceSwitch |= ownSetBit(*r);
+    pv.legacySetSinceSwitch |= setterMarks(*r);
   else
     pv.legacySetSinceSwitch &= static_cast<uint8_t>(~ownSetBit(*r));
 }
 
+void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id) {
+  PortValues& pv = applet.portValues(port);
+  const LegacyRow* r = legacyRowOf(applet, id);
+  if (r == nullptr) return;
+  const uint8_t bits = followedSetBits(pv, *r);
+  pv.legacySetSinceSwitch =
+      static_cast<uint8_t>((pv.legacySetSinceSwitch & ~bits) | (pv.legacySetBeforeSwitchAgain & bits));
+}
+
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
-  if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr || r->time == nullptr) return true;
   const LegacyTime* t = r->time;
   const double micros = t->micros(pv);
-  const double rate = reportedRate(pv);
-  // The rate the load keeps: the port's, where the pulse-form times the port
-  // stores fit it (its setter judges it against them once they are in).
-  // Where they do not, the port keeps the rate it held, against which the
-  // legacy value's own setter judges the value as it runs.
-  for (int g = 0; g < kPulseFormGenerators; ++g) {
-    const PulseFormGenValues& gen = pv.pulseFormGen[g];
-    for (const PulseFormField field : {PulseFormField::Width, PulseFormField::Delay}) {
-      double micros = field == PulseFormField::Width ? otherTime(gen.width, kPulseFormWidthMax)
-                                                     : otherTime(gen.delay, kPulseFormDelayMax);
-      TimeForm form = TimeForm::AsRun;
-      legacyTimeOf(pv, g, field, micros, &micros, &form);
-      if (!timeFitsPeriod(applet, rate, gen.downscale, micros, form)) return true;
+  // The rate the load keeps: the port's, where it is in range and runs beside
+  // the pulse-form times the port keeps (its setter judges it against them
+  // once they are in): each stored one that fits it (a legacy time it holds
+  // as that was set), else the legacy time that maps onto it, else the one
+  // held.  Where it does not, the rate the object held as the load began, or
+  // the switch's where the file switches the interface.
+  bool fileRateRuns = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
+  const double fileRate = reportedRate(pv);
+  try {
+    for (int g = 0; g < kPulseFormGenerators && fileRateRuns; ++g) {
+      const PulseFormGenValues& gen = pv.pulseFormGen[g];
+      for (const PulseFormField field : {PulseFormField::Width, PulseFormField::Delay}) {
+        const bool isWidth = field == PulseFormField::Width;
+        double kept = isWidth ? gen.width : gen.delay;
+        TimeForm form = TimeForm::AsRun;
+        const bool inRange = checkRange(kept, 0.0, isWidth ? kPulseFormWidthMax : kPulseFormDelayMax) == kOk;
+        legacyTimeOf(pv, g, field, kept, &kept, &form);
+        if (inRange && timeFitsPeriod(applet, fileRate, gen.downscale, kept, form)) continue;
+        if (const LegacyTime* m = legacyTimeMapping(g, field)) {
+          kept = m->micros(pv);
+          form = m->form;
+        } else {
+          kept = heldPulseTime(applet, port, g, field);
+          form = TimeForm::AsRun;
+        }
+        if (!timeFitsPeriod(applet, fileRate, gen.downscale, kept, form)) fileRateRuns = false;
+      }
     }
+  } catch (int) {
+    // The design cannot be read: the file's.
   }
+  const double held = pv.legacyModeAtLoadStart != pv.triggerLegacyMode ? kLegacyRateReset : pv.rateAtLoadStart;
+  const double rate = fileRateRuns ? fileRate : effectiveTriggerRate(held);
   // The legacy time itself as a set takes it: the other time of each of its
   // generators fits the rate kept.
   for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g)
     if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, micros, t->form)) return false;
   return true;
+}
+
+double trigger::switchPulseTime(int generator, PulseFormField field) {
+  return field == PulseFormField::Width ? kWidthResets[generator] : kDelayResets[generator];
 }
 
 bool trigger::legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, double micros,

@@ -121,6 +121,9 @@ struct PortValues {
   // each (LegacyTrigger.cpp), which step 7 of a configuration load reads and
   // then makes what the port's values show.
   uint8_t legacySetSinceSwitch = 0;
+  // That record as a load's switch-again step found it: a value the load
+  // puts back takes its part of it back.
+  uint8_t legacySetBeforeSwitchAgain = 0;
   // The generator's minimum period as last written (~0: not yet).
   uint64_t minimumPeriodWritten = ~uint64_t{0};
   // Set by the switch-off of the trigger outputs (constant level), cleared by
@@ -128,12 +131,19 @@ struct PortValues {
   // mode switches the outputs on only while it is set, and the trigger-output
   // selects hold their writes back only while it is set in Async Stop.
   bool triggerOutputsParked = false;
+  // Whether the port's last interface switch left its outputs so: free run
+  // as the switch left it rests them or not as that switch did.
+  bool outputsParkedBySwitch = false;
   // Trigger outputs (a bit per line) whose level the digital output set last:
   // no select has reached them since, so they hold that level, also at rest.
   uint8_t digitalOutputLines = 0;
   // Trigger outputs the running configuration load brought to rest, and the
   // polarity flag it gave each (a bit per line).  Emptied as a load starts.
   uint8_t linesRestedByLoad = 0, restedLinesInverted = 0;
+  // The rate and the interface as the running configuration load found
+  // them: the rate a load keeps where it refuses the file's.
+  double rateAtLoadStart = 0.0;
+  int32_t legacyModeAtLoadStart = 0;
   // What each trigger line of the port's camera carries in the design as
   // last written: its source select and its polarity flag (kUnwritten before
   // the first write), camera-control lines and trigger outputs.

@@ -275,6 +275,9 @@ void switchLegacyInterfaceAgain(HandlerContext& applet, int port);
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id);
 bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id);
 void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id);
+// The value's part of that record back to what the load's switch-again step
+// found.
+void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id);
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);

@@ -379,37 +379,45 @@ StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
 
 }  // namespace
 
+bool trigger::rateRunsWithKeptTimes(HandlerContext& applet, int port) {
+  const PortValues& pv = applet.portValues(port);
+  const double rate = reportedRate(pv);
+  for (int k = 0; k < kPulseFormGenerators; ++k) {
+    for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
+      const StoredTime o = storedTime(pv.pulseFormGen[k], f);
+      const CheckedTime t = checkedTime(applet, pv, k, f, o.micros);
+      if (o.inRange && timeFitsPeriod(applet, rate, pv.pulseFormGen[k].downscale, t.micros, t.form)) continue;
+      const double held = heldPulseTime(applet, port, k, f);
+      if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[k].downscale, held, TimeForm::AsRun)) return false;
+    }
+  }
+  return true;
+}
+
+double trigger::heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field) {
+  const PortValues& pv = applet.portValues(port);
+  if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode) return switchPulseTime(generator, field);
+  return field == PulseFormField::Width ? readWidth(applet, port, generator) : readDelay(applet, port, generator);
+}
+
 bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
   const double rate = reportedRate(pv);
-  const PulseFormField fields[2] = {PulseFormField::Delay, PulseFormField::Width};
-  auto fits = [&](int g, PulseFormField field, double micros) {
-    const CheckedTime t = checkedTime(applet, pv, g, field, micros);
-    return timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, t.micros, t.form);
-  };
   for (int g = 0; g < kPulseFormGenerators; ++g) {
-    for (const PulseFormField field : fields) {
+    for (const PulseFormField field : {PulseFormField::Delay, PulseFormField::Width}) {
       if (id != pulseFormId(g, field)) continue;
       const StoredTime t = storedTime(pv.pulseFormGen[g], field);
-      if (!t.inRange || fits(g, field, t.micros)) return true;
-      // The time gives way only where the rate then loads: every time the
-      // port keeps fits it, the file's where it fits and what the design
-      // holds (the port's, nothing is written yet) where it does not, this
-      // one's included.  Otherwise it meets its setter, as a set of it does.
+      const CheckedTime c = checkedTime(applet, pv, g, field, t.micros);
+      if (!t.inRange || timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, c.micros, c.form)) return true;
+      // The time gives way only where the rate then loads, beside what the
+      // design holds in its place.  Otherwise it meets its setter, as a set
+      // of it does.
       try {
-        for (int k = 0; k < kPulseFormGenerators; ++k) {
-          for (const PulseFormField f : fields) {
-            const StoredTime o = storedTime(pv.pulseFormGen[k], f);
-            if (!(k == g && f == field) && o.inRange && fits(k, f, o.micros)) continue;
-            const double held = f == PulseFormField::Width ? readWidth(applet, port, k) : readDelay(applet, port, k);
-            if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[k].downscale, held, TimeForm::AsRun)) return true;
-          }
-        }
+        return !rateRunsWithKeptTimes(applet, port);
       } catch (int) {
         return true;  // the design cannot be read: the setter judges it
       }
-      return false;
     }
   }
   return true;

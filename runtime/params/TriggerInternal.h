@@ -171,6 +171,18 @@ bool pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscal
 // takes it (false: none, the time is the design's).
 bool legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, double micros,
                   double* legacy, TimeForm* form);
+// During a configuration load, before its interface switch (step 1a of
+// frame/engine/ConfigList.h): the pulse-form time a refused one goes back
+// to, the switch's where the file switches the interface, else what the
+// design holds (the port's: nothing is written yet); throws a code where the
+// design cannot be read.
+double heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field);
+// And whether the port's stored rate runs beside the pulse-form times the
+// port keeps: each stored one that its setter's range takes and that fits
+// the rate, else the one held.  Throws as heldPulseTime.
+bool rateRunsWithKeptTimes(HandlerContext& applet, int port);
+// The pulse-form time an interface switch leaves.
+double switchPulseTime(int generator, PulseFormField field);
 // The delay and width setters of a pulse-form generator; `form` is how a
 // load's timing check takes the new time (the parameters' own setters: as
 // the design runs it).

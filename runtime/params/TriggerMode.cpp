@@ -201,6 +201,21 @@ const EnumTable& modeTable(const HandlerContext& applet, int port) {
 
 // ---------------------------------------------------------------- actions
 
+namespace {
+
+// The trigger outputs at constant level, each at the idle level a load gives
+// it (below).
+void restOutputs(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  const int outputs = triggerOutputCount(applet);
+  for (int line = 0; line < outputs; ++line) {
+    restOutputForLoad(applet, port, line, pv.triggerOutSelect[line], true);
+    writeLineSource(applet, port, TriggerLineKind::Output, line, 5, port);
+  }
+}
+
+}  // namespace
+
 void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   PortValues& pv = applet.portValues(port);
   const int lines = cameraControlLineCount(applet);
@@ -228,10 +243,7 @@ void enableTriggerOutputs(HandlerContext& applet, int port, bool on) {
   // output set last keeps that level, as every switch-off leaves it.
   for (int line = 0; line < lines; ++line)
     writeLineSource(applet, port, TriggerLineKind::CameraControl, line, 5, port);
-  for (int line = 0; line < outputs; ++line) {
-    restOutputForLoad(applet, port, line, pv.triggerOutSelect[line], true);
-    writeLineSource(applet, port, TriggerLineKind::Output, line, 5, port);
-  }
+  restOutputs(applet, port);
 }
 
 void enableTriggerGenerator(HandlerContext& applet, int port, bool on) {
@@ -337,10 +349,11 @@ void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMod
   // Every change into Async Stop switches the outputs to constant level.  A
   // configuration load that changes the mode of a port resting there already
   // rests its outputs anew, at the idle levels of the file's selects: the
-  // levels they rested at belong to the state before the load.
+  // levels they rested at belong to the state before the load.  The
+  // camera-control lines stay where their selects routed them.
   if (applet.loadingConfiguration() && oldState == TS_ASYNC_STOP && newState == TS_ASYNC_STOP &&
       oldMode != newMode && pv.triggerOutputsParked)
-    enableTriggerOutputs(applet, port, false);
+    restOutputs(applet, port);
   // While the legacy interface is in force the new parameters stay described
   // as read-only: their setters refuse callers there.
   if (pv.triggerLegacyMode == 1) return;

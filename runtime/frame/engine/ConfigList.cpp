@@ -1,6 +1,7 @@
 // The table-driven configuration save and load lists.
 #include "frame/engine/ConfigList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <cstring>
@@ -372,6 +373,11 @@ void PortLoad::keepHeldValues() {
 // Step 3.
 void PortLoad::readPass() {
   for (size_t i = 0; i < keys_.count; ++i) storeFileValue(i);
+  // What step 1a refused goes back now where a switch-again step ran, so
+  // that the setters of the apply pass meet what the port keeps.
+  if (beforeSwitchAgain_.empty()) return;
+  for (size_t i = 0; i < keys_.count; ++i)
+    if (refusedByFile(i) && keptForPutBack(i) && field(i).present()) putBack(i, !keys_.rows[i].onChangeOnly);
 }
 
 // Steps 4 and 5.
@@ -493,7 +499,7 @@ bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict) {
 }
 
 void PortLoad::storeFileValue(size_t i) {
-  if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i) || !acceptable(i)) return;
+  if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i) || !acceptable(i) || refusedByFile(i)) return;
   storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   state_[i] |= kPending;
 }
@@ -641,12 +647,23 @@ void PortLoad::apply(size_t i) {
 }
 
 // One round over the rows marked in `round` (rows applied last wait for step 8).
+// A group settles after its last row; where the round does not reach that
+// row (a later round of a group whose other rows are closed), at the end.
 void PortLoad::applyRound(const std::vector<uint8_t>& round) {
   refusedGroups_.clear();
+  std::vector<int32_t> settled;
   for (size_t i = 0; i < keys_.count; ++i) {
     if (!round[i] || !applied(i) || keys_.rows[i].alwaysLast) continue;
     apply(i);
-    if (keys_.rows[i].takenWith != 0 && endsGroup(i)) settleGroup(i);
+    if (keys_.rows[i].takenWith != 0 && endsGroup(i)) {
+      settleGroup(i);
+      settled.push_back(keys_.rows[i].takenWith);
+    }
+  }
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const int32_t group = keys_.rows[i].takenWith;
+    if (group != 0 && endsGroup(i) && std::find(settled.begin(), settled.end(), group) == settled.end())
+      settleGroup(i);
   }
 }
 

@@ -79,17 +79,22 @@
 //      state first, the rows still refused that did not go back with a
 //      group take the values held before that step (the load, not the step,
 //      is what changes the port), their setters running with them (a row
-//      given to its setter only on a change gets its value alone): the port
-//      then holds what it held before the load, and the hardware with it;
+//      given to its setter only on a change gets its value alone, and its
+//      part of the record of what was set since the switch, for step 7):
+//      the port then holds what it held before the load, and the hardware
+//      with it;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
 //      mapping the port's values do not hold (nor, for a value the switch
 //      left, what the switch left) go to their setters with the values they
 //      hold: a file whose values of those rows disagree with its legacy
-//      values loads as those map, and so do a value put back and a port an
-//      earlier load left part way.  A value not set since the interface
-//      switch gets back what the switch left instead (`backToSwitch`), which
-//      no value of the file maps onto.  Where the mapping is held, nothing is
+//      values loads as those map, and so does a port an earlier load left
+//      part way.  A value not set since the interface switch gets back what
+//      the switch left instead (`backToSwitch`), which no value of the file
+//      maps onto.  A value put back is the object's and comes back first,
+//      as the object held it, whatever the file's other values hold: what
+//      the switch left where it was not set since, else its mapping, by its
+//      setter.  Where the mapping is held, nothing is
 //      written: a load of the object's own file changes nothing.  Then the
 //      port's record of what was set since the switch follows its values
 //      (`followed`): set where they hold the value's mapping, not set where
@@ -263,11 +268,13 @@ using RowNote = void (*)(HandlerContext& applet, int port, int32_t id);
 // mapping, the way back to what the switch left, which answers whether it
 // went there (false: the row's setter maps the value) and may throw a code,
 // which the load swallows, and the record of what was set since the switch,
-// made to follow what the port's values then hold.
+// made to follow what the port's values then hold; and step 6's, the row's
+// part of that record put back with its value.
 struct RowMapping {
   RowCheck held = nullptr;
   RowCheck backToSwitch = nullptr;
   RowNote followed = nullptr;
+  RowNote recordPutBack = nullptr;
 };
 
 // What a group's setters leave beside its rows' values (the trigger outputs

@@ -74,6 +74,7 @@ void PortLoad::putBackAfterSwitchAgain() {
     if (!applied(i) || !stillRefused(i) || !field(i).present()) continue;
     if (k.takenWith != 0 && !(state_[i] & kRefusedAlone)) continue;
     putBack(i, !k.onChangeOnly);
+    if (k.mapping != nullptr && k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
   }
 }
 
@@ -92,17 +93,17 @@ bool PortLoad::backToSwitch(size_t i) {
   }
 }
 
-// Step 7, in table order.
+// Step 7: the values put back first, then the others, each in table order.
 void PortLoad::mapWhereNotHeld() {
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (k.mapping == nullptr || !applied(i) || closed(i) || !field(i).present()) continue;
-    // A value step 6 put back is the object's, no value of the switch.
-    const bool putBackAfterStep = !beforeSwitchAgain_.empty() && stillRefused(i);
-    if (!mappingHeld(i) && (putBackAfterStep || !backToSwitch(i)))
-      callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
-    if (k.mapping->followed != nullptr) k.mapping->followed(context_, port_, k.id);
-  }
+  for (const bool putBack : {true, false})
+    for (size_t i = 0; i < keys_.count; ++i) {
+      const ConfigKey& k = keys_.rows[i];
+      if (k.mapping == nullptr || !applied(i) || closed(i) || !field(i).present() || stillRefused(i) != putBack)
+        continue;
+      if (putBack ? !backToSwitch(i) : !mappingHeld(i) && !backToSwitch(i))
+        callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
+      if (k.mapping->followed != nullptr) k.mapping->followed(context_, port_, k.id);
+    }
 }
 
 }  // namespace configload

@@ -215,7 +215,7 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
       continue;
     }
     static const RowMapping kLegacyMapping{legacyMappingHeld, legacyValueBackToSwitch,
-                                           legacyRecordFollowsValues};
+                                           legacyRecordFollowsValues, legacyRecordPutBack};
     row = mappedWhereNotHeld(appliedOnChange(row), &kLegacyMapping);
     if (row.id == FG_EXPOSURE || row.id == FG_EXSYNCDELAY || row.id == FG_STROBEPULSEDELAY)
       row = checkedAgainstFile(row, legacyValueFitsTiming);
