@@ -868,9 +868,9 @@ void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id) {
   PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr) return;
-  const uint8_t bits = followedSetBits(pv, *r);
-  pv.legacySetSinceSwitch =
-      static_cast<uint8_t>((pv.legacySetSinceSwitch & ~bits) | (pv.legacySetBeforeSwitchAgain & bits));
+  // What the load's own sets marked since stays marked (a trigger mode maps
+  // exsync and flash anew).
+  pv.legacySetSinceSwitch |= static_cast<uint8_t>(pv.legacySetBeforeSwitchAgain & followedSetBits(pv, *r));
 }
 
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {

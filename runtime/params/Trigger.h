@@ -275,8 +275,8 @@ void switchLegacyInterfaceAgain(HandlerContext& applet, int port);
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id);
 bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id);
 void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id);
-// The value's part of that record back to what the load's switch-again step
-// found.
+// The value's part of that record as the load's switch-again step found it,
+// beside what the load's sets marked since.
 void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id);
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

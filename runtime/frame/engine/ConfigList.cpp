@@ -509,17 +509,19 @@ void PortLoad::storeFileValue(size_t i) {
 // alone: where its setter refused a value that its checks passed (a
 // transition that failed part way), from that value, so that the change back
 // writes what the value held before gives.
-void PortLoad::putBack(size_t i, bool withSetter) {
+bool PortLoad::putBack(size_t i, bool withSetter, bool note) {
   if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
   if (consumer(i)) putBackReadRows(i);
-  if (!withSetter || !field(i).present()) return;
+  if (!withSetter || !field(i).present()) return true;
   if (state_[i] & kPartway) storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
-  replay(i, heldBefore(i));
+  return replay(i, heldBefore(i), note);
 }
 
-void PortLoad::replay(size_t i, const FieldSnapshot& value) {
-  callSetter(i, snapshotParam(value), false);
-  if (!sameSnapshot(takeSnapshot(field(i), context_, port_), value)) unfinished().push_back({i, false, value});
+bool PortLoad::replay(size_t i, const FieldSnapshot& value, bool note) {
+  const bool taken = callSetter(i, snapshotParam(value), true);
+  const bool same = sameSnapshot(takeSnapshot(field(i), context_, port_), value);
+  if (note && !same) unfinished().push_back({i, false, value});
+  return taken && same;
 }
 
 void PortLoad::putBackReadRows(size_t consumerRow) {
@@ -559,11 +561,26 @@ void PortLoad::restoreSideState(size_t i) {
 
 // All of the values go back first, so each setter checks and computes with
 // earlier values only; then the setters run, last row first (a row given to
-// its setter only on a change goes back alone: step 7 maps it).
+// its setter only on a change goes back alone: step 7 maps it).  A setter
+// that refused, meeting in the design a value whose own setter had not run
+// yet (a width beside the delay it no longer fits), runs again after the
+// others, while a pass takes more; what still fails is noted as replay notes
+// it.
 void PortLoad::putBackRows(const std::vector<size_t>& rows) {
   for (size_t j : rows) putBack(j, false);
+  std::vector<size_t> pending;
   for (size_t n = rows.size(); n-- > 0;)
-    if (!keys_.rows[rows[n]].onChangeOnly) putBack(rows[n], true);
+    if (!keys_.rows[rows[n]].onChangeOnly) pending.push_back(rows[n]);
+  for (bool first = true; !pending.empty(); first = false) {
+    std::vector<size_t> refused;
+    for (size_t j : pending)
+      if (!putBack(j, true, false)) refused.push_back(j);
+    if (!first && refused.size() == pending.size()) break;
+    pending.swap(refused);
+  }
+  for (size_t j : pending)
+    if (!sameSnapshot(takeSnapshot(field(j), context_, port_), heldBefore(j)))
+      unfinished().push_back({j, false, heldBefore(j)});
 }
 
 // After the last row of a group: a refused group goes back, and with it the
@@ -575,10 +592,14 @@ void PortLoad::settleGroup(size_t last) {
   const int32_t group = keys_.rows[last].takenWith;
   if (!groupRefused(group)) return;
   std::vector<size_t> rows;
+  std::vector<FieldSnapshot> asLoaded;
   for (size_t j = 0; j <= last; ++j)
-    if (inGroup(j, group)) rows.push_back(j);
+    if (inGroup(j, group)) {
+      rows.push_back(j);
+      asLoaded.push_back(takeSnapshot(field(j), context_, port_));
+    }
   for (size_t j : rows) putBack(j, false);
-  std::vector<size_t> all;
+  std::vector<size_t> alone;
   for (size_t j = 0; j <= last; ++j) {
     const ConfigKey& k = keys_.rows[j];
     // Its setter judges it again against the group's values put back.
@@ -587,10 +608,19 @@ void PortLoad::settleGroup(size_t last) {
     if (follows) {
       state_[j] &= static_cast<uint8_t>(~kTaken);
       refuse(j, true);
+      alone.push_back(j);
     }
-    if (follows || inGroup(j, group)) all.push_back(j);
   }
-  putBackRows(all);
+  // Those go back first, beside the group's values as the design still runs
+  // them: a time that the group's values put back let run fits those too,
+  // while one of them beside another not put back yet would not.
+  if (!alone.empty()) {
+    for (size_t n = 0; n < rows.size(); ++n)
+      if (field(rows[n]).present()) restoreSnapshot(field(rows[n]), asLoaded[n], context_, port_);
+    putBackRows(alone);
+    for (size_t j : rows) putBack(j, false);
+  }
+  putBackRows(rows);
   for (size_t j : rows)
     if (keys_.rows[j].sideState != nullptr) restoreSideState(j);
 }

@@ -124,8 +124,10 @@ class PortLoad {
   void storeFileValue(size_t i);  // as the read pass does, where the load may take it
   // Row `i` back to what the port held before the load, with the values read
   // for its setter; `withSetter`, its setter runs with the value put back.
-  void putBack(size_t i, bool withSetter);
-  void replay(size_t i, const FieldSnapshot& value);  // the setter, noted where it fails
+  // Both answer whether the setter took the value; `note`: one that leaves
+  // the field otherwise is noted for the next load.
+  bool putBack(size_t i, bool withSetter, bool note = true);
+  bool replay(size_t i, const FieldSnapshot& value, bool note = true);
   void putBackReadRows(size_t consumerRow);
   void putBackRows(const std::vector<size_t>& rows);
   void settleReadRows(size_t consumerRow, bool taken);
