@@ -28,6 +28,14 @@ enum ErrorCode : int {
 
 [[noreturn]] inline void raise(int code) { throw code; }
 
+// A code a setter answers for a value it refuses (its limits, its table, its
+// step, the trigger timing); any other code a setter passes on is the host's,
+// a board call that failed.
+inline bool isRefusal(int code) {
+  return code == kErrRange || code == kErrStep || code == kErrTriggerTiming || code == kErrTriggerDownscale ||
+         code == kErrInvalidParameter || code == kErrNotSupported;
+}
+
 }  // namespace qx
 
 #endif

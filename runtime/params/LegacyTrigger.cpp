@@ -117,29 +117,46 @@ const ResetStep kTailResets[] = {
     {setTriggerOutputEventSelect, false, 0},
 };
 
-void apply(HandlerContext& applet, int port, const ResetStep& step) {
+// Each step of the reset runs whatever an earlier one met.  A setter may
+// refuse its reset value beside values the reset has not reached yet (a
+// divider of 1 beside a delay that only a larger one lets run), which
+// leaves that value as it was; any other code is the host's, a board call
+// that failed, and the first of those is the answer (0: none).
+struct ResetRun {
+  int code = kOk;
+  template <typename Step>
+  void operator()(Step&& step) {
+    try {
+      step();
+    } catch (int c) {
+      if (!isRefusal(c) && code == kOk) code = c;
+    }
+  }
+};
+
+void apply(ResetRun& run, HandlerContext& applet, int port, const ResetStep& step) {
   const ParamValue v = step.isDouble ? ParamValue::ofDouble(step.value)
                                      : ParamValue::ofInt(static_cast<int32_t>(step.value));
-  step.setter(applet, port, v, false);
+  run([&] { step.setter(applet, port, v, true); });
 }
 
-void resetNewTriggerParameters(HandlerContext& applet, int port) {
-  for (const ResetStep& step : kCommonResets) apply(applet, port, step);
+int resetNewTriggerParameters(HandlerContext& applet, int port) {
+  ResetRun run;
+  for (const ResetStep& step : kCommonResets) apply(run, applet, port, step);
   for (int g = 0; g < kPulseFormGenerators; ++g) {
-    setTriggerPulseFormGenDownscalePhase(applet, port, g, ParamValue::ofInt(0), false);
-    setTriggerPulseFormGenDownscale(applet, port, g, ParamValue::ofInt(1), false);
-    setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(kDelayResets[g]), false);
-    setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), false);
+    run([&] { setTriggerPulseFormGenDownscalePhase(applet, port, g, ParamValue::ofInt(0), true); });
+    run([&] { setTriggerPulseFormGenDownscale(applet, port, g, ParamValue::ofInt(1), true); });
+    run([&] { setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(kDelayResets[g]), true); });
+    run([&] { setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), true); });
   }
   const int lines = cameraControlLineCount(applet);
-  for (int line = 0; line < lines; ++line) {
-    setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), false);
-  }
+  for (int line = 0; line < lines; ++line)
+    run([&] { setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), true); });
   const int outputs = triggerOutputCount(applet);
-  for (int line = 0; line < outputs; ++line) {
-    setTriggerOutSelect(applet, port, line, ParamValue::ofInt(kOutputResets[line]), false);
-  }
-  for (const ResetStep& step : kTailResets) apply(applet, port, step);
+  for (int line = 0; line < outputs; ++line)
+    run([&] { setTriggerOutSelect(applet, port, line, ParamValue::ofInt(kOutputResets[line]), true); });
+  for (const ResetStep& step : kTailResets) apply(run, applet, port, step);
+  return run.code;
 }
 
 // The legacy values after a switch: free run, exsync and flash off and
@@ -504,7 +521,7 @@ void enterInterface(HandlerContext& applet, int port, int32_t v) {
   PortValues& pv = applet.portValues(port);
   // The new setters pass their gate while the reset runs.
   pv.triggerLegacyMode = 0;
-  resetNewTriggerParameters(applet, port);
+  const int failed = resetNewTriggerParameters(applet, port);
   resetLegacyValues(pv);
   pv.triggerLegacyMode = v;
   // The reset wrote the rate's period with the new interface in force; the
@@ -512,6 +529,8 @@ void enterInterface(HandlerContext& applet, int port, int32_t v) {
   applyMinimumPeriod(applet, port);
   swapAccess(applet, port, v == 1);
   pv.outputsParkedBySwitch = pv.triggerOutputsParked;
+  // A write of the reset that failed fails the switch, once every step ran.
+  if (failed != kOk) raise(failed);
 }
 
 }  // namespace
@@ -534,7 +553,10 @@ void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bo
   try {
     enterInterface(applet, port, v);
   } catch (int) {
+    // The switch failed: the port stays in the interface it was in, and is
+    // described so, whatever the reset wrote (the next switch writes it all).
     pv.triggerLegacyMode = old;
+    swapAccess(applet, port, old == 1);
     if (throwOnError) throw;
   }
 }

@@ -74,7 +74,33 @@ std::vector<FailureCase> failureCases() {
         {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}, {FG_TRIGGERSTATE, TS_SYNC_STOP}},
        {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}},
        {{FG_TRIGGERSTATE, TS_ASYNC_STOP}}},
+      // A file of the new interface whose group is refused, into a legacy
+      // port holding digital output 0: the switch writes every line, and a
+      // write it could not make is no line as the load found it.
+      {"a refused group of a file of the new interface, into a legacy port holding digital output 0",
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP}},
+       {{"FG_TRIGGEROUT_SELECT0", "12"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_DIGIO_OUTPUT, 0}}},
+      // A width the legacy exposure maps over, in a file saved right after
+      // the switch, into an object whose exposure set every width: the
+      // switch's widths of generators 1 to 3 come back.
+      {"an edited width of a file saved after the switch, into a port whose exposure was set",
+       {{FG_TRIGGER_LEGACY_MODE, 1}},
+       {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "7"}},
+       kLegacySetup},
   };
+}
+
+// What happens between the failing load and the clean one: nothing; the
+// next load failing again at its first call (the put-back it runs again
+// stays noted); a caller's set that changes nothing (it drops no put-back).
+enum class Between { Nothing, FailingAgain, SetChangingNothing };
+const char* nameOf(Between b) {
+  switch (b) {
+    case Between::Nothing: return "nothing between";
+    case Between::FailingAgain: return "the next load failing at its first call";
+    default: return "a set of FG_WIDTH to the value it holds between";
+  }
 }
 
 bool failureFired() {
@@ -118,23 +144,39 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
     x().Fg_FreeGrabber(clean);
     *clean = nullptr;
 
-    for (uint64_t n : failing) {
-      void** cell = open();
-      ASSERT_NE(nullptr, *cell);
-      reachState(cell, c.held, port);
-      if (HasFatalFailure()) return;
-      boardsim::clearLog();
-      boardsim::failNthCall(n, kInjected);
-      x().Fg_loadConfig(cell, path.c_str());
-      const bool fired = failureFired();
-      boardsim::clearFailures();
-      EXPECT_TRUE(fired) << "call " << n << " of the load";
-      boardsim::clearLog();
-      ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-      EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), false))
-          << "call " << n << " of the first load failed";
-      x().Fg_FreeGrabber(cell);
-      *cell = nullptr;
+    for (size_t f = 0; f < failing.size(); ++f) {
+      const uint64_t n = failing[f];
+      // The two in between on every fourth failing call.
+      for (Between between : {Between::Nothing, Between::FailingAgain, Between::SetChangingNothing}) {
+        if (between != Between::Nothing && f % 4 != 0) continue;
+        void** cell = open();
+        ASSERT_NE(nullptr, *cell);
+        reachState(cell, c.held, port);
+        if (HasFatalFailure()) return;
+        boardsim::clearLog();
+        boardsim::failNthCall(n, kInjected);
+        x().Fg_loadConfig(cell, path.c_str());
+        const bool fired = failureFired();
+        boardsim::clearFailures();
+        EXPECT_TRUE(fired) << "call " << n << " of the load";
+        if (between == Between::FailingAgain) {
+          boardsim::clearLog();
+          boardsim::failNthCall(1, kInjected);
+          x().Fg_loadConfig(cell, path.c_str());
+          boardsim::clearFailures();
+        }
+        if (between == Between::SetChangingNothing && row(FG_WIDTH) != nullptr) {
+          int rc = 0;
+          const double width = getNumber(cell, FG_WIDTH, port, &rc);
+          EXPECT_EQ(0, setNumber(cell, FG_WIDTH, width, port));
+        }
+        boardsim::clearLog();
+        ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+        EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), false))
+            << "call " << n << " of the first load failed, " << nameOf(between);
+        x().Fg_FreeGrabber(cell);
+        *cell = nullptr;
+      }
     }
   }
 }

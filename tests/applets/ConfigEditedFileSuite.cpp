@@ -31,6 +31,8 @@ struct EditedFile {
   // as it was before the edit, whose save is that file again: how it came
   // to hold it decides nothing.
   std::optional<std::vector<IdValue>> loadedSaved = std::nullopt;
+  // Also into an object in another state, reached by these sets.
+  std::optional<std::vector<IdValue>> other = std::nullopt;
 };
 
 const std::vector<IdValue> kRunning = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
@@ -129,6 +131,33 @@ std::vector<EditedFile> editedFiles() {
                    std::vector<IdValue>{}});
   files.push_back({"after the switch, a select edited, into an object that set its line choice", switched,
                    {{"FG_TRIGGERCC_SELECT0", "3"}}, true, line0});
+  // A refused trigger mode in a file whose free run came after grabber
+  // control (Async Stop) leaves the object's.  (A fresh object stays in the
+  // switch's Sync Stop, its outputs on, but keeps the flash output's select
+  // the file holds, its mapping: the sweep looks at that.)
+  const std::vector<IdValue> freeRunAfter = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1},
+                                             {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 0}};
+  for (const char* mode : {"5", "abc"})
+    files.push_back({std::string("free run after grabber control, the mode edited to ") + mode, freeRunAfter,
+                     {{"FG_TRIGGERMODE", mode}}, false});
+  // A select the new setters refuse beside an edited mode, and a select out
+  // of its table on a resting output: the refused select reaches no line.
+  files.push_back({"a software trigger beside a camera-control select out of its table", kRunning,
+                   {{"FG_TRIGGERMODE", "4"}, {"FG_TRIGGERCC_SELECT0", "12"}}});
+  files.push_back({"free run after grabber control, an output select out of its table", freeRunAfter,
+                   {{"FG_TRIGGEROUT_SELECT2", "12"}}, false});
+  // Into an object at another rate, which the file's switch-again step
+  // resets: a rate the file's times refuse goes back to the object's, and
+  // one the object's times let run loads beside them.
+  const std::vector<IdValue> shortPeriod = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 30},
+                                            {FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGERMODE, 1},
+                                            {FG_EXSYNCON, 1}, {FG_EXSYNCDELAY, 30.3}};
+  files.push_back({"a rate the file's exposure refuses, into an object at another rate", shortPeriod,
+                   {{"FG_TRIGGER_FRAMESPERSECOND", "41250"}}, false, std::nullopt, kPeriod39995});
+  files.push_back({"a rate just past the file's exposure, into an object whose exposure lets it run",
+                   {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 3000}, {FG_TRIGGERMODE, 1}, {FG_FLASHON, 1},
+                    {FG_STROBEPULSEDELAY, 7}},
+                   {{"FG_TRIGGER_FRAMESPERSECOND", "333.333333666667"}}, false, std::nullopt, shortPeriod});
   return files;
 }
 
@@ -149,7 +178,7 @@ TEST_P(ConfigSuite, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder) {
   frametest::TempDir dir;
   const std::string path = dir.file("edited.qcf"), saved = dir.file("saved.qcf");
   const int port = lastPort();
-  enum class Into { Fresh, Holding, Loaded };
+  enum class Into { Fresh, Holding, Loaded, Other };
   for (const EditedFile& f : editedFiles()) {
     bool offered = true;
     for (const IdValue& s : f.saving) offered = offered && row(s.id) != nullptr;
@@ -158,16 +187,20 @@ TEST_P(ConfigSuite, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder) {
     ASSERT_NO_FATAL_FAILURE(saveEditedState(f.saving, port, saved, {}));
     frametest::writeFile(path, frametest::readFile(saved));
     ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, f.edits));
-    for (const Into into : {Into::Fresh, Into::Holding, Into::Loaded}) {
-      if ((into == Into::Fresh && !f.fresh) || (into == Into::Loaded && !f.loadedSaved)) continue;
+    for (const Into into : {Into::Fresh, Into::Holding, Into::Loaded, Into::Other}) {
+      if ((into == Into::Fresh && !f.fresh) || (into == Into::Loaded && !f.loadedSaved) ||
+          (into == Into::Other && !f.other))
+        continue;
       SCOPED_TRACE(into == Into::Fresh     ? "into a fresh object"
                    : into == Into::Holding ? "into the object holding the saved state"
+                   : into == Into::Other   ? "into an object in another state"
                                            : "into an object that loaded the saved file");
       // The object, reached by sets or by the load of the saved file.
       auto start = [&]() -> void** {
         boardsim::clearLog();
         void** cell = open();
         if (into == Into::Holding) reachState(cell, f.saving, port);
+        if (into == Into::Other) reachState(cell, *f.other, port);
         if (into == Into::Loaded) {
           reachState(cell, *f.loadedSaved, port);
           EXPECT_EQ(0, x().Fg_loadConfig(cell, saved.c_str()));

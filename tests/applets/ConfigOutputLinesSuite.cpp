@@ -159,6 +159,16 @@ std::vector<LinesCase> linesCases() {
                false}};
     cases.push_back(c);
   }
+  for (const char* select : {"12", "99"}) {
+    // A legacy port brought to rest by its free run, an output select
+    // edited out of its table: the select goes back alone, and its output
+    // rests at the idle level of the select the port keeps.
+    LinesCase c{"legacy free run after grabber control, an output select out of its table", -1,
+                {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 1000},
+                 {FG_TRIGGERMODE, 0}}};
+    c.edits = {{"FG_TRIGGEROUT_SELECT2", select}};
+    cases.push_back(c);
+  }
   {
     // A running file whose group is refused, into an object at rest: the
     // start the load began routes no line of the resting port.
@@ -271,30 +281,30 @@ class OutputLines {
  public:
   explicit OutputLines(const AppletRecord& applet) {
     for (int camera = 0; camera < 2; ++camera) {
-      for (int line = 0; line < kMaxTriggerOutputs; ++line) {
-        const std::string tail = "TriggerCam" + std::to_string(camera) + "_TriggerOutput_Select" +
-                                 std::to_string(line) + "_";
-        std::string source, invert;
-        for (const DesignPath& p : applet.designPaths()) {
-          if (p.path == nullptr) continue;
-          const std::string path = p.path;
-          if (path.size() > tail.size() + 13 && path.find(tail) != std::string::npos) {
-            if (path.compare(path.size() - 13, 13, "Select_Select") == 0) source = path;
-            if (path.compare(path.size() - 15, 15, "Polarity_Invert") == 0) invert = path;
+      for (const char* kind : {"_TriggerOutput_Select", "_CameraControl_Select"}) {
+        for (int line = 0; line < kMaxTriggerOutputs; ++line) {
+          const std::string tail = "TriggerCam" + std::to_string(camera) + kind + std::to_string(line) + "_";
+          std::string source, invert;
+          for (const DesignPath& p : applet.designPaths()) {
+            if (p.path == nullptr) continue;
+            const std::string path = p.path;
+            if (path.size() > tail.size() + 13 && path.find(tail) != std::string::npos) {
+              if (path.compare(path.size() - 13, 13, "Select_Select") == 0) source = path;
+              if (path.compare(path.size() - 15, 15, "Polarity_Invert") == 0) invert = path;
+            }
           }
+          if (source.empty() || invert.empty()) break;
+          (kind[1] == 'T' ? paths_ : ccPaths_)[camera].push_back({source, invert});
         }
-        if (source.empty() || invert.empty()) break;
-        paths_[camera].push_back({source, invert});
       }
     }
   }
 
   int outputs(int camera) const { return static_cast<int>(paths_[camera].size()); }
+  int cameraControlLines(int camera) const { return static_cast<int>(ccPaths_[camera].size()); }
 
-  Level level(int camera, int line) const {
-    const auto& p = paths_[camera][static_cast<size_t>(line)];
-    return {boardsim::currentValue(p.first), boardsim::currentValue(p.second)};
-  }
+  Level level(int camera, int line) const { return read(paths_[camera][static_cast<size_t>(line)]); }
+  Level cameraControlLevel(int camera, int line) const { return read(ccPaths_[camera][static_cast<size_t>(line)]); }
 
   // The lines the digital output drives, a bit each: output 3 of both
   // cameras, or of a single camera outputs 3 and 7.
@@ -304,7 +314,10 @@ class OutputLines {
   }
 
  private:
-  std::vector<std::pair<std::string, std::string>> paths_[2];
+  static Level read(const std::pair<std::string, std::string>& p) {
+    return {boardsim::currentValue(p.first), boardsim::currentValue(p.second)};
+  }
+  std::vector<std::pair<std::string, std::string>> paths_[2], ccPaths_[2];
 };
 
 int outSelect(int line) {
@@ -374,8 +387,10 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtItsIdleLevel) {
         reach(cell, target.sets);
         if (HasFatalFailure()) return;
       }
-      std::vector<Level> before;
+      std::vector<Level> before, ccBefore;
       std::vector<int32_t> held;
+      for (int line = 0; line < lines.cameraControlLines(port); ++line)
+        ccBefore.push_back(lines.cameraControlLevel(port, line));
       for (int line = 0; line < lines.outputs(port); ++line) {
         before.push_back(lines.level(port, line));
         int rc = 0;
@@ -432,6 +447,15 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtItsIdleLevel) {
       if (c.refused) {
         int rc = 0;
         EXPECT_EQ(held[0], getNumber(cell, FG_TRIGGEROUT_SELECT0, port, &rc)) << "the select kept";
+        // The camera-control lines too: each at the source and level it had.
+        for (int line = 0; line < lines.cameraControlLines(port); ++line) {
+          const Level now = lines.cameraControlLevel(port, line);
+          const Level& was = ccBefore[static_cast<size_t>(line)];
+          EXPECT_TRUE(now.source == was.source && now.invert == was.invert)
+              << "camera-control line " << line << " of camera " << port << ": source " << shown(now.source)
+              << ", invert " << shown(now.invert) << "; before the load " << shown(was.source) << ", "
+              << shown(was.invert);
+        }
       }
       if (!own) {
         x().Fg_FreeGrabber(cell);

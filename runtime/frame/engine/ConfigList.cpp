@@ -364,9 +364,15 @@ void PortLoad::keepHeldValues() {
   for (size_t i = 0; i < keys_.count; ++i) {
     if (keptForPutBack(i)) before_[i] = takeSnapshot(field(i), context_, port_);
   }
+  // A side state whose restore step 1 could not finish keeps what that
+  // restore still owes the port.
   for (size_t i = 0; i < keys_.count; ++i) {
     const GroupSideState* side = keys_.rows[i].sideState;
-    if (side != nullptr && inSection(keys_.rows[i], port_) && !closed(i)) runSideStep(side->keep);
+    if (side == nullptr || !inSection(keys_.rows[i], port_) || closed(i)) continue;
+    bool owed = false;
+    if (applet_.loadRecord)
+      for (const UnfinishedPutBack& u : unfinished()) owed = owed || (u.sideState && u.row == i);
+    if (!owed) runSideStep(side->keep);
   }
 }
 
@@ -452,6 +458,11 @@ bool PortLoad::readFor(size_t r, size_t consumerRow) const {
          inSection(k, port_);
 }
 
+bool PortLoad::inValueTable(size_t i) const {
+  const ParameterInfoNode* node = context_.parameterNode(port_, keys_.rows[i].id);
+  return node == nullptr || node->kind != PI_ENUM || withinDescription(context_, port_, keys_.rows[i].id, keys_.rows[i], values_[i]);
+}
+
 bool PortLoad::endsGroup(size_t i) const {
   if (i >= facts_.count) return false;
   return port_ == 0 ? facts_.rows[i].endsGroupPort0 : facts_.rows[i].endsGroupOtherPorts;
@@ -473,7 +484,7 @@ bool PortLoad::acceptable(size_t i) const {
 // setter opened by it.  A setter whose refusal must be known is told to
 // raise, and its code is caught here; one called without `needVerdict` is
 // told not to raise.  Answers whether the value was taken, as far as known.
-bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict) {
+bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict, int* code) {
   const ParameterDef* def = parameterOf(applet_, i);
   if (def == nullptr || def->set == nullptr) return false;
   const ClosedRowDriver drive = closed(i) ? keys_.rows[i].drive : nullptr;
@@ -493,13 +504,15 @@ bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict) {
   try {
     def->set(context_, port_, value, true);
     return true;
-  } catch (int) {
+  } catch (int c) {
+    if (code != nullptr) *code = c;
     return false;
   }
 }
 
 void PortLoad::storeFileValue(size_t i) {
   if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i) || !acceptable(i) || refusedByFile(i)) return;
+  if (!inValueTable(i)) return;
   storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   state_[i] |= kPending;
 }
@@ -509,19 +522,21 @@ void PortLoad::storeFileValue(size_t i) {
 // alone: where its setter refused a value that its checks passed (a
 // transition that failed part way), from that value, so that the change back
 // writes what the value held before gives.
-bool PortLoad::putBack(size_t i, bool withSetter, bool note) {
+PortLoad::Replay PortLoad::putBack(size_t i, bool withSetter, bool note) {
   if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
   if (consumer(i)) putBackReadRows(i);
-  if (!withSetter || !field(i).present()) return true;
+  if (!withSetter || !field(i).present()) return Replay::Done;
   if (state_[i] & kPartway) storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   return replay(i, heldBefore(i), note);
 }
 
-bool PortLoad::replay(size_t i, const FieldSnapshot& value, bool note) {
-  const bool taken = callSetter(i, snapshotParam(value), true);
+PortLoad::Replay PortLoad::replay(size_t i, const FieldSnapshot& value, bool note) {
+  int code = kOk;
+  const bool taken = callSetter(i, snapshotParam(value), true, &code);
   const bool same = sameSnapshot(takeSnapshot(field(i), context_, port_), value);
-  if (note && !same) unfinished().push_back({i, false, value});
-  return taken && same;
+  const Replay r = taken && same ? Replay::Done : same && isRefusal(code) ? Replay::Refused : Replay::Owed;
+  if (note && r == Replay::Owed) unfinished().push_back({i, false, value});
+  return r;
 }
 
 void PortLoad::putBackReadRows(size_t consumerRow) {
@@ -571,16 +586,16 @@ void PortLoad::putBackRows(const std::vector<size_t>& rows) {
   std::vector<size_t> pending;
   for (size_t n = rows.size(); n-- > 0;)
     if (!keys_.rows[rows[n]].onChangeOnly) pending.push_back(rows[n]);
+  std::vector<Replay> last(keys_.count, Replay::Done);
   for (bool first = true; !pending.empty(); first = false) {
     std::vector<size_t> refused;
     for (size_t j : pending)
-      if (!putBack(j, true, false)) refused.push_back(j);
+      if ((last[j] = putBack(j, true, false)) != Replay::Done) refused.push_back(j);
     if (!first && refused.size() == pending.size()) break;
     pending.swap(refused);
   }
   for (size_t j : pending)
-    if (!sameSnapshot(takeSnapshot(field(j), context_, port_), heldBefore(j)))
-      unfinished().push_back({j, false, heldBefore(j)});
+    if (last[j] == Replay::Owed) unfinished().push_back({j, false, heldBefore(j)});
 }
 
 // After the last row of a group: a refused group goes back, and with it the
@@ -599,26 +614,26 @@ void PortLoad::settleGroup(size_t last) {
       asLoaded.push_back(takeSnapshot(field(j), context_, port_));
     }
   for (size_t j : rows) putBack(j, false);
+  // Its setter judges it again against the group's values put back.
+  auto fits = [&](size_t j) { return callSetter(j, toParam(keys_.rows[j], values_[j]), true); };
   std::vector<size_t> alone;
-  for (size_t j = 0; j <= last; ++j) {
-    const ConfigKey& k = keys_.rows[j];
-    // Its setter judges it again against the group's values put back.
-    const bool follows = k.fitsFile != nullptr && (state_[j] & kTaken) && !inGroup(j, group) &&
-                         !callSetter(j, toParam(k, values_[j]), true);
-    if (follows) {
-      state_[j] &= static_cast<uint8_t>(~kTaken);
-      refuse(j, true);
+  for (size_t j = 0; j <= last; ++j)
+    if (keys_.rows[j].fitsFile != nullptr && (state_[j] & kTaken) && !inGroup(j, group) && !fits(j))
       alone.push_back(j);
-    }
-  }
   // Those go back first, beside the group's values as the design still runs
-  // them: a time that the group's values put back let run fits those too,
-  // while one of them beside another not put back yet would not.
+  // them (a time the group's values put back let run fits those too); then
+  // each is judged again, beside the others put back (a width that met a
+  // delay going back), and one its setter takes now stays taken.
   if (!alone.empty()) {
     for (size_t n = 0; n < rows.size(); ++n)
       if (field(rows[n]).present()) restoreSnapshot(field(rows[n]), asLoaded[n], context_, port_);
     putBackRows(alone);
     for (size_t j : rows) putBack(j, false);
+    for (size_t j : alone) {
+      if (fits(j)) continue;
+      state_[j] &= static_cast<uint8_t>(~kTaken);
+      refuse(j, true);
+    }
   }
   putBackRows(rows);
   for (size_t j : rows)
@@ -732,11 +747,54 @@ void PortLoad::prepareRound(std::vector<uint8_t>& round) {
 
 using namespace configload;
 
-void engineForgetUnfinishedPutBacks(FgQeWrapperImpl& applet, int port) {
-  if (!applet.loadRecord) return;
+namespace {
+
+std::vector<UnfinishedPutBack>* notedPutBacks(FgQeWrapperImpl& applet, int port) {
+  if (!applet.loadRecord || port < 0) return nullptr;
   LoadRecord& record = *applet.loadRecord;
-  if (port >= 0 && static_cast<size_t>(port) < record.unfinished.size())
-    record.unfinished[static_cast<size_t>(port)].clear();
+  if (static_cast<size_t>(port) >= record.unfinished.size()) return nullptr;
+  std::vector<UnfinishedPutBack>& noted = record.unfinished[static_cast<size_t>(port)];
+  return noted.empty() ? nullptr : &noted;
+}
+
+// The rows a noted put-back restores: its own, or for a side state the rows
+// of its group, whose setters write what it brings back.
+std::vector<size_t> restoredRows(const FgQeWrapperImpl& applet, const UnfinishedPutBack& u) {
+  const TableRef<ConfigKey> keys = keysOf(applet);
+  if (!u.sideState || u.row >= keys.count || keys.rows[u.row].takenWith == 0) return {u.row};
+  std::vector<size_t> rows;
+  for (size_t i = 0; i < keys.count; ++i)
+    if (keys.rows[i].takenWith == keys.rows[u.row].takenWith) rows.push_back(i);
+  return rows;
+}
+
+}  // namespace
+
+std::vector<FieldSnapshot> engineWatchUnfinishedPutBacks(FgQeWrapperImpl& applet, int port) {
+  std::vector<FieldSnapshot> watched;
+  const std::vector<UnfinishedPutBack>* noted = notedPutBacks(applet, port);
+  if (noted == nullptr) return watched;
+  for (const UnfinishedPutBack& u : *noted)
+    for (size_t row : restoredRows(applet, u))
+      watched.push_back(takeSnapshot(fieldOf(parameterOf(applet, row)), applet.handlerContext(), port));
+  return watched;
+}
+
+void engineForgetChangedPutBacks(FgQeWrapperImpl& applet, int port, const std::vector<FieldSnapshot>& watched) {
+  std::vector<UnfinishedPutBack>* noted = notedPutBacks(applet, port);
+  if (noted == nullptr) return;
+  size_t n = 0;
+  std::vector<UnfinishedPutBack> kept;
+  for (const UnfinishedPutBack& u : *noted) {
+    bool changed = false;
+    for (size_t row : restoredRows(applet, u)) {
+      const FieldSnapshot now = takeSnapshot(fieldOf(parameterOf(applet, row)), applet.handlerContext(), port);
+      changed = changed || n >= watched.size() || !sameSnapshot(now, watched[n]);
+      ++n;
+    }
+    if (!changed) kept.push_back(u);
+  }
+  noted->swap(kept);
 }
 
 int engineConfigKeyCount(const FgQeWrapperImpl& applet, int port) {

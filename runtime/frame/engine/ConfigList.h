@@ -24,9 +24,11 @@
 //      the port (a grouped ApplyOnly row whose setter could not make the
 //      change back, a side state not brought back) run again, so that the
 //      port holds what that load's getters answered before this load
-//      compares the file with it; one that fails again stays noted, and a
-//      caller's set on the port drops them (the caller starts from what the
-//      port holds then); then
+//      compares the file with it; one that fails again stays noted until it
+//      completes (also where it fails at its first write), and a caller's
+//      set on the port that changes what one restores (its row, or for a
+//      side state the rows of its group) drops it (the caller starts from
+//      what the port holds then); then
 //      a. rows whose setters check their values against others the file
 //         sets before them (`fitsFile`: a pulse-form time or a legacy time
 //         against the trigger period) are judged in the state the file gives
@@ -55,15 +57,20 @@
 //         and the held one are compared as the file writes them (12 digits);
 // Then per camera port, port 0 completely before port 1:
 //   2. the values now held are kept, to put back what is refused, and so is
-//      what the groups' setters leave beside their values (`sideState`);
+//      what the groups' setters leave beside their values (`sideState`), but
+//      a side state whose restore step 1 could not finish: that restore is
+//      what the port still owes;
 //   3. read pass: every Read/ReadApply key is stored in the value block
 //      without a setter, so that the setters of the apply pass see the file's
 //      values of all other parameters.  A Read value, and one of a row given
 //      to its setter only on a change, is checked first against its own
 //      parameter's description (limits or value table, and the step of the
-//      latter), and a text against what the file format can carry (at most
-//      1023 characters, no CR or LF); a refused value keeps its value (a
-//      legacy value refused so reaches no other legacy setter's mapping);
+//      latter), every value of a value table against its entries, and a text
+//      against what the file format can carry (at most 1023 characters, no
+//      CR or LF); a refused value keeps its value (a legacy value refused so
+//      reaches no other legacy setter's mapping, a trigger select out of its
+//      table no switch-on of the outputs and no resting level), and so does
+//      one that step 1a refused;
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
 //      setter, in table order, without raising (a text the format cannot
 //      carry is refused without calling it);
@@ -113,10 +120,12 @@
 // switch-again step ran, to what it held before that step (steps 5 and 6).
 // PortLoad::putBack is the one put-back: a row's field and the values read
 // for its setter go back to what the port held before the load, its setter
-// running with them where the hardware must follow; where that setter
-// leaves the field otherwise (a board call failed: PortLoad::replay), the
-// put-back is noted in the object's load record (LoadRecord.h) and runs
-// again first in the next load (step 1).  A row the read pass stores holds
+// running with them where the hardware must follow; where a board call that
+// setter makes fails, or the setter leaves the field otherwise
+// (PortLoad::replay), the put-back is noted in the object's load record
+// (LoadRecord.h) and runs again first in the next load (step 1); one its
+// setter refuses is not (the port keeps what it holds).  A row the read pass
+// stores holds
 // the value put back whatever its setter does, and every load gives it to
 // its setter.
 //
@@ -409,8 +418,6 @@ bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
 // Number of key lines the save list writes for a port.
 int engineConfigKeyCount(const FgQeWrapperImpl& applet, int port);
 
-// Step 1: drops the put-backs an earlier load left unfinished on `port`.
-void engineForgetUnfinishedPutBacks(FgQeWrapperImpl& applet, int port);
 
 }  // namespace qx
 

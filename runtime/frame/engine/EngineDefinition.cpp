@@ -11,6 +11,7 @@
 #include "frame/engine/Defaults.h"
 #include "frame/engine/DescriptionTable.h"
 #include "frame/engine/Info.h"
+#include "frame/engine/LoadRecord.h"
 #include "frame/engine/ParameterStates.h"
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/TableParts.h"
@@ -82,11 +83,13 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     fault(faults, k, def, "applied only on a change, but in a group: it goes back alone");
 }
 
-// The set hook: a caller's set, then, once it is taken, step 1's drop of the
-// port's unfinished put-backs (ConfigList.h).
+// The set hook: a caller's set, then step 1's drop of the port's unfinished
+// put-backs that it changed (ConfigList.h).
 void setParameterByIdThenForgetPutBacks(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex) {
+  const int port = applet.getPortOfDma(dmaIndex);
+  const std::vector<configload::FieldSnapshot> watched = engineWatchUnfinishedPutBacks(applet, port);
   engineSetParameterById(applet, id, value, dmaIndex);
-  engineForgetUnfinishedPutBacks(applet, applet.getPortOfDma(dmaIndex));
+  if (!watched.empty()) engineForgetChangedPutBacks(applet, port, watched);
 }
 
 }  // namespace

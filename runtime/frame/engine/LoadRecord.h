@@ -14,6 +14,14 @@ struct LoadRecord {
   std::vector<std::vector<configload::UnfinishedPutBack>> unfinished;  // per port
 };
 
+// Step 1: a caller's set drops the put-backs an earlier load left unfinished
+// on `port` whose rows it changes (a side state's: the rows of its group).
+// The first call notes those rows as they stand before the set (empty: none
+// noted), the second drops what the set changed.
+std::vector<configload::FieldSnapshot> engineWatchUnfinishedPutBacks(FgQeWrapperImpl& applet, int port);
+void engineForgetChangedPutBacks(FgQeWrapperImpl& applet, int port,
+                                 const std::vector<configload::FieldSnapshot>& watched);
+
 }  // namespace qx
 
 #endif

@@ -118,16 +118,20 @@ class PortLoad {
   bool readFor(size_t r, size_t consumerRow) const;
   bool endsGroup(size_t i) const;  // the last row of its group in the section
   bool acceptable(size_t i) const;
+  bool inValueTable(size_t i) const;  // a value of a value table is one of its entries
   bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
   bool stillRefused(size_t i) const { return (state_[i] & (kRefused | kClosed)) == kRefused; }
-  bool callSetter(size_t i, ParamValue value, bool needVerdict);
+  bool callSetter(size_t i, ParamValue value, bool needVerdict, int* code = nullptr);
   void storeFileValue(size_t i);  // as the read pass does, where the load may take it
   // Row `i` back to what the port held before the load, with the values read
   // for its setter; `withSetter`, its setter runs with the value put back.
-  // Both answer whether the setter took the value; `note`: one that leaves
-  // the field otherwise is noted for the next load.
-  bool putBack(size_t i, bool withSetter, bool note = true);
-  bool replay(size_t i, const FieldSnapshot& value, bool note = true);
+  // How a setter took a value put back: the field holds it; its setter
+  // refused it (the port keeps what it holds); or a board call failed part
+  // way, or the field holds something else, which the port still owes.
+  enum class Replay { Done, Refused, Owed };
+  // `note`: one owed is noted for the next load.
+  Replay putBack(size_t i, bool withSetter, bool note = true);
+  Replay replay(size_t i, const FieldSnapshot& value, bool note = true);
   void putBackReadRows(size_t consumerRow);
   void putBackRows(const std::vector<size_t>& rows);
   void settleReadRows(size_t consumerRow, bool taken);
