@@ -1,5 +1,6 @@
 #include "AppletSuite.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -308,10 +309,14 @@ void AppletSuite::saveEditedState(const std::vector<IdValue>& sets, int port, co
   ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, edits));
 }
 
-void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port) {
+void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port, const FileOrder& how) {
   struct Line {
     const qx::ConfigKey* key;
     std::string value;
+    bool always;  // also where the object holds the value
+  };
+  auto named = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
   };
   std::vector<Line> lines;
   std::istringstream in(frametest::readFile(path));
@@ -330,7 +335,8 @@ void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port)
       if (k.key == nullptr || name != k.key || k.format == qx::ConfigFormat::Text ||
           k.load == qx::ConfigLoad::SaveOnly)
         continue;
-      const Line l{&k, value};
+      if (named(how.leaveOut, name)) break;
+      const Line l{&k, value, named(how.always, name) || (how.everyValue && !k.onChangeOnly)};
       if (k.load == qx::ConfigLoad::ApplyFirst) lines.insert(lines.begin(), l);
       else lines.push_back(l);
       break;
@@ -355,11 +361,13 @@ void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port)
       char a[64], b[64];
       std::snprintf(a, sizeof a, "%.12g", held);
       std::snprintf(b, sizeof b, "%.12g", v);
-      if (rc == 0 && std::string(a) == b) continue;
+      if (rc == 0 && std::string(a) == b && !l->always) continue;
       if (setNumber(cell, l->key->id, v, port) != 0) refused.push_back(l);
     }
     round.swap(refused);
   }
+  if (how.refused != nullptr)
+    for (const Line* l : round) how.refused->push_back(l->key->key);
 }
 
 int AppletSuite::setNumber(void** cell, int id, double v, int port) {

@@ -371,6 +371,17 @@ Held loadedFresh(const frametest::Exports& x, const AppletRecord& applet, const 
 // (linesByLevelWhereStopped).
 std::string heldDifferences(const Held& a, const Held& b, bool byLevel = false);
 
+// How AppletSuite::setInFileOrder gives a file's values, for the edited-file
+// tests.
+struct FileOrder {
+  std::vector<std::string> leaveOut;  // keys not set
+  std::vector<std::string> always;    // keys set also where the object holds the file's value
+  // Every key set also where the object holds its value, but those a load
+  // gives to their setters only on a change (ConfigKey::onChangeOnly).
+  bool everyValue = false;
+  std::vector<std::string>* refused = nullptr;  // receives the keys refused to the end
+};
+
 // The plug-in of the record under test (see AppletTest).
 class AppletSuite : public AppletTest, public ::testing::WithParamInterface<const AppletRecord*> {
  protected:
@@ -398,8 +409,12 @@ class AppletSuite : public AppletTest, public ::testing::WithParamInterface<cons
   // writes it), the trigger legacy mode first, as a load applies it; the sets
   // refused are given again, in that order, while a round takes more of them,
   // as a load gives them again.  What no set can give (a value that is no
-  // number, a text, a key the load does not read) is left out.
-  void setInFileOrder(void** cell, const std::string& path, int port);
+  // number, a text, a key the load does not read) is left out.  `how` varies
+  // this for the edited-file tests (FileOrder).
+  void setInFileOrder(void** cell, const std::string& path, int port, const FileOrder& how);
+  void setInFileOrder(void** cell, const std::string& path, int port) {
+    setInFileOrder(cell, path, port, FileOrder{});
+  }
 };
 
 // The suites, one per area.
@@ -414,6 +429,8 @@ class ConformanceSuite : public AppletSuite {};
 class RegionSuite : public AppletSuite {};
 // Random states saved and loaded back (RoundTripSuite.cpp).
 class RoundTripSuite : public AppletSuite {};
+// Every trigger key of a saved file edited by hand (ConfigSweepSuite.cpp).
+class EditedFileSweepSuite : public AppletSuite {};
 // Byte-plane shading (the record's bytePlanes); skipped for other forms.
 class BytePlaneShadingSuite : public AppletSuite {
  protected:
@@ -508,6 +525,7 @@ std::string recordName(const ::testing::TestParamInfo<const AppletRecord*>& info
   QX_INSTANTIATE_APPLET_SUITE_(ConformanceSuite, record);   \
   QX_INSTANTIATE_APPLET_SUITE_(RegionSuite, record);        \
   QX_INSTANTIATE_APPLET_SUITE_(RoundTripSuite, record);     \
+  QX_INSTANTIATE_APPLET_SUITE_(EditedFileSweepSuite, record); \
   QX_INSTANTIATE_APPLET_SUITE_(BytePlaneShadingSuite, record)
 
 #endif
