@@ -309,6 +309,24 @@ void AppletSuite::saveEditedState(const std::vector<IdValue>& sets, int port, co
   ASSERT_NO_FATAL_FAILURE(editConfigFile(path, port, edits));
 }
 
+std::vector<std::pair<std::string, std::string>> sectionLines(const std::string& text, int port) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::istringstream in(text);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '[') {
+      inside = line == sectionOf(port);
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (!inside || eq == std::string::npos) continue;
+    std::string value = line.substr(eq + 1);
+    if (!value.empty() && value.back() == ';') value.pop_back();
+    out.emplace_back(line.substr(0, eq), value);
+  }
+  return out;
+}
+
 void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port, const FileOrder& how) {
   struct Line {
     const qx::ConfigKey* key;
@@ -318,29 +336,22 @@ void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port,
   auto named = [](const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
+  // The rows by key, once per applet.
+  static std::map<const AppletRecord*, std::map<std::string, const qx::ConfigKey*>> byKeyOfApplet;
+  std::map<std::string, const qx::ConfigKey*>& byKey = byKeyOfApplet[&applet()];
+  if (byKey.empty())
+    for (const qx::ConfigKey& k : applet().configKeys())
+      if (k.key != nullptr) byKey.emplace(k.key, &k);
   std::vector<Line> lines;
-  std::istringstream in(frametest::readFile(path));
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line == sectionOf(port);
+  for (const auto& [name, value] : sectionLines(frametest::readFile(path), port)) {
+    const auto found = byKey.find(name);
+    if (found == byKey.end()) continue;
+    const qx::ConfigKey& k = *found->second;
+    if (k.format == qx::ConfigFormat::Text || k.load == qx::ConfigLoad::SaveOnly || named(how.leaveOut, name))
       continue;
-    }
-    const size_t eq = line.find('=');
-    if (!inside || eq == std::string::npos) continue;
-    const std::string name = line.substr(0, eq);
-    std::string value = line.substr(eq + 1);
-    if (!value.empty() && value.back() == ';') value.pop_back();
-    for (const qx::ConfigKey& k : applet().configKeys()) {
-      if (k.key == nullptr || name != k.key || k.format == qx::ConfigFormat::Text ||
-          k.load == qx::ConfigLoad::SaveOnly)
-        continue;
-      if (named(how.leaveOut, name)) break;
-      const Line l{&k, value, named(how.always, name) || (how.everyValue && !k.onChangeOnly)};
-      if (k.load == qx::ConfigLoad::ApplyFirst) lines.insert(lines.begin(), l);
-      else lines.push_back(l);
-      break;
-    }
+    const Line l{&k, value, named(how.always, name) || (how.everyValue && !k.onChangeOnly)};
+    if (k.load == qx::ConfigLoad::ApplyFirst) lines.insert(lines.begin(), l);
+    else lines.push_back(l);
   }
   // The refused sets are given again, in the same order, while a round
   // takes more of them (a rate refused against the widths the object held

@@ -312,6 +312,9 @@ inline const qx::AppletTables& collectedTables(const AppletRecord& record) { ret
 
 // The section line of a port in a configuration file ("[Port A]").
 std::string sectionOf(int port);
+// The key lines of one port's section of a saved file, in the file's order:
+// key and value (its ';' taken off).
+std::vector<std::pair<std::string, std::string>> sectionLines(const std::string& text, int port);
 
 // Key lines of a port's section and the values an edit gives them.
 using KeyEdits = std::vector<std::pair<const char*, const char*>>;

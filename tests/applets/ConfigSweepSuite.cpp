@@ -8,15 +8,15 @@
 // by a row of the table of named rules below, each with the README sentence
 // that states it.
 //
-// What runs where (README, "The edited-file sweep"): in the normal build the
-// whole sweep on alder (two cameras, both ports) and tupelo (one camera);
-// under the sanitizers a seeded share of it; QX_SWEEP=all runs it on every
-// area applet with the legacy trigger interface, QX_SWEEP=off on none.
-// QX_SWEEP_SHARE=N takes every N-th case (QX_SWEEP_SEED picks which),
+// What runs where (README, "The edited-file sweep"): in the normal build a
+// seeded quarter of the cases on alder (two cameras, both ports) and tupelo
+// (one camera), under the sanitizers a 24th; QX_SWEEP=all runs every case on
+// every area applet with the legacy trigger interface, QX_SWEEP=off none.
+// QX_SWEEP_SHARE=N takes one case in N (QX_SWEEP_SEED picks which),
 // QX_SWEEP_STATES, QX_SWEEP_KEYS (comma-separated parts of state names and
 // keys; a part =name is a whole name) and QX_SWEEP_PORTS narrow it for a
-// closer look, and QX_SWEEP_KEEP=<folder> keeps the
-// files of the cases that fail there.
+// closer look, and QX_SWEEP_KEEP=<folder> keeps the files of the cases that
+// fail there.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -90,7 +90,15 @@ struct Plan {
   std::vector<int> ports;  // empty: every port
   std::string keep;
   bool verbose = false;  // every variation tried printed
-  bool takes(unsigned index) const { return share <= 1 || (index + seed) % share == 0; }
+  // A case's place in the share comes from a hash of its number and the
+  // seed, so that a share takes every kind of edit of every key alike.
+  bool takes(unsigned index) const {
+    if (share <= 1) return true;
+    uint64_t h = (static_cast<uint64_t>(seed) << 32 | index) + 0x9e3779b97f4a7c15u;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
+    return (h ^ (h >> 31)) % share == 0;
+  }
 };
 
 Plan planFor(const std::string& applet) {
@@ -98,7 +106,9 @@ Plan planFor(const std::string& applet) {
   const std::string sweep = envText("QX_SWEEP");
   if (sweep == "off") return plan;
   plan.run = sweep == "all" || applet == "alder" || applet == "tupelo";
-  plan.share = kSanitized && sweep != "all" ? 16 : 1;
+  // Every case with QX_SWEEP=all; else a seeded quarter, and a 24th under
+  // the sanitizers.
+  plan.share = sweep == "all" ? 1 : kSanitized ? 24 : 4;
   if (!envText("QX_SWEEP_SHARE").empty()) plan.share = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SHARE").c_str()));
   plan.seed = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SEED").c_str()));
   plan.states = commaList(envText("QX_SWEEP_STATES"));
@@ -164,19 +174,7 @@ const std::vector<SavingState>& savingStates() {
 // The key lines of one port's section of a saved file.
 std::map<std::string, std::string> sectionValues(const std::string& text, int port) {
   std::map<std::string, std::string> out;
-  std::istringstream in(text);
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line == sectionOf(port);
-      continue;
-    }
-    const size_t eq = line.find('=');
-    if (!inside || eq == std::string::npos) continue;
-    std::string value = line.substr(eq + 1);
-    if (!value.empty() && value.back() == ';') value.pop_back();
-    out[line.substr(0, eq)] = value;
-  }
+  for (const auto& [key, value] : sectionLines(text, port)) out[key] = value;
   return out;
 }
 

@@ -136,15 +136,18 @@
 // back.  So a group is taken together or not at all: when the setter of one
 // of its rows refuses its value, every row of the group is put back (with the
 // values read for their setters) and their setters run again with the values
-// put back, last row first, so the hardware and the limits hold what those
-// values give.  A grouped ApplyOnly row (the trigger mode and state: its
+// put back, last row first (one that refused beside a value not put back yet
+// runs again after the others), so the hardware and the limits hold what
+// those values give.  A grouped ApplyOnly row (the trigger mode and state: its
 // setter runs the transition from the value held before) is put back by its
 // setter, making the change back; where its setter refused a value that its
 // checks passed (the transition failed part way), the change back starts
 // from that value.  A row outside the group that the round took and that is
 // judged against the file (`fitsFile`: a pulse time) goes back with the
 // group, alone, where it no longer fits what the group's values go back to
-// (a width the refused rate let in).
+// (a width the refused rate let in): before the group's rows, beside the
+// group's values as the design still runs them, and judged again once
+// every such row is back (a width that met a delay going back stays).
 //
 // An ApplyFirst row can choose between two interfaces (the trigger legacy
 // mode: the legacy or the new trigger parameters).  The rows of the interface
@@ -188,7 +191,8 @@
 //
 // Trigger outputs.  The outputs of a port that the load brings to rest (an
 // asynchronous stop reached, or the mode of a port resting there changed)
-// rest at the idle levels of the file's selects.  Where the load refuses the
+// rest at the idle levels of the selects the port keeps (the file's, or one
+// put back); its camera-control lines stay where their selects route them.  Where the load refuses the
 // trigger group, the group's put-back leaves every line as the load found
 // it (`sideState`): each line's source and polarity as last written before
 // the load, the outputs' marks with them.  The outputs of a port that rests
@@ -216,13 +220,13 @@
 // | `savedFromGetter` | saved as its getter answers (save) | rate, debounce, pulse times; sequoia's digital input | AStateReachedBySetsLoadsBackAsSaved, RoundTripSuite.EveryStateTheSettersAcceptedLoadsBackWhole |
 // | `saveOnly` (SaveOnly) | saved from its getter, never read: a file without it loads (0) | sequoia's FG_DIGIO_INPUT | ASaveKeepsEveryKeyWhenTheDesignCannotBeRead (sequoia) |
 // | `readFor` (`appliedBy`) | stored (3), taken into effect by the consumer's setter, put back with it | LUT and shading values | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
-// | `takenWith` | taken together or not at all (4, 5) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive, ARefusedRegionValueTakesTheWholeRegionBack, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
-// | `keepingSideState` (`sideState`), grouped rows only | kept (2), brought back with its group (4, 5), its restore run again by the next load where it failed (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtItsIdleLevel, ACleanLoadAfterAFailedWriteGivesTheFilesState |
+// | `takenWith` | taken together or not at all, settled after its last row or at the end of a round that does not reach it (4, 5) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive, ARefusedRegionValueTakesTheWholeRegionBack, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
+// | `keepingSideState` (`sideState`), grouped rows only | kept (2) but where its restore is still owed, brought back with its group (4, 5), its restore run again by the next load where it failed (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtItsIdleLevel, ACleanLoadAfterAFailedWriteGivesTheFilesState |
 // | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force or drives it (1a: saves the judgement of a row refused anyway) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
 // | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
-// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | where the port does not hold its mapping, what the switch left comes back for a value not set since the switch, or it is given to its setter with the value it holds; then the record of what was set follows the port's values (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
-// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a); taken, it goes back alone with a refused group whose values it then no longer fits (4, 5) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
+// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | its part of the record of what was set since the switch goes back with a value step 6 puts back (6); a value put back comes back first, as the object held it; where the port does not hold its mapping, what the switch left comes back for a value not set since the switch, or it is given to its setter with the value it holds; then the record of what was set follows the port's values (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn, EditedFileSweepSuite.EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesOrder |
+// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a), not stored then (3) and, after a switch-again step, put back before the apply pass (3); taken, it goes back alone with a refused group whose values it then no longer fits, before the group's rows (4, 5) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
