@@ -144,6 +144,10 @@ std::vector<EditedFile> editedFiles() {
   // of its table on a resting output: the refused select reaches no line.
   files.push_back({"a software trigger beside a camera-control select out of its table", kRunning,
                    {{"FG_TRIGGERMODE", "4"}, {"FG_TRIGGERCC_SELECT0", "12"}}});
+  files.push_back({"an external area trigger mode beside a camera-control select out of its table", kRunning,
+                   {{"FG_AREATRIGGERMODE", "2"}, {"FG_TRIGGERCC_SELECT2", "99"}}});
+  files.push_back({"an external area trigger mode beside a rate out of its range", kRunning,
+                   {{"FG_AREATRIGGERMODE", "2"}, {"FG_TRIGGER_FRAMESPERSECOND", "1e9"}}});
   files.push_back({"free run after grabber control, an output select out of its table", freeRunAfter,
                    {{"FG_TRIGGEROUT_SELECT2", "12"}}, false});
   // Into an object at another rate, which the file's switch-again step

@@ -460,7 +460,8 @@ bool PortLoad::readFor(size_t r, size_t consumerRow) const {
 
 bool PortLoad::inValueTable(size_t i) const {
   const ParameterInfoNode* node = context_.parameterNode(port_, keys_.rows[i].id);
-  return node == nullptr || node->kind != PI_ENUM || withinDescription(context_, port_, keys_.rows[i].id, keys_.rows[i], values_[i]);
+  return node == nullptr || (node->kind != PI_ENUM && node->kind != PI_DOUBLE) ||
+         withinDescription(context_, port_, keys_.rows[i].id, keys_.rows[i], values_[i]);
 }
 
 bool PortLoad::endsGroup(size_t i) const {

@@ -118,7 +118,9 @@ class PortLoad {
   bool readFor(size_t r, size_t consumerRow) const;
   bool endsGroup(size_t i) const;  // the last row of its group in the section
   bool acceptable(size_t i) const;
-  bool inValueTable(size_t i) const;  // a value of a value table is one of its entries
+  // A value of a value table is one of its entries, a double within its
+  // limits.
+  bool inValueTable(size_t i) const;
   bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
   bool stillRefused(size_t i) const { return (state_[i] & (kRefused | kClosed)) == kRefused; }
   bool callSetter(size_t i, ParamValue value, bool needVerdict, int* code = nullptr);
