@@ -364,8 +364,6 @@ void PortLoad::keepHeldValues() {
   for (size_t i = 0; i < keys_.count; ++i) {
     if (keptForPutBack(i)) before_[i] = takeSnapshot(field(i), context_, port_);
   }
-  // A side state whose restore step 1 could not finish keeps what that
-  // restore still owes the port.
   for (size_t i = 0; i < keys_.count; ++i) {
     const GroupSideState* side = keys_.rows[i].sideState;
     if (side == nullptr || !inSection(keys_.rows[i], port_) || closed(i)) continue;
@@ -379,8 +377,7 @@ void PortLoad::keepHeldValues() {
 // Step 3.
 void PortLoad::readPass() {
   for (size_t i = 0; i < keys_.count; ++i) storeFileValue(i);
-  // What step 1a refused goes back now where a switch-again step ran, so
-  // that the setters of the apply pass meet what the port keeps.
+  // Step 1a's refusals, after a switch-again step.
   if (beforeSwitchAgain_.empty()) return;
   for (size_t i = 0; i < keys_.count; ++i)
     if (refusedByFile(i) && keptForPutBack(i) && field(i).present()) putBack(i, !keys_.rows[i].onChangeOnly);
@@ -519,10 +516,7 @@ void PortLoad::storeFileValue(size_t i) {
 }
 
 // The field of a row the read pass stores goes back at once, and so do the
-// values read for its setter; an ApplyOnly row goes back by its setter
-// alone: where its setter refused a value that its checks passed (a
-// transition that failed part way), from that value, so that the change back
-// writes what the value held before gives.
+// values read for its setter; an ApplyOnly row goes back by its setter alone.
 PortLoad::Replay PortLoad::putBack(size_t i, bool withSetter, bool note) {
   if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
   if (consumer(i)) putBackReadRows(i);
@@ -576,12 +570,8 @@ void PortLoad::restoreSideState(size_t i) {
 }
 
 // All of the values go back first, so each setter checks and computes with
-// earlier values only; then the setters run, last row first (a row given to
-// its setter only on a change goes back alone: step 7 maps it).  A setter
-// that refused, meeting in the design a value whose own setter had not run
-// yet (a width beside the delay it no longer fits), runs again after the
-// others, while a pass takes more; what still fails is noted as replay notes
-// it.
+// earlier values only; then the setters run, last row first, but a row given
+// to its setter only on a change (step 7 maps it).
 void PortLoad::putBackRows(const std::vector<size_t>& rows) {
   for (size_t j : rows) putBack(j, false);
   std::vector<size_t> pending;
@@ -599,11 +589,8 @@ void PortLoad::putBackRows(const std::vector<size_t>& rows) {
     if (last[j] == Replay::Owed) unfinished().push_back({j, false, heldBefore(j)});
 }
 
-// After the last row of a group: a refused group goes back, and with it the
-// rows taken in this round that are judged against the file (`fitsFile`)
-// whose setters no longer take them beside the group's values put back (a
-// pulse time past the period of the rate that goes back), refused alone;
-// then the group's side state.
+// After the last row of a group: a refused group goes back, with the
+// `fitsFile` rows it no longer lets run, then its side state.
 void PortLoad::settleGroup(size_t last) {
   const int32_t group = keys_.rows[last].takenWith;
   if (!groupRefused(group)) return;
@@ -615,16 +602,11 @@ void PortLoad::settleGroup(size_t last) {
       asLoaded.push_back(takeSnapshot(field(j), context_, port_));
     }
   for (size_t j : rows) putBack(j, false);
-  // Its setter judges it again against the group's values put back.
   auto fits = [&](size_t j) { return callSetter(j, toParam(keys_.rows[j], values_[j]), true); };
   std::vector<size_t> alone;
   for (size_t j = 0; j <= last; ++j)
     if (keys_.rows[j].fitsFile != nullptr && (state_[j] & kTaken) && !inGroup(j, group) && !fits(j))
       alone.push_back(j);
-  // Those go back first, beside the group's values as the design still runs
-  // them (a time the group's values put back let run fits those too); then
-  // each is judged again, beside the others put back (a width that met a
-  // delay going back), and one its setter takes now stays taken.
   if (!alone.empty()) {
     for (size_t n = 0; n < rows.size(); ++n)
       if (field(rows[n]).present()) restoreSnapshot(field(rows[n]), asLoaded[n], context_, port_);
@@ -693,8 +675,6 @@ void PortLoad::apply(size_t i) {
 }
 
 // One round over the rows marked in `round` (rows applied last wait for step 8).
-// A group settles after its last row; where the round does not reach that
-// row (a later round of a group whose other rows are closed), at the end.
 void PortLoad::applyRound(const std::vector<uint8_t>& round) {
   refusedGroups_.clear();
   std::vector<int32_t> settled;

@@ -25,18 +25,15 @@
 //      change back, a side state not brought back) run again, so that the
 //      port holds what that load's getters answered before this load
 //      compares the file with it; one that fails again stays noted until it
-//      completes (also where it fails at its first write), and a caller's
-//      set on the port that changes what one restores (its row, or for a
-//      side state the rows of its group) drops it (the caller starts from
-//      what the port holds then); then
+//      completes, and a caller's set on the port that changes what one
+//      restores (its row, or a side state's group) drops it; then
 //      a. rows whose setters check their values against others the file
 //         sets before them (`fitsFile`: a pulse-form time or a legacy time
 //         against the trigger period) are judged in the state the file gives
 //         the port, the file's values stored for a moment; a value that fails
-//         is refused as its setter refuses it.  A pulse-form time the
-//         file's rate does not let run gives way so only where the rate
-//         then loads, every time the port keeps letting it run; where it
-//         cannot load anyway, the time meets its setter as a set of it does.
+//         is refused as its setter refuses it; a pulse-form time the
+//         file's rate does not let run gives way only where the rate then
+//         loads, else it meets its setter as a set of it does.
 //         Only rows that the file's own interface switch leaves in force, or
 //         closes with a driver (the new pulse-form times of a legacy file),
 //         are judged;
@@ -58,8 +55,7 @@
 // Then per camera port, port 0 completely before port 1:
 //   2. the values now held are kept, to put back what is refused, and so is
 //      what the groups' setters leave beside their values (`sideState`), but
-//      a side state whose restore step 1 could not finish: that restore is
-//      what the port still owes;
+//      one whose restore step 1 could not finish (the port still owes it);
 //   3. read pass: every Read/ReadApply key is stored in the value block
 //      without a setter, so that the setters of the apply pass see the file's
 //      values of all other parameters.  A Read value, and one of a row given
@@ -87,9 +83,8 @@
 //      group take the values held before that step (the load, not the step,
 //      is what changes the port), their setters running with them (a row
 //      given to its setter only on a change gets its value alone, and its
-//      part of the record of what was set since the switch, for step 7):
-//      the port then holds what it held before the load, and the hardware
-//      with it;
+//      part of the record of what was set since the switch): the port then
+//      holds what it held before the load, and the hardware with it;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
 //      mapping the port's values do not hold (nor, for a value the switch
@@ -97,16 +92,12 @@
 //      hold: a file whose values of those rows disagree with its legacy
 //      values loads as those map, and so does a port an earlier load left
 //      part way.  A value not set since the interface switch gets back what
-//      the switch left instead (`backToSwitch`), which no value of the file
-//      maps onto.  A value put back is the object's and comes back first,
-//      as the object held it, whatever the file's other values hold: what
-//      the switch left where it was not set since, else its mapping, by its
-//      setter.  Where the mapping is held, nothing is
-//      written: a load of the object's own file changes nothing.  Then the
-//      port's record of what was set since the switch follows its values
-//      (`followed`): set where they hold the value's mapping, not set where
-//      they hold what the switch left, so that how the object came to hold
-//      the file decides no later load;
+//      the switch left instead (`backToSwitch`).  A value put back comes
+//      first, as the object held it, whatever the file's other values hold.
+//      Where the mapping is held, nothing is written: a load of the object's
+//      own file changes nothing.  Then the record of what was set since the
+//      switch follows the port's values (`followed`), so that how the object
+//      came to hold the file decides no later load;
 //   8. the keys applied last (`alwaysLast`: the digital output, whose levels
 //      the trigger outputs' switch-on of a round may write) go through their
 //      setters; a value refused there goes back and its setter runs with it,
@@ -125,9 +116,7 @@
 // (PortLoad::replay), the put-back is noted in the object's load record
 // (LoadRecord.h) and runs again first in the next load (step 1); one its
 // setter refuses is not (the port keeps what it holds).  A row the read pass
-// stores holds
-// the value put back whatever its setter does, and every load gives it to
-// its setter.
+// stores holds the value put back whatever its setter does.
 //
 // Rows whose setters check or compute with each other's values (a region's
 // size and offsets and the camera size it must fit in, a divider and its
@@ -140,14 +129,12 @@
 // runs again after the others), so the hardware and the limits hold what
 // those values give.  A grouped ApplyOnly row (the trigger mode and state: its
 // setter runs the transition from the value held before) is put back by its
-// setter, making the change back; where its setter refused a value that its
-// checks passed (the transition failed part way), the change back starts
-// from that value.  A row outside the group that the round took and that is
-// judged against the file (`fitsFile`: a pulse time) goes back with the
-// group, alone, where it no longer fits what the group's values go back to
-// (a width the refused rate let in): before the group's rows, beside the
-// group's values as the design still runs them, and judged again once
-// every such row is back (a width that met a delay going back stays).
+// setter, making the change back (from the refused value where its
+// transition failed part way).  A `fitsFile` row outside the group that the
+// round took goes back alone where it no longer fits what the group goes
+// back to (a width the refused rate let in): first, beside the group's
+// values as the design still runs them, then judged again once every such
+// row is back (a width that met a delay going back stays).
 //
 // An ApplyFirst row can choose between two interfaces (the trigger legacy
 // mode: the legacy or the new trigger parameters).  The rows of the interface
@@ -192,10 +179,10 @@
 // Trigger outputs.  The outputs of a port that the load brings to rest (an
 // asynchronous stop reached, or the mode of a port resting there changed)
 // rest at the idle levels of the selects the port keeps (the file's, or one
-// put back); its camera-control lines stay where their selects route them.  Where the load refuses the
-// trigger group, the group's put-back leaves every line as the load found
-// it (`sideState`): each line's source and polarity as last written before
-// the load, the outputs' marks with them.  The outputs of a port that rests
+// put back); its camera-control lines stay where their selects route them.
+// Where the load refuses the trigger group, the group's put-back leaves
+// every line as the load found it (`sideState`): each line's source and
+// polarity as last written before the load, the outputs' marks with them.  The outputs of a port that rests
 // in the file's mode before the load and after it keep the levels they had:
 // a select stored while they rest reaches no line, by a set and by a load
 // alike, so a file cannot hold the level of a line whose select was set
@@ -277,17 +264,14 @@ using RowCheck = bool (*)(HandlerContext& applet, int port, int32_t id);
 // Notes what the port's values now say of one row (its parameter `id`).
 using RowNote = void (*)(HandlerContext& applet, int port, int32_t id);
 
-// Step 7's hooks of a mapped row: whether the port's values hold the row's
-// mapping, the way back to what the switch left, which answers whether it
-// went there (false: the row's setter maps the value) and may throw a code,
-// which the load swallows, and the record of what was set since the switch,
-// made to follow what the port's values then hold; and step 6's, the row's
-// part of that record put back with its value.
+// The hooks of a mapped row.
 struct RowMapping {
-  RowCheck held = nullptr;
+  RowCheck held = nullptr;  // 7: the port's values hold the row's mapping
+  // 7: back to what the switch left, answering whether it went there (false:
+  // the setter maps the value); may throw a code, which the load swallows.
   RowCheck backToSwitch = nullptr;
-  RowNote followed = nullptr;
-  RowNote recordPutBack = nullptr;
+  RowNote followed = nullptr;       // 7: the record of what was set follows the port
+  RowNote recordPutBack = nullptr;  // 6: the row's part of that record put back
 };
 
 // What a group's setters leave beside its rows' values (the trigger outputs
@@ -421,7 +405,6 @@ bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
 
 // Number of key lines the save list writes for a port.
 int engineConfigKeyCount(const FgQeWrapperImpl& applet, int port);
-
 
 }  // namespace qx
 

@@ -33,7 +33,6 @@ void PortLoad::applyFirst() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!inSection(k, port_) || k.load != ConfigLoad::ApplyFirst) continue;
-    // A value its setter refuses leaves the switch as the port holds it.
     const bool refused = !values_[i].number || !withinDescription(context_, port_, k.id, k, values_[i]);
     const bool held = refused || fieldNumber(field(i), context_, port_) == values_[i].i;
     if (!held) {

@@ -118,8 +118,7 @@ class PortLoad {
   bool readFor(size_t r, size_t consumerRow) const;
   bool endsGroup(size_t i) const;  // the last row of its group in the section
   bool acceptable(size_t i) const;
-  // A value of a value table is one of its entries, a double within its
-  // limits.
+  // An enum value among its entries, a double within its limits.
   bool inValueTable(size_t i) const;
   bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
   bool stillRefused(size_t i) const { return (state_[i] & (kRefused | kClosed)) == kRefused; }
