@@ -575,6 +575,15 @@ struct Variation {
 
 using Vary = bool (*)(const CaseFacts&, Variation&);
 
+// Lets the lines a key's value reaches hold the file's value; false: the key
+// reaches none.
+bool allowFootprint(const CaseFacts& f, Variation& v, const std::string& key) {
+  auto it = f.footprints.find(key);
+  if (it == f.footprints.end()) return false;
+  v.allowed.insert(it->second.begin(), it->second.end());
+  return true;
+}
+
 // The named rules: where a load differs from the file's values set in the
 // file's order, and from those sets without the edited values, one of these
 // must say why.  Each quotes the README sentence that states it; a case is
@@ -635,12 +644,7 @@ const NamedRule kRules[] = {
          for (const char* key : {"FG_AREATRIGGERMODE", "FG_TRIGGERQUEUE_MODE"})
            if (f.file.count(key) != 0 && valueOf(f.view, f.loaded, f.port, key) == f.file.at(key)) loading.push_back(key);
        bool any = false;
-       for (const std::string& key : loading) {
-         auto it = f.footprints.find(key);
-         if (it == f.footprints.end()) continue;
-         v.allowed.insert(it->second.begin(), it->second.end());
-         any = true;
-       }
+       for (const std::string& key : loading) any = allowFootprint(f, v, key) || any;
        return any;
      }},
     {"a refused value takes its group back",
@@ -696,10 +700,8 @@ const NamedRule kRules[] = {
            const std::string key = generatorKey(g, field);
            const double loaded = std::strtod(valueOf(f.view, f.loaded, f.port, key).c_str(), nullptr);
            const double file = numberOf(f.file, key, -1);
-           auto it = f.footprints.find(key);
-           if (file < 0 || it == f.footprints.end() || std::llround(file * 62.5) != std::llround(loaded * 62.5)) continue;
-           v.allowed.insert(it->second.begin(), it->second.end());
-           any = true;
+           if (file < 0 || std::llround(file * 62.5) != std::llround(loaded * 62.5)) continue;
+           any = allowFootprint(f, v, key) || any;
          }
        return any;
      }},
