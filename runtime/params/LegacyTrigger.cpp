@@ -336,10 +336,12 @@ constexpr LegacyTime kStrobePulseDelayTime = {
     1, 1, false, [](const PortValues& pv) { return pv.strobePulseDelay; }, kLegacyResets.strobePulseDelay, 0,
     TimeForm::AsGiven};
 
+PulseFormField fieldOf(const LegacyTime& t) { return t.width ? PulseFormField::Width : PulseFormField::Delay; }
+
 // The legacy time that maps onto a pulse-form time (null: none).
 const LegacyTime* legacyTimeMapping(int generator, PulseFormField field) {
   for (const LegacyTime* t : {&kExposureTime, &kExsyncDelayTime, &kStrobePulseDelayTime})
-    if (t->width == (field == PulseFormField::Width) && generator >= t->firstGenerator &&
+    if (fieldOf(*t) == field && generator >= t->firstGenerator &&
         generator < t->firstGenerator + t->generators)
       return t;
   return nullptr;
@@ -348,17 +350,13 @@ const LegacyTime* legacyTimeMapping(int generator, PulseFormField field) {
 // A legacy time is the value as it was set: a load's timing check takes it
 // as a set does, not as a time the design runs.
 void mapTime(HandlerContext& applet, int port, const LegacyTime& t, double micros) {
-  const PulseFormField field = t.width ? PulseFormField::Width : PulseFormField::Delay;
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
-    setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(micros), true, t.form);
+    setTriggerPulseFormGenTime(applet, port, g, fieldOf(t), ParamValue::ofDouble(micros), true, t.form);
 }
 
 double mappedTime(const PortValues& pv, const LegacyTime& t, int g) {
   return t.width ? pv.pulseFormGen[g].width : pv.pulseFormGen[g].delay;
 }
-
-// What the switch leaves in a time the legacy time maps onto.
-double switchTime(const LegacyTime& t, int g) { return t.width ? kWidthResets[g] : kDelayResets[g]; }
 
 // What the new trigger values hold of a legacy value: its mapping, and what
 // the switch left beside the switch's value of it (both, where the two are
@@ -373,7 +371,7 @@ Holding timeHolding(const PortValues& pv, const LegacyTime& t) {
   Holding h{true, micros == t.reset};
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
     h.mapped = h.mapped && sameTicks(mappedTime(pv, t, g), micros);
-    h.asSwitched = h.asSwitched && sameTicks(mappedTime(pv, t, g), switchTime(t, g));
+    h.asSwitched = h.asSwitched && sameTicks(mappedTime(pv, t, g), switchPulseTime(g, fieldOf(t)));
   }
   return h;
 }
@@ -784,10 +782,6 @@ const LegacyRow* legacyRowOf(const HandlerContext& applet, int32_t id) {
   return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 bool isTriggerModeRow(const LegacyRow& r) { return r.signal == nullptr && r.line < 0 && r.time == nullptr; }
 
 // Whether the port's value of the row is one its setter takes: a line choice
@@ -866,11 +860,11 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
   // The delays (no bit) map as the switch leaves them.
   if (r->time->setBit == 0 || !notSetSinceSwitch(pv, r->time->setBit)) return false;
   const LegacyTime& t = *r->time;
-  const PulseFormField field = t.width ? PulseFormField::Width : PulseFormField::Delay;
-  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
-    if (!sameTicks(mappedTime(pv, t, g), switchTime(t, g)))
-      setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(switchTime(t, g)), true,
-                                 TimeForm::AsRun);
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
+    const double reset = switchPulseTime(g, fieldOf(t));
+    if (!sameTicks(mappedTime(pv, t, g), reset))
+      setTriggerPulseFormGenTime(applet, port, g, fieldOf(t), ParamValue::ofDouble(reset), true, TimeForm::AsRun);
+  }
   return true;
 }
 
@@ -947,17 +941,11 @@ double trigger::switchPulseTime(int generator, PulseFormField field) {
 
 bool trigger::legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, double micros,
                            double* legacy, TimeForm* form) {
-  if (pv.triggerLegacyMode != 1) return false;
-  for (const LegacyTime* t : {&kExposureTime, &kExsyncDelayTime, &kStrobePulseDelayTime}) {
-    if (t->width != (field == PulseFormField::Width) || generator < t->firstGenerator ||
-        generator >= t->firstGenerator + t->generators)
-      continue;
-    if (!sameTicks(t->micros(pv), micros)) return false;
-    *legacy = t->micros(pv);
-    *form = t->form;
-    return true;
-  }
-  return false;
+  const LegacyTime* t = pv.triggerLegacyMode == 1 ? legacyTimeMapping(generator, field) : nullptr;
+  if (t == nullptr || !sameTicks(t->micros(pv), micros)) return false;
+  *legacy = t->micros(pv);
+  *form = t->form;
+  return true;
 }
 
 }  // namespace qx
