@@ -2,7 +2,6 @@
 // the keys a save writes per port section and a reload of what was saved.
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,19 +16,10 @@ namespace {
 
 using namespace qx;
 
-// The keys of one section, in file order.
-std::vector<std::string> sectionKeys(const std::string& text, const std::string& section) {
+// The keys of one port's section, in file order.
+std::vector<std::string> sectionKeys(const std::string& text, int port) {
   std::vector<std::string> keys;
-  std::istringstream in(text);
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line == section;
-      continue;
-    }
-    const size_t eq = line.find('=');
-    if (inside && eq != std::string::npos) keys.push_back(line.substr(0, eq));
-  }
+  for (const auto& line : sectionLines(text, port)) keys.push_back(line.first);
   return keys;
 }
 
@@ -40,8 +30,8 @@ TEST_P(ConfigSuite, ASaveWritesTheKeyListsOfBothPorts) {
   const std::string path = dir.file(applet().name + ".qcf");
   ASSERT_EQ(0, x().Fg_saveConfig(cell, path.c_str()));
   const std::string text = frametest::readFile(path);
-  const std::vector<std::string> a = sectionKeys(text, "[Port A]");
-  const std::vector<std::string> b = sectionKeys(text, "[Port B]");
+  const std::vector<std::string> a = sectionKeys(text, 0);
+  const std::vector<std::string> b = sectionKeys(text, 1);
   ASSERT_EQ(applet().portAKeys, a.size());
   ASSERT_EQ(applet().portBKeys, b.size());
   // Both lists are the table's keys in table order; port 1 has no generator keys.
