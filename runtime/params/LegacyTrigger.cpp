@@ -200,10 +200,9 @@ int32_t switchResetOf(Setter setter) {
 }
 
 // ---- the legacy mapping: what each legacy value gives the new trigger
-// parameters.  The setters write what these give; what a configuration load
-// asks of a port (legacyMappingHeld, below) compares the port's new trigger
-// values with it, or, where the legacy values are still the switch's, with
-// what the switch's reset left (the tables above).
+// parameters.  The setters write what these give; a configuration load asks
+// whether a port's values hold it (legacyMappingHeld, below; step 7 of
+// ConfigList.h).
 
 bool sameTicks(double a, double b) { return triggerTicksOfMicros(a) == triggerTicksOfMicros(b); }
 
@@ -750,74 +749,89 @@ void getDigIoOutput(HandlerContext& applet, int port, void* out) {
 namespace {
 
 // Which legacy value each configuration row is, one row each, which the
-// load's checks below look up once: a signal's switch or polarity, a
-// camera-control line choice, a time, or else the trigger mode.  The
-// prescaler maps onto nothing and has no row.
+// load's checks below look up once.  The prescaler maps onto nothing and has
+// no row.
+enum class LegacyKind : uint8_t {
+  TriggerMode,  // the trigger mode
+  Signal,       // a signal's switch or polarity
+  Time,         // the exposure or a delay
+  LineChoice,   // a camera-control line's choice
+};
 struct LegacyRow {
   int32_t id;
-  const Signal* signal = nullptr;
-  int line = -1;
-  const LegacyTime* time = nullptr;
+  LegacyKind kind;
+  const Signal* signal = nullptr;    // Signal
+  const LegacyTime* time = nullptr;  // Time
+  int line = -1;                     // LineChoice
 };
 constexpr LegacyRow kLegacyRows[] = {
-    {FG_TRIGGERMODE},
-    {FG_EXSYNCON, &kExsync},
-    {FG_EXSYNCPOLARITY, &kExsync},
-    {FG_FLASHON, &kFlash},
-    {FG_FLASH_POLARITY, &kFlash},
-    {FG_EXPOSURE, nullptr, -1, &kExposureTime},
-    {FG_EXSYNCDELAY, nullptr, -1, &kExsyncDelayTime},
-    {FG_STROBEPULSEDELAY, nullptr, -1, &kStrobePulseDelayTime},
-    {FG_CCSEL0, nullptr, 0},
-    {FG_CCSEL1, nullptr, 1},
-    {FG_CCSEL2, nullptr, 2},
-    {FG_CCSEL3, nullptr, 3},
+    {FG_TRIGGERMODE, LegacyKind::TriggerMode},
+    {FG_EXSYNCON, LegacyKind::Signal, &kExsync},
+    {FG_EXSYNCPOLARITY, LegacyKind::Signal, &kExsync},
+    {FG_FLASHON, LegacyKind::Signal, &kFlash},
+    {FG_FLASH_POLARITY, LegacyKind::Signal, &kFlash},
+    {FG_EXPOSURE, LegacyKind::Time, nullptr, &kExposureTime},
+    {FG_EXSYNCDELAY, LegacyKind::Time, nullptr, &kExsyncDelayTime},
+    {FG_STROBEPULSEDELAY, LegacyKind::Time, nullptr, &kStrobePulseDelayTime},
+    {FG_CCSEL0, LegacyKind::LineChoice, nullptr, nullptr, 0},
+    {FG_CCSEL1, LegacyKind::LineChoice, nullptr, nullptr, 1},
+    {FG_CCSEL2, LegacyKind::LineChoice, nullptr, nullptr, 2},
+    {FG_CCSEL3, LegacyKind::LineChoice, nullptr, nullptr, 3},
 };
 
 // The row of a legacy value; null: none (the prescaler, or a camera-control
 // line the applet has not).
 const LegacyRow* legacyRowOf(const HandlerContext& applet, int32_t id) {
   for (const LegacyRow& r : kLegacyRows)
-    if (r.id == id) return r.line < cameraControlLineCount(applet) ? &r : nullptr;
+    if (r.id == id) return r.kind != LegacyKind::LineChoice || r.line < cameraControlLineCount(applet) ? &r : nullptr;
   return nullptr;
 }
-
-bool isTriggerModeRow(const LegacyRow& r) { return r.signal == nullptr && r.line < 0 && r.time == nullptr; }
 
 // Whether the port's value of the row is one its setter takes: a line choice
 // or a trigger mode out of its table maps onto nothing.
 bool mapsOnto(const PortValues& pv, const LegacyRow& r) {
-  if (r.line >= 0) return ccSelTable.contains(pv.ccSel[r.line]);
-  if (isTriggerModeRow(r)) return triggerModeMapping(pv.triggerMode).known;
+  switch (r.kind) {
+    case LegacyKind::TriggerMode: return triggerModeMapping(pv.triggerMode).known;
+    case LegacyKind::LineChoice: return ccSelTable.contains(pv.ccSel[r.line]);
+    case LegacyKind::Signal:
+    case LegacyKind::Time: break;
+  }
   return true;
 }
 
 Holding holdingOf(const PortValues& pv, const LegacyRow& r) {
-  if (r.line >= 0) return ccLineHolding(pv, r.line);
-  if (r.time != nullptr) return timeHolding(pv, *r.time);
-  if (r.signal != nullptr) return signalHolding(pv, *r.signal);
-  return triggerModeHolding(pv);
+  switch (r.kind) {
+    case LegacyKind::TriggerMode: return triggerModeHolding(pv);
+    case LegacyKind::Signal: return signalHolding(pv, *r.signal);
+    case LegacyKind::Time: return timeHolding(pv, *r.time);
+    case LegacyKind::LineChoice: break;
+  }
+  return ccLineHolding(pv, r.line);
 }
 
 // The row's own bit of PortValues::legacySetSinceSwitch (0: none, the
 // delays).
 uint8_t ownSetBit(const LegacyRow& r) {
-  if (r.line >= 0) return setCcSelBit(r.line);
-  if (r.time != nullptr) return r.time->setBit;
-  if (r.signal != nullptr) return r.signal->setBit;
-  return kSetTriggerMode;
+  switch (r.kind) {
+    case LegacyKind::TriggerMode: return kSetTriggerMode;
+    case LegacyKind::Signal: return r.signal->setBit;
+    case LegacyKind::Time: return r.time->setBit;
+    case LegacyKind::LineChoice: break;
+  }
+  return setCcSelBit(r.line);
 }
 
 // The bits a set of the row marks: a trigger mode maps exsync and flash
 // anew beside itself.
 uint8_t setterMarks(const LegacyRow& r) {
-  return isTriggerModeRow(r) ? static_cast<uint8_t>(kSetTriggerMode | kExsync.setBit | kFlash.setBit) : ownSetBit(r);
+  if (r.kind != LegacyKind::TriggerMode) return ownSetBit(r);
+  return static_cast<uint8_t>(kSetTriggerMode | kExsync.setBit | kFlash.setBit);
 }
 
 // The bits of PortValues::legacySetSinceSwitch of what the row's mapping
 // follows: a line choice's and the signal it names, else its own.
 uint8_t followedSetBits(const PortValues& pv, const LegacyRow& r) {
-  if (r.line < 0) return ownSetBit(r);
+  if (r.kind != LegacyKind::LineChoice) return ownSetBit(r);
   const Signal* named = signalNamedBy(pv.ccSel[r.line]);
   return static_cast<uint8_t>(setCcSelBit(r.line) | (named != nullptr ? named->setBit : 0));
 }
@@ -839,33 +853,36 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
   // The new setters take the switch's values as a legacy setter's mapping
   // takes its own.
   LegacyMapping mapping(pv);
-  if (r->line >= 0) {
-    if (!notSetSinceSwitch(pv, followedSetBits(pv, *r))) return false;
-    setTriggerCcSelect(applet, port, r->line, ParamValue::ofInt(kCcResets[r->line]), true);
-    return true;
+  switch (r->kind) {
+    case LegacyKind::TriggerMode:
+      // Free run as the switch left it: Sync Stop, the state alone.
+      if (!notSetSinceSwitch(pv, kSetTriggerMode) || pv.triggerMode != kLegacyResets.triggerMode) return false;
+      setTriggerState(applet, port, ParamValue::ofInt(switchResetOf(setTriggerState)), true);
+      if (pv.triggerOutputsParked && !pv.outputsParkedBySwitch) reapplyTriggerOutputs(applet, port);
+      return true;
+    case LegacyKind::Signal: {
+      const int output = r->signal->output;
+      if (!notSetSinceSwitch(pv, r->signal->setBit)) return false;
+      setTriggerOutSelect(applet, port, output, ParamValue::ofInt(kOutputResets[output]), true);
+      return true;
+    }
+    case LegacyKind::Time: {
+      // The delays (no bit) map as the switch leaves them.
+      const LegacyTime& t = *r->time;
+      if (t.setBit == 0 || !notSetSinceSwitch(pv, t.setBit)) return false;
+      for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
+        const double reset = switchPulseTime(g, fieldOf(t));
+        if (!sameTicks(mappedTime(pv, t, g), reset))
+          setTriggerPulseFormGenTime(applet, port, g, fieldOf(t), ParamValue::ofDouble(reset), true, TimeForm::AsRun);
+      }
+      return true;
+    }
+    case LegacyKind::LineChoice:
+      if (!notSetSinceSwitch(pv, followedSetBits(pv, *r))) return false;
+      setTriggerCcSelect(applet, port, r->line, ParamValue::ofInt(kCcResets[r->line]), true);
+      return true;
   }
-  if (r->signal != nullptr) {
-    const int output = r->signal->output;
-    if (!notSetSinceSwitch(pv, r->signal->setBit)) return false;
-    setTriggerOutSelect(applet, port, output, ParamValue::ofInt(kOutputResets[output]), true);
-    return true;
-  }
-  if (isTriggerModeRow(*r)) {
-    // Free run as the switch left it: Sync Stop, the state alone.
-    if (!notSetSinceSwitch(pv, kSetTriggerMode) || pv.triggerMode != kLegacyResets.triggerMode) return false;
-    setTriggerState(applet, port, ParamValue::ofInt(switchResetOf(setTriggerState)), true);
-    if (pv.triggerOutputsParked && !pv.outputsParkedBySwitch) reapplyTriggerOutputs(applet, port);
-    return true;
-  }
-  // The delays (no bit) map as the switch leaves them.
-  if (r->time->setBit == 0 || !notSetSinceSwitch(pv, r->time->setBit)) return false;
-  const LegacyTime& t = *r->time;
-  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
-    const double reset = switchPulseTime(g, fieldOf(t));
-    if (!sameTicks(mappedTime(pv, t, g), reset))
-      setTriggerPulseFormGenTime(applet, port, g, fieldOf(t), ParamValue::ofDouble(reset), true, TimeForm::AsRun);
-  }
-  return true;
+  return false;
 }
 
 void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id) {
@@ -892,7 +909,7 @@ void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id) {
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
-  if (r == nullptr || r->time == nullptr) return true;
+  if (r == nullptr || r->kind != LegacyKind::Time) return true;
   const LegacyTime* t = r->time;
   const double micros = t->micros(pv);
   // The rate the load keeps: the port's, where it is in range and runs beside
