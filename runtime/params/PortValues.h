@@ -118,8 +118,8 @@ struct PortValues {
   CoefficientPlane shadingGainPlane;    // absent until first use
   bool legacyMappingActive = false;
   // The legacy values set since the port last switched interface, a bit
-  // each (LegacyTrigger.cpp), which step 7 of a configuration load reads and
-  // then makes what the port's values show.
+  // each (LegacyTrigger.cpp); a configuration load reads and sets it (step 7
+  // of ConfigList.h).
   uint8_t legacySetSinceSwitch = 0;
   // That record as a load's switch-again step found it: a value the load
   // puts back takes its part of it back.

@@ -260,24 +260,15 @@ void driveNewTriggerParameters(HandlerContext& applet, int port, bool open);
 // ConfigList.h).  A port in the new interface is left as it is: a load sets
 // each of its values whole.
 void switchLegacyInterfaceAgain(HandlerContext& applet, int port);
-// What a configuration load asks of a port's legacy values (steps 7 and 1a
-// of ConfigList.h): whether the new trigger values hold what the legacy value
-// `id` maps onto (or, where the legacy values are still the switch's, what
-// the switch left); where they hold neither, for a value not set since the
-// switch, bringing back what the switch left (false for any other value: its
-// setter maps it); the record of whether the value was set since the switch
-// made what the new trigger values then show (set where they hold its
-// mapping, not set where they hold what the switch left); and whether a set
-// of the value the port stores passes the timing checks of the pulse-form
-// generators it maps onto, at the rate the load keeps (the port's, where the
-// pulse-form times the port stores fit it) and the downscales the port
-// stores.
+// The hooks of a legacy row in a configuration load, for the legacy value
+// `id`: the four of its mapping (ConfigList.h's RowMapping, whose step 7
+// tells what the load does with them) and its timing check of step 1a.
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id);
 bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id);
 void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id);
-// The value's part of that record as the load's switch-again step found it,
-// beside what the load's sets marked since.
 void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id);
+// Whether a set of the value the port stores passes the timing checks of the
+// pulse-form generators it maps onto, at the rate the load keeps.
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);

@@ -6,9 +6,11 @@
 
 #include <vector>
 
-#include "frame/engine/PortLoad.h"
+#include "frame/engine/PutBack.h"
 
 namespace qx {
+
+class FgQeWrapperImpl;
 
 struct LoadRecord {
   std::vector<std::vector<configload::UnfinishedPutBack>> unfinished;  // per port

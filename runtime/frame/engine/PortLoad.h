@@ -17,6 +17,7 @@
 #include "frame/engine/AppletTables.h"
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/ParameterTable.h"
+#include "frame/engine/PutBack.h"
 
 namespace qx {
 namespace configload {
@@ -29,14 +30,6 @@ struct FileValue {
   bool number = true;  // false: not a whole number (step 0)
 };
 
-// The content of a value-block field, kept to put it back.
-struct FieldSnapshot {
-  FieldKind type = FieldKind::None;
-  int32_t i = 0;
-  uint32_t u = 0;
-  double d = 0.0;
-  std::string text;
-};
 
 TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet);
 // The parameter row of key `i` (resolved when the tables were collected).
@@ -67,15 +60,6 @@ bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey
 ParamValue snapshotParam(const FieldSnapshot& s);
 // A file value as a setter's value.
 ParamValue toParam(const ConfigKey& k, const FileValue& v);
-
-// A put-back that a failing board call cut short (step 1): the setter of row
-// `row` with the value it went back to, or (`sideState`) the row's group
-// side state brought back.
-struct UnfinishedPutBack {
-  size_t row = 0;
-  bool sideState = false;
-  FieldSnapshot value;
-};
 
 class PortLoad {
  public:
