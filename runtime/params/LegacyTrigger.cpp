@@ -910,50 +910,38 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr || r->kind != LegacyKind::Time) return true;
-  const LegacyTime* t = r->time;
-  const double micros = t->micros(pv);
-  // The rate the load keeps: the port's, where it is in range and runs beside
-  // the pulse-form times the port keeps (its setter judges it against them
-  // once they are in): each stored one that fits it (a legacy time it holds
-  // as that was set), else the legacy time that maps onto it, else the one
-  // held.  Where it does not, the rate the object held as the load began, or
-  // the switch's where the file switches the interface.
-  bool fileRateRuns = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
-  const double fileRate = reportedRate(pv);
+  const LegacyTime& t = *r->time;
+  // The rate the load keeps: the port's, where it runs beside the times the
+  // port keeps (its setter judges it against them once they are in), else
+  // the rate the object held as the load began, or the switch's where the
+  // file switches the interface.
+  bool fileRateRuns = true;
   try {
-    for (int g = 0; g < kPulseFormGenerators && fileRateRuns; ++g) {
-      const PulseFormGenValues& gen = pv.pulseFormGen[g];
-      for (const PulseFormField field : {PulseFormField::Width, PulseFormField::Delay}) {
-        const bool isWidth = field == PulseFormField::Width;
-        double kept = isWidth ? gen.width : gen.delay;
-        TimeForm form = TimeForm::AsRun;
-        const bool inRange = checkRange(kept, 0.0, isWidth ? kPulseFormWidthMax : kPulseFormDelayMax) == kOk;
-        legacyTimeOf(pv, g, field, kept, &kept, &form);
-        if (inRange && timeFitsPeriod(applet, fileRate, gen.downscale, kept, form)) continue;
-        if (const LegacyTime* m = legacyTimeMapping(g, field)) {
-          kept = m->micros(pv);
-          form = m->form;
-        } else {
-          kept = heldPulseTime(applet, port, g, field);
-          form = TimeForm::AsRun;
-        }
-        if (!timeFitsPeriod(applet, fileRate, gen.downscale, kept, form)) fileRateRuns = false;
-      }
-    }
+    fileRateRuns = rateRunsWithKeptTimes(applet, port, true);
   } catch (int) {
     // The design cannot be read: the file's.
   }
   const double held = pv.legacyModeAtLoadStart != pv.triggerLegacyMode ? kLegacyRateReset : pv.rateAtLoadStart;
-  const double rate = fileRateRuns ? fileRate : effectiveTriggerRate(held);
+  const double rate = fileRateRuns ? reportedRate(pv) : effectiveTriggerRate(held);
   // The legacy time itself as a set takes it: the other time of each of its
   // generators fits the rate kept.
-  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g)
-    if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, micros, t->form)) return false;
+  const double micros = t.micros(pv);
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
+    if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, micros, t.form)) return false;
   return true;
 }
 
 double trigger::switchPulseTime(int generator, PulseFormField field) {
   return field == PulseFormField::Width ? kWidthResets[generator] : kDelayResets[generator];
+}
+
+bool trigger::legacyTimeMappedOnto(const PortValues& pv, int generator, PulseFormField field, double* micros,
+                                   TimeForm* form) {
+  const LegacyTime* t = legacyTimeMapping(generator, field);
+  if (t == nullptr) return false;
+  *micros = t->micros(pv);
+  *form = t->form;
+  return true;
 }
 
 bool trigger::legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, double micros,

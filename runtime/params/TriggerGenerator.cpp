@@ -379,16 +379,20 @@ StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
 
 }  // namespace
 
-bool trigger::rateRunsWithKeptTimes(HandlerContext& applet, int port) {
+bool trigger::rateRunsWithKeptTimes(HandlerContext& applet, int port, bool legacyFallback) {
   const PortValues& pv = applet.portValues(port);
+  if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return false;
   const double rate = reportedRate(pv);
   for (int k = 0; k < kPulseFormGenerators; ++k) {
-    for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
+    const int32_t downscale = pv.pulseFormGen[k].downscale;
+    for (const PulseFormField f : {PulseFormField::Width, PulseFormField::Delay}) {
       const StoredTime o = storedTime(pv.pulseFormGen[k], f);
       const CheckedTime t = checkedTime(applet, pv, k, f, o.micros);
-      if (o.inRange && timeFitsPeriod(applet, rate, pv.pulseFormGen[k].downscale, t.micros, t.form)) continue;
-      const double held = heldPulseTime(applet, port, k, f);
-      if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[k].downscale, held, TimeForm::AsRun)) return false;
+      if (o.inRange && timeFitsPeriod(applet, rate, downscale, t.micros, t.form)) continue;
+      CheckedTime kept{0.0, TimeForm::AsRun};
+      if (!legacyFallback || !legacyTimeMappedOnto(pv, k, f, &kept.micros, &kept.form))
+        kept.micros = heldPulseTime(applet, port, k, f);
+      if (!timeFitsPeriod(applet, rate, downscale, kept.micros, kept.form)) return false;
     }
   }
   return true;
@@ -414,7 +418,7 @@ bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
       // design holds in its place.  Otherwise it meets its setter, as a set
       // of it does.
       try {
-        return !rateRunsWithKeptTimes(applet, port);
+        return !rateRunsWithKeptTimes(applet, port, false);
       } catch (int) {
         return true;  // the design cannot be read: the setter judges it
       }

@@ -177,10 +177,16 @@ bool legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, dou
 // design holds (the port's: nothing is written yet); throws a code where the
 // design cannot be read.
 double heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field);
-// And whether the port's stored rate runs beside the pulse-form times the
-// port keeps: each stored one that its setter's range takes and that fits
-// the rate, else the one held.  Throws as heldPulseTime.
-bool rateRunsWithKeptTimes(HandlerContext& applet, int port);
+// The one judge of the rate a load keeps: whether the port's stored rate (the
+// file's) is in range and runs beside the pulse-form times the port keeps:
+// each stored one that its setter's range takes and that fits the rate, else
+// (with `legacyFallback`) the legacy time that maps onto it, else the one
+// held.  Throws as heldPulseTime.
+bool rateRunsWithKeptTimes(HandlerContext& applet, int port, bool legacyFallback);
+// The legacy time that maps onto a pulse-form time, as it stands in the
+// port's values, and how a load's timing check takes it (false: none).
+bool legacyTimeMappedOnto(const PortValues& pv, int generator, PulseFormField field, double* micros,
+                          TimeForm* form);
 // The pulse-form time an interface switch leaves.
 double switchPulseTime(int generator, PulseFormField field);
 // The delay and width setters of a pulse-form generator; `form` is how a

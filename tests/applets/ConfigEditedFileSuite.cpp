@@ -162,6 +162,15 @@ std::vector<EditedFile> editedFiles() {
                    {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 3000}, {FG_TRIGGERMODE, 1}, {FG_FLASHON, 1},
                     {FG_STROBEPULSEDELAY, 7}},
                    {{"FG_TRIGGER_FRAMESPERSECOND", "333.333333666667"}}, false, std::nullopt, shortPeriod});
+  // A width below its setter's range is no time the port keeps: where the
+  // one the object holds does not let the file's rate run, the legacy time
+  // that maps onto it stands in for it, and here it does not let the rate
+  // run either, so the exposure is judged against the rate the object held.
+  files.push_back({"a width below 1 us beside an exposure past the period, into an object at 8 Hz",
+                   kShortPeriodDelay20, {{"FG_EXPOSURE", "40"}, {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "0.5"}}, false,
+                   std::nullopt,
+                   std::vector<IdValue>{{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 1},
+                                        {FG_EXSYNCON, 1}}});
   return files;
 }
 
