@@ -931,6 +931,16 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   return true;
 }
 
+bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
+  const PortValues& pv = applet.portValues(port);
+  const LegacyRow* r = legacyRowOf(applet, id);
+  if (r == nullptr || r->kind != LegacyKind::Time) return true;
+  const LegacyTime& t = *r->time;
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
+    if (!timeFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[g].downscale, t.micros(pv), t.form)) return false;
+  return true;
+}
+
 double trigger::switchPulseTime(int generator, PulseFormField field) {
   return field == PulseFormField::Width ? kWidthResets[generator] : kDelayResets[generator];
 }

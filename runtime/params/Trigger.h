@@ -105,6 +105,10 @@ bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, dou
 // check takes it.  A time that does not is refused, and the rate loads where
 // the times the port keeps let it.
 bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id);
+// Whether the delay or width the port stores fits the period of the rate the
+// port stores at its generator's downscale, as a load's timing check takes
+// it (a refused trigger group's put-back asks it).
+bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id);
 
 // ---- trigger actions of one port (every failing design write is thrown)
 void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
@@ -270,6 +274,9 @@ void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id);
 // Whether a set of the value the port stores passes the timing checks of the
 // pulse-form generators it maps onto, at the rate the load keeps.
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
+// Whether the legacy time the port stores fits, on each generator it maps
+// onto, the rate and downscale the port stores, as a set takes it.
+bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);
 void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

@@ -427,6 +427,18 @@ bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
   return true;
 }
 
+bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
+  const PortValues& pv = applet.portValues(port);
+  for (int g = 0; g < kPulseFormGenerators; ++g)
+    for (const PulseFormField field : {PulseFormField::Delay, PulseFormField::Width}) {
+      if (id != pulseFormId(g, field)) continue;
+      const StoredTime t = storedTime(pv.pulseFormGen[g], field);
+      const CheckedTime c = checkedTime(applet, pv, g, field, t.micros);
+      return timeFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[g].downscale, c.micros, c.form);
+    }
+  return true;
+}
+
 void updatePulseFormGenDownscaleLimit(HandlerContext& applet, int port, int generator) {
   const PulseFormGenValues& g = generatorValues(applet, port, generator);
   setNodeMinU32(applet, port, pulseFormId(generator, PulseFormField::Downscale),

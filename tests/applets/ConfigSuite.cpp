@@ -200,7 +200,8 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
       {"checked against the file, but given to no setter of its own",
        [](ConfigKey k) {
          k.load = ConfigLoad::Read;
-         return checkedAgainstFile(k, [](HandlerContext&, int, int32_t) { return true; });
+         static const TimingChecks kAnything{[](HandlerContext&, int, int32_t) { return true; }};
+         return checkedAgainstFile(k, &kAnything);
        }},
       {"keeps a group's side state, but is in no group",
        [](ConfigKey k) {
@@ -220,8 +221,8 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
        [](ConfigKey k) {
          static const GroupSideState kNothing{};
          k = finishStep(k.id, 1);
-         return drivenWhileClosed(checkedAgainstFile(keepingSideState(k, &kNothing),
-                                                     [](HandlerContext&, int, int32_t) { return true; }),
+         static const TimingChecks kAnything{[](HandlerContext&, int, int32_t) { return true; }};
+         return drivenWhileClosed(checkedAgainstFile(keepingSideState(k, &kNothing), &kAnything),
                                   [](HandlerContext&, int, bool) {});
        }},
       {"a closing step, which carries no other row flag",

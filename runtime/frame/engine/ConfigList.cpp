@@ -355,7 +355,7 @@ void PortLoad::judgeAgainstFile() {
     const ConfigKey& k = keys_.rows[i];
     if (!asked(i) || !acceptable(i)) continue;
     if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
-    if (!k.fitsFile(context_, port_, k.id)) refusedByFile_[i] = 1;
+    if (!k.fitsFile->againstFile(context_, port_, k.id)) refusedByFile_[i] = 1;
   }
 }
 
@@ -602,18 +602,20 @@ void PortLoad::settleGroup(size_t last) {
       asLoaded.push_back(takeSnapshot(field(j), context_, port_));
     }
   for (size_t j : rows) putBack(j, false);
-  auto fits = [&](size_t j) { return callSetter(j, toParam(keys_.rows[j], values_[j]), true); };
+  // Each time the round took, judged on its own against the values put back.
   std::vector<size_t> alone;
-  for (size_t j = 0; j <= last; ++j)
-    if (keys_.rows[j].fitsFile != nullptr && (state_[j] & kTaken) && !inGroup(j, group) && !fits(j))
+  for (size_t j = 0; j <= last; ++j) {
+    const ConfigKey& k = keys_.rows[j];
+    if (k.fitsFile != nullptr && (state_[j] & kTaken) && !inGroup(j, group) &&
+        !k.fitsFile->withStored(context_, port_, k.id))
       alone.push_back(j);
+  }
   if (!alone.empty()) {
     for (size_t n = 0; n < rows.size(); ++n)
       if (field(rows[n]).present()) restoreSnapshot(field(rows[n]), asLoaded[n], context_, port_);
     putBackRows(alone);
     for (size_t j : rows) putBack(j, false);
     for (size_t j : alone) {
-      if (fits(j)) continue;
       state_[j] &= static_cast<uint8_t>(~kTaken);
       refuse(j, true);
     }

@@ -131,10 +131,10 @@
 // setter runs the transition from the value held before) is put back by its
 // setter, making the change back (from the refused value where its
 // transition failed part way).  A `fitsFile` row outside the group that the
-// round took goes back alone where it no longer fits what the group goes
-// back to (a width the refused rate let in): first, beside the group's
-// values as the design still runs them, then judged again once every such
-// row is back (a width that met a delay going back stays).
+// round took goes back alone where its own time no longer fits the values
+// the group goes back to (a width the refused rate let in; a width beside a
+// delay that goes back stays), before the group's rows and beside their
+// values as the design still runs them.
 //
 // An ApplyFirst row can choose between two interfaces (the trigger legacy
 // mode: the legacy or the new trigger parameters).  The rows of the interface
@@ -274,6 +274,18 @@ struct RowMapping {
   RowNote recordPutBack = nullptr;  // 6: the row's part of that record put back
 };
 
+// The timing checks of a row whose setter checks its value against others
+// that the file sets before it.
+struct TimingChecks {
+  // 1a: whether a set of the value the port stores passes the setter's
+  // check against the port's other values.
+  RowCheck againstFile = nullptr;
+  // 4, 5: whether the time the port stores fits the rate and dividers the
+  // port stores, as a load's timing check takes it: a refused group's
+  // put-back asks it with the group's values put back.
+  RowCheck withStored = nullptr;
+};
+
 // What a group's setters leave beside its rows' values (the trigger outputs
 // switched on or off): `keep` notes it in step 2, `restore` brings it back
 // with the group.  Both may throw a code, which the load swallows.
@@ -303,9 +315,7 @@ struct ConfigKey {
   bool onChangeOnly = false;              // 1b, 3, 4, 6
   SwitchAgainStep switchAgain = nullptr;  // 1b, 6
   bool alwaysLast = false;                // 8
-  // 1a: whether a set of the value the port stores passes the setter's check
-  // against the port's other values (null: nothing to ask).
-  RowCheck fitsFile = nullptr;
+  const TimingChecks* fitsFile = nullptr;  // 1a, 4, 5 (null: nothing to ask)
   const RowMapping* mapping = nullptr;        // 7 (null: nothing to hold)
   const GroupSideState* sideState = nullptr;  // 1, 2, 4, 5
 };
@@ -372,7 +382,7 @@ constexpr ConfigKey mappedWhereNotHeld(ConfigKey k, const RowMapping* mapping) {
   k.mapping = mapping;
   return k;
 }
-constexpr ConfigKey checkedAgainstFile(ConfigKey k, RowCheck fits) {
+constexpr ConfigKey checkedAgainstFile(ConfigKey k, const TimingChecks* fits) {
   k.fitsFile = fits;
   return k;
 }

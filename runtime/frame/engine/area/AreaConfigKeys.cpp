@@ -119,6 +119,15 @@ std::vector<ConfigKey> shadingConfigKeys(const AppletProfile& profile) {
   return rows;
 }
 
+namespace {
+
+// The times judged against the trigger period (step 1a), and against the
+// values a refused trigger group puts back (steps 4, 5).
+const TimingChecks kPulseTimeChecks{pulseTimeFitsFile, pulseTimeFitsStored};
+const TimingChecks kLegacyTimeChecks{legacyValueFitsTiming, legacyTimeFitsStored};
+
+}  // namespace
+
 // The area trigger mode and state are ApplyOnly: their setters run the
 // transitions.
 std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
@@ -147,7 +156,7 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
     for (const ParameterDef& row : block) {
       rows.push_back(row.form == ValueForm::Double
                          ? checkedAgainstFile(savedFromGetter(configKey(row.name, row.id, kDouble)),
-                                              pulseTimeFitsFile)
+                                              &kPulseTimeChecks)
                          : configKey(row.name, row.id, kInt));
     }
   }
@@ -218,7 +227,7 @@ std::vector<ConfigKey> legacyTriggerConfigKeys() {
                                            legacyRecordFollowsValues, legacyRecordPutBack};
     row = mappedWhereNotHeld(appliedOnChange(row), &kLegacyMapping);
     if (row.id == FG_EXPOSURE || row.id == FG_EXSYNCDELAY || row.id == FG_STROBEPULSEDELAY)
-      row = checkedAgainstFile(row, legacyValueFitsTiming);
+      row = checkedAgainstFile(row, &kLegacyTimeChecks);
   }
   return rows;
 }
