@@ -910,24 +910,23 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr || r->kind != LegacyKind::Time) return true;
-  const LegacyTime& t = *r->time;
-  // The rate the load keeps: the port's, where it runs beside the times the
-  // port keeps (its setter judges it against them once they are in), else
-  // the rate the object held as the load began, or the switch's where the
-  // file switches the interface.
-  bool fileRateRuns = true;
+  const LegacyTime* t = r->time;
+  // The legacy time as a set takes it, against the rate the load keeps at
+  // the dividers it keeps: each generator it maps onto fits that rate.
+  // Where the design cannot be read, the file's rate and dividers.
+  double rate = reportedRate(pv);
   try {
-    fileRateRuns = rateRunsWithKeptTimes(applet, port, true);
+    rate = rateTheLoadKeeps(applet, port);
   } catch (int) {
-    // The design cannot be read: the file's.
   }
-  const double held = pv.legacyModeAtLoadStart != pv.triggerLegacyMode ? kLegacyRateReset : pv.rateAtLoadStart;
-  const double rate = fileRateRuns ? reportedRate(pv) : effectiveTriggerRate(held);
-  // The legacy time itself as a set takes it: the other time of each of its
-  // generators fits the rate kept.
-  const double micros = t.micros(pv);
-  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
-    if (!timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, micros, t.form)) return false;
+  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g) {
+    int32_t divider = pv.pulseFormGen[g].downscale;
+    try {
+      divider = keptDivider(applet, port, g);
+    } catch (int) {
+    }
+    if (!timeFitsPeriod(applet, rate, divider, t->micros(pv), t->form)) return false;
+  }
   return true;
 }
 
@@ -941,17 +940,25 @@ bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   return true;
 }
 
-double trigger::switchPulseTime(int generator, PulseFormField field) {
-  return field == PulseFormField::Width ? kWidthResets[generator] : kDelayResets[generator];
+bool trigger::legacyTimeOnto(HandlerContext& applet, int port, int generator, PulseFormField field, double rate,
+                             bool* taken) {
+  const PortValues& pv = applet.portValues(port);
+  const LegacyTime* t = pv.triggerLegacyMode == 1 ? legacyTimeMapping(generator, field) : nullptr;
+  if (t == nullptr) return false;
+  const double micros = t->micros(pv);
+  const int64_t exposure = static_cast<uint32_t>(pv.exposure);
+  *taken = t->width ? checkRange(exposure, kExposureMin, kExposureMax) == kOk &&
+                          checkStep(exposure, kExposureStep) == kOk
+                    : checkRange(micros, 0.0, kLegacyDelayMax) == kOk;
+  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators && *taken; ++g)
+    *taken = timeFitsPeriod(applet, rate, keptDivider(applet, port, g), micros, t->form);
+  return true;
 }
 
-bool trigger::legacyTimeMappedOnto(const PortValues& pv, int generator, PulseFormField field, double* micros,
-                                   TimeForm* form) {
-  const LegacyTime* t = legacyTimeMapping(generator, field);
-  if (t == nullptr) return false;
-  *micros = t->micros(pv);
-  *form = t->form;
-  return true;
+double trigger::switchTriggerRate() { return kLegacyRateReset; }
+
+double trigger::switchPulseTime(int generator, PulseFormField field) {
+  return field == PulseFormField::Width ? kWidthResets[generator] : kDelayResets[generator];
 }
 
 bool trigger::legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, double micros,

@@ -100,15 +100,20 @@ bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, dou
 bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth,
                             TimeForm form = TimeForm::AsRun);
 // What a configuration load asks of a pulse-form delay or width (parameter
-// `id`) in the state the file gives the port: whether it fits the period of
-// the rate the port stores at its generator's downscale, as a load's timing
-// check takes it.  A time that does not is refused, and the rate loads where
-// the times the port keeps let it.
+// `id`) in the state the file gives the port (step 1a of ConfigList.h):
+// whether it fits the period of the rate the port stores at the divider the
+// load keeps, as a load's timing check takes it.  A time that does not is
+// refused where the load keeps the stored rate (trigger::storedRateKept);
+// elsewhere it meets its setter.
 bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id);
 // Whether the delay or width the port stores fits the period of the rate the
 // port stores at its generator's downscale, as a load's timing check takes
 // it (a refused trigger group's put-back asks it).
 bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id);
+// And of the rate: in the legacy interface, whose sets reach no pulse-form
+// time, whether the load keeps the stored rate; in the new interface the
+// rate meets its setter.
+bool rateFitsFile(HandlerContext& applet, int port, int32_t id);
 
 // ---- trigger actions of one port (every failing design write is thrown)
 void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
@@ -272,7 +277,8 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id);
 void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id);
 void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id);
 // Whether a set of the value the port stores passes the timing checks of the
-// pulse-form generators it maps onto, at the rate the load keeps.
+// pulse-form generators it maps onto, at the rate and dividers the load
+// keeps (trigger::rateTheLoadKeeps).
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 // Whether the legacy time the port stores fits, on each generator it maps
 // onto, the rate and downscale the port stores, as a set takes it.

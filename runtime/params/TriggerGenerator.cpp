@@ -379,20 +379,21 @@ StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
 
 }  // namespace
 
-bool trigger::rateRunsWithKeptTimes(HandlerContext& applet, int port, bool legacyFallback) {
+bool trigger::storedRateKept(HandlerContext& applet, int port) {
   const PortValues& pv = applet.portValues(port);
   if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return false;
   const double rate = reportedRate(pv);
-  for (int k = 0; k < kPulseFormGenerators; ++k) {
-    const int32_t downscale = pv.pulseFormGen[k].downscale;
-    for (const PulseFormField f : {PulseFormField::Width, PulseFormField::Delay}) {
-      const StoredTime o = storedTime(pv.pulseFormGen[k], f);
-      const CheckedTime t = checkedTime(applet, pv, k, f, o.micros);
-      if (o.inRange && timeFitsPeriod(applet, rate, downscale, t.micros, t.form)) continue;
-      CheckedTime kept{0.0, TimeForm::AsRun};
-      if (!legacyFallback || !legacyTimeMappedOnto(pv, k, f, &kept.micros, &kept.form))
-        kept.micros = heldPulseTime(applet, port, k, f);
-      if (!timeFitsPeriod(applet, rate, downscale, kept.micros, kept.form)) return false;
+  for (int g = 0; g < kPulseFormGenerators; ++g) {
+    const int32_t divider = keptDivider(applet, port, g);
+    for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
+      bool taken = false;
+      if (!legacyTimeOnto(applet, port, g, f, rate, &taken)) {
+        const StoredTime o = storedTime(pv.pulseFormGen[g], f);
+        taken = o.inRange && timeFitsPeriod(applet, rate, divider, o.micros, TimeForm::AsRun);
+      }
+      if (taken) continue;
+      const CheckedTime held = checkedTime(applet, pv, g, f, heldPulseTime(applet, port, g, f));
+      if (!timeFitsPeriod(applet, rate, divider, held.micros, held.form)) return false;
     }
   }
   return true;
@@ -404,6 +405,23 @@ double trigger::heldPulseTime(HandlerContext& applet, int port, int generator, P
   return field == PulseFormField::Width ? readWidth(applet, port, generator) : readDelay(applet, port, generator);
 }
 
+int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
+  const PortValues& pv = applet.portValues(port);
+  const PulseFormGenValues& gen = pv.pulseFormGen[generator];
+  const int64_t lowest = int64_t{static_cast<uint32_t>(gen.downscalePhase)} + 1;
+  if (checkRange(int64_t{static_cast<uint32_t>(gen.downscale)}, lowest, kPulseFormDownscaleMax) == kOk)
+    return gen.downscale;
+  if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode) return 1;
+  return static_cast<int32_t>(read32(applet, pulseFormKey(generator, PulseFormField::Downscale), port));
+}
+
+double trigger::rateTheLoadKeeps(HandlerContext& applet, int port) {
+  const PortValues& pv = applet.portValues(port);
+  if (storedRateKept(applet, port)) return reportedRate(pv);
+  return effectiveTriggerRate(pv.legacyModeAtLoadStart != pv.triggerLegacyMode ? switchTriggerRate()
+                                                                              : pv.rateAtLoadStart);
+}
+
 bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
@@ -412,13 +430,13 @@ bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
     for (const PulseFormField field : {PulseFormField::Delay, PulseFormField::Width}) {
       if (id != pulseFormId(g, field)) continue;
       const StoredTime t = storedTime(pv.pulseFormGen[g], field);
-      const CheckedTime c = checkedTime(applet, pv, g, field, t.micros);
-      if (!t.inRange || timeFitsPeriod(applet, rate, pv.pulseFormGen[g].downscale, c.micros, c.form)) return true;
-      // The time gives way only where the rate then loads, beside what the
-      // design holds in its place.  Otherwise it meets its setter, as a set
-      // of it does.
+      if (!t.inRange) return true;
+      // The time gives way only where the rate then loads.  Otherwise it
+      // meets its setter, as a set of it does.
       try {
-        return !rateRunsWithKeptTimes(applet, port, false);
+        const CheckedTime c = checkedTime(applet, pv, g, field, t.micros);
+        return timeFitsPeriod(applet, rate, keptDivider(applet, port, g), c.micros, c.form) ||
+               !storedRateKept(applet, port);
       } catch (int) {
         return true;  // the design cannot be read: the setter judges it
       }
@@ -437,6 +455,16 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
       return timeFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[g].downscale, c.micros, c.form);
     }
   return true;
+}
+
+bool rateFitsFile(HandlerContext& applet, int port, int32_t) {
+  // In the new interface the rate meets its setter, its group with it.
+  if (applet.portValues(port).triggerLegacyMode != 1) return true;
+  try {
+    return storedRateKept(applet, port);
+  } catch (int) {
+    return true;  // the design cannot be read: the setter judges it
+  }
 }
 
 void updatePulseFormGenDownscaleLimit(HandlerContext& applet, int port, int generator) {

@@ -177,18 +177,32 @@ bool legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, dou
 // design holds (the port's: nothing is written yet); throws a code where the
 // design cannot be read.
 double heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field);
-// The one judge of the rate a load keeps: whether the port's stored rate (the
-// file's) is in range and runs beside the pulse-form times the port keeps:
-// each stored one that its setter's range takes and that fits the rate, else
-// (with `legacyFallback`) the legacy time that maps onto it, else the one
-// held.  Throws as heldPulseTime.
-bool rateRunsWithKeptTimes(HandlerContext& applet, int port, bool legacyFallback);
-// The legacy time that maps onto a pulse-form time, as it stands in the
-// port's values, and how a load's timing check takes it (false: none).
-bool legacyTimeMappedOnto(const PortValues& pv, int generator, PulseFormField field, double* micros,
-                          TimeForm* form);
-// The pulse-form time an interface switch leaves.
+// And, there, the divider a generator's timing checks divide by: the stored
+// one where its setter's range takes it, else the one held (the switch's
+// where the file switches the interface, else the design's).  Throws as
+// heldPulseTime.
+int32_t keptDivider(HandlerContext& applet, int port, int generator);
+// And the rate the load keeps: whether it is the stored one (the file's),
+// and the rate itself (else the one the port held as the load began, the
+// switch's where the file switches the interface).  The stored rate is kept
+// where it runs beside the time the load leaves in each pulse-form time's
+// place: in the legacy interface the legacy time that maps onto it, where a
+// set of it takes it at that rate (the load maps it over the file's value);
+// elsewhere the stored one, where its setter's range takes it and it fits
+// the rate; a time that does not gives way, back to the one held.  Throws
+// as heldPulseTime.
+bool storedRateKept(HandlerContext& applet, int port);
+double rateTheLoadKeeps(HandlerContext& applet, int port);
+// The pulse-form time an interface switch leaves, and the rate.
 double switchPulseTime(int generator, PulseFormField field);
+double switchTriggerRate();
+// Whether a legacy time maps onto a pulse-form time of a port in the legacy
+// interface; and, where one does, whether a set of it takes it at `rate`
+// (in its range, and fitting the period on every generator it maps onto,
+// at the divider the load keeps).  During a configuration load; throws as
+// heldPulseTime.
+bool legacyTimeOnto(HandlerContext& applet, int port, int generator, PulseFormField field, double rate,
+                    bool* taken);
 // The delay and width setters of a pulse-form generator; `form` is how a
 // load's timing check takes the new time (the parameters' own setters: as
 // the design runs it).

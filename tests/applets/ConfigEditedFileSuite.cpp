@@ -9,7 +9,8 @@
 // a fresh object and into one holding the saved state.  Where a fresh
 // object's sets in the file's order would take a legacy time before the
 // rate that the file's widths let run (the load keeps the rate and refuses
-// the time), the row loads only into the holding object.
+// the time), the row loads only into the holding object, and into one in
+// another state where the rate runs beside that object's times.
 #include <optional>
 #include <string>
 #include <vector>
@@ -162,15 +163,53 @@ std::vector<EditedFile> editedFiles() {
                    {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 3000}, {FG_TRIGGERMODE, 1}, {FG_FLASHON, 1},
                     {FG_STROBEPULSEDELAY, 7}},
                    {{"FG_TRIGGER_FRAMESPERSECOND", "333.333333666667"}}, false, std::nullopt, shortPeriod});
-  // A width below its setter's range is no time the port keeps: where the
-  // one the object holds does not let the file's rate run, the legacy time
-  // that maps onto it stands in for it, and here it does not let the rate
-  // run either, so the exposure is judged against the rate the object held.
+  // A width the file holds, here below its setter's range, has no part in
+  // the rate the load keeps: the exposure stands in every width's place, and
+  // 40 us do not let the file's 33000 Hz run, so the exposure is judged
+  // against the object's 8 Hz, as its set is.
   files.push_back({"a width below 1 us beside an exposure past the period, into an object at 8 Hz",
                    kShortPeriodDelay20, {{"FG_EXPOSURE", "40"}, {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "0.5"}}, false,
                    std::nullopt,
                    std::vector<IdValue>{{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 1},
                                         {FG_EXSYNCON, 1}}});
+  // The rate the load keeps, which each time is judged against, is the
+  // file's where it runs beside the time the load leaves in each pulse-form
+  // time's place: the exposure on every width, the legacy delays on theirs.
+  // An exsync delay 2 ns past the period gives way where the object's times
+  // let the file's rate run, at 25003 Hz as at the file's own state.
+  files.push_back({"an exsync delay 2 ns past the period, into an object at another rate", shortPeriod,
+                   {{"FG_EXSYNCDELAY", "30.3050303030303"}}, false, std::nullopt, kPeriod39995});
+  // A width the load refuses counts as the exposure mapped onto it: the rate
+  // loads, and a delay no legacy value maps onto gives way to it, also in a
+  // resting object at 8 Hz whose widths of 1000 us the rate does not fit.
+  const std::vector<IdValue> restingAt8Hz = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 0}};
+  files.push_back({"a delay no legacy value maps past the period beside a width far out of its range", kPeriod39995,
+                   {{"FG_TRIGGER_PULSEFORMGEN2_DELAY", "100"}, {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1e9"}}, true,
+                   std::nullopt, restingAt8Hz});
+  files.push_back({"a negative width beside a delay no legacy value maps past the period", kPeriod39995,
+                   {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "4000"}}, true,
+                   std::nullopt, restingAt8Hz});
+  // A divider its setter refuses counts as the object's: the file's rate
+  // does not run beside the exposure, and goes back; the exsync delay loads.
+  files.push_back({"a divider out of its range beside a rate only it lets run", kRunning,
+                   {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1000000"}, {"FG_TRIGGER_FRAMESPERSECOND", "1000"}}});
+  files.push_back({"a divider out of its range beside a rate only it lets run and a state the port leaves", kRunning,
+                   {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1000000"}, {"FG_TRIGGER_FRAMESPERSECOND", "1000"},
+                    {"FG_TRIGGERSTATE", "2"}}});
+  // A file of the new interface switched to the legacy one by its edit: its
+  // widths are new values that no set of the legacy port reaches, so the
+  // rate they let run does not load beside the exposure of 4000 us, which
+  // the widths then take (on every load, also into an object that ran a
+  // divider's sets).
+  files.push_back({"the legacy mode edited into a file at 1000 Hz with a width of 100 us",
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}},
+                   {{"FG_TRIGGER_LEGACY_MODE", "1"}}});
+  files.push_back({"the legacy mode edited beside a divider that is no number",
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 10},
+                    {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 3},
+                    {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 200},
+                    {FG_TRIGGEROUT_SELECT1, 1}, {FG_TRIGGERCC_SELECT0, 1}, {FG_TRIGGERSTATE, 0}},
+                   {{"FG_TRIGGER_LEGACY_MODE", "1"}, {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "abc"}}, false});
   return files;
 }
 

@@ -64,9 +64,6 @@ struct LegacyEdit {
   // Getters after a load into a fresh object and into the object holding the
   // file's state (reached by the saving object's sets).
   std::vector<IdValue> fresh, holding;
-  // A fresh object's exposure goes back to the switch's, which the file's
-  // rate does not let its widths take: they keep the file's.
-  bool freshWidthsKept = false;
   // The file's trigger mode and exposure are as the switch left them: free
   // run in Sync Stop, the widths of generators 1 to 3 at 4 us.
   bool asSwitched = false;
@@ -113,10 +110,16 @@ std::vector<LegacyEdit> legacyEdits() {
     cases.push_back({std::string("an exsync delay of ") + delay + " at 33000 Hz", kShortPeriod,
                      {{"FG_EXSYNCDELAY", delay}}, with({{FG_EXSYNCDELAY, 0}}),
                      with({{FG_EXSYNCDELAY, 30.3}})});
-  for (const char* exposure : {"40", "100"})
+  // An exposure that the file's rate does not let run: the object holding
+  // the file's exposure keeps it and the rate; beside a fresh object's
+  // widths of 4000 us the rate cannot load either, and the exposure loads
+  // at the switch's 8 Hz, on every width, as the sets leave it.
+  for (const auto& [exposure, micros] : std::vector<std::pair<const char*, double>>{{"40", 40}, {"100", 100}})
     cases.push_back({std::string("an exposure of ") + exposure + " at 33000 Hz", kShortPeriod,
-                     {{"FG_EXPOSURE", exposure}}, with({{FG_EXPOSURE, 4000}, {FG_EXSYNCDELAY, 30.3}}),
-                     with({{FG_EXPOSURE, 10}, {FG_EXSYNCDELAY, 30.3}}), true});
+                     {{"FG_EXPOSURE", exposure}},
+                     with({{FG_EXPOSURE, micros}, {FG_EXSYNCDELAY, 30.3},
+                           {FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(8)}}),
+                     with({{FG_EXPOSURE, 10}, {FG_EXSYNCDELAY, 30.3}, {FG_TRIGGER_FRAMESPERSECOND, 33000}})});
   // A width or a rate out of its range is refused alone beside an edited
   // exsync delay, which maps.
   for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
@@ -141,6 +144,31 @@ std::vector<LegacyEdit> legacyEdits() {
   cases.push_back({"a strobe delay of 40 at 33000 Hz", kShortPeriod, {{"FG_STROBEPULSEDELAY", "40"}},
                    with({{FG_STROBEPULSEDELAY, 0}, {FG_EXSYNCDELAY, 30.3}}),
                    with({{FG_STROBEPULSEDELAY, 0}, {FG_EXSYNCDELAY, 30.3}})});
+  // Beside a width the load refuses, which counts as the exposure mapped
+  // onto it, and a delay that no legacy value maps onto, past the period as
+  // well: the file's rate is the one the load keeps, on every load, and
+  // both delays give way to it.
+  const std::vector<IdValue> period39995 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                            {FG_TRIGGER_FRAMESPERSECOND, 25003.1253907}, {FG_TRIGGERMODE, 1},
+                                            {FG_EXSYNCON, 1}};
+  const std::vector<IdValue> keptRate = with({{FG_STROBEPULSEDELAY, 0}, {FG_TRIGGER_PULSEFORMGEN2_DELAY, 0},
+                                              {FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(25003.1253907)}});
+  cases.push_back({"a strobe delay past the period beside a refused width and a delay no legacy value maps",
+                   period39995,
+                   {{"FG_STROBEPULSEDELAY", "100"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "100"},
+                    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1"}},
+                   keptRate, keptRate});
+  // A file of the new interface whose legacy mode is edited on: its width
+  // of 100 us is a new value no legacy set gives, so its rate of 1000 Hz does
+  // not load beside the exposure of 4000 us the switch left, which every
+  // width then takes: the legacy getters say what the hardware runs.
+  const std::vector<IdValue> asSwitchedAt8Hz = {{FG_TRIGGERMODE, 0}, {FG_EXPOSURE, 4000},
+                                                {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4000},
+                                                {FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(8)}};
+  cases.push_back({"the legacy mode edited into a file at 1000 Hz with a width of 100 us",
+                   {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000},
+                    {FG_TRIGGERSTATE, TS_ACTIVE}},
+                   {{"FG_TRIGGER_LEGACY_MODE", "1"}}, asSwitchedAt8Hz, asSwitchedAt8Hz, true});
   // A trigger mode out of its table goes back alone: the rate and exsync
   // load, and a fresh object keeps the free run the switch left, in Sync
   // Stop, as the file's values set in the file's order leave it.
@@ -158,7 +186,7 @@ std::vector<LegacyEdit> legacyEdits() {
                    {{FG_TRIGGER_LEGACY_MODE, 1}}, {{"FG_AREATRIGGERMODE", "2"}},
                    {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, TS_SYNC_STOP}, {FG_TRIGGERMODE, 0}},
                    {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, TS_SYNC_STOP}, {FG_TRIGGERMODE, 0}},
-                   false, true});
+                   true});
   return cases;
 }
 
@@ -267,7 +295,7 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsAsItsLegacyValuesMap) {
         EXPECT_EQ(0, rc) << row(id)->name;
         return v;
       };
-      const bool widthsMapped = !c.asSwitched && (holdingObject || !c.freshWidthsKept);
+      const bool widthsMapped = !c.asSwitched;
       Held first;
       for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load == 1 ? "the first load" : "the second load");

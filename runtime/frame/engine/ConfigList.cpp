@@ -606,7 +606,7 @@ void PortLoad::settleGroup(size_t last) {
   std::vector<size_t> alone;
   for (size_t j = 0; j <= last; ++j) {
     const ConfigKey& k = keys_.rows[j];
-    if (k.fitsFile != nullptr && (state_[j] & kTaken) && !inGroup(j, group) &&
+    if (k.fitsFile != nullptr && k.fitsFile->withStored != nullptr && (state_[j] & kTaken) && !inGroup(j, group) &&
         !k.fitsFile->withStored(context_, port_, k.id))
       alone.push_back(j);
   }

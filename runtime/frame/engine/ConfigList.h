@@ -29,11 +29,17 @@
 //      restores (its row, or a side state's group) drops it; then
 //      a. rows whose setters check their values against others the file
 //         sets before them (`fitsFile`: a pulse-form time or a legacy time
-//         against the trigger period) are judged in the state the file gives
-//         the port, the file's values stored for a moment; a value that fails
-//         is refused as its setter refuses it; a pulse-form time the
-//         file's rate does not let run gives way only where the rate then
-//         loads, else it meets its setter as a set of it does.
+//         against the trigger period; in the legacy interface the rate too)
+//         are judged in the state the file gives the port, the file's values
+//         stored for a moment; a value that fails is refused as its setter
+//         refuses it.  One rate the load keeps decides them all
+//         (trigger::storedRateKept): the file's where it runs beside the
+//         time the load leaves in each pulse-form time's place (a legacy
+//         time where one maps onto it, and a time that does not fit gives
+//         way to the one held), else the one the object held; a time is
+//         judged against that rate at the dividers the load keeps, and a
+//         legacy port's rate that the load does not keep is refused: a
+//         pulse-form time that no set reaches there does not bring it in.
 //         Only rows that the file's own interface switch leaves in force, or
 //         closes with a driver (the new pulse-form times of a legacy file),
 //         are judged;
@@ -213,7 +219,7 @@
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
 // | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
 // | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | its part of the record of what was set since the switch goes back with a value put back (6); mapped where the port does not hold its mapping, as step 7 tells (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn, EditedFileSweepSuite.EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesOrder |
-// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a), not stored then (3) and, after a switch-again step, put back before the apply pass (3); taken, it goes back alone with a refused group whose values it then no longer fits, before the group's rows (4, 5) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
+// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a), not stored then (3) and, after a switch-again step, put back before the apply pass (3); taken, it goes back alone with a refused group whose values it then no longer fits, before the group's rows (4, 5) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths; the rate | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
@@ -282,7 +288,8 @@ struct TimingChecks {
   RowCheck againstFile = nullptr;
   // 4, 5: whether the time the port stores fits the rate and dividers the
   // port stores, as a load's timing check takes it: a refused group's
-  // put-back asks it with the group's values put back.
+  // put-back asks it with the group's values put back (null: a row of that
+  // group, never asked).
   RowCheck withStored = nullptr;
 };
 

@@ -122,20 +122,23 @@ std::vector<ConfigKey> shadingConfigKeys(const AppletProfile& profile) {
 namespace {
 
 // The times judged against the trigger period (step 1a), and against the
-// values a refused trigger group puts back (steps 4, 5).
+// values a refused trigger group puts back (steps 4, 5); the rate, a row of
+// that group, in step 1a alone.
 const TimingChecks kPulseTimeChecks{pulseTimeFitsFile, pulseTimeFitsStored};
 const TimingChecks kLegacyTimeChecks{legacyValueFitsTiming, legacyTimeFitsStored};
+const TimingChecks kRateChecks{rateFitsFile};
 
 }  // namespace
 
 // The area trigger mode and state are ApplyOnly: their setters run the
-// transitions.
+// transitions.  The rate is judged in step 1a where the file is in the
+// legacy interface, whose sets reach no pulse-form time.
 std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   const AreaLayout layout = areaLayoutOf(profile);
   std::vector<ConfigKey> rows = {
       QX_CONFIG_KEY(FG_AREATRIGGERMODE, kInt, ConfigLoad::ApplyOnly),
       QX_CONFIG_KEY(FG_TRIGGERSTATE, kInt, ConfigLoad::ApplyOnly),
-      savedFromGetter(QX_CONFIG_KEY(FG_TRIGGER_FRAMESPERSECOND, kDouble)),
+      checkedAgainstFile(savedFromGetter(QX_CONFIG_KEY(FG_TRIGGER_FRAMESPERSECOND, kDouble)), &kRateChecks),
       savedFromGetter(QX_CONFIG_KEY(FG_TRIGGERIN_DEBOUNCE, kDouble)),
       QX_CONFIG_KEY(FG_TRIGGERIN_SRC, kInt),
       QX_CONFIG_KEY(FG_TRIGGERIN_POLARITY, kInt),
