@@ -16,6 +16,7 @@
 
 #include "AppletSuite.h"
 #include "params/ParameterIds.h"
+#include "params/Trigger.h"
 #include "pictio.h"
 
 namespace applettest {
@@ -148,7 +149,8 @@ TEST_P(ConfigSuite, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive) {
 // width of 4000 us beside the object's 33000 Hz), and a mode change that
 // failed part way (the file's rate meets the object's widths as the
 // generator starts) is made back from where it stopped (external trigger
-// selected again).  Pulse times that still fit load.
+// selected again).  Pulse times that still fit load, also one that the
+// file's rate refused and the rate put back lets run.
 TEST_P(ConfigSuite, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld) {
   if (row(FG_TRIGGERQUEUE_MODE) == nullptr || row(FG_TRIGGERCC_SELECT0) == nullptr)
     GTEST_SKIP() << "no area trigger system with camera-control lines";
@@ -177,6 +179,15 @@ TEST_P(ConfigSuite, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld) {
   const std::vector<IdValue> tickBound = {
       {FG_TRIGGERSTATE, 0}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
       {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}};
+  // A time that the file's rate does not let run but the rate put back does
+  // stays (refused beside the file's rate, which the refused group takes
+  // back); into an object at the file's rate it stays refused.
+  const std::vector<IdValue> dividedWidth = {
+      {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 10},
+      {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 3},
+      {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 200},
+      {FG_TRIGGEROUT_SELECT1, 1}, {FG_TRIGGERCC_SELECT0, 1}, {FG_TRIGGERSTATE, 0}};
+  const std::vector<IdValue> at33000 = {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 33000}};
   const Case cases[] = {
       {"a refused queue mode beside the widths of 8 Hz, into an object at 33000 Hz",
        {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}, tickBound, {{"FG_TRIGGERQUEUE_MODE", "2"}},
@@ -187,6 +198,23 @@ TEST_P(ConfigSuite, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld) {
        {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, 0}}, {{"FG_TRIGGERCC_SELECT0", "12"}},
        {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}},
        {{"TriggerMode_SelectExternal_Select", 1}, {"PulseFormGenerator0_Width_Width", 6250}}},
+      {"a divider of 0 beside a width only it lets run, into a fresh object", dividedWidth, {},
+       {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(8)}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1},
+        {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}},
+       {{"PulseFormGenerator1_Width_Width", 156250}}},
+      {"a divider that is no number beside a width only it lets run, into a fresh object", dividedWidth, {},
+       {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "abc"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(8)}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}},
+       {{"PulseFormGenerator1_Width_Width", 156250}}},
+      {"a delay past the period beside a refused line select, into a fresh object", at33000, {},
+       {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1000"}, {"FG_TRIGGERCC_SELECT0", "99"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(8)}, {FG_TRIGGER_PULSEFORMGEN3_DELAY, 1000}},
+       {{"PulseFormGenerator3_Delay_Delay", 62500}}},
+      {"a delay past the period beside a refused line select, into an object at the file's rate", at33000, at33000,
+       {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1000"}, {"FG_TRIGGERCC_SELECT0", "99"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGER_PULSEFORMGEN3_DELAY, 0}},
+       {{"PulseFormGenerator3_Delay_Delay", 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

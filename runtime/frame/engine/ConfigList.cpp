@@ -394,6 +394,37 @@ void PortLoad::applyPass() {
     if (now >= refused) break;
     refused = now;
   }
+  judgeAgainstGroupsPutBack();
+}
+
+// The end of step 5: a group with a row that step 1a judges (the rate) that
+// goes back for good, to values other than the file's, takes back what step
+// 1a judged the other rows against.  A row step 1a refused is judged again
+// beside the values put back, its value stored for a moment, and one that
+// fits meets its setter, as a set of it does.
+void PortLoad::judgeAgainstGroupsPutBack() {
+  bool putBackOther = false;
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (k.fitsFile == nullptr || k.takenWith == 0 || !groupRefused(k.takenWith)) continue;
+    for (size_t j = 0; j < keys_.count; ++j)
+      putBackOther = putBackOther || (inGroup(j, k.takenWith) && field(j).present() && stillRefused(j) &&
+                                      !holdsFileValue(keys_.rows[j], field(j), values_[j], context_, port_));
+  }
+  if (!putBackOther) return;
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (k.fitsFile == nullptr || !refusedByFile(i) || !applied(i) || k.alwaysLast || !stillRefused(i)) continue;
+    if (k.takenWith != 0 && !closed(i)) continue;  // it went back with its group
+    const FieldSnapshot held = takeSnapshot(field(i), context_, port_);
+    storeValue(k, field(i), values_[i], context_, port_);
+    const bool fits = k.fitsFile->againstFile(context_, port_, k.id);
+    restoreSnapshot(field(i), held, context_, port_);
+    if (!fits) continue;
+    refusedByFile_[i] = 0;
+    state_[i] = 0;
+    apply(i);
+  }
 }
 
 // Step 8.
