@@ -162,6 +162,15 @@ struct PortValues {
     bool outputsParked = false;
     uint8_t digitalOutputLines = 0, linesRestedByLoad = 0, restedLinesInverted = 0;
   } triggerLinesAtLoadStart;
+  // A caller's set while the restore of the lines above is still owed
+  // (watchTriggerLines): the marks as the set found them, and the fields of
+  // the lines written since, a bit per line (every write of a line sets its
+  // bit; the watch clears them).
+  struct TriggerLinesWatch {
+    bool outputsParked = false;
+    uint8_t digitalOutputLines = 0, linesRestedByLoad = 0, restedLinesInverted = 0;
+    uint8_t ccSource = 0, ccInverted = 0, outSource = 0, outInverted = 0;
+  } triggerLinesWatch;
 };
 
 // The image generator is one unit for all camera ports.

@@ -245,6 +245,12 @@ void getTriggerOutStatsPulseCount(HandlerContext& applet, int port, void* out);
 // the first failing write's code; the marks are back before any write.
 void keepTriggerLines(HandlerContext& applet, int port);
 void restoreTriggerLines(HandlerContext& applet, int port);
+// Around a caller's set while such a restore is still owed (a failing board
+// call cut it short; the next load runs it again): what the set writes of a
+// line, and the marks it changes, are what the restore then brings back, so
+// the restore brings back only what no set wrote since.
+void watchTriggerLines(HandlerContext& applet, int port);
+void followTriggerLines(HandlerContext& applet, int port);
 void setAreaTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getAreaTriggerMode(HandlerContext& applet, int port, void* out);
 void setTriggerState(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

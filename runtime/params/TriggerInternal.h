@@ -225,6 +225,13 @@ uint64_t minimumPeriodOf(const PortValues& pv);
 void applyMinimumPeriod(HandlerContext& applet, int port);
 // Whether the minimum period last written is the one the port's values give.
 bool minimumPeriodHeld(const PortValues& pv);
+// What each trigger line of the port carries as last written, with the
+// marks beside it (whether the outputs rest, which lines the digital output
+// holds and which a load rested), and each line back to what `kept` holds
+// where a write since changed it, the marks first; throws the first failing
+// write's code.
+PortValues::TriggerLinesKept triggerLinesAsTheyStand(const PortValues& pv);
+void bringTriggerLinesBack(HandlerContext& applet, int port, const PortValues::TriggerLinesKept& kept);
 // Writes the stored queue mode of a port whose stored mode is fed by the
 // queue: off, the shortest minimum period (minimumPeriodOf), a queue of one
 // and the queue disabled; on, the minimum period of the stored rate (through

@@ -392,17 +392,15 @@ void restoreLine(HandlerContext& applet, int port, TriggerLineKind kind, int lin
 
 }  // namespace
 
-void keepTriggerLines(HandlerContext& applet, int port) {
-  PortValues& pv = applet.portValues(port);
-  pv.triggerLinesAtLoadStart = {pv.triggerLines, pv.triggerOutputsParked, pv.digitalOutputLines,
-                                pv.linesRestedByLoad, pv.restedLinesInverted};
+PortValues::TriggerLinesKept trigger::triggerLinesAsTheyStand(const PortValues& pv) {
+  return {pv.triggerLines, pv.triggerOutputsParked, pv.digitalOutputLines, pv.linesRestedByLoad,
+          pv.restedLinesInverted};
 }
 
-void restoreTriggerLines(HandlerContext& applet, int port) {
+void trigger::bringTriggerLinesBack(HandlerContext& applet, int port, const PortValues::TriggerLinesKept& kept) {
   PortValues& pv = applet.portValues(port);
-  const PortValues::TriggerLinesKept& kept = pv.triggerLinesAtLoadStart;
-  // The marks first: they tell what the lines carry as the load found them,
-  // also where a write below fails.
+  // The marks first: they tell what the lines carry as they were kept, also
+  // where a write below fails.
   pv.triggerOutputsParked = kept.outputsParked;
   pv.digitalOutputLines = kept.digitalOutputLines;
   pv.linesRestedByLoad = kept.linesRestedByLoad;
@@ -415,6 +413,56 @@ void restoreTriggerLines(HandlerContext& applet, int port) {
   for (int line = 0; line < outputs; ++line)
     restoreLine(applet, port, TriggerLineKind::Output, line, pv.triggerLines.out[line],
                 kept.lines.out[line]);
+}
+
+void keepTriggerLines(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  pv.triggerLinesAtLoadStart = triggerLinesAsTheyStand(pv);
+}
+
+void restoreTriggerLines(HandlerContext& applet, int port) {
+  const PortValues::TriggerLinesKept kept = applet.portValues(port).triggerLinesAtLoadStart;
+  bringTriggerLinesBack(applet, port, kept);
+}
+
+void watchTriggerLines(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  pv.triggerLinesWatch = {pv.triggerOutputsParked, pv.digitalOutputLines, pv.linesRestedByLoad,
+                          pv.restedLinesInverted};
+}
+
+namespace {
+
+// Each field of a line that the set wrote is kept as the set wrote it;
+// answers the lines written (a bit per line).
+uint8_t followLines(const PortValues::TriggerLines::Line* now, PortValues::TriggerLines::Line* kept, int lines,
+                    uint8_t sourceWritten, uint8_t invertedWritten) {
+  for (int line = 0; line < lines; ++line) {
+    if (sourceWritten & outputBit(line)) kept[line].source = now[line].source;
+    if (invertedWritten & outputBit(line)) kept[line].inverted = now[line].inverted;
+  }
+  return static_cast<uint8_t>(sourceWritten | invertedWritten);
+}
+
+// The bits of a mark the set changed, and those of the lines it wrote.
+void followMark(uint8_t now, uint8_t before, uint8_t written, uint8_t& kept) {
+  const uint8_t taken = static_cast<uint8_t>((now ^ before) | written);
+  kept = static_cast<uint8_t>((kept & ~taken) | (now & taken));
+}
+
+}  // namespace
+
+void followTriggerLines(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  const PortValues::TriggerLinesWatch& w = pv.triggerLinesWatch;
+  PortValues::TriggerLinesKept& kept = pv.triggerLinesAtLoadStart;
+  followLines(pv.triggerLines.cc, kept.lines.cc, kCameraControlLines, w.ccSource, w.ccInverted);
+  const uint8_t written =
+      followLines(pv.triggerLines.out, kept.lines.out, kMaxTriggerOutputs, w.outSource, w.outInverted);
+  if (pv.triggerOutputsParked != w.outputsParked) kept.outputsParked = pv.triggerOutputsParked;
+  followMark(pv.digitalOutputLines, w.digitalOutputLines, written, kept.digitalOutputLines);
+  followMark(pv.linesRestedByLoad, w.linesRestedByLoad, written, kept.linesRestedByLoad);
+  followMark(pv.restedLinesInverted, w.restedLinesInverted, written, kept.restedLinesInverted);
 }
 
 void getAreaTriggerMode(HandlerContext& applet, int port, void* out) {

@@ -43,12 +43,16 @@ void trigger::writeLineSource(HandlerContext& applet, int camera, TriggerLineKin
                               uint32_t source, int dma) {
   designWriteU32(applet, sourceKey(kind, line), camera, source, dma);
   lineOf(applet, camera, kind, line).source = static_cast<uint8_t>(source);
+  PortValues::TriggerLinesWatch& watch = applet.portValues(camera).triggerLinesWatch;
+  (kind == TriggerLineKind::CameraControl ? watch.ccSource : watch.outSource) |= outputBit(line);
 }
 
 void trigger::writeLinePolarity(HandlerContext& applet, int camera, TriggerLineKind kind, int line,
                                 uint32_t inverted, int dma) {
   designWriteU32(applet, polarityKey(kind, line), camera, inverted, dma);
   lineOf(applet, camera, kind, line).inverted = static_cast<uint8_t>(inverted);
+  PortValues::TriggerLinesWatch& watch = applet.portValues(camera).triggerLinesWatch;
+  (kind == TriggerLineKind::CameraControl ? watch.ccInverted : watch.outInverted) |= outputBit(line);
 }
 
 // A configuration load rests its outputs at the idle levels of the selects it

@@ -93,15 +93,21 @@ std::vector<FailureCase> failureCases() {
 
 // What happens between the failing load and the clean one: nothing; the
 // next load failing again at its first call (the put-back it runs again
-// stays noted); a caller's set that changes nothing (it drops no put-back).
-enum class Between { Nothing, FailingAgain, SetChangingNothing };
+// stays noted); a caller's set that changes nothing (it drops no put-back);
+// a caller's set of output 0's select to another one (it drops the
+// put-backs of that row alone: the port's other lines still come back).
+enum class Between { Nothing, FailingAgain, SetChangingNothing, SetOfOneSelect };
 const char* nameOf(Between b) {
   switch (b) {
     case Between::Nothing: return "nothing between";
     case Between::FailingAgain: return "the next load failing at its first call";
-    default: return "a set of FG_WIDTH to the value it holds between";
+    case Between::SetChangingNothing: return "a set of FG_WIDTH to the value it holds between";
+    default: return "a set of FG_TRIGGEROUT_SELECT0 to another select between";
   }
 }
+
+// The select the set between gives output 0: one the port does not hold.
+int32_t otherSelect(int32_t held) { return held == 3 ? 4 : 3; }
 
 bool failureFired() {
   for (const boardsim::LogEntry& e : boardsim::log())
@@ -141,14 +147,28 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
     }
     ASSERT_FALSE(failing.empty()) << "no call of the port's trigger system";
     const Held want = holding(x(), clean, applet());
+    // The same with a set of output 0's select between that load and another
+    // clean one, where the port takes it.
+    int heldRc = 0;
+    const int32_t select = row(FG_TRIGGEROUT_SELECT0) == nullptr ? 0 :
+        otherSelect(static_cast<int32_t>(getNumber(clean, FG_TRIGGEROUT_SELECT0, port, &heldRc)));
+    const bool selectTaken = row(FG_TRIGGEROUT_SELECT0) != nullptr && heldRc == 0 &&
+                             setNumber(clean, FG_TRIGGEROUT_SELECT0, select, port) == 0;
+    boardsim::clearLog();
+    ASSERT_EQ(0, x().Fg_loadConfig(clean, path.c_str()));
+    const Held wantAfterSet = holding(x(), clean, applet());
     x().Fg_FreeGrabber(clean);
     *clean = nullptr;
 
     for (size_t f = 0; f < failing.size(); ++f) {
       const uint64_t n = failing[f];
-      // The two in between on every fourth failing call.
-      for (Between between : {Between::Nothing, Between::FailingAgain, Between::SetChangingNothing}) {
-        if (between != Between::Nothing && f % 4 != 0) continue;
+      // The set of one select on every failing call, the other two in
+      // between on every fourth.
+      for (Between between :
+           {Between::Nothing, Between::FailingAgain, Between::SetChangingNothing, Between::SetOfOneSelect}) {
+        if (between == Between::SetOfOneSelect ? !selectTaken
+                                               : between != Between::Nothing && f % 4 != 0)
+          continue;
         void** cell = open();
         ASSERT_NE(nullptr, *cell);
         reachState(cell, c.held, port);
@@ -170,9 +190,13 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
           const double width = getNumber(cell, FG_WIDTH, port, &rc);
           EXPECT_EQ(0, setNumber(cell, FG_WIDTH, width, port));
         }
+        // A port the failing load left in the other interface refuses the
+        // select, which then changes nothing.
+        const bool setTaken =
+            between == Between::SetOfOneSelect && setNumber(cell, FG_TRIGGEROUT_SELECT0, select, port) == 0;
         boardsim::clearLog();
         ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-        EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), false))
+        EXPECT_EQ("", heldDifferences(setTaken ? wantAfterSet : want, holding(x(), cell, applet()), false))
             << "call " << n << " of the first load failed, " << nameOf(between);
         x().Fg_FreeGrabber(cell);
         *cell = nullptr;

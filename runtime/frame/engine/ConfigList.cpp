@@ -596,8 +596,13 @@ bool PortLoad::runSideStep(void (*step)(HandlerContext&, int)) {
   }
 }
 
+// Noted once, however often it fails.
 void PortLoad::restoreSideState(size_t i) {
-  if (!runSideStep(keys_.rows[i].sideState->restore)) unfinished().push_back({i, true, {}});
+  if (runSideStep(keys_.rows[i].sideState->restore)) return;
+  std::vector<UnfinishedPutBack>& owed = unfinished();
+  for (const UnfinishedPutBack& u : owed)
+    if (u.sideState && u.row == i) return;
+  owed.push_back({i, true, {}});
 }
 
 // All of the values go back first, so each setter checks and computes with
@@ -771,15 +776,19 @@ std::vector<UnfinishedPutBack>* notedPutBacks(FgQeWrapperImpl& applet, int port)
   return noted.empty() ? nullptr : &noted;
 }
 
-// The rows a noted put-back restores: its own, or for a side state the rows
-// of its group, whose setters write what it brings back.
-std::vector<size_t> restoredRows(const FgQeWrapperImpl& applet, const UnfinishedPutBack& u) {
+// A noted side state's put-back (null: a row's).
+const GroupSideState* sideStateOf(const FgQeWrapperImpl& applet, const UnfinishedPutBack& u) {
   const TableRef<ConfigKey> keys = keysOf(applet);
-  if (!u.sideState || u.row >= keys.count || keys.rows[u.row].takenWith == 0) return {u.row};
-  std::vector<size_t> rows;
-  for (size_t i = 0; i < keys.count; ++i)
-    if (keys.rows[i].takenWith == keys.rows[u.row].takenWith) rows.push_back(i);
-  return rows;
+  return u.sideState && u.row < keys.count ? keys.rows[u.row].sideState : nullptr;
+}
+
+// A side-state step, its code swallowed.
+void runSideStateStep(FgQeWrapperImpl& applet, int port, void (*step)(HandlerContext&, int)) {
+  if (step == nullptr) return;
+  try {
+    step(applet.handlerContext(), port);
+  } catch (int) {
+  }
 }
 
 }  // namespace
@@ -788,9 +797,13 @@ std::vector<FieldSnapshot> engineWatchUnfinishedPutBacks(FgQeWrapperImpl& applet
   std::vector<FieldSnapshot> watched;
   const std::vector<UnfinishedPutBack>* noted = notedPutBacks(applet, port);
   if (noted == nullptr) return watched;
-  for (const UnfinishedPutBack& u : *noted)
-    for (size_t row : restoredRows(applet, u))
-      watched.push_back(takeSnapshot(fieldOf(parameterOf(applet, row)), applet.handlerContext(), port));
+  for (const UnfinishedPutBack& u : *noted) {
+    if (u.sideState) {
+      if (const GroupSideState* side = sideStateOf(applet, u)) runSideStateStep(applet, port, side->watch);
+      continue;
+    }
+    watched.push_back(takeSnapshot(fieldOf(parameterOf(applet, u.row)), applet.handlerContext(), port));
+  }
   return watched;
 }
 
@@ -800,13 +813,14 @@ void engineForgetChangedPutBacks(FgQeWrapperImpl& applet, int port, const std::v
   size_t n = 0;
   std::vector<UnfinishedPutBack> kept;
   for (const UnfinishedPutBack& u : *noted) {
-    bool changed = false;
-    for (size_t row : restoredRows(applet, u)) {
-      const FieldSnapshot now = takeSnapshot(fieldOf(parameterOf(applet, row)), applet.handlerContext(), port);
-      changed = changed || n >= watched.size() || !sameSnapshot(now, watched[n]);
-      ++n;
+    if (u.sideState) {
+      if (const GroupSideState* side = sideStateOf(applet, u)) runSideStateStep(applet, port, side->follow);
+      kept.push_back(u);
+      continue;
     }
-    if (!changed) kept.push_back(u);
+    const FieldSnapshot now = takeSnapshot(fieldOf(parameterOf(applet, u.row)), applet.handlerContext(), port);
+    if (n < watched.size() && sameSnapshot(now, watched[n])) kept.push_back(u);
+    ++n;
   }
   noted->swap(kept);
 }

@@ -25,8 +25,10 @@
 //      change back, a side state not brought back) run again, so that the
 //      port holds what that load's getters answered before this load
 //      compares the file with it; one that fails again stays noted until it
-//      completes, and a caller's set on the port that changes what one
-//      restores (its row, or a side state's group) drops it; then
+//      completes.  A caller's set on the port that changes a row's value
+//      drops that row's put-back; what it writes of a side state (a trigger
+//      line) stays as it wrote it, and the side state's put-back brings back
+//      the rest; then
 //      a. rows whose setters check their values against others the file
 //         sets before them (`fitsFile`: a pulse-form time or a legacy time
 //         against the trigger period; in the legacy interface the rate too)
@@ -218,7 +220,7 @@
 // | `saveOnly` (SaveOnly) | saved from its getter, never read: a file without it loads (0) | sequoia's FG_DIGIO_INPUT | ASaveKeepsEveryKeyWhenTheDesignCannotBeRead (sequoia) |
 // | `readFor` (`appliedBy`) | stored (3), taken into effect by the consumer's setter, put back with it | LUT and shading values | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
 // | `takenWith` | taken together or not at all, settled after its last row or at the end of a round that does not reach it (4, 5) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive, ARefusedRegionValueTakesTheWholeRegionBack, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
-// | `keepingSideState` (`sideState`), grouped rows only | kept (2) but where its restore is still owed, brought back with its group (4, 5), its restore run again by the next load where it failed (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtItsIdleLevel, ACleanLoadAfterAFailedWriteGivesTheFilesState |
+// | `keepingSideState` (`sideState`), grouped rows only | kept (2) but where its restore is still owed, brought back with its group (4, 5), its restore run again by the next load where it failed, but for what a caller's set wrote of it since (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtItsIdleLevel, ACleanLoadAfterAFailedWriteGivesTheFilesState |
 // | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force or drives it (1a: saves the judgement of a row refused anyway) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
 // | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
@@ -299,10 +301,16 @@ struct TimingChecks {
 
 // What a group's setters leave beside its rows' values (the trigger outputs
 // switched on or off): `keep` notes it in step 2, `restore` brings it back
-// with the group.  Both may throw a code, which the load swallows.
+// with the group.  Both may throw a code, which the load swallows.  While a
+// restore is owed (step 1), `watch` runs before a caller's set on the port
+// and `follow` after it: what the set wrote of the side state is what the
+// restore then brings back, so the restore brings back only what no set
+// wrote since.
 struct GroupSideState {
   void (*keep)(HandlerContext& applet, int port) = nullptr;
   void (*restore)(HandlerContext& applet, int port) = nullptr;
+  void (*watch)(HandlerContext& applet, int port) = nullptr;
+  void (*follow)(HandlerContext& applet, int port) = nullptr;
 };
 
 // A row of the list.  The fields after `load` are the row flags of the table

@@ -84,12 +84,18 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
 }
 
 // The set hook: a caller's set, then step 1's drop of the port's unfinished
-// put-backs that it changed (ConfigList.h).
+// put-backs that it changed (ConfigList.h), also where the set failed part
+// way.
 void setParameterByIdThenForgetPutBacks(FgQeWrapperImpl& applet, int id, const void* value, int dmaIndex) {
   const int port = applet.getPortOfDma(dmaIndex);
   const std::vector<configload::FieldSnapshot> watched = engineWatchUnfinishedPutBacks(applet, port);
-  engineSetParameterById(applet, id, value, dmaIndex);
-  if (!watched.empty()) engineForgetChangedPutBacks(applet, port, watched);
+  try {
+    engineSetParameterById(applet, id, value, dmaIndex);
+  } catch (...) {
+    engineForgetChangedPutBacks(applet, port, watched);
+    throw;
+  }
+  engineForgetChangedPutBacks(applet, port, watched);
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ struct LoadRecord {
 };
 
 // Step 1: a caller's set drops the put-backs an earlier load left unfinished
-// on `port` whose rows it changes (a side state's: the rows of its group).
-// The first call notes those rows as they stand before the set (empty: none
-// noted), the second drops what the set changed.
+// on `port` whose rows it changes, and a side state's put-back follows what
+// the set wrote of it (GroupSideState::watch and follow).  The first call
+// notes those rows as they stand before the set, the second (also after a
+// set that failed) drops what the set changed.
 std::vector<configload::FieldSnapshot> engineWatchUnfinishedPutBacks(FgQeWrapperImpl& applet, int port);
 void engineForgetChangedPutBacks(FgQeWrapperImpl& applet, int port,
                                  const std::vector<configload::FieldSnapshot>& watched);

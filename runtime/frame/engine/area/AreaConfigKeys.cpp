@@ -180,7 +180,8 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   rows = takenTogether(std::move(rows), FG_AREATRIGGERMODE, group);
   // The transitions switch the outputs on and off and the selects route the
   // lines; a group put back leaves every line as the load found it.
-  static const GroupSideState kTriggerLines{keepTriggerLines, restoreTriggerLines};
+  static const GroupSideState kTriggerLines{keepTriggerLines, restoreTriggerLines, watchTriggerLines,
+                                            followTriggerLines};
   for (ConfigKey& row : rows)
     if (row.id == FG_AREATRIGGERMODE) row = keepingSideState(row, &kTriggerLines);
   rows = takenTogether(std::move(rows), FG_TRIGGERIN_DOWNSCALE,
