@@ -34,6 +34,9 @@ struct FailureCase {
   std::vector<IdValue> saving;  // the file's state, set on the last port
   KeyEdits edits;  // key lines replaced there
   std::vector<IdValue> held;    // the loading object's state
+  // Where not empty, the loading object then loads the file of `saving`
+  // with these key lines replaced (a value no set gives the port).
+  KeyEdits heldEdits = {};
 };
 
 const std::vector<IdValue> kLegacySetup = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1},
@@ -48,6 +51,14 @@ std::vector<FailureCase> failureCases() {
        kLegacySetup,
        {{"FG_EXPOSURE", "5000"}, {"FG_CCSEL0", "9"}},
        {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 2}, {FG_EXSYNCON, 1}}},
+      // A delay that no legacy value maps, which a load gave the port, goes
+      // back alone after the port was reset, its setter writing it: no later
+      // load of the file writes it again.
+      {"a refused delay put back after the port was reset, into a port whose delay a load gave",
+       kLegacySetup,
+       {{"FG_EXPOSURE", "5000"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "abc"}},
+       kLegacySetup,
+       {{"FG_TRIGGER_PULSEFORMGEN2_DELAY", "7"}}},
       // The refused digital output goes back and writes its lines.
       {"a refused digital output written as put back",
        kLegacySetup,
@@ -126,11 +137,21 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
     if (!offered) continue;
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, path, c.edits));
+    const std::string heldPath = dir.file("held.qcf");
+    if (!c.heldEdits.empty()) {
+      ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, heldPath, c.heldEdits));
+    }
+    auto reachHeld = [&](void** cell) {
+      reachState(cell, c.held, port);
+      if (!HasFatalFailure() && !c.heldEdits.empty()) {
+        ASSERT_EQ(0, x().Fg_loadConfig(cell, heldPath.c_str()));
+      }
+    };
 
     // What a clean load gives the object.
     void** clean = open();
     ASSERT_NE(nullptr, *clean);
-    reachState(clean, c.held, port);
+    reachHeld(clean);
     if (HasFatalFailure()) return;
     boardsim::clearLog();
     ASSERT_EQ(0, x().Fg_loadConfig(clean, path.c_str()));
@@ -162,16 +183,16 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
 
     for (size_t f = 0; f < failing.size(); ++f) {
       const uint64_t n = failing[f];
-      // The set of one select on every failing call, the other two in
-      // between on every fourth.
+      // Each in between on every failing call, but the set that changes
+      // nothing on every fourth.
       for (Between between :
            {Between::Nothing, Between::FailingAgain, Between::SetChangingNothing, Between::SetOfOneSelect}) {
         if (between == Between::SetOfOneSelect ? !selectTaken
-                                               : between != Between::Nothing && f % 4 != 0)
+                                               : between == Between::SetChangingNothing && f % 4 != 0)
           continue;
         void** cell = open();
         ASSERT_NE(nullptr, *cell);
-        reachState(cell, c.held, port);
+        reachHeld(cell);
         if (HasFatalFailure()) return;
         boardsim::clearLog();
         boardsim::failNthCall(n, kInjected);
