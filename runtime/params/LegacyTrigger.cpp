@@ -6,6 +6,10 @@
 // Exsync is pulse-form generator 0 and trigger output 1; flash is pulse-form
 // generator 1 and trigger output 0; the exposure is the width of all four
 // generators.
+#include <functional>
+#include <vector>
+
+#include "describe/ParameterInfoNode.h"
 #include "params/ParameterIds.h"
 #include "params/Trigger.h"
 #include "params/TriggerInternal.h"
@@ -82,6 +86,8 @@ struct ResetStep {
   Setter setter;
   bool isDouble;
   double value;
+  int32_t PortValues::*intField;  // the port's value (isDouble: doubleField)
+  double PortValues::*doubleField;
 };
 
 // The new trigger parameters after a switch of the legacy mode, in the order
@@ -90,19 +96,21 @@ struct ResetStep {
 // a stored phase of 1 or more from letting the downscale reset.
 constexpr double kLegacyRateReset = 8.0;
 const ResetStep kCommonResets[] = {
-    {setAreaTriggerMode, false, ATM_GENERATOR},
-    {setTriggerState, false, TS_SYNC_STOP},
-    {setTriggerFramesPerSecond, true, kLegacyRateReset},
-    {setTriggerInDebounce, true, 1.0},
-    {setTriggerInSrc, false, 0},
-    {setTriggerInPolarity, false, 0},
-    {setTriggerInDownscalePhase, false, 0},
-    {setTriggerInDownscale, false, 1},
-    {setTriggerInBypassSrc, false, 0},
-    {setTriggerMultiplyPulses, false, 1},
-    {setTriggerQueueMode, false, 0},
-    {setTriggerQueueFillLevelEventOnThreshold, false, 2047},
-    {setTriggerQueueFillLevelEventOffThreshold, false, 2},
+    {setAreaTriggerMode, false, ATM_GENERATOR, &PortValues::areaTriggerMode, nullptr},
+    {setTriggerState, false, TS_SYNC_STOP, &PortValues::triggerState, nullptr},
+    {setTriggerFramesPerSecond, true, kLegacyRateReset, nullptr, &PortValues::triggerFramesPerSecond},
+    {setTriggerInDebounce, true, 1.0, nullptr, &PortValues::triggerInDebounce},
+    {setTriggerInSrc, false, 0, &PortValues::triggerInSrc, nullptr},
+    {setTriggerInPolarity, false, 0, &PortValues::triggerInPolarity, nullptr},
+    {setTriggerInDownscalePhase, false, 0, &PortValues::triggerInDownscalePhase, nullptr},
+    {setTriggerInDownscale, false, 1, &PortValues::triggerInDownscale, nullptr},
+    {setTriggerInBypassSrc, false, 0, &PortValues::triggerInBypassSrc, nullptr},
+    {setTriggerMultiplyPulses, false, 1, &PortValues::triggerMultiplyPulses, nullptr},
+    {setTriggerQueueMode, false, 0, &PortValues::triggerQueueMode, nullptr},
+    {setTriggerQueueFillLevelEventOnThreshold, false, 2047,
+     &PortValues::triggerQueueFillLevelEventOnThreshold, nullptr},
+    {setTriggerQueueFillLevelEventOffThreshold, false, 2,
+     &PortValues::triggerQueueFillLevelEventOffThreshold, nullptr},
 };
 // Pulse-form generator delays and widths: generator 0 drives the exposure,
 // the others a short pulse.
@@ -113,9 +121,69 @@ const int32_t kCcResets[kCameraControlLines] = {6, 5, 5, 5};
 // Trigger outputs: flash and exsync inverted on outputs 0 and 1, the rest at Vcc.
 const int32_t kOutputResets[kMaxTriggerOutputs] = {6, 7, 5, 5, 5, 5, 5, 5};
 const ResetStep kTailResets[] = {
-    {setTriggerOutStatsSource, false, 0},
-    {setTriggerOutputEventSelect, false, 0},
+    {setTriggerOutStatsSource, false, 0, &PortValues::triggerOutStatsSource, nullptr},
+    {setTriggerOutputEventSelect, false, 0, &PortValues::triggerOutputEventSelect, nullptr},
 };
+
+// One step of a port's reset: its setter (raising), the value it resets to
+// and the port's field that holds the value.  The area trigger mode and the
+// state are transitions: their setters run the change from the value the
+// field holds.
+struct ResetAction {
+  std::function<void(ParamValue)> set;
+  ParamValue reset;
+  int32_t* intField;  // the field (null: doubleField)
+  double* doubleField;
+  bool transition;
+
+  ParamValue held() const {
+    return intField != nullptr ? ParamValue::ofInt(*intField) : ParamValue::ofDouble(*doubleField);
+  }
+  void store(ParamValue v) const {
+    if (intField != nullptr)
+      *intField = v.i;
+    else
+      *doubleField = v.d;
+  }
+};
+
+using IndexedSetter = void (*)(HandlerContext&, int, int, ParamValue, bool);
+
+// The steps of resetNewTriggerParameters, in its order.
+std::vector<ResetAction> resetActions(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  std::vector<ResetAction> actions;
+  auto plain = [&](const ResetStep& step) {
+    const Setter setter = step.setter;
+    actions.push_back({[&applet, port, setter](ParamValue v) { setter(applet, port, v, true); },
+                       step.isDouble ? ParamValue::ofDouble(step.value)
+                                     : ParamValue::ofInt(static_cast<int32_t>(step.value)),
+                       step.intField != nullptr ? &(pv.*step.intField) : nullptr,
+                       step.doubleField != nullptr ? &(pv.*step.doubleField) : nullptr,
+                       setter == setAreaTriggerMode || setter == setTriggerState});
+  };
+  for (const ResetStep& step : kCommonResets) plain(step);
+  auto indexed = [&](IndexedSetter setter, int index, ParamValue reset, int32_t* i, double* d) {
+    actions.push_back({[&applet, port, setter, index](ParamValue v) { setter(applet, port, index, v, true); },
+                       reset, i, d, false});
+  };
+  for (int g = 0; g < kPulseFormGenerators; ++g) {
+    PulseFormGenValues& gen = pv.pulseFormGen[g];
+    indexed(setTriggerPulseFormGenDownscalePhase, g, ParamValue::ofInt(0), &gen.downscalePhase, nullptr);
+    indexed(setTriggerPulseFormGenDownscale, g, ParamValue::ofInt(1), &gen.downscale, nullptr);
+    indexed(setTriggerPulseFormGenDelay, g, ParamValue::ofDouble(kDelayResets[g]), nullptr, &gen.delay);
+    indexed(setTriggerPulseFormGenWidth, g, ParamValue::ofDouble(kWidthResets[g]), nullptr, &gen.width);
+  }
+  const int lines = cameraControlLineCount(applet);
+  for (int line = 0; line < lines; ++line)
+    indexed(setTriggerCcSelect, line, ParamValue::ofInt(kCcResets[line]), &pv.triggerCcSelect[line], nullptr);
+  const int outputs = triggerOutputCount(applet);
+  for (int line = 0; line < outputs; ++line)
+    indexed(setTriggerOutSelect, line, ParamValue::ofInt(kOutputResets[line]), &pv.triggerOutSelect[line],
+            nullptr);
+  for (const ResetStep& step : kTailResets) plain(step);
+  return actions;
+}
 
 // Each step of the reset runs whatever an earlier one met.  A setter may
 // refuse its reset value beside values the reset has not reached yet (a
@@ -134,29 +202,35 @@ struct ResetRun {
   }
 };
 
-void apply(ResetRun& run, HandlerContext& applet, int port, const ResetStep& step) {
-  const ParamValue v = step.isDouble ? ParamValue::ofDouble(step.value)
-                                     : ParamValue::ofInt(static_cast<int32_t>(step.value));
-  run([&] { step.setter(applet, port, v, true); });
-}
-
 int resetNewTriggerParameters(HandlerContext& applet, int port) {
   ResetRun run;
-  for (const ResetStep& step : kCommonResets) apply(run, applet, port, step);
-  for (int g = 0; g < kPulseFormGenerators; ++g) {
-    run([&] { setTriggerPulseFormGenDownscalePhase(applet, port, g, ParamValue::ofInt(0), true); });
-    run([&] { setTriggerPulseFormGenDownscale(applet, port, g, ParamValue::ofInt(1), true); });
-    run([&] { setTriggerPulseFormGenDelay(applet, port, g, ParamValue::ofDouble(kDelayResets[g]), true); });
-    run([&] { setTriggerPulseFormGenWidth(applet, port, g, ParamValue::ofDouble(kWidthResets[g]), true); });
-  }
-  const int lines = cameraControlLineCount(applet);
-  for (int line = 0; line < lines; ++line)
-    run([&] { setTriggerCcSelect(applet, port, line, ParamValue::ofInt(kCcResets[line]), true); });
-  const int outputs = triggerOutputCount(applet);
-  for (int line = 0; line < outputs; ++line)
-    run([&] { setTriggerOutSelect(applet, port, line, ParamValue::ofInt(kOutputResets[line]), true); });
-  for (const ResetStep& step : kTailResets) apply(run, applet, port, step);
+  for (const ResetAction& a : resetActions(applet, port)) run([&] { a.set(a.reset); });
   return run.code;
+}
+
+// The new trigger values back where a failing board call cut the reset
+// short, best effort.  Every field goes back first, so that each setter
+// checks its value against what the port held (the mode and state, whose
+// setters change from the value held, to the reset's); then the setters run,
+// last step first, so that the transitions start the port with every value
+// back, and those refused run again while a round takes more.
+void putNewTriggerValuesBack(const std::vector<ResetAction>& actions, const std::vector<ParamValue>& held) {
+  for (size_t n = 0; n < actions.size(); ++n)
+    actions[n].store(actions[n].transition ? actions[n].reset : held[n]);
+  std::vector<size_t> pending;
+  for (size_t n = actions.size(); n-- > 0;) pending.push_back(n);
+  for (bool first = true; !pending.empty(); first = false) {
+    std::vector<size_t> refused;
+    for (size_t n : pending) {
+      try {
+        actions[n].set(held[n]);
+      } catch (int c) {
+        if (isRefusal(c)) refused.push_back(n);
+      }
+    }
+    if (!first && refused.size() == pending.size()) break;
+    pending.swap(refused);
+  }
 }
 
 // The legacy values after a switch: free run, exsync and flash off and
@@ -176,8 +250,14 @@ constexpr LegacyValues kLegacyResets = {
     FREE_RUN, 0,      0,    4000, 0.0, FG_LOW, 0.0, FG_LOW, 10.0, {CC_EXSYNC, CC_VCC, CC_VCC, CC_VCC},
     3};
 
-void resetLegacyValues(PortValues& pv) {
-  const LegacyValues& r = kLegacyResets;
+LegacyValues legacyValuesOf(const PortValues& pv) {
+  LegacyValues v{pv.triggerMode, pv.exsyncOn, pv.flashOn, pv.exposure, pv.exsyncDelay, pv.exsyncPolarity,
+                 pv.strobePulseDelay, pv.flashPolarity, pv.prescaler, {}, pv.digIoOutput};
+  for (int line = 0; line < kCameraControlLines; ++line) v.ccSel[line] = pv.ccSel[line];
+  return v;
+}
+
+void storeLegacyValues(PortValues& pv, const LegacyValues& r) {
   pv.triggerMode = r.triggerMode;
   pv.exsyncOn = r.exsyncOn;
   pv.flashOn = r.flashOn;
@@ -190,6 +270,8 @@ void resetLegacyValues(PortValues& pv) {
   for (int line = 0; line < kCameraControlLines; ++line) pv.ccSel[line] = r.ccSel[line];
   pv.digIoOutput = r.digIoOutput;
 }
+
+void resetLegacyValues(PortValues& pv) { storeLegacyValues(pv, kLegacyResets); }
 
 // The value the switch's reset gives the parameter of a common reset step's
 // setter.
@@ -495,6 +577,24 @@ void swapAccess(HandlerContext& applet, int port, bool legacyOn) {
   for (int id : kLegacyTriggerGroup) setNodeAccess(applet, port, id, legacyOn ? RW : RO);
 }
 
+// The nodes whose access a switch sets (those of the new interface the
+// access step of a transition sets among them), each with its access now.
+std::vector<AccessStep> switchedAccess(HandlerContext& applet, int port) {
+  std::vector<AccessStep> nodes;
+  auto note = [&](int id) {
+    if (const ParameterInfoNode* node = applet.parameterNode(port, id))
+      nodes.push_back({id, node->accessMode});
+  };
+  for (const AccessStep& s : kLegacyOnHead) note(s.id);
+  for (int id = FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE; id <= FG_TRIGGER_PULSEFORMGEN3_WIDTH; ++id) note(id);
+  for (int line = 0; line < cameraControlLineCount(applet); ++line) note(ccSelectId(line));
+  for (const AccessStep& s : kLegacyOnMiddle) note(s.id);
+  for (int line = 0; line < triggerOutputCount(applet); ++line) note(outSelectId(line));
+  for (const AccessStep& s : kLegacyOnTail) note(s.id);
+  for (int id : kLegacyTriggerGroup) note(id);
+  return nodes;
+}
+
 // Trigger outputs that the digital output drives (camera port, line), one per
 // bit: output 3 of each camera, or outputs 3 and 7 of a single camera.
 struct DigitalOutputLine {
@@ -530,6 +630,64 @@ void enterInterface(HandlerContext& applet, int port, int32_t v) {
   if (failed != kOk) raise(failed);
 }
 
+// What a switch finds of the port, which it puts back where a failing board
+// call cuts its reset short (best effort: a put-back that fails as well
+// leaves what it reached): the new trigger values through their setters,
+// the legacy values, the record of what was set since the last switch, the
+// trigger lines with their marks as they were, the minimum period as last
+// written and the description's access.  Only so does the port stay in the
+// interface it was in as it was: the reset's writes belong to no value the
+// port holds.
+struct FoundBySwitch {
+  std::vector<ResetAction> actions;
+  std::vector<ParamValue> newValues;  // one per action
+  LegacyValues legacy;
+  uint8_t legacySetSinceSwitch;
+  bool outputsParkedBySwitch;
+  uint64_t minimumPeriodWritten;
+  PortValues::TriggerLinesKept lines;
+  // What a caller's set is noted to have written of the lines (a switch put
+  // back wrote nothing of them).
+  PortValues::TriggerLinesWatch linesWatch;
+  std::vector<AccessStep> access;
+
+  FoundBySwitch(HandlerContext& applet, int port)
+      : actions(resetActions(applet, port)),
+        legacy(legacyValuesOf(applet.portValues(port))),
+        legacySetSinceSwitch(applet.portValues(port).legacySetSinceSwitch),
+        outputsParkedBySwitch(applet.portValues(port).outputsParkedBySwitch),
+        minimumPeriodWritten(applet.portValues(port).minimumPeriodWritten),
+        lines(triggerLinesAsTheyStand(applet.portValues(port))),
+        linesWatch(applet.portValues(port).triggerLinesWatch),
+        access(switchedAccess(applet, port)) {
+    for (const ResetAction& a : actions) newValues.push_back(a.held());
+  }
+
+  void putBack(HandlerContext& applet, int port, int32_t legacyMode) const {
+    PortValues& pv = applet.portValues(port);
+    // The new setters pass their gate while their values go back.
+    pv.triggerLegacyMode = 0;
+    putNewTriggerValuesBack(actions, newValues);
+    storeLegacyValues(pv, legacy);
+    pv.legacySetSinceSwitch = legacySetSinceSwitch;
+    pv.outputsParkedBySwitch = outputsParkedBySwitch;
+    pv.triggerLegacyMode = legacyMode;
+    try {
+      bringTriggerLinesBack(applet, port, lines);
+    } catch (int) {
+    }
+    pv.triggerLinesWatch = linesWatch;
+    if (minimumPeriodWritten != ~uint64_t{0} && pv.minimumPeriodWritten != minimumPeriodWritten) {
+      try {
+        write64(applet, minimumPeriod(), port, minimumPeriodWritten);
+        pv.minimumPeriodWritten = minimumPeriodWritten;
+      } catch (int) {
+      }
+    }
+    for (const AccessStep& s : access) setNodeAccess(applet, port, s.id, s.access);
+  }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- legacy mode
@@ -543,17 +701,17 @@ void setTriggerLegacyMode(HandlerContext& applet, int port, ParamValue value, bo
     return;
   }
   const int32_t old = pv.triggerLegacyMode;
-  pv.triggerLegacyMode = v;
   if (v == old) return;
+  const FoundBySwitch found(applet, port);
+  pv.triggerLegacyMode = v;
   // The legacy values count as set anew from the switch on.
   pv.legacySetSinceSwitch = 0;
   try {
     enterInterface(applet, port, v);
   } catch (int) {
-    // The switch failed: the port stays in the interface it was in, and is
-    // described so, whatever the reset wrote (the next switch writes it all).
-    pv.triggerLegacyMode = old;
-    swapAccess(applet, port, old == 1);
+    // The switch failed: the port stays in the interface it was in, with
+    // what it held there.
+    found.putBack(applet, port, old);
     if (throwOnError) throw;
   }
 }

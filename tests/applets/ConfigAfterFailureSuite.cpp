@@ -6,7 +6,8 @@
 // loads put a refused value back after the port was reset or a refused
 // trigger group back with its lines, or write the digital output's lines as
 // a refused value put back: a put-back that the failing call cut short runs
-// again as the next load begins.
+// again as the next load begins.  Last, a legacy switch that a failing board
+// call cuts short, which leaves the port as it was.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -222,6 +223,88 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
         x().Fg_FreeGrabber(cell);
         *cell = nullptr;
       }
+    }
+  }
+}
+
+// ---- a legacy switch that a failing board call cuts short
+//
+// The switch answers the board's code and the port stays in the interface it
+// was in, as it was: its values of both interfaces, the design (every line,
+// the generator's minimum period) and the description's access and limits.
+// Each case fails every call of its switch in turn.
+
+struct SwitchCase {
+  const char* what;
+  std::vector<IdValue> held;  // the port's state before the switch
+  int32_t to;                 // the legacy mode the switch sets
+};
+
+std::vector<SwitchCase> switchCases() {
+  return {
+      {"into the legacy interface from width 100 at 1000 Hz, Active",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERSTATE, TS_ACTIVE}},
+       1},
+      {"into the legacy interface from a divided generator, outputs resting in Async Stop",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 10},
+        {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 3},
+        {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 1}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500},
+        {FG_TRIGGER_PULSEFORMGEN1_DELAY, 200}, {FG_TRIGGEROUT_SELECT1, 1}, {FG_TRIGGERCC_SELECT0, 1},
+        {FG_TRIGGERSTATE, TS_ASYNC_STOP}},
+       1},
+      {"into the legacy interface from external trigger with the queue on and a divided input",
+       {{FG_AREATRIGGERMODE, ATM_EXTERNAL}, {FG_TRIGGERQUEUE_MODE, 1}, {FG_TRIGGERIN_DOWNSCALE, 3},
+        {FG_TRIGGERIN_DOWNSCALE_PHASE, 1}, {FG_TRIGGER_MULTIPLY_PULSES, 2}, {FG_TRIGGEROUT_SELECT2, 3}},
+       1},
+      {"out of the legacy interface from grabber control with exsync and flash",
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_FLASHON, 1},
+        {FG_EXPOSURE, 3000}, {FG_EXSYNCDELAY, 5}, {FG_CCSEL1, 2}, {FG_DIGIO_OUTPUT, 1}},
+       0},
+      {"out of the legacy interface from free run after external trigger",
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 2}, {FG_EXSYNCON, 1}, {FG_TRIGGERMODE, 0}},
+       0},
+  };
+}
+
+TEST_P(ParameterSuite, ALegacySwitchThatAFailingCallCutsShortLeavesThePortAsItWas) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  const int port = lastPort();
+  for (const SwitchCase& c : switchCases()) {
+    bool offered = true;
+    for (const IdValue& s : c.held) offered = offered && row(s.id) != nullptr;
+    if (!offered) continue;
+    SCOPED_TRACE(c.what);
+
+    // The calls of the switch without a failure.
+    void** clean = open();
+    ASSERT_NE(nullptr, *clean);
+    ASSERT_NO_FATAL_FAILURE(reachState(clean, c.held, port));
+    boardsim::clearLog();
+    ASSERT_EQ(0, setNumber(clean, FG_TRIGGER_LEGACY_MODE, c.to, port));
+    const size_t calls = boardsim::log().size();
+    ASSERT_GT(calls, 0u) << "the switch made no board call";
+    x().Fg_FreeGrabber(clean);
+    *clean = nullptr;
+
+    const size_t stride = static_cast<size_t>(std::max(1, applet().failingCallStride)) * kSanitizerStride;
+    for (size_t n = 1 + applet().name.size() % stride; n <= calls; n += stride) {
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      ASSERT_NO_FATAL_FAILURE(reachState(cell, c.held, port));
+      boardsim::clearLog();
+      const Held before = holding(x(), cell, applet());
+      boardsim::failNthCall(n, kInjected);
+      const int answer = setNumber(cell, FG_TRIGGER_LEGACY_MODE, c.to, port);
+      const bool fired = failureFired();
+      boardsim::clearFailures();
+      EXPECT_TRUE(fired) << "call " << n << " of the switch";
+      if (fired) {
+        EXPECT_EQ(kInjected, answer) << "call " << n << " of the switch failed";
+        EXPECT_EQ("", heldDifferences(before, holding(x(), cell, applet()), false))
+            << "call " << n << " of the switch failed";
+      }
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
     }
   }
 }
