@@ -151,6 +151,15 @@ std::vector<EditedFile> editedFiles() {
                    {{"FG_AREATRIGGERMODE", "2"}, {"FG_TRIGGER_FRAMESPERSECOND", "1e9"}}});
   files.push_back({"free run after grabber control, an output select out of its table", freeRunAfter,
                    {{"FG_TRIGGEROUT_SELECT2", "12"}}, false});
+  // A rate the exposure refuses beside a new area trigger mode or a new
+  // trigger mode: the mode change that meets the file's rate stops part way
+  // and goes back, so the outputs and the external trigger stay as the
+  // legacy values map them, on every load.
+  files.push_back({"an external area trigger mode beside a rate the exposure refuses", kRunning,
+                   {{"FG_AREATRIGGERMODE", "2"}, {"FG_TRIGGER_FRAMESPERSECOND", "1000"}}});
+  for (const char* rate : {"1000", "300"})
+    files.push_back({std::string("an external trigger mode beside a rate of ") + rate + ", which the exposure refuses",
+                     kRunning, {{"FG_TRIGGERMODE", "2"}, {"FG_TRIGGER_FRAMESPERSECOND", rate}}});
   // Into an object at another rate, which the file's switch-again step
   // resets: a rate the file's times refuse goes back to the object's, and
   // one the object's times let run loads beside them.

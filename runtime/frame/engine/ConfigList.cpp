@@ -394,6 +394,13 @@ void PortLoad::applyPass() {
     if (now >= refused) break;
     refused = now;
   }
+  // A row refused alone whose setter stopped part way (a driven trigger mode
+  // whose transition met the file's rate before the rate went back) makes
+  // the change back, now that the values it met are back.  Where a
+  // switch-again step ran, step 6 does.
+  if (beforeSwitchAgain_.empty())
+    for (size_t i = 0; i < keys_.count; ++i)
+      if (applied(i) && stillRefused(i) && (state_[i] & kRefusedAlone) && (state_[i] & kPartway)) putBack(i, true);
   judgeAgainstGroupsPutBack();
 }
 

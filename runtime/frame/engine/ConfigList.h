@@ -85,8 +85,12 @@
 //      (a trigger rate against the pulse widths the design still holds), so
 //      a value the saved object took can be refused the first time.  This
 //      repeats while a round takes more keys than the one before; what is
-//      still refused then is put back for good.  Where that puts back a
-//      group with a row step 1a judges (the rate), to values other than the
+//      still refused then is put back for good: a row refused alone whose
+//      setter stopped part way (a driven trigger mode whose transition met
+//      the file's rate, refused later) makes the change back by its setter
+//      from where it stopped, once the values it met are back (where a
+//      switch-again step ran, step 6 does).  Where that puts back a group
+//      with a row step 1a judges (the rate), to values other than the
 //      file's, a row step 1a refused beside them is judged again beside the
 //      values put back, and one that now fits meets its setter (a width the
 //      file's rate refused that the object's rate lets run);
