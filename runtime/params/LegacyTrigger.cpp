@@ -625,7 +625,10 @@ void enterInterface(HandlerContext& applet, int port, int32_t v) {
   // legacy interface starts in free run, which runs at the shortest one.
   applyMinimumPeriod(applet, port);
   swapAccess(applet, port, v == 1);
-  pv.outputsParkedBySwitch = pv.triggerOutputsParked;
+  // The reset wrote every output's select in Sync Stop, which reaches the
+  // line: a switch leaves no output resting, also where the outputs' mark
+  // stays from an Async Stop before it (a start switches them on again).
+  pv.outputsParkedBySwitch = failed != kOk && pv.triggerOutputsParked;
   // A write of the reset that failed fails the switch, once every step ran.
   if (failed != kOk) raise(failed);
 }

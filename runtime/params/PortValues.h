@@ -131,8 +131,10 @@ struct PortValues {
   // mode switches the outputs on only while it is set, and the trigger-output
   // selects hold their writes back only while it is set in Async Stop.
   bool triggerOutputsParked = false;
-  // Whether the port's last interface switch left its outputs so: free run
-  // as the switch left it rests them or not as that switch did.
+  // Whether the port's last interface switch left its outputs resting (a
+  // complete one writes every select in Sync Stop, so only one whose reset
+  // failed may): free run as the switch left it rests them or not as that
+  // switch did.
   bool outputsParkedBySwitch = false;
   // Trigger outputs (a bit per line) whose level the digital output set last:
   // no select has reached them since, so they hold that level, also at rest.

@@ -160,6 +160,12 @@ std::vector<EditedFile> editedFiles() {
   for (const char* rate : {"1000", "300"})
     files.push_back({std::string("an external trigger mode beside a rate of ") + rate + ", which the exposure refuses",
                      kRunning, {{"FG_TRIGGERMODE", "2"}, {"FG_TRIGGER_FRAMESPERSECOND", rate}}});
+  // A legacy file from an object resting in Async Stop, switched on the way
+  // and with a refused trigger mode: the switch routes every output, and so
+  // does the load that leaves the port in the switch's Sync Stop.
+  files.push_back({"a switch with a refused trigger mode, from an object resting in Async Stop",
+                   {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}},
+                   {{"FG_TRIGGER_LEGACY_MODE", "1"}, {"FG_TRIGGERMODE", "99"}, {"FG_EXSYNCON", "1"}}});
   // Into an object at another rate, which the file's switch-again step
   // resets: a rate the file's times refuse goes back to the object's, and
   // one the object's times let run loads beside them.
