@@ -465,12 +465,23 @@ bool ccLineAsSwitched(const PortValues& pv, int line) {
   return choice == kLegacyResets.ccSel[line] && (named == nullptr || signalAsSwitched(pv, *named));
 }
 
-// A camera-control line and the code of its legacy choice, or the switch's
-// select where its choice and the signal it names are the switch's.
+// A camera-control line carries its select in the design: a switch-off of
+// the outputs rests it at the constant level until its select is written
+// again, which the legacy mapping of a signal it names does.
+bool ccLineCarriesSelect(const PortValues& pv, int line) {
+  const int32_t select = pv.triggerCcSelect[line];
+  const PortValues::TriggerLines::Line& l = pv.triggerLines.cc[line];
+  return l.source == selectSourceCode(select) && l.inverted == selectIsInverted(select);
+}
+
+// A camera-control line, carrying the code of its legacy choice, or the
+// switch's select where its choice and the signal it names are the switch's.
 Holding ccLineHolding(const PortValues& pv, int line) {
   const int32_t choice = pv.ccSel[line];
   const int32_t select = pv.triggerCcSelect[line];
-  return {select == ccCode(pv, choice), ccLineAsSwitched(pv, line) && select == kCcResets[line]};
+  const bool carried = ccLineCarriesSelect(pv, line);
+  return {carried && select == ccCode(pv, choice),
+          carried && ccLineAsSwitched(pv, line) && select == kCcResets[line]};
 }
 
 // The legacy value (its bit of PortValues::legacySetSinceSwitch) was not

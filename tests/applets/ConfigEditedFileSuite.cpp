@@ -151,6 +151,15 @@ std::vector<EditedFile> editedFiles() {
                    {{"FG_AREATRIGGERMODE", "2"}, {"FG_TRIGGER_FRAMESPERSECOND", "1e9"}}});
   files.push_back({"free run after grabber control, an output select out of its table", freeRunAfter,
                    {{"FG_TRIGGEROUT_SELECT2", "12"}}, false});
+  // A changed legacy value brings the resting port to what the switch
+  // leaves first; the refused state then goes back to Async Stop, and the
+  // camera-control line the exsync mapping routes stays routed.
+  for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
+           {"FG_EXPOSURE", "2000"}, {"FG_EXSYNCDELAY", "7"}})
+    for (const char* state : {"3", "abc"})
+      files.push_back({std::string("free run after grabber control, ") + key + "=" + value + " beside the state " +
+                           state,
+                       freeRunAfter, {{key, value}, {"FG_TRIGGERSTATE", state}}, false});
   // A rate the exposure refuses beside a new area trigger mode or a new
   // trigger mode: the mode change that meets the file's rate stops part way
   // and goes back, so the outputs and the external trigger stay as the
