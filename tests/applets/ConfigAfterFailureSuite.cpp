@@ -105,15 +105,19 @@ std::vector<FailureCase> failureCases() {
 
 // What happens between the failing load and the clean one: nothing; the
 // next load failing again at its first call (the put-back it runs again
-// stays noted); a caller's set that changes nothing (it drops no put-back);
-// a caller's set of output 0's select to another one (it drops the
-// put-backs of that row alone: the port's other lines still come back).
-enum class Between { Nothing, FailingAgain, SetChangingNothing, SetOfOneSelect };
+// stays noted); a caller's set that changes nothing (it drops no put-back),
+// of a value outside the trigger group, or of the trigger rate to the value
+// its getter answers (the rate as the generator runs it, which the field
+// may hold to fewer bits); a caller's set of output 0's select to another
+// one (it drops the put-backs of that row alone: the port's other lines
+// still come back).
+enum class Between { Nothing, FailingAgain, SetChangingNothing, RateSetChangingNothing, SetOfOneSelect };
 const char* nameOf(Between b) {
   switch (b) {
     case Between::Nothing: return "nothing between";
     case Between::FailingAgain: return "the next load failing at its first call";
     case Between::SetChangingNothing: return "a set of FG_WIDTH to the value it holds between";
+    case Between::RateSetChangingNothing: return "a set of FG_TRIGGER_FRAMESPERSECOND to the value it holds between";
     default: return "a set of FG_TRIGGEROUT_SELECT0 to another select between";
   }
 }
@@ -159,14 +163,16 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
     // The calls of the port's trigger system (a call each, as the board
     // counts them): the legacy values' mapping and put-back among them.
     // Where only a share of them is failed, each applet starts at a call
-    // of its own.
+    // of its own; the last two (the end of a put-back, the lines of outputs
+    // 0 and 1 a refused group brings back) are failed on every applet.
     const std::vector<boardsim::LogEntry> calls = boardsim::log();
     const size_t stride = static_cast<size_t>(std::max(1, applet().failingCallStride)) * kSanitizerStride;
+    std::vector<uint64_t> trigger;
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i].dma == port && calls[i].path.find("_Trigger_") != std::string::npos) trigger.push_back(i + 1);
     std::vector<uint64_t> failing;
-    for (size_t i = 0, trigger = applet().name.size(); i < calls.size(); ++i) {
-      if (calls[i].dma != port || calls[i].path.find("_Trigger_") == std::string::npos) continue;
-      if (trigger++ % stride == 0) failing.push_back(i + 1);
-    }
+    for (size_t t = 0; t < trigger.size(); ++t)
+      if ((t + applet().name.size()) % stride == 0 || t + 2 >= trigger.size()) failing.push_back(trigger[t]);
     ASSERT_FALSE(failing.empty()) << "no call of the port's trigger system";
     const Held want = holding(x(), clean, applet());
     // The same with a set of output 0's select between that load and another
@@ -184,12 +190,13 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
 
     for (size_t f = 0; f < failing.size(); ++f) {
       const uint64_t n = failing[f];
-      // Each in between on every failing call, but the set that changes
-      // nothing on every fourth.
-      for (Between between :
-           {Between::Nothing, Between::FailingAgain, Between::SetChangingNothing, Between::SetOfOneSelect}) {
-        if (between == Between::SetOfOneSelect ? !selectTaken
-                                               : between == Between::SetChangingNothing && f % 4 != 0)
+      // Each in between on every failing call, but the sets that change
+      // nothing on every fourth and the last two.
+      for (Between between : {Between::Nothing, Between::FailingAgain, Between::SetChangingNothing,
+                              Between::RateSetChangingNothing, Between::SetOfOneSelect}) {
+        if (between == Between::SetOfOneSelect && !selectTaken) continue;
+        if ((between == Between::SetChangingNothing || between == Between::RateSetChangingNothing) && f % 4 != 0 &&
+            f + 2 < failing.size())
           continue;
         void** cell = open();
         ASSERT_NE(nullptr, *cell);
@@ -211,6 +218,11 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
           int rc = 0;
           const double width = getNumber(cell, FG_WIDTH, port, &rc);
           EXPECT_EQ(0, setNumber(cell, FG_WIDTH, width, port));
+        }
+        if (between == Between::RateSetChangingNothing) {
+          int rc = 0;
+          const double rate = getNumber(cell, FG_TRIGGER_FRAMESPERSECOND, port, &rc);
+          EXPECT_EQ(0, setNumber(cell, FG_TRIGGER_FRAMESPERSECOND, rate, port));
         }
         // A port the failing load left in the other interface refuses the
         // select, which then changes nothing.

@@ -798,6 +798,15 @@ void runSideStateStep(FgQeWrapperImpl& applet, int port, void (*step)(HandlerCon
   }
 }
 
+// A set leaves a row as it stood where the file would write its value alike:
+// a rate set to the value its getter answers (the rate as the generator runs
+// it) keeps the rate, though its field then holds that value to the last bit.
+bool sameAsWritten(const FieldSnapshot& a, const FieldSnapshot& b) {
+  if (a.type == FieldKind::F64 && b.type == FieldKind::F64)
+    return a.d == b.d || textnum::asWritten(a.d) == textnum::asWritten(b.d);
+  return sameSnapshot(a, b);
+}
+
 }  // namespace
 
 std::vector<FieldSnapshot> engineWatchUnfinishedPutBacks(FgQeWrapperImpl& applet, int port) {
@@ -826,7 +835,7 @@ void engineForgetChangedPutBacks(FgQeWrapperImpl& applet, int port, const std::v
       continue;
     }
     const FieldSnapshot now = takeSnapshot(fieldOf(parameterOf(applet, u.row)), applet.handlerContext(), port);
-    if (n < watched.size() && sameSnapshot(now, watched[n])) kept.push_back(u);
+    if (n < watched.size() && sameAsWritten(now, watched[n])) kept.push_back(u);
     ++n;
   }
   noted->swap(kept);
