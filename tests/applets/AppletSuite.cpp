@@ -349,10 +349,23 @@ void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port,
     const qx::ConfigKey& k = *found->second;
     if (k.format == qx::ConfigFormat::Text || k.load == qx::ConfigLoad::SaveOnly || named(how.leaveOut, name))
       continue;
-    const Line l{&k, value, named(how.always, name) || (how.everyValue && !k.onChangeOnly)};
-    if (k.load == qx::ConfigLoad::ApplyFirst) lines.insert(lines.begin(), l);
+    const bool first = k.load == qx::ConfigLoad::ApplyFirst;
+    if ((how.part == FileOrder::Part::ApplyFirst && !first) || (how.part == FileOrder::Part::AfterApplyFirst && first))
+      continue;
+    const auto given = how.given.find(name);
+    const Line l{&k, given != how.given.end() ? given->second : value,
+                 named(how.always, name) || (how.everyValue && !k.onChangeOnly)};
+    if (first) lines.insert(lines.begin(), l);
     else lines.push_back(l);
   }
+  for (const std::string& name : how.last)
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].key->key == name) {
+        const Line l = lines[i];
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+        lines.push_back(l);
+        break;
+      }
   // The refused sets are given again, in the same order, while a round
   // takes more of them (a rate refused against the widths the object held
   // before the file's).
@@ -366,14 +379,20 @@ void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port,
       char* end = nullptr;
       const double v = isDouble ? std::strtod(l->value.c_str(), &end)
                                 : static_cast<double>(std::strtoll(l->value.c_str(), &end, 10));
-      if (l->value.empty() || *end != '\0') continue;  // no number: nothing a set can give
+      // No number, or an integer its type cannot carry: nothing a set can give.
+      if (l->value.empty() || *end != '\0' || (!isDouble && (v < INT32_MIN || v > INT32_MAX))) {
+        if (how.answers != nullptr) how.answers->push_back({l->key->key, SetAnswer::kNoNumber});
+        continue;
+      }
       int rc = 0;
       const double held = getNumber(cell, l->key->id, port, &rc);
       char a[64], b[64];
       std::snprintf(a, sizeof a, "%.12g", held);
       std::snprintf(b, sizeof b, "%.12g", v);
       if (rc == 0 && std::string(a) == b && !l->always) continue;
-      if (setNumber(cell, l->key->id, v, port) != 0) refused.push_back(l);
+      const int code = setNumber(cell, l->key->id, v, port);
+      if (how.answers != nullptr) how.answers->push_back({l->key->key, code});
+      if (code != 0) refused.push_back(l);
     }
     round.swap(refused);
   }

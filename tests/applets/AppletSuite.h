@@ -374,6 +374,14 @@ Held loadedFresh(const frametest::Exports& x, const AppletRecord& applet, const 
 // (linesByLevelWhereStopped).
 std::string heldDifferences(const Held& a, const Held& b, bool byLevel = false);
 
+// One set that AppletSuite::setInFileOrder made, and what it answered
+// (kNoNumber: a value no set can give, which it left out).
+struct SetAnswer {
+  static constexpr int kNoNumber = 1;
+  std::string key;
+  int code;
+};
+
 // How AppletSuite::setInFileOrder gives a file's values, for the edited-file
 // tests.
 struct FileOrder {
@@ -382,7 +390,14 @@ struct FileOrder {
   // Every key set also where the object holds its value, but those a load
   // gives to their setters only on a change (ConfigKey::onChangeOnly).
   bool everyValue = false;
+  // Which of the section's keys: all, the ApplyFirst keys alone (a load gives
+  // those of every port before any other key), or all but those.
+  enum class Part { Whole, ApplyFirst, AfterApplyFirst } part = Part::Whole;
+  // Keys given another value than the file's (a time as a set can give it).
+  std::map<std::string, std::string> given;
+  std::vector<std::string> last;  // keys set after all others, in this order
   std::vector<std::string>* refused = nullptr;  // receives the keys refused to the end
+  std::vector<SetAnswer>* answers = nullptr;    // receives every set and its answer, in order
 };
 
 // The plug-in of the record under test (see AppletTest).

@@ -1,22 +1,37 @@
-// The edited-file sweep: every trigger key of a saved file edited by hand,
-// generated rather than listed, in every saving state, loaded into every
-// kind of object, twice.  Each load must leave the object as the file's
-// values set in the file's order would leave that object (setInFileOrder), or
-// as those sets leave it with the edited values alone left out (a value the
-// load refuses goes back alone and the rest loads); a second load of the file
-// must leave exactly what the first left.  Any other outcome is allowed only
-// by a row of the table of named rules below, each with the README sentence
-// that states it.
+// The edited-file sweep: keys of a saved file edited by hand, generated
+// rather than listed, in many saving states, each file loaded twice into
+// several kinds of object and judged against an oracle.
 //
-// What runs where (README, "The edited-file sweep"): in the normal build a
-// seeded quarter of the cases on alder (two cameras, both ports) and tupelo
-// (one camera), under the sanitizers a 24th; QX_SWEEP=all runs every case on
-// every area applet with the legacy trigger interface, QX_SWEEP=off none.
-// QX_SWEEP_SHARE=N takes one case in N (QX_SWEEP_SEED picks which),
-// QX_SWEEP_STATES, QX_SWEEP_KEYS (comma-separated parts of state names and
-// keys; a part =name is a whole name) and QX_SWEEP_PORTS narrow it for a
-// closer look, and QX_SWEEP_KEEP=<folder> keeps the files of the cases that
-// fail there.
+// The oracle is the file's values set in the file's order on the same kind of
+// object, as the load gives them: the ApplyFirst keys of every port first,
+// then every port's other values in turn, port 0 first, every value of the
+// section given whether the object holds it or not, but the rows a load gives
+// to their setters only on a change (ConfigKey::onChangeOnly), which are
+// given where they differ; the sets refused are given again while a round
+// takes more.  Every set's answer is kept.  A load passes when the object
+// then holds exactly what those sets leave (every line of the view, none
+// skipped), or what they leave with the edited values left out where each
+// of those was refused by its set (a value refused goes back alone and the
+// rest loads); and a second load of the file must leave exactly what the
+// first left.  Any other outcome passes only by one named rule, or two
+// together: each quotes the README sentence that states it, applies only
+// where a case meets the condition that sentence states, and says what the
+// lines hold under it, which the comparison checks.  The run prints how many
+// cases each rule, or pair of rules, explained.
+//
+// The parts, each one place to change: the plan (what runs where), the
+// saving states and the loading objects, the view (the lines compared), the
+// case's files (the edits of a saved file), the oracle, the comparison, the
+// named rules and their matcher.
+//
+// What runs where (README, "The edited-file sweep"): see SweepPlan.
+// QX_SWEEP=all runs every part on every area applet, QX_SWEEP=off none.
+// QX_SWEEP_SHARE=N takes one case in N of every part (QX_SWEEP_SEED picks
+// which), QX_SWEEP_PARTS (singles, others, pairs, triples), QX_SWEEP_STATES,
+// QX_SWEEP_OBJECTS, QX_SWEEP_KEYS (comma-separated parts of names; a part
+// =name is a whole name) and QX_SWEEP_PORTS narrow it for a closer look,
+// QX_SWEEP_KEEP=<folder> keeps the files of the cases that fail there and
+// QX_SWEEP_VERBOSE=1 prints every variation tried.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +40,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -35,6 +51,7 @@
 #include <unistd.h>
 
 #include "AppletSuite.h"
+#include "context/ErrorCodes.h"
 #include "params/ParameterIds.h"
 
 #ifndef QX_SOURCE_DIR
@@ -46,7 +63,7 @@ namespace {
 
 using namespace qx;
 
-// ---------------------------------------------------------------- the plan
+// ================================================================ the plan
 
 std::string envText(const char* name) {
   const char* v = std::getenv(name);
@@ -81,37 +98,74 @@ constexpr bool kSanitized =
     false;
 #endif
 
+// The parts of the sweep: every trigger and legacy key edited alone (full
+// lists of values), every other key of the section edited alone, every pair
+// of trigger and legacy keys and seeded triples of them (short lists).
+enum class Part { Singles, Others, Pairs, Triples };
+const char* partName(Part p) {
+  switch (p) {
+    case Part::Singles: return "singles";
+    case Part::Others: return "others";
+    case Part::Pairs: return "pairs";
+    case Part::Triples: return "triples";
+  }
+  return "?";
+}
+
 // Which applets and cases run.
-struct Plan {
+//   normal build: alder (both ports) and tupelo: a seeded share of each part,
+//     sized to about 110 s of CPU time on one core;
+//   the sanitizer build: a sixth of that share;
+//   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
+//     (both ports) and tupelo, a seeded eighth of the pairs on the other
+//     area applets, seeded triples everywhere.
+struct SweepPlan {
   bool run = false;
-  unsigned share = 1;  // every share-th case
+  std::map<Part, unsigned> share;  // one case in `share` (0: the part does not run)
+  unsigned triplesPerState = 0;
   unsigned seed = 0;
-  std::vector<std::string> states, keys;
+  std::vector<std::string> parts, states, objects, keys;
   std::vector<int> ports;  // empty: every port
   std::string keep;
-  bool verbose = false;  // every variation tried printed
-  // A case's place in the share comes from a hash of its number and the
-  // seed, so that a share takes every kind of edit of every key alike.
-  bool takes(unsigned index) const {
-    if (share <= 1) return true;
-    uint64_t h = (static_cast<uint64_t>(seed) << 32 | index) + 0x9e3779b97f4a7c15u;
+  bool verbose = false;
+  // A case's place in the share comes from a hash of its name, port and the
+  // seed, so that a share takes every kind of edit of every key alike and a
+  // case keeps its place when others are added.
+  bool takes(Part part, const std::string& name, int port) const {
+    const auto it = share.find(part);
+    if (it == share.end() || it->second == 0 || !mentions(parts, partName(part))) return false;
+    if (it->second == 1) return true;
+    uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(seed) << 8) ^ static_cast<uint64_t>(port);
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
     h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
     h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
-    return (h ^ (h >> 31)) % share == 0;
+    return (h ^ (h >> 31)) % it->second == 0;
   }
 };
 
-Plan planFor(const std::string& applet) {
-  Plan plan;
+SweepPlan planFor(const std::string& applet) {
+  SweepPlan plan;
   const std::string sweep = envText("QX_SWEEP");
   if (sweep == "off") return plan;
-  plan.run = sweep == "all" || applet == "alder" || applet == "tupelo";
-  // Every case with QX_SWEEP=all; else a seeded quarter, and a 24th under
-  // the sanitizers.
-  plan.share = sweep == "all" ? 1 : kSanitized ? 24 : 4;
-  if (!envText("QX_SWEEP_SHARE").empty()) plan.share = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SHARE").c_str()));
+  const bool main = applet == "alder" || applet == "tupelo";
+  const bool all = sweep == "all";
+  plan.run = all || main;
+  if (all) {
+    plan.share = {{Part::Singles, 1}, {Part::Others, 1}, {Part::Pairs, main ? 1u : 8u}, {Part::Triples, 1}};
+    plan.triplesPerState = 48;
+  } else {
+    const unsigned f = kSanitized ? 6 : 1;
+    plan.share = {{Part::Singles, 10 * f}, {Part::Others, 16 * f}, {Part::Pairs, 900 * f}, {Part::Triples, 2 * f}};
+    plan.triplesPerState = 8;
+  }
+  if (!envText("QX_SWEEP_SHARE").empty()) {
+    const unsigned n = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SHARE").c_str()));
+    for (auto& [part, share] : plan.share) share = n;
+  }
   plan.seed = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SEED").c_str()));
+  plan.parts = commaList(envText("QX_SWEEP_PARTS"));
   plan.states = commaList(envText("QX_SWEEP_STATES"));
+  plan.objects = commaList(envText("QX_SWEEP_OBJECTS"));
   plan.keys = commaList(envText("QX_SWEEP_KEYS"));
   for (const std::string& p : commaList(envText("QX_SWEEP_PORTS"))) plan.ports.push_back(std::atoi(p.c_str()));
   plan.keep = envText("QX_SWEEP_KEEP");
@@ -119,23 +173,26 @@ Plan planFor(const std::string& applet) {
   return plan;
 }
 
-// ---------------------------------------------------------------- saving states
+// ================================================================ saving states
+
+constexpr int LM = FG_TRIGGER_LEGACY_MODE;
 
 struct SavingState {
   const char* name;
   std::vector<IdValue> sets;
+  bool everyKey = false;  // the section's other keys are edited in this state too
   bool legacy() const {
     bool on = false;
     for (const IdValue& s : sets)
-      if (s.id == FG_TRIGGER_LEGACY_MODE) on = s.value != 0;
+      if (s.id == LM) on = s.value != 0;
     return on;
   }
 };
 
 const std::vector<SavingState>& savingStates() {
-  constexpr int LM = FG_TRIGGER_LEGACY_MODE;
   static const std::vector<SavingState> states = {
-      {"the switch alone", {{LM, 1}}},
+      {"the defaults", {}, true},
+      {"the switch alone", {{LM, 1}}, true},
       {"grabber control, exsync and a delay",
        {{LM, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXSYNCDELAY, 5}}},
       {"flash, exposure 3000 and a strobe delay",
@@ -151,12 +208,24 @@ const std::vector<SavingState>& savingStates() {
       {"async trigger at 100 Hz, exsync active high",
        {{LM, 1}, {FG_TRIGGER_FRAMESPERSECOND, 100}, {FG_TRIGGERMODE, 2}, {FG_EXSYNCON, 1},
         {FG_EXSYNCPOLARITY, 1}}},
+      {"legacy mode 4 with flash", {{LM, 1}, {FG_TRIGGERMODE, 4}, {FG_FLASHON, 1}}},
       {"running, digital output 1",
        {{LM, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_DIGIO_OUTPUT, 1}}},
       {"out of the legacy interface and back in",
        {{LM, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {LM, 0}, {FG_TRIGGERSTATE, 0}, {LM, 1}}},
       {"a generator at 1000 Hz",
        {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERSTATE, 0}}},
+      {"generator 1 at divider 3, 2500 us, 1000 Hz",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 10},
+        {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 3},
+        {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}, {FG_TRIGGERSTATE, 0}}},
+      {"a driven divided generator",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 10},
+        {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 3},
+        {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 200},
+        {FG_TRIGGEROUT_SELECT1, 1}, {FG_TRIGGERCC_SELECT0, 1}, {FG_TRIGGERSTATE, 0}}},
+      {"the queue on in generator mode", {{FG_TRIGGERQUEUE_MODE, 1}, {FG_TRIGGERSTATE, 0}}},
+      {"the queue on in external mode", {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERQUEUE_MODE, 1}, {FG_TRIGGERSTATE, 0}}},
       {"external trigger, running", {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, 0}}},
       {"Sync Stop", {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 2}}},
       {"Sync Stop through Async Stop", {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}, {FG_TRIGGERSTATE, 2}}},
@@ -165,25 +234,208 @@ const std::vector<SavingState>& savingStates() {
        {{FG_TRIGGERSTATE, 0}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
         {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 30.3},
         {FG_TRIGGER_PULSEFORMGEN2_WIDTH, 30.3}}},
+      {"the image generator on", {{FG_GEN_ENABLE, 1}}},
   };
   return states;
 }
 
-// ---------------------------------------------------------------- the file's values
+// ================================================================ the loading objects
+
+// The objects a file is loaded into: a fresh one, the saving object, one in
+// another state of the same interface, the saving state at another rate and
+// exposure, one that loaded the unedited file and one resting in Async Stop.
+enum class Into { Fresh, Saving, Other, OtherTiming, LoadedUnedited, Resting };
+constexpr Into kObjects[] = {Into::Fresh, Into::Saving, Into::Other, Into::OtherTiming, Into::LoadedUnedited,
+                             Into::Resting};
+const char* intoName(Into i) {
+  switch (i) {
+    case Into::Fresh: return "fresh";
+    case Into::Saving: return "saving";
+    case Into::Other: return "other state";
+    case Into::OtherTiming: return "saving state at another rate and exposure";
+    case Into::LoadedUnedited: return "loaded the unedited file";
+    case Into::Resting: return "resting in Async Stop";
+  }
+  return "?";
+}
+
+// The sets that reach each object from a fresh one (the unedited file's load
+// aside).
+std::vector<IdValue> objectSets(Into into, const SavingState& state, const SavingState* other) {
+  std::vector<IdValue> sets;
+  switch (into) {
+    case Into::Fresh:
+    case Into::LoadedUnedited: break;
+    case Into::Saving: sets = state.sets; break;
+    case Into::Other:
+      if (other != nullptr) sets = other->sets;
+      break;
+    case Into::OtherTiming:
+      sets = state.sets;
+      sets.push_back({FG_TRIGGER_FRAMESPERSECOND, 200});
+      sets.push_back(state.legacy() ? IdValue{FG_EXPOSURE, 1000} : IdValue{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1000});
+      break;
+    case Into::Resting: sets = {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}; break;
+  }
+  return sets;
+}
+
+// ================================================================ the view
+
+// Every line a key of the file can reach, in a fixed order: the getters of
+// every key of every port, every design value the applet resolves (the
+// trigger system's action pulses aside: they keep the last pulse written)
+// and the limits and access of every node of every port's description.
+struct View {
+  struct Getter {
+    const ConfigKey* key;
+    ValueForm form;
+    int port;
+  };
+  std::vector<Getter> getters;
+  std::vector<std::string> paths;
+  std::vector<std::string> labels;  // of every line, filled by the first snapshot
+  std::map<std::string, size_t> byLabel;
+  size_t line(const std::string& label) const {
+    const auto it = byLabel.find(label);
+    return it == byLabel.end() ? SIZE_MAX : it->second;
+  }
+  size_t getterLine(int port, const std::string& key) const { return line(sectionOf(port) + " " + key); }
+  // The queue-full value and queue switch of a camera, by line: where both
+  // objects hold its port in generator mode, nothing uses or writes them
+  // (they keep what the last change of the queue mode outside that mode
+  // wrote), so they are no line of the state there (as heldDifferences has it).
+  std::map<size_t, int> queueOfLine;
+};
+
+bool actionPulse(const std::string& k) {
+  return k.find("_Trigger_") != std::string::npos &&
+         (k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
+          k.find("EnableQueue") != std::string::npos || k.find("PulseFormGenerators_Enable") != std::string::npos);
+}
+
+View viewOf(const AppletRecord& applet) {
+  View v;
+  for (int port = 0; port < applet.ports; ++port)
+    for (const ConfigKey& k : applet.configKeys()) {
+      if (k.key == nullptr || k.load == ConfigLoad::Finish || (k.port0Only && port != 0)) continue;
+      const ParameterDef* def = nullptr;
+      for (const ParameterDef& p : applet.parameters())
+        if (p.id == k.id) def = &p;
+      if (def != nullptr) v.getters.push_back({&k, def->form, port});
+    }
+  for (const DesignPath& d : applet.designPaths())
+    if (d.path != nullptr && !actionPulse(d.path)) v.paths.push_back(d.path);
+  return v;
+}
+
+// Fills the view's queue lines once its labels are known.
+void findQueueLines(View& v, int ports) {
+  for (int port = 0; port < ports; ++port) {
+    const std::string q = "_Trigger_TriggerCam" + std::to_string(port) + "_Generators_Queue_";
+    for (size_t i = 0; i < v.labels.size(); ++i)
+      if (v.labels[i].find(q + "QueueFullValue") != std::string::npos ||
+          v.labels[i].find(q + "QueueEnabled") != std::string::npos)
+        v.queueOfLine[i] = port;
+  }
+}
+
+// An object's lines of the view, and the answer of the load that led there.
+struct Snapshot {
+  int loadResult = 0;
+  std::vector<std::string> lines;
+};
+
+Snapshot snapshotOf(const frametest::Exports& x, void** cell, View& v, int ports, int loadResult = 0) {
+  Snapshot s;
+  s.loadResult = loadResult;
+  s.lines.reserve(v.labels.size());
+  const bool label = v.labels.empty();
+  auto add = [&](std::string line, const std::string& name) {
+    s.lines.push_back(std::move(line));
+    if (label) {
+      v.byLabel.emplace(name, v.labels.size());
+      v.labels.push_back(name);
+    }
+  };
+  char b[1100];
+  for (const View::Getter& g : v.getters) {
+    int rc = 0;
+    if (g.form == ValueForm::Double) {
+      double d = 0;
+      rc = x.Fg_getParameterWithType(cell, g.key->id, &d, g.port, 2);
+      // In 15 digits: a rate the generator's start takes again as it runs
+      // moves in the last bits.
+      std::snprintf(b, sizeof b, "%.15g", d);
+    } else if (g.form == ValueForm::Pointer) {
+      b[0] = '\0';
+      rc = x.Fg_getParameterWithType(cell, g.key->id, b, g.port, 6);
+      b[sizeof b - 1] = '\0';
+    } else {
+      int32_t n = 0;
+      rc = x.Fg_getParameterWithType(cell, g.key->id, &n, g.port, 1);
+      std::snprintf(b, sizeof b, "%d", n);
+    }
+    add(rc == 0 ? b : "error " + std::to_string(rc), sectionOf(g.port) + " " + g.key->key);
+  }
+  for (const std::string& path : v.paths) {
+    const std::optional<boardsim::Value> value = boardsim::currentValue(path);
+    // A coefficient file's temporary name differs from upload to upload.
+    add(!value ? "none" : value->kind == boardsim::Value::Kind::String ? "text" : describe(*value), path);
+  }
+  for (int port = 0; port < ports; ++port) {
+    std::vector<const ParameterInfoNode*> categories, parameters;
+    collectTreeNodes(x.Fg_getParameterInfo(cell, port), &categories, &parameters);
+    for (const ParameterInfoNode* n : parameters) {
+      switch (n->kind) {
+        case PI_INT:
+          std::snprintf(b, 96, "access %d %u..%u/%u", n->accessMode, n->data.u32.min, n->data.u32.max, n->data.u32.inc);
+          break;
+        case PI_SIGNED_INT:
+          std::snprintf(b, 96, "access %d %d..%d", n->accessMode, n->data.i32.min, n->data.i32.max);
+          break;
+        case PI_DOUBLE:
+          std::snprintf(b, 96, "access %d %.17g..%.17g", n->accessMode, n->data.dbl.min, n->data.dbl.max);
+          break;
+        default: std::snprintf(b, 96, "access %d", n->accessMode); break;
+      }
+      add(b, "node " + std::to_string(port) + " " + (n->name != nullptr ? n->name : "?"));
+    }
+  }
+  return s;
+}
+
+std::string firstLines(const std::string& s, int n) {
+  std::istringstream in(s);
+  std::string out;
+  for (std::string line; n-- > 0 && std::getline(in, line);) out += "      " + line + "\n";
+  return out;
+}
+
+// ================================================================ the case's files
 
 // The key lines of one port's section of a saved file.
-std::map<std::string, std::string> sectionValues(const std::string& text, int port) {
-  std::map<std::string, std::string> out;
+using Section = std::map<std::string, std::string>;
+Section sectionValues(const std::string& text, int port) {
+  Section out;
   for (const auto& [key, value] : sectionLines(text, port)) out[key] = value;
   return out;
 }
 
-double numberOf(const std::map<std::string, std::string>& values, const std::string& key, double fallback) {
+double numberOf(const Section& values, const std::string& key, double fallback) {
   auto it = values.find(key);
   if (it == values.end()) return fallback;
   char* end = nullptr;
   const double v = std::strtod(it->second.c_str(), &end);
   return end != it->second.c_str() && *end == '\0' ? v : fallback;
+}
+
+// Whether a value is a number in full (what a set can give).
+bool isNumber(const std::string& value, double* out = nullptr) {
+  char* end = nullptr;
+  const double v = std::strtod(value.c_str(), &end);
+  if (out != nullptr) *out = v;
+  return !value.empty() && *end == '\0';
 }
 
 std::string text(double v, int digits = 15) {
@@ -209,31 +461,39 @@ int generatorOf(const std::string& key, bool* width) {
   return -1;
 }
 
+// The period the file's rate gives a generator (its divider times the rate's).
+double periodOf(const Section& file, int g) {
+  const double rate = numberOf(file, "FG_TRIGGER_FRAMESPERSECOND", 8);
+  return 1e6 / rate * std::max(1.0, numberOf(file, generatorKey(g, "DOWNSCALE"), 1));
+}
+
+// The rate at which the file's longest pulse-form time just fills the period
+// (0: no time).
+double rateBound(const Section& file) {
+  double largest = 0;
+  for (int gen = 0; gen < 4; ++gen) {
+    const double d = std::max(1.0, numberOf(file, generatorKey(gen, "DOWNSCALE"), 1));
+    largest = std::max({largest, numberOf(file, generatorKey(gen, "WIDTH"), 0) / d,
+                        numberOf(file, generatorKey(gen, "DELAY"), 0) / d});
+  }
+  return largest > 0 ? 1e6 / largest : 0;
+}
+
 // The values a hand edit of one key might give it: a neighbour, the bounds
 // and one step past them, a gap in its table, 99, a non-number and nothing;
 // for times the period less 4 ns and past it by 2 and 20 ns; for the rate the
 // largest time's bound, just inside and outside it, and rates far off.
-std::vector<std::string> editedValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
-                                      const std::map<std::string, std::string>& file) {
+std::vector<std::string> fullValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
+                                    const Section& file) {
   std::vector<std::string> out;
-  const double rate = numberOf(file, "FG_TRIGGER_FRAMESPERSECOND", 8);
   bool width = false;
   const int g = generatorOf(k.key, &width);
   if (k.id == FG_TRIGGER_FRAMESPERSECOND) {
-    double largest = 0;
-    for (int gen = 0; gen < 4; ++gen) {
-      const double d = std::max(1.0, numberOf(file, generatorKey(gen, "DOWNSCALE"), 1));
-      largest = std::max({largest, numberOf(file, generatorKey(gen, "WIDTH"), 0) / d,
-                          numberOf(file, generatorKey(gen, "DELAY"), 0) / d});
-    }
-    if (largest > 0) {
-      const double bound = 1e6 / largest;
+    if (const double bound = rateBound(file); bound > 0)
       for (double f : {1 - 1e-9, 1 + 1e-9, 1 + 1e-6}) out.push_back(text(bound * f));
-    }
     for (const char* r : {"1000", "33000", "0", "-5", "1e9"}) out.push_back(r);
   } else if (g >= 0) {
-    const double d = std::max(1.0, numberOf(file, generatorKey(g, "DOWNSCALE"), 1));
-    const double period = 1e6 / rate * d;
+    const double period = periodOf(file, g);
     if (k.format == ConfigFormat::Double) {
       for (double ns : {-4.0, 2.0, 20.0}) out.push_back(text(period + ns / 1000.0));
     } else {  // the exposure, in steps of 10 us
@@ -294,7 +554,59 @@ std::vector<std::string> editedValues(const ConfigKey& k, const std::string& now
   return unique;
 }
 
-// ---------------------------------------------------------------- cases
+// The short list of a key for pairs and triples: one legal neighbour and one
+// refused value; for a time one that fits the period and one just past it;
+// for the rate one that runs beside the file's times, one refused by their
+// timing and one refused by its limits.
+std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
+                                     const Section& file) {
+  std::vector<std::string> out;
+  bool width = false;
+  const int g = generatorOf(k.key, &width);
+  if (k.id == FG_TRIGGER_FRAMESPERSECOND) {
+    const double bound = rateBound(file);
+    const double rate = numberOf(file, k.key, 8);
+    out.push_back(text(bound > 0 ? std::min(bound / 2, rate * 2) : rate * 2, 12));
+    if (bound > 0 && bound * 4 < 1e6) out.push_back(text(bound * 4, 12));
+    out.push_back("0");
+  } else if (g >= 0) {
+    const double period = periodOf(file, g);
+    if (k.format == ConfigFormat::Double) {
+      out.push_back(text(std::floor(period / 2 * 62.5) / 62.5, 12));
+      out.push_back(text(period + 0.02, 15));
+    } else {
+      out.push_back(text(std::max(10.0, std::floor(period / 20.0) * 10.0)));
+      out.push_back(text(std::floor(period / 10.0) * 10.0 + 10));
+    }
+  } else if (node != nullptr && node->kind == PI_ENUM && node->data.enumeration.entryCount > 0) {
+    const ParameterInfoEnumData& e = node->data.enumeration;
+    int32_t top = e.entryValues[0];
+    int at = -1;
+    for (int32_t i = 0; i < e.entryCount; ++i) {
+      top = std::max(top, e.entryValues[i]);
+      if (std::to_string(e.entryValues[i]) == now) at = i;
+    }
+    out.push_back(std::to_string(e.entryValues[(at + 1) % e.entryCount]));
+    out.push_back(std::to_string(top + 1));
+  } else if (node != nullptr && (node->kind == PI_INT || node->kind == PI_SIGNED_INT)) {
+    const bool s = node->kind == PI_SIGNED_INT;
+    const int64_t hi = s ? node->data.i32.max : node->data.u32.max;
+    const int64_t inc = std::max<int64_t>(1, s ? node->data.i32.inc : node->data.u32.inc);
+    const int64_t v = std::atoll(now.c_str());
+    out.push_back(std::to_string(v + inc <= hi ? v + inc : v - inc));
+    out.push_back(std::to_string(hi + inc));
+  } else if (node != nullptr && node->kind == PI_DOUBLE) {
+    const double v = std::atof(now.c_str());
+    out.push_back(text(v != 0 ? v * 1.25 : 1));
+    out.push_back(text(node->data.dbl.max + std::max(1e-6, std::fabs(node->data.dbl.max) * 1e-9)));
+  } else {
+    out.push_back("abc");
+  }
+  std::vector<std::string> unique;
+  for (const std::string& v : out)
+    if (v != now && std::find(unique.begin(), unique.end(), v) == unique.end()) unique.push_back(v);
+  return unique;
+}
 
 struct KeyEdit {
   std::string key, value;
@@ -302,6 +614,7 @@ struct KeyEdit {
 
 struct SweepCase {
   const SavingState* state;
+  Part part;
   std::vector<KeyEdit> edits;
   std::string name() const {
     std::string s = std::string(state->name) + ":";
@@ -310,171 +623,85 @@ struct SweepCase {
   }
 };
 
-// The objects a file is loaded into.
-enum class Into { Fresh, Saving, Other, LoadedUnedited };
-const char* intoName(Into i) {
-  switch (i) {
-    case Into::Fresh: return "fresh";
-    case Into::Saving: return "saving";
-    case Into::Other: return "other state";
-    case Into::LoadedUnedited: return "loaded the unedited file";
+// The edits of one saved file: every key's full list alone, the section's
+// other keys alone, the pairs of trigger and legacy keys and seeded triples
+// from their short lists.
+struct CaseFiles {
+  std::string saved;  // the unedited file
+  Section section;    // its section of the port
+  std::vector<SweepCase> cases;
+};
+
+// Whether a row is one of the port's trigger or legacy keys (from the area
+// trigger mode to the digital output).
+std::vector<const ConfigKey*> triggerKeys(const AppletRecord& applet) {
+  std::vector<const ConfigKey*> keys;
+  bool inside = false;
+  for (const ConfigKey& k : applet.configKeys()) {
+    if (k.id == FG_AREATRIGGERMODE) inside = true;
+    if (inside && k.key != nullptr && k.load != ConfigLoad::Finish) keys.push_back(&k);
+    if (k.id == FG_DIGIO_OUTPUT) inside = false;
   }
-  return "?";
+  return keys;
 }
 
-// What a trigger key of the file can reach, one line each in a fixed order:
-// the getters of every trigger key of every port, the design's trigger
-// values (the pulse and counter registers aside, as heldDifferences leaves
-// them) and the limits and access of the trigger parameters' nodes.
-struct TriggerView {
-  struct Getter {
-    const ConfigKey* key;
-    bool isDouble;
-    int port;
+CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, const std::string& saved,
+                    const ParameterInfoNode* roots, const AppletRecord& applet,
+                    const std::vector<const ConfigKey*>& trigger) {
+  CaseFiles f;
+  f.saved = saved;
+  f.section = sectionValues(saved, port);
+  auto take = [&](SweepCase c) {
+    if (plan.takes(c.part, c.name(), port)) f.cases.push_back(std::move(c));
   };
-  std::vector<Getter> getters;
-  std::vector<std::string> paths;
-  std::vector<int> queueOfPort;  // per path: the port whose queue value it is (-1: none)
-  std::vector<int> modeLine;     // per port: the line of its FG_AREATRIGGERMODE getter (-1: none)
-  std::set<int> nodeIds;
-  std::vector<std::string> labels;  // of every line, filled by the first holding
-};
-
-bool pulseRegister(const std::string& k) {
-  return k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
-         k.find("EnableQueue") != std::string::npos || k.find("PulseFormGenerators_Enable") != std::string::npos;
-}
-
-TriggerView triggerView(const AppletRecord& applet, const std::vector<const ConfigKey*>& keys) {
-  TriggerView v;
-  v.modeLine.assign(static_cast<size_t>(applet.ports), -1);
-  for (int port = 0; port < applet.ports; ++port)
-    for (const ConfigKey* k : keys) {
-      const ParameterDef* def = nullptr;
-      for (const ParameterDef& p : applet.parameters())
-        if (p.id == k->id) def = &p;
-      if (def == nullptr || (k->port0Only && port != 0)) continue;
-      if (k->id == FG_AREATRIGGERMODE) v.modeLine[static_cast<size_t>(port)] = static_cast<int>(v.getters.size());
-      v.getters.push_back({k, def->form == ValueForm::Double, port});
-      v.nodeIds.insert(k->id);
-    }
-  for (const ParameterDef& p : applet.parameters())
-    if (p.name != nullptr && std::strstr(p.name, "TRIGGER") != nullptr) v.nodeIds.insert(p.id);
-  for (const DesignPath& d : applet.designPaths()) {
-    if (d.path == nullptr || std::strstr(d.path, "_Trigger_") == nullptr || pulseRegister(d.path)) continue;
-    v.paths.push_back(d.path);
-    int queue = -1;
-    for (int port = 0; port < applet.ports; ++port) {
-      const std::string q = "_Trigger_TriggerCam" + std::to_string(port) + "_Generators_Queue_";
-      if (v.paths.back().find(q + "QueueFullValue") != std::string::npos ||
-          v.paths.back().find(q + "QueueEnabled") != std::string::npos)
-        queue = port;
-    }
-    v.queueOfPort.push_back(queue);
+  auto keyed = [&](const ConfigKey* k) { return mentions(plan.keys, k->key) && f.section.count(k->key) != 0; };
+  std::vector<std::pair<const ConfigKey*, std::vector<std::string>>> shortList;
+  for (const ConfigKey* k : trigger) {
+    if (!keyed(k)) continue;
+    const ParameterInfoNode* node = findTreeNode(roots, k->id);
+    for (const std::string& v : fullValues(*k, f.section.at(k->key), node, f.section))
+      take({&state, Part::Singles, {{k->key, v}}});
+    shortList.push_back({k, shortValues(*k, f.section.at(k->key), node, f.section)});
   }
-  return v;
-}
-
-// An object's lines of a view, and the answer of the load that led there.
-struct Snapshot {
-  int loadResult = 0;
-  std::vector<std::string> lines;
-};
-
-Snapshot snapshotOf(const frametest::Exports& x, void** cell, TriggerView& v, int ports, int loadResult = 0) {
-  Snapshot s;
-  s.loadResult = loadResult;
-  const bool label = v.labels.empty();
-  char b[96];
-  for (const TriggerView::Getter& g : v.getters) {
-    int rc = 0;
-    if (g.isDouble) {
-      double d = 0;
-      rc = x.Fg_getParameterWithType(cell, g.key->id, &d, g.port, 2);
-      // In 15 digits: a rate the generator's start takes again as it runs
-      // moves in the last bits.
-      std::snprintf(b, sizeof b, "%.15g", d);
-    } else {
-      int32_t n = 0;
-      rc = x.Fg_getParameterWithType(cell, g.key->id, &n, g.port, 1);
-      std::snprintf(b, sizeof b, "%d", n);
+  if (state.everyKey)
+    for (const ConfigKey& k : applet.configKeys()) {
+      if (k.key == nullptr || k.format == ConfigFormat::Text || k.load == ConfigLoad::SaveOnly || !keyed(&k) ||
+          std::find(trigger.begin(), trigger.end(), &k) != trigger.end())
+        continue;
+      for (const std::string& v : fullValues(k, f.section.at(k.key), findTreeNode(roots, k.id), f.section))
+        take({&state, Part::Others, {{k.key, v}}});
     }
-    s.lines.push_back(rc == 0 ? b : "error " + std::to_string(rc));
-    if (label) v.labels.push_back(sectionOf(g.port) + " " + g.key->key);
-  }
-  for (const std::string& path : v.paths) {
-    const std::optional<boardsim::Value> value = boardsim::currentValue(path);
-    s.lines.push_back(value ? describe(*value) : "none");
-    if (label) v.labels.push_back(path);
-  }
-  for (int port = 0; port < ports; ++port) {
-    std::vector<const ParameterInfoNode*> categories, parameters;
-    collectTreeNodes(x.Fg_getParameterInfo(cell, port), &categories, &parameters);
-    for (const ParameterInfoNode* n : parameters) {
-      if (v.nodeIds.count(n->id) == 0) continue;
-      switch (n->kind) {
-        case PI_INT:
-          std::snprintf(b, sizeof b, "access %d %u..%u/%u", n->accessMode, n->data.u32.min, n->data.u32.max,
-                        n->data.u32.inc);
-          break;
-        case PI_SIGNED_INT:
-          std::snprintf(b, sizeof b, "access %d %d..%d", n->accessMode, n->data.i32.min, n->data.i32.max);
-          break;
-        case PI_DOUBLE:
-          std::snprintf(b, sizeof b, "access %d %.17g..%.17g", n->accessMode, n->data.dbl.min, n->data.dbl.max);
-          break;
-        default: std::snprintf(b, sizeof b, "access %d", n->accessMode); break;
-      }
-      s.lines.push_back(b);
-      if (label) v.labels.push_back(std::to_string(port) + " " + (n->name != nullptr ? n->name : "?"));
+  for (size_t a = 0; a < shortList.size(); ++a)
+    for (size_t b = a + 1; b < shortList.size(); ++b)
+      for (const std::string& va : shortList[a].second)
+        for (const std::string& vb : shortList[b].second)
+          take({&state, Part::Pairs, {{shortList[a].first->key, va}, {shortList[b].first->key, vb}}});
+  // Seeded triples: three different keys, each a value of its short list.
+  std::mt19937 random(20270114u + plan.seed + static_cast<unsigned>(port) * 7919u +
+                      static_cast<unsigned>(std::hash<std::string>{}(state.name) & 0xffff));
+  for (unsigned n = 0; n < plan.triplesPerState && shortList.size() >= 3; ++n) {
+    std::set<size_t> picked;
+    while (picked.size() < 3) picked.insert(random() % shortList.size());
+    SweepCase c{&state, Part::Triples, {}};
+    for (size_t i : picked) {
+      const auto& [k, values] = shortList[i];
+      if (!values.empty()) c.edits.push_back({k->key, values[random() % values.size()]});
     }
+    if (c.edits.size() == 3) take(std::move(c));
   }
-  return s;
+  return f;
 }
 
-// The lines in which two snapshots differ ("" where they hold the same).  The
-// queue values of a port both hold in generator mode are left out: there
-// nothing uses or writes them.
-std::string differences(const TriggerView& v, const Snapshot& a, const Snapshot& b,
-                        const std::set<size_t>& allowed = {}) {
-  if (a.loadResult == b.loadResult && a.lines == b.lines) return "";
-  std::string out;
-  if (a.loadResult != b.loadResult)
-    out += "load " + std::to_string(a.loadResult) + " / " + std::to_string(b.loadResult) + "\n";
-  const size_t paths0 = v.getters.size();
-  for (size_t i = 0; i < a.lines.size() && i < b.lines.size(); ++i) {
-    if (a.lines[i] == b.lines[i] || allowed.count(i) != 0) continue;
-    if (i >= paths0 && i < paths0 + v.paths.size()) {
-      const int q = v.queueOfPort[i - paths0];
-      if (q >= 0) {
-        const int m = v.modeLine[static_cast<size_t>(q)];
-        if (m >= 0 && a.lines[static_cast<size_t>(m)] == "1" && b.lines[static_cast<size_t>(m)] == "1") continue;
-      }
-    }
-    out += (i < v.labels.size() ? v.labels[i] : "?") + ": " + a.lines[i] + " / " + b.lines[i] + "\n";
-  }
-  if (a.lines.size() != b.lines.size()) out += "lines " + std::to_string(a.lines.size()) + " / " + std::to_string(b.lines.size()) + "\n";
-  return out;
+std::string editedText(const std::string& saved, int port, const std::vector<KeyEdit>& edits) {
+  std::string text = saved;
+  for (const KeyEdit& e : edits) text = editConfigKey(text, port, e.key, e.value.c_str());
+  return text;
 }
 
-std::string firstLines(const std::string& s, int n) {
-  std::istringstream in(s);
-  std::string out;
-  for (std::string line; n-- > 0 && std::getline(in, line);) out += "      " + line + "\n";
-  return out;
-}
-
-
-// A value of a snapshot by its label ("" where the view has none).
-std::string valueOf(const TriggerView& v, const Snapshot& s, int port, const std::string& key) {
-  const std::string label = sectionOf(port) + " " + key;
-  for (size_t i = 0; i < v.getters.size() && i < s.lines.size(); ++i)
-    if (v.labels[i] == label) return s.lines[i];
-  return "";
-}
+// ================================================================ the legacy mapping, worked out here
 
 // A whole number of a file's section (false: none, or not a whole number).
-bool wholeNumber(const std::map<std::string, std::string>& file, const std::string& key, int64_t* out) {
+bool wholeNumber(const Section& file, const std::string& key, int64_t* out) {
   auto it = file.find(key);
   if (it == file.end() || it->second.empty()) return false;
   char* end = nullptr;
@@ -482,8 +709,6 @@ bool wholeNumber(const std::map<std::string, std::string>& file, const std::stri
   return *end == '\0';
 }
 
-// The legacy mapping, worked out here on its own: what each legacy value of a
-// file gives the new trigger values.
 int32_t signalCode(int64_t on, int64_t polarity, int32_t generator) {
   if (on == 1) return polarity == 1 ? generator : generator + 6;
   return polarity == 1 ? 4 : 5;
@@ -496,7 +721,7 @@ int32_t inverted(int32_t code) {
 }
 
 // The legacy keys of a file whose mapping its new trigger values hold.
-std::vector<std::string> mappingsHeld(const std::map<std::string, std::string>& f) {
+std::vector<std::string> mappingsHeld(const Section& f) {
   std::vector<std::string> held;
   int64_t t, atm, queue, state, on, pol, flashOn, flashPol, e;
   // Free run maps the state alone; the other modes the area trigger mode and
@@ -537,19 +762,113 @@ std::vector<std::string> mappingsHeld(const std::map<std::string, std::string>& 
   return held;
 }
 
+// The new trigger keys that some legacy value maps onto (README: "Each
+// legacy value maps onto its own lines"): the mode, state and queue (the
+// trigger mode; free run maps the state alone), the widths (the exposure),
+// the delays of generators 0 and 1 (the exsync and strobe delays), outputs 0
+// and 1 (exsync and flash) and the camera-control selects.
+bool legacyMapsOnto(const std::string& key, bool freeRun) {
+  if (key == "FG_TRIGGERSTATE") return true;
+  if (key == "FG_AREATRIGGERMODE" || key == "FG_TRIGGERQUEUE_MODE") return !freeRun;
+  for (int g = 0; g < 4; ++g)
+    if (key == generatorKey(g, "WIDTH")) return true;
+  if (key == generatorKey(0, "DELAY") || key == generatorKey(1, "DELAY")) return true;
+  if (key == "FG_TRIGGEROUT_SELECT0" || key == "FG_TRIGGEROUT_SELECT1") return true;
+  return key.rfind("FG_TRIGGERCC_SELECT", 0) == 0;
+}
+
+// ================================================================ the oracle
+
+// How a rule varies the oracle's sets.
+struct Variation {
+  FileOrder how;                 // the edited port's keys: left out, given always, given another value
+  bool rewind = false;           // the port switched out of the legacy interface and back in first
+  bool shortTimesFirst = false;  // the port's pulse-form and legacy times at their least before the sets
+  bool unchanged = false;        // nothing set at all: the object as the load found it
+  std::string key() const {
+    std::string k;
+    for (const std::string& s : how.leaveOut) k += "-" + s;
+    for (const std::string& s : how.always) k += "+" + s;
+    for (const auto& [a, b] : how.given) k += "~" + a + "=" + b;
+    for (const std::string& s : how.last) k += ">" + s;
+    return k + (rewind ? "R" : "") + (shortTimesFirst ? "S" : "") + (unchanged ? "U" : "");
+  }
+};
+
+// What the oracle's sets on one object answered and left.
+struct SetsRun {
+  Snapshot left;
+  std::vector<SetAnswer> answers;    // every set of the edited port, in order
+  std::vector<std::string> refused;  // the edited port's keys refused to the end
+  bool answered(const std::string& key, int code) const {
+    for (const SetAnswer& a : answers)
+      if (a.key == key && (code == 0 ? a.code != 0 : a.code == code)) return true;
+    return false;
+  }
+  bool refusedToEnd(const std::string& key) const {
+    return std::find(refused.begin(), refused.end(), key) != refused.end() ||
+           std::find_if(answers.begin(), answers.end(), [&](const SetAnswer& a) {
+             return a.key == key && a.code == SetAnswer::kNoNumber;
+           }) != answers.end();
+  }
+};
+
+// ================================================================ the comparison
+
+// What the object must hold under a variation: the lines the sets leave,
+// but those a rule says hold another value, each such value checked.
+struct Expectation {
+  Snapshot sets;
+  std::map<size_t, std::string> holds;
+};
+
+// The lines in which the object differs from what is expected ("" where none).
+std::string differences(const View& v, const Expectation& e, const Snapshot& b) {
+  const Snapshot& a = e.sets;
+  std::string out;
+  if (a.loadResult != b.loadResult)
+    out += "load " + std::to_string(a.loadResult) + " / " + std::to_string(b.loadResult) + "\n";
+  for (size_t i = 0; i < a.lines.size() && i < b.lines.size(); ++i) {
+    const auto held = e.holds.find(i);
+    const std::string& want = held != e.holds.end() ? held->second : a.lines[i];
+    if (want == b.lines[i]) continue;
+    if (const auto q = v.queueOfLine.find(i); q != v.queueOfLine.end()) {
+      const size_t mode = v.getterLine(q->second, "FG_AREATRIGGERMODE");
+      if (mode < a.lines.size() && a.lines[mode] == "1" && b.lines[mode] == "1") continue;
+    }
+    out += (i < v.labels.size() ? v.labels[i] : "?") + ": " + want + (held != e.holds.end() ? " (rule)" : "") +
+           " / " + b.lines[i] + "\n";
+  }
+  if (a.lines.size() != b.lines.size())
+    out += "lines " + std::to_string(a.lines.size()) + " / " + std::to_string(b.lines.size()) + "\n";
+  return out;
+}
+
+std::string differences(const View& v, const Snapshot& a, const Snapshot& b) {
+  return differences(v, Expectation{a, {}}, b);
+}
+
+// ================================================================ the named rules
+
 // What a case knows when the rules are asked.
 struct CaseFacts {
   const SweepCase& c;
   int port;
-  const std::map<std::string, std::string>& file;  // the edited file's section of the port
-  const TriggerView& view;
+  const Section& file;  // the edited file's section of the port
+  const View& view;
   const Snapshot& before;  // the object as the load found it
-  const Snapshot& sets;    // the file's values set in the file's order
-  const std::vector<std::string>& refused;  // keys those sets refused to the end
+  const SetsRun& sets;     // the oracle's sets on that object
   const Snapshot& loaded;
-  const std::vector<const ConfigKey*>& keys;
-  const std::map<std::string, std::set<size_t>>& footprints;
-  bool legacyObject() const { return valueOf(view, before, port, "FG_TRIGGER_LEGACY_MODE") == "1"; }
+  const std::vector<const ConfigKey*>& keys;  // the trigger and legacy keys
+  // The lines a set of a key's value changes in a fresh object, and what
+  // they hold then.
+  std::function<const std::map<size_t, std::string>&(const std::string&, const std::string&)> footprint;
+
+  std::string held(const Snapshot& s, const std::string& key) const {
+    const size_t i = view.getterLine(port, key);
+    return i < s.lines.size() ? s.lines[i] : "";
+  }
+  bool legacyObject() const { return held(before, "FG_TRIGGER_LEGACY_MODE") == "1"; }
   // The file's values load in the legacy interface: the file's switch says
   // so, or the object's, where the file's is refused.
   bool legacyFile() const {
@@ -561,184 +880,200 @@ struct CaseFacts {
       if (e.key == key) return true;
     return false;
   }
+  // The line of a design path of this port's trigger camera ending in `tail`.
+  size_t triggerLine(const std::string& tail) const {
+    return view.line("Device1_Process2_Trigger_TriggerCam" + std::to_string(port) + "_" + tail);
+  }
 };
 
-// How a rule varies the file's values set in the file's order.
-struct Variation {
-  FileOrder how;
-  bool everyPort = false;   // the other ports' values given too, port 0 first
-  bool rewind = false;      // the port switched out of the legacy interface and back in first
-  bool unchanged = false;   // nothing set at all: the object as the load found it
-  bool shortTimesFirst = false;  // the port's pulse-form times at their least before the sets
-  std::set<size_t> allowed;  // lines that may hold the file's value instead
-};
-
-using Vary = bool (*)(const CaseFacts&, Variation&);
-
-// Lets the lines a key's value reaches hold the file's value; false: the key
-// reaches none.
-bool allowFootprint(const CaseFacts& f, Variation& v, const std::string& key) {
-  auto it = f.footprints.find(key);
-  if (it == f.footprints.end()) return false;
-  v.allowed.insert(it->second.begin(), it->second.end());
-  return true;
-}
-
-// The named rules: where a load differs from the file's values set in the
-// file's order, and from those sets without the edited values, one of these
-// must say why.  Each quotes the README sentence that states it; a case is
-// explained when the sets varied as every rule that applies says give what the
-// load gave.
+// A rule: its name, the README sentence that states it, the condition that
+// sentence states (`applies`), how it varies the oracle's sets (`vary`) and
+// what the lines it lets differ hold under it (`holds`, given what the varied
+// sets left).
 struct NamedRule {
   const char* name;
   const char* readme;
-  Vary vary;
+  bool (*applies)(const CaseFacts&);
+  void (*vary)(const CaseFacts&, Variation&);
+  void (*holds)(const CaseFacts&, const Snapshot& varied, std::map<size_t, std::string>& lines);
 };
 
+void noVariation(const CaseFacts&, Variation&) {}
+void noLines(const CaseFacts&, const Snapshot&, std::map<size_t, std::string>&) {}
+
+// The file's value of an integer key that its parameter's type cannot carry.
+bool outsideItsType(const CaseFacts& f) {
+  for (const KeyEdit& e : f.c.edits) {
+    int64_t v = 0;
+    if (wholeNumber(f.file, e.key, &v) && (v < INT32_MIN || v > INT32_MAX)) return true;
+  }
+  return false;
+}
+
+// The pulse-form times of the file past the period that the design runs
+// within half a tick of it, where the sets met a refusal by timing: times a
+// set can leave there (a set of a value just below the period that runs the
+// same ticks).
+std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f) {
+  std::map<std::string, std::string> given;
+  bool timing = false;
+  for (const SetAnswer& a : f.sets.answers) timing = timing || a.code == kErrTriggerTiming;
+  if (!timing) return given;
+  for (int g = 0; g < 4; ++g)
+    for (const char* field : {"WIDTH", "DELAY"}) {
+      const std::string key = generatorKey(g, field);
+      double t = 0;
+      if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
+      const double period = periodOf(f.file, g);
+      const double below = period * (1 - 1e-12);
+      if (t >= period && std::llround(t * 62.5) == std::llround(below * 62.5) && std::llround(below * 62.5) > 0)
+        given[key] = text(below, 17);
+    }
+  return given;
+}
+
+// The idle level of an output select: high (inverted) for Vcc and the
+// inverted sources.
+const char* idleLevel(int code) { return (code >= 5 && code <= 9) || code == 11 ? "1" : "0"; }
+
 const NamedRule kRules[] = {
-    {"every value to its setter",
-     "a load of a file in Sync Stop, the object's own included, switches them on, since the select setters write in "
-     "Sync Stop and the file holds the state alone",
-     [](const CaseFacts&, Variation& v) {
-       v.how.everyValue = true;
-       v.everyPort = true;
-       return true;
-     }},
     {"a mapping the file holds counts as set",
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
+     // A legacy file whose new trigger values hold a legacy value's mapping.
+     [](const CaseFacts& f) { return f.legacyFile() && !mappingsHeld(f.file).empty(); },
      [](const CaseFacts& f, Variation& v) {
-       if (!f.legacyFile()) return false;
-       const std::vector<std::string> held = mappingsHeld(f.file);
-       for (const std::string& k : held) v.how.always.push_back(k);
-       return !held.empty();
-     }},
+       for (const std::string& k : mappingsHeld(f.file)) v.how.always.push_back(k);
+     },
+     noLines},
     {"the port brought to what the switch leaves first",
      "Where the file changes a legacy value that the object holds otherwise, the port is first brought to what the "
      "interface switch leaves, as in a fresh object",
-     [](const CaseFacts& f, Variation& v) {
+     // A legacy file into a legacy object that holds one of the file's legacy
+     // values otherwise (numbers in 12 digits), not one its set refused.
+     [](const CaseFacts& f) {
        if (!f.legacyFile() || !f.legacyObject()) return false;
        for (const ConfigKey* k : f.keys) {
-         if (!k->onChangeOnly || f.file.count(k->key) == 0) continue;
-         if (std::find(f.refused.begin(), f.refused.end(), k->key) != f.refused.end()) continue;
-         const std::string held = valueOf(f.view, f.before, f.port, k->key);
-         char* end = nullptr;
-         const double a = std::strtod(f.file.at(k->key).c_str(), &end);
-         if (f.file.at(k->key).empty() || *end != '\0') continue;
-         if (text(a, 12) != text(std::strtod(held.c_str(), nullptr), 12)) {
-           v.rewind = true;
-           return true;
-         }
+         if (!k->onChangeOnly || f.file.count(k->key) == 0 || f.sets.refusedToEnd(k->key)) continue;
+         double a = 0;
+         if (!isNumber(f.file.at(k->key), &a)) continue;
+         if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
        }
        return false;
-     }},
+     },
+     [](const CaseFacts&, Variation& v) { v.rewind = true; },
+     noLines},
     {"a legacy file's new values that no legacy value maps load",
      "the values no legacy value maps onto load as the file gives them",
-     [](const CaseFacts& f, Variation& v) {
-       // The edited ones, and in free run (which maps the state alone) the
-       // area trigger mode and the queue, where they load as the file gives
-       // them.
+     // An edited new trigger key of a legacy file that no legacy value maps
+     // onto (the area trigger mode and the queue in free run too).
+     [](const CaseFacts& f) {
        if (!f.legacyFile()) return false;
-       std::vector<std::string> loading;
-       for (const KeyEdit& e : f.c.edits) loading.push_back(e.key);
-       if (valueOf(f.view, f.loaded, f.port, "FG_TRIGGERMODE") == "0")
-         for (const char* key : {"FG_AREATRIGGERMODE", "FG_TRIGGERQUEUE_MODE"})
-           if (f.file.count(key) != 0 && valueOf(f.view, f.loaded, f.port, key) == f.file.at(key)) loading.push_back(key);
-       bool any = false;
-       for (const std::string& key : loading) any = allowFootprint(f, v, key) || any;
-       return any;
+       const bool freeRun = f.file.count("FG_TRIGGERMODE") && f.file.at("FG_TRIGGERMODE") == "0";
+       for (const KeyEdit& e : f.c.edits) {
+         const ConfigKey* row = nullptr;
+         for (const ConfigKey* k : f.keys)
+           if (e.key == k->key) row = k;
+         if (row != nullptr && row->closedBy != 0 && row->closedAt == 1 && row->drive != nullptr &&
+             !legacyMapsOnto(e.key, freeRun))
+           return true;
+       }
+       return false;
+     },
+     noVariation,
+     // Each such key's lines hold what a set of its file value gives them in
+     // a fresh object: its getter and design values, and the limits of the
+     // nodes it sets (their access is the interface's, as the sets leave it).
+     [](const CaseFacts& f, const Snapshot& varied, std::map<size_t, std::string>& lines) {
+       const bool freeRun = f.file.count("FG_TRIGGERMODE") && f.file.at("FG_TRIGGERMODE") == "0";
+       for (const KeyEdit& e : f.c.edits) {
+         if (legacyMapsOnto(e.key, freeRun) || e.key.rfind("FG_TRIGGER", 0) != 0) continue;
+         for (const auto& [line, value] : f.footprint(e.key, e.value)) {
+           // The outputs the digital output drives take its level.
+           const std::string& label = f.view.labels[line];
+           if (label.find("TriggerOutput_Select3_") != std::string::npos ||
+               label.find("TriggerOutput_Select7_") != std::string::npos)
+             continue;
+           if (label.rfind("node ", 0) != 0 || line >= varied.lines.size()) {
+             lines[line] = value;
+             continue;
+           }
+           const std::string& held = varied.lines[line];
+           const size_t a = held.find(' ', 7), b = value.find(' ', 7);
+           lines[line] = held.substr(0, a) + (b == std::string::npos ? "" : value.substr(b));
+         }
+       }
      }},
     {"a refused value takes its group back",
-     "in the new interface the trigger values taken together with the rate go back with it",
-     [](const CaseFacts& f, Variation& v) {
-       // A value of a group that the load did not take: its getter does not
-       // answer the file's value.
+     "A load that refuses the file's trigger values as a group leaves every trigger line as it found it",
+     // A new-interface file one of whose trigger group's values the sets
+     // refused to the end.
+     [](const CaseFacts& f) {
        if (f.legacyFile()) return false;
-       std::set<int32_t> groups;
-       for (const ConfigKey* k : f.keys) {
-         if (k->takenWith == 0 || f.file.count(k->key) == 0) continue;
-         const std::string& value = f.file.at(k->key);
-         char* end = nullptr;
-         const double number = std::strtod(value.c_str(), &end);
-         const std::string loaded = valueOf(f.view, f.loaded, f.port, k->key);
-         if (!value.empty() && *end == '\0' && text(number, 12) == text(std::strtod(loaded.c_str(), nullptr), 12))
-           continue;
-         groups.insert(k->takenWith);
-       }
        for (const ConfigKey* k : f.keys)
-         if (groups.count(k->takenWith) != 0) v.how.leaveOut.push_back(k->key);
-       return !groups.empty();
-     }},
-    {"the timing a set can leave loads",
-     "The timing a load takes is what a set can leave",
+         if (k->takenWith == FG_AREATRIGGERMODE && f.sets.refusedToEnd(k->key)) return true;
+       return false;
+     },
+     // The group's values are not set: the object keeps what it held.
      [](const CaseFacts& f, Variation& v) {
-       // The port's rate and pulse-form times as loaded fit together, each
-       // time as the design runs it within half a tick past its period (times
-       // its divider): then the rate and each time that loaded as the file
-       // gives it (a time as the design runs it) may stand where the sets
-       // could not take them in the file's order.
-       const double rate = std::strtod(valueOf(f.view, f.loaded, f.port, "FG_TRIGGER_FRAMESPERSECOND").c_str(), nullptr);
-       if (!(rate >= 0.01 && rate <= 1e6)) return false;
-       for (int g = 0; g < 4; ++g) {
-         const double d =
-             std::max(1.0, std::strtod(valueOf(f.view, f.loaded, f.port, generatorKey(g, "DOWNSCALE")).c_str(), nullptr));
-         for (const char* field : {"WIDTH", "DELAY"}) {
-           const double t = std::strtod(valueOf(f.view, f.loaded, f.port, generatorKey(g, field)).c_str(), nullptr);
-           if (!(t < 1e6 / rate * d * (1 + 1e-11) + 0.008)) return false;
-         }
+       for (const ConfigKey* k : f.keys)
+         if (k->takenWith == FG_AREATRIGGERMODE) v.how.leaveOut.push_back(k->key);
+     },
+     noLines},
+    {"the timing a set can leave loads",
+     "each pulse-form width and delay as the design runs it, in whole ticks of 16 ns, up to half a tick past the "
+     "period (times its divider), which a set checking it unrounded can leave",
+     // A pulse-form time of the file past the period that the design runs
+     // within half a tick of it, the sets meeting a refusal by timing.
+     [](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
+     // Those times given as a set can give them: just below the period, in
+     // the same ticks, and after the port's other values (a set checks a time
+     // against the others as the design runs them).
+     [](const CaseFacts& f, Variation& v) {
+       for (const auto& [key, value] : timesASetCanLeave(f)) {
+         v.how.given[key] = value;
+         v.how.last.push_back(key);
        }
-       bool any = false;
-       if (text(rate, 12) == text(numberOf(f.file, "FG_TRIGGER_FRAMESPERSECOND", -1), 12)) {
-         const std::string cam = "TriggerCam" + std::to_string(f.port) + "_Generators_Generator_MinimumPeriod";
-         for (size_t i = 0; i < f.view.labels.size(); ++i)
-           if (f.view.labels[i] == sectionOf(f.port) + " FG_TRIGGER_FRAMESPERSECOND" ||
-               f.view.labels[i].find(cam) != std::string::npos)
-             v.allowed.insert(i);
-         any = true;
-       }
-       for (int g = 0; g < 4; ++g)
-         for (const char* field : {"WIDTH", "DELAY"}) {
-           const std::string key = generatorKey(g, field);
-           const double loaded = std::strtod(valueOf(f.view, f.loaded, f.port, key).c_str(), nullptr);
-           const double file = numberOf(f.file, key, -1);
-           if (file < 0 || std::llround(file * 62.5) != std::llround(loaded * 62.5)) continue;
-           any = allowFootprint(f, v, key) || any;
-         }
-       return any;
-     }},
+     },
+     noLines},
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
      "rests each of its outputs at the idle level of the file's select",
-     [](const CaseFacts& f, Variation& v) {
-       // Each output of the port that rests after the load may carry the
-       // idle level of the select it holds: high (inverted) for Vcc and the
-       // inverted sources.
-       if (valueOf(f.view, f.loaded, f.port, "FG_TRIGGERSTATE") != "1") return false;
-       const std::string cam = "_Trigger_TriggerCam" + std::to_string(f.port) + "_TriggerOutput_Select";
-       bool any = false;
+     // The sets leave the port resting, and it did not rest in the file's
+     // trigger mode before the load (or the file is a legacy file).
+     [](const CaseFacts& f) {
+       if (f.held(f.sets.left, "FG_TRIGGERSTATE") != "1") return false;
+       const bool restedInMode = f.held(f.before, "FG_TRIGGERSTATE") == "1" &&
+                                 f.held(f.before, "FG_AREATRIGGERMODE") == f.held(f.sets.left, "FG_AREATRIGGERMODE");
+       return f.legacyFile() || !restedInMode;
+     },
+     noVariation,
+     // Each output line rests at the constant level, inverted as the select
+     // the sets leave is idle (but the outputs a legacy port's digital
+     // output drives, which take its level).
+     [](const CaseFacts& f, const Snapshot& varied, std::map<size_t, std::string>& lines) {
        for (int o = 0; o < 8; ++o) {
-         const std::string select = valueOf(f.view, f.loaded, f.port, "FG_TRIGGEROUT_SELECT" + std::to_string(o));
-         if (select.empty()) continue;
-         const int code = std::atoi(select.c_str());
-         const char* idle = (code >= 5 && code <= 9) || code == 11 ? "1" : "0";
-         const std::string prefix = cam + std::to_string(o) + "_";
-         size_t source = f.view.labels.size(), invert = f.view.labels.size();
-         for (size_t i = 0; i < f.view.labels.size(); ++i) {
-           if (f.view.labels[i].find(prefix + "Select_Select") != std::string::npos) source = i;
-           if (f.view.labels[i].find(prefix + "Polarity_Invert") != std::string::npos) invert = i;
-         }
-         if (source == f.view.labels.size() || invert == f.view.labels.size()) continue;
-         if (f.loaded.lines[source] != "5" || f.loaded.lines[invert] != idle) continue;
-         v.allowed.insert(invert);
-         any = true;
+         if (f.legacyFile() && (o == 3 || o == 7)) continue;
+         const std::string select = f.held(varied, "FG_TRIGGEROUT_SELECT" + std::to_string(o));
+         if (select.empty() || select.rfind("error", 0) == 0) continue;
+         const std::string head = "TriggerOutput_Select" + std::to_string(o) + "_";
+         const size_t source = f.triggerLine(head + "Select_Select"), invert = f.triggerLine(head + "Polarity_Invert");
+         if (source == SIZE_MAX || invert == SIZE_MAX) continue;
+         lines[source] = "5";
+         lines[invert] = idleLevel(std::atoi(select.c_str()));
        }
-       return any;
      }},
     {"a change a set takes before the times loads",
      "The timing a load takes is what a set can leave",
+     // The oracle's sets met a refusal by timing on the way.
+     [](const CaseFacts& f) {
+       for (const SetAnswer& a : f.sets.answers)
+         if (a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale) return true;
+       return false;
+     },
+     // The sets reach the file's values from the least times, the file's
+     // times and rate then given again: a mode change or a divider that the
+     // held times keep a set from taking, one taken first lets those times
+     // follow (the legacy times in a legacy port).
      [](const CaseFacts& f, Variation& v) {
-       // The sets reach it from the least times, the file's times and rate
-       // then given again: a mode change or a divider that the held times
-       // keep a set from taking, one taken first lets those times follow (the
-       // legacy times in a legacy port).
        v.shortTimesFirst = true;
        if (f.legacyFile()) {
          for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"}) v.how.always.push_back(key);
@@ -747,30 +1082,89 @@ const NamedRule kRules[] = {
            for (const char* field : {"WIDTH", "DELAY"}) v.how.always.push_back(generatorKey(g, field));
        }
        v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
-       return true;
-     }},
+     },
+     noLines},
     {"a refused legacy time goes back, its times following where the rate lets them",
      "The new trigger values then follow the value put back, where the rate lets them",
-     [](const CaseFacts& f, Variation& v) {
-       // Its getter answers what the object held; the times it maps onto
-       // may keep what the sets gave them.
+     // An edited legacy time of a legacy file that its set refused.
+     [](const CaseFacts& f) {
        if (!f.legacyFile()) return false;
-       bool any = false;
+       for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"})
+         if (f.edited(key) && f.sets.answered(key, 0)) return true;
+       return false;
+     },
+     // The time is not set; the pulse-form times it maps onto keep the file's
+     // values where the rate the sets leave does not let the time put back run.
+     [](const CaseFacts& f, Variation& v) {
+       for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"})
+         if (f.edited(key) && f.sets.answered(key, 0)) v.how.leaveOut.push_back(key);
+     },
+     [](const CaseFacts& f, const Snapshot& varied, std::map<size_t, std::string>& lines) {
+       const double rate = std::strtod(f.held(varied, "FG_TRIGGER_FRAMESPERSECOND").c_str(), nullptr);
        for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"}) {
-         if (!f.edited(key) || valueOf(f.view, f.loaded, f.port, key) != valueOf(f.view, f.before, f.port, key)) continue;
-         for (size_t i = 0; i < f.view.labels.size(); ++i)
-           if (f.view.labels[i] == sectionOf(f.port) + " " + key) v.allowed.insert(i);
-         any = true;
+         if (!f.edited(key) || !f.sets.answered(key, 0) || !(rate > 0)) continue;
+         const double back = std::strtod(f.held(varied, key).c_str(), nullptr);
+         bool width = false;
+         const int first = generatorOf(key, &width);
+         for (int g = first; g < (width ? 4 : first + 1); ++g) {
+           const double d = std::max(1.0, std::strtod(f.held(varied, generatorKey(g, "DOWNSCALE")).c_str(), nullptr));
+           if (back / d < 1e6 / rate) continue;
+           const std::string pulse = generatorKey(g, width ? "WIDTH" : "DELAY");
+           const double fileTime = numberOf(f.file, pulse, -1);
+           if (fileTime < 0) continue;
+           lines[f.view.getterLine(f.port, pulse)] = f.file.at(pulse);
+           const size_t design = f.triggerLine("PulseFormGenerators_PulseFormGenerator" + std::to_string(g) + "_" +
+                                               (width ? "Width_Width" : "Delay_Delay"));
+           if (design != SIZE_MAX) lines[design] = std::to_string(std::llround(fileTime * 62.5));
+         }
        }
-       return any;
      }},
     {"a number outside its type refuses the file",
      "holds a number that its parameter's type cannot carry, is refused whole",
-     [](const CaseFacts& f, Variation& v) {
-       if (f.loaded.loadResult == 0) return false;
-       v.unchanged = true;
-       return true;
-     }},
+     outsideItsType,
+     [](const CaseFacts&, Variation& v) { v.unchanged = true; },
+     [](const CaseFacts&, const Snapshot&, std::map<size_t, std::string>&) {}},
+};
+
+// ================================================================ the matcher
+
+// Tries to explain a load that differs from the oracle's sets: with no rule
+// (the edited values refused alone), with each rule that applies, then with
+// each pair of them; each also with the refused edits left out.  The first
+// that gives what the load left names the explanation ("" where none does).
+struct Matcher {
+  std::function<Expectation(const Variation&, const std::vector<const NamedRule*>&)> expected;
+  bool verbose = false;
+  std::string where;
+
+  std::string explain(const CaseFacts& f, const View& view, std::string* closest) {
+    // Refused alone: only where every edited value's set was refused.
+    bool aloneApplies = true;
+    for (const KeyEdit& e : f.c.edits) aloneApplies = aloneApplies && f.sets.refusedToEnd(e.key);
+    Variation alone;
+    for (const KeyEdit& e : f.c.edits) alone.how.leaveOut.push_back(e.key);
+    std::vector<const NamedRule*> applying;
+    for (const NamedRule& r : kRules)
+      if (r.applies(f)) applying.push_back(&r);
+    std::vector<std::vector<const NamedRule*>> tries = {{}};
+    for (const NamedRule* r : applying) tries.push_back({r});
+    for (size_t a = 0; a < applying.size(); ++a)
+      for (size_t b = a + 1; b < applying.size(); ++b) tries.push_back({applying[a], applying[b]});
+    for (const std::vector<const NamedRule*>& rules : tries)
+      for (bool leaving : {false, true}) {
+        if (leaving && !aloneApplies) continue;
+        if (rules.empty() && !leaving) continue;  // the plain sets, compared already
+        Variation v = leaving ? alone : Variation{};
+        for (const NamedRule* r : rules) r->vary(f, v);
+        const std::string d = differences(view, expected(v, rules), f.loaded);
+        std::string name = leaving ? "refused alone" : "";
+        for (const NamedRule* r : rules) name += std::string(name.empty() ? "" : " + ") + r->name;
+        if (d.empty()) return name;
+        if (closest->empty()) *closest = "  varied by [" + name + "]:\n" + d;
+        if (verbose) std::printf("%s: varied by [%s]:\n%s", where.c_str(), name.c_str(), d.c_str());
+      }
+    return "";
+  }
 };
 
 }  // namespace
@@ -789,9 +1183,8 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleQuotesTheReadme) {
 }
 
 TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesOrder) {
-  const Plan plan = planFor(applet().name);
-  if (!plan.run) GTEST_SKIP() << "the sweep runs on alder and tupelo (QX_SWEEP=all: every area applet)";
-  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  const SweepPlan plan = planFor(applet().name);
+  if (!plan.run) GTEST_SKIP() << "the sweep runs on alder and tupelo (QX_SWEEP=all: every applet)";
   frametest::TempDir dir;
   const std::string edited = dir.file("edited.qcf"), unedited = dir.file("saved.qcf");
   // The design values are read as they stand; the board's log is not needed.
@@ -799,189 +1192,142 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
     Quiet() { boardsim::setLogging(false); }
     ~Quiet() { boardsim::setLogging(true); }
   } quiet;
-  // The trigger keys of the list: from the area trigger mode to the digital output.
-  std::vector<const ConfigKey*> keys;
-  bool inside = false;
-  for (const ConfigKey& k : applet().configKeys()) {
-    if (k.id == FG_AREATRIGGERMODE) inside = true;
-    if (inside && k.key != nullptr && k.load != ConfigLoad::Finish) keys.push_back(&k);
-    if (k.id == FG_DIGIO_OUTPUT) inside = false;
-  }
-  ASSERT_FALSE(keys.empty());
-  TriggerView view = triggerView(applet(), keys);
-  std::mt19937 random(20261228u + plan.seed);
-  unsigned index = 0, loads = 0;
-  std::vector<std::string> faults;
-  std::map<std::string, int> byKey, explained;
-  int rcIgnored = 0;
-  // What each new trigger value of a legacy file may change where it loads as
-  // the file gives it: the lines a set of it on the port changes in a fresh
-  // object.
-  std::vector<std::map<std::string, std::set<size_t>>> footprintsOfPort(static_cast<size_t>(applet().ports));
-  for (int port = 0; port < applet().ports; ++port) {
-    if (!plan.ports.empty() && std::find(plan.ports.begin(), plan.ports.end(), port) == plan.ports.end()) continue;
-    std::map<std::string, std::set<size_t>>& footprints = footprintsOfPort[static_cast<size_t>(port)];
+  const std::vector<const ConfigKey*> keys = triggerKeys(applet());
+  View view = viewOf(applet());
+  {
     void** cell = open();
     ASSERT_NE(nullptr, *cell);
-    const Snapshot fresh = snapshotOf(x(), cell, view, applet().ports);
-    for (const ConfigKey* k : keys) {
-      if (k->closedBy == 0 || k->drive == nullptr) continue;
-      const ParameterInfoNode* node = findTreeNode(x().Fg_getParameterInfo(cell, port), k->id);
-      std::vector<double> tried;
-      if (node != nullptr && node->kind == PI_ENUM)
-        for (int32_t e = 0; e < node->data.enumeration.entryCount; ++e) tried.push_back(node->data.enumeration.entryValues[e]);
-      else if (node != nullptr && node->kind == PI_INT)
-        tried = {static_cast<double>(node->data.u32.min) + 1, static_cast<double>(node->data.u32.max)};
-      else
-        tried = {1.0, 2.0, 3.5};
-      std::set<size_t>& lines = footprints[k->key];
-      for (double value : tried) {
-        void** scratch = open();
-        setNumber(scratch, k->id, value, port);
-        const Snapshot s = snapshotOf(x(), scratch, view, applet().ports);
-        for (size_t i = 0; i < s.lines.size() && i < fresh.lines.size(); ++i)
-          if (s.lines[i] != fresh.lines[i]) lines.insert(i);
-        x().Fg_FreeGrabber(scratch);
-        *scratch = nullptr;
-      }
-    }
+    snapshotOf(x(), cell, view, applet().ports);
+    findQueueLines(view, applet().ports);
     x().Fg_FreeGrabber(cell);
     *cell = nullptr;
   }
+  unsigned cases = 0, loads = 0;
+  std::vector<std::string> faults;
+  std::map<std::string, int> byKey, explained;
+  int rcIgnored = 0;
+  auto offered = [&](const std::vector<IdValue>& sets) {
+    for (const IdValue& s : sets)
+      if (row(s.id) == nullptr) return false;
+    return true;
+  };
+  // Sets that reach a state; false where one is refused (the state is not
+  // one this applet or port can take).
+  auto reach = [&](void** cell, const std::vector<IdValue>& sets, int port) {
+    for (const IdValue& s : sets)
+      if (setNumber(cell, s.id, s.value, port) != 0) return false;
+    return true;
+  };
+  auto finish = [&](void** cell) {
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
+  };
+  // What a set of one key's value changes in a fresh object, by port.
+  std::map<std::string, std::map<size_t, std::string>> footprints;
   for (int port = 0; port < applet().ports; ++port) {
     if (!plan.ports.empty() && std::find(plan.ports.begin(), plan.ports.end(), port) == plan.ports.end()) continue;
     const std::vector<SavingState>& states = savingStates();
     for (size_t si = 0; si < states.size(); ++si) {
       const SavingState& state = states[si];
-      if (!mentions(plan.states, state.name)) continue;
-      bool offered = true;
-      for (const IdValue& s : state.sets) offered = offered && row(s.id) != nullptr;
-      if (!offered) continue;
+      if (!mentions(plan.states, state.name) || !offered(state.sets)) continue;
       // Another state of the same interface for the "other state" object.
       const SavingState* other = nullptr;
       for (size_t j = 1; j < states.size() && other == nullptr; ++j) {
         const SavingState& o = states[(si + j) % states.size()];
-        if (o.legacy() == state.legacy()) other = &o;
+        if (o.legacy() == state.legacy() && offered(o.sets) && !o.sets.empty()) other = &o;
       }
-      // The saved file, and the description the edits are taken from.
-      std::string saved;
-      std::vector<std::pair<const ConfigKey*, std::vector<std::string>>> values;
+      // The saved file and its edits.
+      CaseFiles files;
       {
         void** saving = open();
         ASSERT_NE(nullptr, *saving);
-        ASSERT_NO_FATAL_FAILURE(reachState(saving, state.sets, port)) << state.name;
-        ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
-        saved = frametest::readFile(unedited);
-        const std::map<std::string, std::string> file = sectionValues(saved, port);
-        const ParameterInfoNode* roots = x().Fg_getParameterInfo(saving, port);
-        for (const ConfigKey* k : keys) {
-          if (!mentions(plan.keys, k->key) || file.count(k->key) == 0) continue;
-          values.push_back({k, editedValues(*k, file.at(k->key), findTreeNode(roots, k->id), file)});
+        if (!reach(saving, state.sets, port)) {
+          finish(saving);
+          continue;
         }
-        x().Fg_FreeGrabber(saving);
-        *saving = nullptr;
+        ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
+        files = caseFiles(plan, state, port, frametest::readFile(unedited), x().Fg_getParameterInfo(saving, port),
+                          applet(), keys);
+        finish(saving);
       }
-      std::vector<SweepCase> cases;
-      for (const auto& [k, vs] : values)
-        for (const std::string& v : vs) cases.push_back({&state, {{k->key, v}}});
-      // A seeded sample of two keys edited at once.
-      const size_t singles = cases.size();
-      for (int n = 0; n < 16 && singles > 1; ++n) {
-        const SweepCase& a = cases[random() % singles];
-        const SweepCase& b = cases[random() % singles];
-        if (a.edits[0].key == b.edits[0].key) continue;
-        cases.push_back({&state, {a.edits[0], b.edits[0]}});
-      }
-      for (const SweepCase& c : cases) {
-        if (!plan.takes(index++)) continue;
-        std::string text = saved;
-        for (const KeyEdit& e : c.edits) text = editConfigKey(text, port, e.key, e.value.c_str());
+      for (const SweepCase& c : files.cases) {
+        ++cases;
+        const std::string text = editedText(files.saved, port, c.edits);
         frametest::writeFile(edited, text);
-        frametest::writeFile(unedited, saved);
-        const std::map<std::string, std::string> file = sectionValues(text, port);
-        for (Into into : {Into::Fresh, Into::Saving, Into::Other, Into::LoadedUnedited}) {
-          // Starts an object of this kind.
+        frametest::writeFile(unedited, files.saved);
+        const Section file = sectionValues(text, port);
+        for (Into into : kObjects) {
+          if (!mentions(plan.objects, intoName(into))) continue;
+          const std::vector<IdValue> sets = objectSets(into, state, other);
+          if (!offered(sets) || (into == Into::Other && other == nullptr)) continue;
+          // Starts an object of this kind (null where its sets are refused).
           auto start = [&]() -> void** {
             boardsim::clearLog();
             void** cell = open();
             if (*cell == nullptr) return cell;
-            if (into == Into::Saving) reachState(cell, state.sets, port);
-            if (into == Into::Other && other != nullptr) reachState(cell, other->sets, port);
+            if (!reach(cell, sets, port)) {
+              finish(cell);
+              return nullptr;
+            }
             if (into == Into::LoadedUnedited) {
               EXPECT_EQ(0, x().Fg_loadConfig(cell, unedited.c_str()));
             }
             return cell;
           };
-          auto finish = [&](void** cell) {
-            x().Fg_FreeGrabber(cell);
-            *cell = nullptr;
-          };
-          // The file's values set in the file's order, varied as `v` says.
-          auto setsVaried = [&](const Variation& v, std::vector<std::string>* refused) {
+          // The oracle: the file's values set in the file's order, varied as
+          // `v` says; `plain` is the unvaried run on this object, where a
+          // variation needs it.
+          auto runSets = [&](const Variation& v, const SetsRun* plain) {
+            SetsRun run;
             void** cell = start();
-            std::map<std::string, std::string> held;
+            if (cell == nullptr) return run;
+            if (v.unchanged) {
+              run.left = snapshotOf(x(), cell, view, applet().ports);
+              finish(cell);
+              return run;
+            }
+            std::map<std::string, double> held;
             if (v.rewind) {
-              // What the object held, which a refused value goes back to.
-              for (const ConfigKey* k : keys) {
-                char b[40];
-                std::snprintf(b, sizeof b, "%.17g", getNumber(cell, k->id, port, &rcIgnored));
-                held[k->key] = b;
-              }
-              setInt(cell, FG_TRIGGER_LEGACY_MODE, 0, port);
-              setInt(cell, FG_TRIGGER_LEGACY_MODE, 1, port);
+              for (const ConfigKey* k : keys) held[k->key] = getNumber(cell, k->id, port, &rcIgnored);
+              setInt(cell, LM, 0, port);
+              setInt(cell, LM, 1, port);
             }
-            // The legacy values whose mapping the object's values held: those
-            // were set, the others are what the switch left.
-            const std::vector<std::string> mapped = mappingsHeld(held);
-            auto wasSet = [&](const ConfigKey& k, void** c) {
-              std::string named = k.key;
-              if (named == "FG_EXSYNCPOLARITY") named = "FG_EXSYNCON";
-              if (named == "FG_FLASH_POLARITY") named = "FG_FLASHON";
-              if (named == "FG_EXSYNCDELAY" || named == "FG_STROBEPULSEDELAY" || !k.onChangeOnly) return true;
-              char b[40];
-              std::snprintf(b, sizeof b, "%.17g", getNumber(c, k.id, port, &rcIgnored));
-              return std::find(mapped.begin(), mapped.end(), named) != mapped.end() || held[k.key] != b;
-            };
-            if (v.shortTimesFirst)
-              for (const ConfigKey* k : keys) {
-                const std::string key = k->key;
-                if (key == "FG_EXPOSURE") setNumber(cell, k->id, 10, port);
-                if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") setNumber(cell, k->id, 0, port);
-                for (int g = 0; g < 4; ++g) {
-                  if (key == generatorKey(g, "DELAY")) setNumber(cell, k->id, 0, port);
-                  if (key == generatorKey(g, "WIDTH")) setNumber(cell, k->id, 1, port);
+            // The ApplyFirst keys of every port first, then each port's other
+            // keys, port 0 first; every value given.
+            for (FileOrder::Part part : {FileOrder::Part::ApplyFirst, FileOrder::Part::AfterApplyFirst}) {
+              if (v.shortTimesFirst && part == FileOrder::Part::AfterApplyFirst)
+                for (const ConfigKey* k : keys) {
+                  const std::string key = k->key;
+                  if (key == "FG_EXPOSURE") setNumber(cell, k->id, 10, port);
+                  if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") setNumber(cell, k->id, 0, port);
+                  for (int g = 0; g < 4; ++g) {
+                    if (key == generatorKey(g, "DELAY")) setNumber(cell, k->id, 0, port);
+                    if (key == generatorKey(g, "WIDTH")) setNumber(cell, k->id, 1, port);
+                  }
                 }
+              for (int p = 0; p < applet().ports; ++p) {
+                FileOrder how = p == port ? v.how : FileOrder{};
+                how.everyValue = true;
+                how.part = part;
+                how.answers = p == port ? &run.answers : nullptr;
+                how.refused = p == port && part == FileOrder::Part::AfterApplyFirst ? &run.refused : nullptr;
+                setInFileOrder(cell, edited, p, how);
               }
-            std::vector<std::string> refusedHere;
-            for (int p = 0; p < applet().ports; ++p) {
-              if (p != port && !v.everyPort) continue;
-              FileOrder how;
-              how.everyValue = v.how.everyValue;
-              if (p == port) how = v.how;
-              how.refused = p == port ? &refusedHere : nullptr;
-              setInFileOrder(cell, edited, p, how);
             }
-            // After the rewind, a value the sets refused (or could not give:
-            // no number) goes back to what the object held.
-            if (v.rewind)
-              for (const ConfigKey* key : keys) {
-                const auto it = file.find(key->key);
-                if (it == file.end() || held.count(key->key) == 0) continue;
-                char* end = nullptr;
-                std::strtod(it->second.c_str(), &end);
-                const bool number = !it->second.empty() && *end == '\0';
-                if ((!number || std::find(refusedHere.begin(), refusedHere.end(), key->key) != refusedHere.end()) &&
-                    wasSet(*key, cell))
-                  setNumber(cell, key->id, std::strtod(held[key->key].c_str(), nullptr), port);
-              }
-            Snapshot h = snapshotOf(x(), cell, view, applet().ports);
+            // After the rewind, a value that its set refused on the object
+            // itself too goes back to what the object held: nothing but what
+            // the switch leaves is put back.
+            if (v.rewind && plain != nullptr)
+              for (const ConfigKey* k : keys)
+                if (held.count(k->key) != 0 && run.refusedToEnd(k->key) && plain->refusedToEnd(k->key))
+                  setNumber(cell, k->id, held[k->key], port);
+            run.left = snapshotOf(x(), cell, view, applet().ports);
             finish(cell);
-            if (refused != nullptr) *refused = refusedHere;
-            return h;
+            return run;
           };
-          std::vector<std::string> refused;
-          const Snapshot sets = setsVaried(Variation{}, &refused);
+          const SetsRun plain = runSets(Variation{}, nullptr);
           void** cell = start();
+          if (cell == nullptr) continue;
           ASSERT_NE(nullptr, *cell);
           int rc = x().Fg_loadConfig(cell, edited.c_str());
           const Snapshot first = snapshotOf(x(), cell, view, applet().ports, rc);
@@ -990,12 +1336,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
           finish(cell);
           loads += 2;
           const std::string where = "port " + std::to_string(port) + ", " + c.name() + ", into " + intoName(into);
-          // The sets, or the sets without the edited values (refused alone).
-          std::string diff = differences(view, sets, first);
-          Variation alone;
-          for (const KeyEdit& e : c.edits) alone.how.leaveOut.push_back(e.key);
-          if (!diff.empty() && differences(view, setsVaried(alone, nullptr), first).empty()) diff.clear();
-          // Or the sets varied as the named rules that apply say.
+          std::string diff = differences(view, plain.left, first);
           if (!diff.empty()) {
             // The object as the load found it, started again.
             Snapshot before;
@@ -1004,52 +1345,70 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               before = snapshotOf(x(), again, view, applet().ports);
               finish(again);
             }
-            const CaseFacts facts{c, port, file, view, before, sets, refused, first, keys,
-                                  footprintsOfPort[static_cast<size_t>(port)]};
-            // All the rules that apply; where that is not it, all of them but one.
-            std::vector<const NamedRule*> applying;
-            for (const NamedRule& r : kRules) {
-              Variation probe;
-              if (r.vary(facts, probe)) applying.push_back(&r);
-            }
-            std::string tried;
-            for (size_t drop = 0; drop <= applying.size() && !diff.empty(); ++drop) {
-              Variation v;
-              std::string applied;
-              for (size_t j = 0; j < applying.size(); ++j) {
-                if (j + 1 == drop) continue;
-                applying[j]->vary(facts, v);
-                applied += std::string(applied.empty() ? "" : ", ") + applying[j]->name;
+            auto footprint = [&](const std::string& key, const std::string& value) -> const std::map<size_t, std::string>& {
+              const std::string name = std::to_string(port) + " " + key + "=" + value;
+              auto it = footprints.find(name);
+              if (it != footprints.end()) return it->second;
+              std::map<size_t, std::string>& lines = footprints[name];
+              void** scratch = open();
+              const Snapshot fresh = snapshotOf(x(), scratch, view, applet().ports);
+              const ConfigKey* k = nullptr;
+              for (const ConfigKey* r : keys)
+                if (key == r->key) k = r;
+              double number = 0;
+              int code = k != nullptr && isNumber(value, &number) ? setNumber(scratch, k->id, number, port) : -1;
+              // A time past the period that the design runs in the ticks of
+              // one just below it: what a set of that one leaves.
+              bool width = false;
+              if (code == kErrTriggerTiming && generatorOf(key, &width) >= 0) {
+                const double period = 1e6 / getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port, &rcIgnored);
+                const double below = period * (1 - 1e-12);
+                if (std::llround(below * 62.5) == std::llround(number * 62.5))
+                  code = setNumber(scratch, k->id, below, port);
               }
-              if (drop > 0 && applying.size() == 1) break;
-              for (bool leaving : {false, true}) {
-                Variation w = v;
-                if (leaving) w.how.leaveOut.insert(w.how.leaveOut.end(), alone.how.leaveOut.begin(), alone.how.leaveOut.end());
-                Snapshot expected = w.unchanged ? before : setsVaried(w, nullptr);
-                if (w.unchanged) expected.loadResult = first.loadResult;
-                const std::string d = differences(view, expected, first, w.allowed);
-                if (d.empty()) {
-                  ++explained[applied];
-                  diff.clear();
-                  break;
-                }
-                if (!leaving && drop == 0) tried = "  varied by [" + applied + "]:\n" + d;
-                if (plan.verbose)
-                  std::printf("%s: varied by [%s]%s:\n%s", where.c_str(), applied.c_str(), leaving ? ", the edits left out" : "", d.c_str());
+              if (code == 0) {
+                const Snapshot s = snapshotOf(x(), scratch, view, applet().ports);
+                for (size_t i = 0; i < s.lines.size() && i < fresh.lines.size(); ++i)
+                  if (s.lines[i] != fresh.lines[i]) lines[i] = s.lines[i];
               }
+              finish(scratch);
+              return lines;
+            };
+            const CaseFacts facts{c, port, file, view, before, plain, first, keys, footprint};
+            // Each variation's sets run once per object.
+            std::map<std::string, SetsRun> runs;
+            Matcher matcher;
+            matcher.verbose = plan.verbose;
+            matcher.where = where;
+            matcher.expected = [&](const Variation& v, const std::vector<const NamedRule*>& rules) {
+              const std::string k = v.key();
+              auto it = runs.find(k);
+              if (it == runs.end()) it = runs.emplace(k, runSets(v, &plain)).first;
+              Expectation e{it->second.left, {}};
+              if (v.unchanged) e.sets.loadResult = first.loadResult;
+              for (const NamedRule* r : rules) r->holds(facts, e.sets, e.holds);
+              return e;
+            };
+            std::string closest;
+            const std::string by = matcher.explain(facts, view, &closest);
+            if (!by.empty()) {
+              ++explained[by];
+              diff.clear();
+            } else {
+              diff += closest;
             }
-            if (!diff.empty()) diff += tried;
           }
           const std::string again = differences(view, first, second);
           auto fault = [&](const std::string& what, const std::string& d) {
-            faults.push_back(where + ": " + what + "\n" + firstLines(d, 12));
-            ++byKey[c.edits[0].key + (c.edits.size() > 1 ? " (+1)" : "") + " / " + intoName(into) + " / " + what];
+            faults.push_back(where + ": " + what + "\n" + firstLines(d, 14));
+            ++byKey[c.edits[0].key + (c.edits.size() > 1 ? " (+" + std::to_string(c.edits.size() - 1) + ")" : "") +
+                    " / " + intoName(into) + " / " + what];
             if (!plan.keep.empty()) {
               const std::string name = std::to_string(getpid()) + "-" + std::to_string(faults.size());
               frametest::writeFile(plan.keep + "/" + name + ".qcf", text);
               std::ofstream log(plan.keep + "/faults.txt", std::ios::app);
-              log << name << "\t" << port << "\t" << state.name << "\t" << c.name() << "\t"
-                  << intoName(into) << "\t" << what << "\t";
+              log << name << "\t" << port << "\t" << state.name << "\t" << c.name() << "\t" << intoName(into) << "\t"
+                  << what << "\t";
               std::istringstream lines(d);
               for (std::string line; std::getline(lines, line);) log << line << " | ";
               log << "\n";
@@ -1068,7 +1427,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
   for (size_t i = 0; i < faults.size() && i < 40; ++i) shown += faults[i];
   EXPECT_TRUE(faults.empty()) << faults.size() << " of " << loads << " loads differ; by key, object and check:\n"
                               << summary << "the first of them:\n" << shown;
-  std::printf("[ sweep    ] %u loads of %u cases\n", loads, index);
+  std::printf("[ sweep    ] %u loads of %u cases\n", loads, cases);
 }
 
 }  // namespace applettest
