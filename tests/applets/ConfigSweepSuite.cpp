@@ -800,6 +800,7 @@ struct SetsRun {
   Snapshot left;
   std::vector<SetAnswer> answers;    // every set of the edited port, in order
   std::vector<std::string> refused;  // the edited port's keys refused to the end
+  std::vector<std::string> notPutBack;  // after a rewind: keys whose put-back set was refused
   bool answered(const std::string& key, int code) const {
     for (const SetAnswer& a : answers)
       if (a.key == key && (code == 0 ? a.code != 0 : a.code == code)) return true;
@@ -850,6 +851,14 @@ std::string differences(const View& v, const Snapshot& a, const Snapshot& b) {
 
 // ================================================================ the named rules
 
+// What a set of one key's value changes in an object in the new interface
+// at the file's rate and dividers (its times at their least), and what it
+// answered.
+struct Footprint {
+  int code = 0;
+  std::map<size_t, std::string> lines;
+};
+
 // What a case knows when the rules are asked.
 struct CaseFacts {
   const SweepCase& c;
@@ -862,7 +871,25 @@ struct CaseFacts {
   const std::vector<const ConfigKey*>& keys;  // the trigger and legacy keys
   // The lines a set of a key's value changes in a fresh object, and what
   // they hold then.
-  std::function<const std::map<size_t, std::string>&(const std::string&, const std::string&)> footprint;
+  std::function<const Footprint&(const std::string&, const std::string&)> footprintOf;
+  const std::map<size_t, std::string>& footprint(const std::string& key, const std::string& value) const {
+    return footprintOf(key, value).lines;
+  }
+  // A new trigger row that the legacy interface closes and drives.
+  bool closedDriven(const std::string& key) const {
+    for (const ConfigKey* k : keys)
+      if (key == k->key) return k->closedBy == LM && k->closedAt == 1 && k->drive != nullptr;
+    return false;
+  }
+  // The file's value of a key is refused by its setter: by the oracle's sets
+  // to the end, or, for a new trigger row that the legacy interface closes
+  // (which refuses every caller's set), by its setter in the new interface at
+  // the file's rate and dividers.
+  bool refusedBySets(const std::string& key) const {
+    if (legacyFile() && closedDriven(key))
+      return file.count(key) == 0 || !isNumber(file.at(key)) || footprintOf(key, file.at(key)).code != 0;
+    return sets.refusedToEnd(key);
+  }
 
   std::string held(const Snapshot& s, const std::string& key) const {
     const size_t i = view.getterLine(port, key);
@@ -874,6 +901,13 @@ struct CaseFacts {
   bool legacyFile() const {
     const std::string lm = file.count("FG_TRIGGER_LEGACY_MODE") ? file.at("FG_TRIGGER_LEGACY_MODE") : "";
     return lm == "1" || (lm != "0" && legacyObject());
+  }
+  // A snapshot's getter answers the file's value of a key (numbers in 12
+  // digits; true where the file holds no number, which no set gives).
+  bool holdsFileValue(const Snapshot& s, const std::string& key) const {
+    double a = 0;
+    if (file.count(key) == 0 || !isNumber(file.at(key), &a)) return true;
+    return text(a, 12) == text(std::strtod(held(s, key).c_str(), nullptr), 12);
   }
   bool edited(const std::string& key) const {
     for (const KeyEdit& e : c.edits)
@@ -895,11 +929,11 @@ struct NamedRule {
   const char* readme;
   bool (*applies)(const CaseFacts&);
   void (*vary)(const CaseFacts&, Variation&);
-  void (*holds)(const CaseFacts&, const Snapshot& varied, std::map<size_t, std::string>& lines);
+  void (*holds)(const CaseFacts&, const SetsRun& varied, std::map<size_t, std::string>& lines);
 };
 
 void noVariation(const CaseFacts&, Variation&) {}
-void noLines(const CaseFacts&, const Snapshot&, std::map<size_t, std::string>&) {}
+void noLines(const CaseFacts&, const SetsRun&, std::map<size_t, std::string>&) {}
 
 // The file's value of an integer key that its parameter's type cannot carry.
 bool outsideItsType(const CaseFacts& f) {
@@ -910,10 +944,11 @@ bool outsideItsType(const CaseFacts& f) {
   return false;
 }
 
-// The pulse-form times of the file past the period that the design runs
+// The pulse-form times of the file that the design runs past the period,
 // within half a tick of it, where the sets met a refusal by timing: times a
-// set can leave there (a set of a value just below the period that runs the
-// same ticks).
+// set can leave there, given after the port's other values (each set checks
+// the other times as the design runs them), a time at or past the period as
+// one just below it that runs the same ticks.
 std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f) {
   std::map<std::string, std::string> given;
   bool timing = false;
@@ -925,11 +960,87 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f) {
       double t = 0;
       if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
       const double period = periodOf(f.file, g);
+      const double ticks = static_cast<double>(std::llround(t * 62.5));
+      if (!(ticks >= period * 62.5 && ticks < period * 62.5 + 0.5)) continue;
       const double below = period * (1 - 1e-12);
-      if (t >= period && std::llround(t * 62.5) == std::llround(below * 62.5) && std::llround(below * 62.5) > 0)
-        given[key] = text(below, 17);
+      if (t < period) given[key] = f.file.at(key);
+      else if (std::llround(below * 62.5) == std::llround(t * 62.5)) given[key] = text(below, 17);
     }
   return given;
+}
+
+// A pulse-form time as a set can give it where the design runs it past the
+// period within half a tick: the time itself where it lies below the period,
+// else one just below that runs the same ticks ("": none).
+std::string asASetGives(double t, double period) {
+  const double ticks = static_cast<double>(std::llround(t * 62.5));
+  if (ticks < period * 62.5) return text(t, 17);
+  if (ticks >= period * 62.5 + 0.5) return "";
+  if (t < period) return text(t, 17);
+  const double below = period * (1 - 1e-12);
+  return std::llround(below * 62.5) == std::llround(t * 62.5) ? text(below, 17) : "";
+}
+
+// The pulse-form times of the file that its rate does not let run (past the
+// period by half a tick or more) where the time the object held lets it run:
+// those give way to the rate, back to what the object held, as a set can give
+// that.
+std::map<std::string, std::string> timesGivingWay(const CaseFacts& f) {
+  std::map<std::string, std::string> given;
+  double rate = 0;
+  if (!isNumber(f.file.count("FG_TRIGGER_FRAMESPERSECOND") ? f.file.at("FG_TRIGGER_FRAMESPERSECOND") : "", &rate) ||
+      !(rate > 0))
+    return given;
+  for (int g = 0; g < 4; ++g)
+    for (const char* field : {"WIDTH", "DELAY"}) {
+      const std::string key = generatorKey(g, field);
+      double t = 0;
+      if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
+      const double period = periodOf(f.file, g);
+      if (!asASetGives(t, period).empty()) continue;
+      const std::string held = asASetGives(std::strtod(f.held(f.before, key).c_str(), nullptr), period);
+      if (!held.empty()) given[key] = held;
+    }
+  return given;
+}
+
+// A new trigger key of a legacy file that no legacy value maps onto: one the
+// legacy interface drives while closed, not in the mapping.
+bool unmappedNewKey(const CaseFacts& f, const std::string& key) {
+  // Free run as the port runs it: the file's mode, or the one the object
+  // keeps where the file's is refused.
+  const bool freeRun = f.held(f.sets.left, "FG_TRIGGERMODE") == "0";
+  for (const ConfigKey* k : f.keys)
+    if (key == k->key) return k->closedBy == LM && k->closedAt == 1 && k->drive != nullptr && !legacyMapsOnto(key, freeRun);
+  return false;
+}
+
+// The lines of the new trigger values of a legacy file that no legacy value
+// maps onto and that the sets leave otherwise: each holds what a set of the
+// file's value gives it in a fresh object (its getter and design values, and
+// the limits of the nodes it sets, whose access is the interface's as the sets
+// leave it); but the outputs the digital output drives, which take its level,
+// and a resting port's outputs, whose selects are only stored.
+void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+  const Snapshot& varied = run.left;
+  for (const ConfigKey* k : f.keys) {
+    if (!unmappedNewKey(f, k->key) || f.holdsFileValue(varied, k->key)) continue;
+    for (const auto& [line, value] : f.footprint(k->key, f.file.at(k->key))) {
+      const std::string& label = f.view.labels[line];
+      if (label.find("TriggerOutput_Select3_") != std::string::npos ||
+          label.find("TriggerOutput_Select7_") != std::string::npos)
+        continue;
+      if (label.find("_TriggerOutput_Select") != std::string::npos && f.held(varied, "FG_TRIGGERSTATE") == "1")
+        continue;
+      if (label.rfind("node ", 0) != 0 || line >= varied.lines.size()) {
+        lines[line] = value;
+        continue;
+      }
+      const std::string& held = varied.lines[line];
+      const size_t a = held.find(' ', 7), b = value.find(' ', 7);
+      lines[line] = held.substr(0, a) + (b == std::string::npos ? "" : value.substr(b));
+    }
+  }
 }
 
 // The idle level of an output select: high (inverted) for Vcc and the
@@ -953,7 +1064,7 @@ const NamedRule kRules[] = {
      [](const CaseFacts& f) {
        if (!f.legacyFile() || !f.legacyObject()) return false;
        for (const ConfigKey* k : f.keys) {
-         if (!k->onChangeOnly || f.file.count(k->key) == 0 || f.sets.refusedToEnd(k->key)) continue;
+         if (!k->onChangeOnly || f.file.count(k->key) == 0 || f.refusedBySets(k->key)) continue;
          double a = 0;
          if (!isNumber(f.file.at(k->key), &a)) continue;
          if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
@@ -961,48 +1072,37 @@ const NamedRule kRules[] = {
        return false;
      },
      [](const CaseFacts&, Variation& v) { v.rewind = true; },
-     noLines},
+     // As in a fresh object, the values no legacy value maps onto then load
+     // as the file gives them; a value refused on the object itself too goes
+     // back to what the object held, also where no caller's set can give it
+     // (a new trigger value, closed in the legacy interface): its lines hold
+     // what they held before the load.
+     [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+       unmappedLinesAsTheFileGives(f, run, lines);
+       for (const std::string& key : run.notPutBack) {
+         if (!f.refusedBySets(key) || f.file.count(key) == 0 || f.file.at(key) == f.held(f.before, key)) continue;
+         std::set<size_t> reached = {f.view.getterLine(f.port, key)};
+         for (const std::string& value : {f.held(f.before, key), f.file.count(key) ? f.file.at(key) : ""})
+           if (isNumber(value))
+             for (const auto& [line, ignored] : f.footprint(key, value)) reached.insert(line);
+         for (size_t line : reached)
+           if (line < f.before.lines.size()) lines[line] = f.before.lines[line];
+       }
+     }},
     {"a legacy file's new values that no legacy value maps load",
      "the values no legacy value maps onto load as the file gives them",
-     // An edited new trigger key of a legacy file that no legacy value maps
-     // onto (the area trigger mode and the queue in free run too).
+     // A new trigger value of a legacy file that no legacy value maps onto
+     // (the area trigger mode and the queue in free run too) and that the
+     // sets do not leave.
      [](const CaseFacts& f) {
        if (!f.legacyFile()) return false;
-       const bool freeRun = f.file.count("FG_TRIGGERMODE") && f.file.at("FG_TRIGGERMODE") == "0";
-       for (const KeyEdit& e : f.c.edits) {
-         const ConfigKey* row = nullptr;
-         for (const ConfigKey* k : f.keys)
-           if (e.key == k->key) row = k;
-         if (row != nullptr && row->closedBy != 0 && row->closedAt == 1 && row->drive != nullptr &&
-             !legacyMapsOnto(e.key, freeRun))
-           return true;
-       }
+       for (const ConfigKey* k : f.keys)
+         if (unmappedNewKey(f, k->key) && !f.holdsFileValue(f.sets.left, k->key)) return true;
        return false;
      },
      noVariation,
-     // Each such key's lines hold what a set of its file value gives them in
-     // a fresh object: its getter and design values, and the limits of the
-     // nodes it sets (their access is the interface's, as the sets leave it).
-     [](const CaseFacts& f, const Snapshot& varied, std::map<size_t, std::string>& lines) {
-       const bool freeRun = f.file.count("FG_TRIGGERMODE") && f.file.at("FG_TRIGGERMODE") == "0";
-       for (const KeyEdit& e : f.c.edits) {
-         if (legacyMapsOnto(e.key, freeRun) || e.key.rfind("FG_TRIGGER", 0) != 0) continue;
-         for (const auto& [line, value] : f.footprint(e.key, e.value)) {
-           // The outputs the digital output drives take its level.
-           const std::string& label = f.view.labels[line];
-           if (label.find("TriggerOutput_Select3_") != std::string::npos ||
-               label.find("TriggerOutput_Select7_") != std::string::npos)
-             continue;
-           if (label.rfind("node ", 0) != 0 || line >= varied.lines.size()) {
-             lines[line] = value;
-             continue;
-           }
-           const std::string& held = varied.lines[line];
-           const size_t a = held.find(' ', 7), b = value.find(' ', 7);
-           lines[line] = held.substr(0, a) + (b == std::string::npos ? "" : value.substr(b));
-         }
-       }
-     }},
+     // Each such key's lines hold what a set of its file value gives them.
+     unmappedLinesAsTheFileGives},
     {"a refused value takes its group back",
      "A load that refuses the file's trigger values as a group leaves every trigger line as it found it",
      // A new-interface file one of whose trigger group's values the sets
@@ -1035,6 +1135,25 @@ const NamedRule kRules[] = {
        }
      },
      noLines},
+    {"a time gives way to the file's rate",
+     "the time gives way, back to what the object held, only where the rate then loads beside the times the object "
+     "keeps",
+     // A pulse-form time of the file that the file's rate does not let run,
+     // where the time the object held does.
+     [](const CaseFacts& f) { return !f.legacyFile() && !timesGivingWay(f).empty(); },
+     // Those times given as the object held them, after the others; the
+     // rate reached from the least times, as a set reaches it.
+     [](const CaseFacts& f, Variation& v) {
+       for (const auto& [key, value] : timesGivingWay(f)) {
+         v.how.given[key] = value;
+         v.how.last.push_back(key);
+       }
+       v.shortTimesFirst = true;
+       for (int g = 0; g < 4; ++g)
+         for (const char* field : {"WIDTH", "DELAY"}) v.how.always.push_back(generatorKey(g, field));
+       v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
+     },
+     noLines},
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
      "rests each of its outputs at the idle level of the file's select",
      // The sets leave the port resting, and it did not rest in the file's
@@ -1049,7 +1168,8 @@ const NamedRule kRules[] = {
      // Each output line rests at the constant level, inverted as the select
      // the sets leave is idle (but the outputs a legacy port's digital
      // output drives, which take its level).
-     [](const CaseFacts& f, const Snapshot& varied, std::map<size_t, std::string>& lines) {
+     [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+       const Snapshot& varied = run.left;
        for (int o = 0; o < 8; ++o) {
          if (f.legacyFile() && (o == 3 || o == 7)) continue;
          const std::string select = f.held(varied, "FG_TRIGGEROUT_SELECT" + std::to_string(o));
@@ -1084,46 +1204,11 @@ const NamedRule kRules[] = {
        v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
      },
      noLines},
-    {"a refused legacy time goes back, its times following where the rate lets them",
-     "The new trigger values then follow the value put back, where the rate lets them",
-     // An edited legacy time of a legacy file that its set refused.
-     [](const CaseFacts& f) {
-       if (!f.legacyFile()) return false;
-       for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"})
-         if (f.edited(key) && f.sets.answered(key, 0)) return true;
-       return false;
-     },
-     // The time is not set; the pulse-form times it maps onto keep the file's
-     // values where the rate the sets leave does not let the time put back run.
-     [](const CaseFacts& f, Variation& v) {
-       for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"})
-         if (f.edited(key) && f.sets.answered(key, 0)) v.how.leaveOut.push_back(key);
-     },
-     [](const CaseFacts& f, const Snapshot& varied, std::map<size_t, std::string>& lines) {
-       const double rate = std::strtod(f.held(varied, "FG_TRIGGER_FRAMESPERSECOND").c_str(), nullptr);
-       for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"}) {
-         if (!f.edited(key) || !f.sets.answered(key, 0) || !(rate > 0)) continue;
-         const double back = std::strtod(f.held(varied, key).c_str(), nullptr);
-         bool width = false;
-         const int first = generatorOf(key, &width);
-         for (int g = first; g < (width ? 4 : first + 1); ++g) {
-           const double d = std::max(1.0, std::strtod(f.held(varied, generatorKey(g, "DOWNSCALE")).c_str(), nullptr));
-           if (back / d < 1e6 / rate) continue;
-           const std::string pulse = generatorKey(g, width ? "WIDTH" : "DELAY");
-           const double fileTime = numberOf(f.file, pulse, -1);
-           if (fileTime < 0) continue;
-           lines[f.view.getterLine(f.port, pulse)] = f.file.at(pulse);
-           const size_t design = f.triggerLine("PulseFormGenerators_PulseFormGenerator" + std::to_string(g) + "_" +
-                                               (width ? "Width_Width" : "Delay_Delay"));
-           if (design != SIZE_MAX) lines[design] = std::to_string(std::llround(fileTime * 62.5));
-         }
-       }
-     }},
     {"a number outside its type refuses the file",
      "holds a number that its parameter's type cannot carry, is refused whole",
      outsideItsType,
      [](const CaseFacts&, Variation& v) { v.unchanged = true; },
-     [](const CaseFacts&, const Snapshot&, std::map<size_t, std::string>&) {}},
+     noLines},
 };
 
 // ================================================================ the matcher
@@ -1140,7 +1225,7 @@ struct Matcher {
   std::string explain(const CaseFacts& f, const View& view, std::string* closest) {
     // Refused alone: only where every edited value's set was refused.
     bool aloneApplies = true;
-    for (const KeyEdit& e : f.c.edits) aloneApplies = aloneApplies && f.sets.refusedToEnd(e.key);
+    for (const KeyEdit& e : f.c.edits) aloneApplies = aloneApplies && f.refusedBySets(e.key);
     Variation alone;
     for (const KeyEdit& e : f.c.edits) alone.how.leaveOut.push_back(e.key);
     std::vector<const NamedRule*> applying;
@@ -1223,7 +1308,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
     *cell = nullptr;
   };
   // What a set of one key's value changes in a fresh object, by port.
-  std::map<std::string, std::map<size_t, std::string>> footprints;
+  std::map<std::string, Footprint> footprints;
   for (int port = 0; port < applet().ports; ++port) {
     if (!plan.ports.empty() && std::find(plan.ports.begin(), plan.ports.end(), port) == plan.ports.end()) continue;
     const std::vector<SavingState>& states = savingStates();
@@ -1298,6 +1383,8 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               if (v.shortTimesFirst && part == FileOrder::Part::AfterApplyFirst)
                 for (const ConfigKey* k : keys) {
                   const std::string key = k->key;
+                  // A time not set keeps what the object held.
+                  if (std::find(v.how.leaveOut.begin(), v.how.leaveOut.end(), key) != v.how.leaveOut.end()) continue;
                   if (key == "FG_EXPOSURE") setNumber(cell, k->id, 10, port);
                   if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") setNumber(cell, k->id, 0, port);
                   for (int g = 0; g < 4; ++g) {
@@ -1319,8 +1406,9 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
             // the switch leaves is put back.
             if (v.rewind && plain != nullptr)
               for (const ConfigKey* k : keys)
-                if (held.count(k->key) != 0 && run.refusedToEnd(k->key) && plain->refusedToEnd(k->key))
-                  setNumber(cell, k->id, held[k->key], port);
+                if (held.count(k->key) != 0 && run.refusedToEnd(k->key) && plain->refusedToEnd(k->key) &&
+                    setNumber(cell, k->id, held[k->key], port) != 0)
+                  run.notPutBack.push_back(k->key);
             run.left = snapshotOf(x(), cell, view, applet().ports);
             finish(cell);
             return run;
@@ -1345,34 +1433,55 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               before = snapshotOf(x(), again, view, applet().ports);
               finish(again);
             }
-            auto footprint = [&](const std::string& key, const std::string& value) -> const std::map<size_t, std::string>& {
-              const std::string name = std::to_string(port) + " " + key + "=" + value;
+            auto footprint = [&](const std::string& key, const std::string& value) -> const Footprint& {
+              std::string name = std::to_string(port) + " " + key + "=" + value;
+              for (const char* k : {"FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
+                                    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
+                                    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"})
+                name += " " + (file.count(k) ? file.at(k) : "");
               auto it = footprints.find(name);
               if (it != footprints.end()) return it->second;
-              std::map<size_t, std::string>& lines = footprints[name];
+              Footprint& print = footprints[name];
               void** scratch = open();
-              const Snapshot fresh = snapshotOf(x(), scratch, view, applet().ports);
+              // The file's rate and the other generators' dividers, from the
+              // least times.
+              for (const ConfigKey* r : keys) {
+                const std::string name = r->key;
+                bool width = false;
+                const int g = generatorOf(name, &width);
+                if (g >= 0 && name.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0) setNumber(scratch, r->id, width ? 1 : 0, port);
+              }
+              for (const ConfigKey* r : keys) {
+                const std::string name = r->key;
+                double v = 0;
+                const bool divider = name.size() > 10 && name.compare(name.size() - 10, 10, "_DOWNSCALE") == 0 &&
+                                     name.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0;
+                if ((divider || name == "FG_TRIGGER_FRAMESPERSECOND") && name != key && file.count(name) &&
+                    isNumber(file.at(name), &v))
+                  setNumber(scratch, r->id, v, port);
+              }
+              const Snapshot base = snapshotOf(x(), scratch, view, applet().ports);
               const ConfigKey* k = nullptr;
               for (const ConfigKey* r : keys)
                 if (key == r->key) k = r;
               double number = 0;
-              int code = k != nullptr && isNumber(value, &number) ? setNumber(scratch, k->id, number, port) : -1;
+              print.code = k != nullptr && isNumber(value, &number) ? setNumber(scratch, k->id, number, port)
+                                                                     : SetAnswer::kNoNumber;
               // A time past the period that the design runs in the ticks of
               // one just below it: what a set of that one leaves.
               bool width = false;
-              if (code == kErrTriggerTiming && generatorOf(key, &width) >= 0) {
+              if (print.code == kErrTriggerTiming && generatorOf(key, &width) >= 0) {
                 const double period = 1e6 / getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port, &rcIgnored);
-                const double below = period * (1 - 1e-12);
-                if (std::llround(below * 62.5) == std::llround(number * 62.5))
-                  code = setNumber(scratch, k->id, below, port);
+                const std::string below = asASetGives(number, period);
+                if (!below.empty()) print.code = setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port);
               }
-              if (code == 0) {
+              if (print.code == 0) {
                 const Snapshot s = snapshotOf(x(), scratch, view, applet().ports);
-                for (size_t i = 0; i < s.lines.size() && i < fresh.lines.size(); ++i)
-                  if (s.lines[i] != fresh.lines[i]) lines[i] = s.lines[i];
+                for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
+                  if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
               }
               finish(scratch);
-              return lines;
+              return print;
             };
             const CaseFacts facts{c, port, file, view, before, plain, first, keys, footprint};
             // Each variation's sets run once per object.
@@ -1386,7 +1495,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               if (it == runs.end()) it = runs.emplace(k, runSets(v, &plain)).first;
               Expectation e{it->second.left, {}};
               if (v.unchanged) e.sets.loadResult = first.loadResult;
-              for (const NamedRule* r : rules) r->holds(facts, e.sets, e.holds);
+              for (const NamedRule* r : rules) r->holds(facts, it->second, e.holds);
               return e;
             };
             std::string closest;
