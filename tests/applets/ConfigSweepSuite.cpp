@@ -982,9 +982,9 @@ std::string asASetGives(double t, double period) {
 }
 
 // The pulse-form times of the file that its rate does not let run (past the
-// period by half a tick or more) where the time the object held lets it run:
-// those give way to the rate, back to what the object held, as a set can give
-// that.
+// period by half a tick or more), or that their setters refuse, where the
+// time the object held lets the rate run: those give way to the rate, back to
+// what the object held, as a set can give that.
 std::map<std::string, std::string> timesGivingWay(const CaseFacts& f) {
   std::map<std::string, std::string> given;
   double rate = 0;
@@ -995,9 +995,9 @@ std::map<std::string, std::string> timesGivingWay(const CaseFacts& f) {
     for (const char* field : {"WIDTH", "DELAY"}) {
       const std::string key = generatorKey(g, field);
       double t = 0;
-      if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
+      const bool number = isNumber(f.file.count(key) ? f.file.at(key) : "", &t);
       const double period = periodOf(f.file, g);
-      if (!asASetGives(t, period).empty()) continue;
+      if (number && !asASetGives(t, period).empty() && !f.refusedBySets(key)) continue;
       const std::string held = asASetGives(std::strtod(f.held(f.before, key).c_str(), nullptr), period);
       if (!held.empty()) given[key] = held;
     }
@@ -1020,7 +1020,8 @@ bool unmappedNewKey(const CaseFacts& f, const std::string& key) {
 // file's value gives it in a fresh object (its getter and design values, and
 // the limits of the nodes it sets, whose access is the interface's as the sets
 // leave it); but the outputs the digital output drives, which take its level,
-// and a resting port's outputs, whose selects are only stored.
+// a resting port's outputs, whose selects are only stored, and the
+// generator's minimum period.
 void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
   const Snapshot& varied = run.left;
   for (const ConfigKey* k : f.keys) {
@@ -1032,6 +1033,9 @@ void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
         continue;
       if (label.find("_TriggerOutput_Select") != std::string::npos && f.held(varied, "FG_TRIGGERSTATE") == "1")
         continue;
+      // The generator's minimum period follows the rate and the interface
+      // (the legacy free run runs the shortest), not the key.
+      if (label.find("_Generator_MinimumPeriod") != std::string::npos) continue;
       if (label.rfind("node ", 0) != 0 || line >= varied.lines.size()) {
         lines[line] = value;
         continue;
@@ -1080,6 +1084,10 @@ const NamedRule kRules[] = {
      [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
        unmappedLinesAsTheFileGives(f, run, lines);
        for (const std::string& key : run.notPutBack) {
+         // A closed row's value goes back where it is the file's own, not
+         // a legacy value's mapping: where the case edits it or no legacy
+         // value maps onto it.
+         if (f.closedDriven(key) && !f.edited(key) && !unmappedNewKey(f, key)) continue;
          if (!f.refusedBySets(key) || f.file.count(key) == 0 || f.file.at(key) == f.held(f.before, key)) continue;
          std::set<size_t> reached = {f.view.getterLine(f.port, key)};
          for (const std::string& value : {f.held(f.before, key), f.file.count(key) ? f.file.at(key) : ""})
@@ -1138,15 +1146,17 @@ const NamedRule kRules[] = {
     {"a time gives way to the file's rate",
      "the time gives way, back to what the object held, only where the rate then loads beside the times the object "
      "keeps",
-     // A pulse-form time of the file that the file's rate does not let run,
-     // where the time the object held does.
+     // A pulse-form time of the file that the file's rate does not let run
+     // (or that its setter refuses), where the time the object held does.
      [](const CaseFacts& f) { return !f.legacyFile() && !timesGivingWay(f).empty(); },
      // Those times given as the object held them, after the others; the
      // rate reached from the least times, as a set reaches it.
      [](const CaseFacts& f, Variation& v) {
        for (const auto& [key, value] : timesGivingWay(f)) {
          v.how.given[key] = value;
-         v.how.last.push_back(key);
+         // Before the times a set can leave only past the period.
+         v.how.last.insert(v.how.last.begin(), key);
+         v.how.leaveOut.erase(std::remove(v.how.leaveOut.begin(), v.how.leaveOut.end(), key), v.how.leaveOut.end());
        }
        v.shortTimesFirst = true;
        for (int g = 0; g < 4; ++g)
@@ -1223,11 +1233,11 @@ struct Matcher {
   std::string where;
 
   std::string explain(const CaseFacts& f, const View& view, std::string* closest) {
-    // Refused alone: only where every edited value's set was refused.
-    bool aloneApplies = true;
-    for (const KeyEdit& e : f.c.edits) aloneApplies = aloneApplies && f.refusedBySets(e.key);
+    // Refused alone: the edited values that their sets refused left out.
     Variation alone;
-    for (const KeyEdit& e : f.c.edits) alone.how.leaveOut.push_back(e.key);
+    for (const KeyEdit& e : f.c.edits)
+      if (f.refusedBySets(e.key)) alone.how.leaveOut.push_back(e.key);
+    const bool aloneApplies = !alone.how.leaveOut.empty();
     std::vector<const NamedRule*> applying;
     for (const NamedRule& r : kRules)
       if (r.applies(f)) applying.push_back(&r);
@@ -1379,12 +1389,15 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
             }
             // The ApplyFirst keys of every port first, then each port's other
             // keys, port 0 first; every value given.
+            std::map<const ConfigKey*, double> shortened;  // each time's value before
             for (FileOrder::Part part : {FileOrder::Part::ApplyFirst, FileOrder::Part::AfterApplyFirst}) {
               if (v.shortTimesFirst && part == FileOrder::Part::AfterApplyFirst)
                 for (const ConfigKey* k : keys) {
                   const std::string key = k->key;
                   // A time not set keeps what the object held.
                   if (std::find(v.how.leaveOut.begin(), v.how.leaveOut.end(), key) != v.how.leaveOut.end()) continue;
+                  bool width = false;
+                  if (generatorOf(key, &width) >= 0) shortened[k] = getNumber(cell, k->id, port, &rcIgnored);
                   if (key == "FG_EXPOSURE") setNumber(cell, k->id, 10, port);
                   if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") setNumber(cell, k->id, 0, port);
                   for (int g = 0; g < 4; ++g) {
@@ -1401,6 +1414,10 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
                 setInFileOrder(cell, edited, p, how);
               }
             }
+            // From the least times, a time whose set is refused goes back to
+            // what the object held, where a set takes that.
+            for (const auto& [k, value] : shortened)
+              if (run.refusedToEnd(k->key)) setNumber(cell, k->id, value, port);
             // After the rewind, a value that its set refused on the object
             // itself too goes back to what the object held: nothing but what
             // the switch leaves is put back.
@@ -1442,45 +1459,55 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               auto it = footprints.find(name);
               if (it != footprints.end()) return it->second;
               Footprint& print = footprints[name];
-              void** scratch = open();
-              // The file's rate and the other generators' dividers, from the
-              // least times.
-              for (const ConfigKey* r : keys) {
-                const std::string name = r->key;
-                bool width = false;
-                const int g = generatorOf(name, &width);
-                if (g >= 0 && name.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0) setNumber(scratch, r->id, width ? 1 : 0, port);
-              }
-              for (const ConfigKey* r : keys) {
-                const std::string name = r->key;
-                double v = 0;
-                const bool divider = name.size() > 10 && name.compare(name.size() - 10, 10, "_DOWNSCALE") == 0 &&
-                                     name.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0;
-                if ((divider || name == "FG_TRIGGER_FRAMESPERSECOND") && name != key && file.count(name) &&
-                    isNumber(file.at(name), &v))
-                  setNumber(scratch, r->id, v, port);
-              }
-              const Snapshot base = snapshotOf(x(), scratch, view, applet().ports);
               const ConfigKey* k = nullptr;
               for (const ConfigKey* r : keys)
                 if (key == r->key) k = r;
               double number = 0;
-              print.code = k != nullptr && isNumber(value, &number) ? setNumber(scratch, k->id, number, port)
-                                                                     : SetAnswer::kNoNumber;
-              // A time past the period that the design runs in the ticks of
-              // one just below it: what a set of that one leaves.
-              bool width = false;
-              if (print.code == kErrTriggerTiming && generatorOf(key, &width) >= 0) {
-                const double period = 1e6 / getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port, &rcIgnored);
-                const std::string below = asASetGives(number, period);
-                if (!below.empty()) print.code = setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port);
-              }
-              if (print.code == 0) {
-                const Snapshot s = snapshotOf(x(), scratch, view, applet().ports);
-                for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
-                  if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
-              }
-              finish(scratch);
+              const bool given = k != nullptr && isNumber(value, &number);
+              // From `from` (a value the key is set to first, where the
+              // object holds the value already), the key set to its value.
+              auto measure = [&](const double* from) {
+                print.lines.clear();
+                void** scratch = open();
+                // The file's rate and the other generators' dividers, from the
+                // least times.
+                for (const ConfigKey* r : keys) {
+                  const std::string other = r->key;
+                  bool width = false;
+                  if (generatorOf(other, &width) >= 0 && other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0)
+                    setNumber(scratch, r->id, width ? 1 : 0, port);
+                }
+                for (const ConfigKey* r : keys) {
+                  const std::string other = r->key;
+                  double v = 0;
+                  const bool divider = other.size() > 10 && other.compare(other.size() - 10, 10, "_DOWNSCALE") == 0 &&
+                                       other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0;
+                  if ((divider || other == "FG_TRIGGER_FRAMESPERSECOND") && other != key && file.count(other) &&
+                      isNumber(file.at(other), &v))
+                    setNumber(scratch, r->id, v, port);
+                }
+                if (from != nullptr) setNumber(scratch, k->id, *from, port);
+                const Snapshot base = snapshotOf(x(), scratch, view, applet().ports);
+                print.code = given ? setNumber(scratch, k->id, number, port) : SetAnswer::kNoNumber;
+                // A time past the period that the design runs in the ticks of
+                // one just below it: what a set of that one leaves.
+                bool width = false;
+                if (print.code == kErrTriggerTiming && generatorOf(key, &width) >= 0) {
+                  const double period = 1e6 / getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port, &rcIgnored);
+                  const std::string below = asASetGives(number, period);
+                  if (!below.empty()) print.code = setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port);
+                }
+                if (print.code == 0) {
+                  const Snapshot s = snapshotOf(x(), scratch, view, applet().ports);
+                  for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
+                    if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
+                }
+                finish(scratch);
+              };
+              measure(nullptr);
+              // Where the object held the value already, from a neighbour.
+              for (double other : {number + 1, number - 1, number * 2})
+                if (given && print.code == 0 && print.lines.empty()) measure(&other);
               return print;
             };
             const CaseFacts facts{c, port, file, view, before, plain, first, keys, footprint};
