@@ -871,7 +871,11 @@ struct CaseFacts {
   const std::vector<const ConfigKey*>& keys;  // the trigger and legacy keys
   // The lines a set of a key's value changes in a fresh object, and what
   // they hold then.
-  std::function<const Footprint&(const std::string&, const std::string&)> footprintOf;
+  // What sets of values, in this order, change (the measure is kept).
+  std::function<const Footprint&(const std::vector<KeyEdit>&)> footprintOfSets;
+  const Footprint& footprintOf(const std::string& key, const std::string& value) const {
+    return footprintOfSets({{key, value}});
+  }
   const std::map<size_t, std::string>& footprint(const std::string& key, const std::string& value) const {
     return footprintOf(key, value).lines;
   }
@@ -1024,9 +1028,14 @@ bool unmappedNewKey(const CaseFacts& f, const std::string& key) {
 // generator's minimum period.
 void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
   const Snapshot& varied = run.left;
-  for (const ConfigKey* k : f.keys) {
-    if (!unmappedNewKey(f, k->key) || f.holdsFileValue(varied, k->key)) continue;
-    for (const auto& [line, value] : f.footprint(k->key, f.file.at(k->key))) {
+  // Measured together: a queue switched on in external mode sets lines
+  // that neither value sets alone.
+  std::vector<KeyEdit> sets;
+  for (const ConfigKey* k : f.keys)
+    if (unmappedNewKey(f, k->key) && !f.holdsFileValue(varied, k->key)) sets.push_back({k->key, f.file.at(k->key)});
+  if (sets.empty()) return;
+  {
+    for (const auto& [line, value] : f.footprintOfSets(sets).lines) {
       const std::string& label = f.view.labels[line];
       if (label.find("TriggerOutput_Select3_") != std::string::npos ||
           label.find("TriggerOutput_Select7_") != std::string::npos)
@@ -1050,6 +1059,50 @@ void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
 // The idle level of an output select: high (inverted) for Vcc and the
 // inverted sources.
 const char* idleLevel(int code) { return (code >= 5 && code <= 9) || code == 11 ? "1" : "0"; }
+
+// After the rewind: as in a fresh object, the values no legacy value maps
+// onto load as the file gives them; a value refused on the object itself too
+// goes back to what the object held, also where no caller's set can give it
+// (a new trigger value, closed in the legacy interface): its lines hold what
+// they held before the load.
+void linesAfterTheSwitch(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+  unmappedLinesAsTheFileGives(f, run, lines);
+  for (const std::string& key : run.notPutBack) {
+    // A closed row's value goes back where it is the file's own, not
+    // a legacy value's mapping: where the case edits it or no legacy
+    // value maps onto it.
+    if (f.closedDriven(key) && !f.edited(key) && !unmappedNewKey(f, key)) continue;
+    if (!f.refusedBySets(key) || f.file.count(key) == 0 || f.file.at(key) == f.held(f.before, key)) continue;
+    std::set<size_t> reached = {f.view.getterLine(f.port, key)};
+    for (const std::string& value : {f.held(f.before, key), f.file.count(key) ? f.file.at(key) : ""})
+      if (isNumber(value))
+        for (const auto& [line, ignored] : f.footprint(key, value)) reached.insert(line);
+    for (size_t line : reached)
+      if (line < f.before.lines.size()) lines[line] = f.before.lines[line];
+  }
+}
+
+// The file's values stand where the switch leaves a legacy value (not set
+// since the switch) that the object holds as set: the trigger mode (free run
+// in Sync Stop), exsync and flash off (outputs 1 and 0 at 7 and 6), the
+// camera-control line 0 (at 6).
+bool fileAtTheSwitchWhereTheObjectIsNot(const CaseFacts& f) {
+  auto is = [&](const Snapshot* s, const std::string& key, const char* value) {
+    if (s != nullptr) return f.held(*s, key) == value;
+    return f.file.count(key) != 0 && f.file.at(key) == value;
+  };
+  if (is(nullptr, "FG_TRIGGERMODE", "0") && is(nullptr, "FG_TRIGGERSTATE", "2") &&
+      !(is(&f.before, "FG_TRIGGERMODE", "0") && is(&f.before, "FG_TRIGGERSTATE", "2")))
+    return true;
+  if (is(nullptr, "FG_EXSYNCON", "0") && is(nullptr, "FG_TRIGGEROUT_SELECT1", "7") &&
+      !is(&f.before, "FG_TRIGGEROUT_SELECT1", "7"))
+    return true;
+  if (is(nullptr, "FG_FLASHON", "0") && is(nullptr, "FG_TRIGGEROUT_SELECT0", "6") &&
+      !is(&f.before, "FG_TRIGGEROUT_SELECT0", "6"))
+    return true;
+  return is(nullptr, "FG_CCSEL0", "0") && is(nullptr, "FG_TRIGGERCC_SELECT0", "6") &&
+         !is(&f.before, "FG_TRIGGERCC_SELECT0", "6");
+}
 
 const NamedRule kRules[] = {
     {"a mapping the file holds counts as set",
@@ -1076,27 +1129,16 @@ const NamedRule kRules[] = {
        return false;
      },
      [](const CaseFacts&, Variation& v) { v.rewind = true; },
-     // As in a fresh object, the values no legacy value maps onto then load
-     // as the file gives them; a value refused on the object itself too goes
-     // back to what the object held, also where no caller's set can give it
-     // (a new trigger value, closed in the legacy interface): its lines hold
-     // what they held before the load.
-     [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
-       unmappedLinesAsTheFileGives(f, run, lines);
-       for (const std::string& key : run.notPutBack) {
-         // A closed row's value goes back where it is the file's own, not
-         // a legacy value's mapping: where the case edits it or no legacy
-         // value maps onto it.
-         if (f.closedDriven(key) && !f.edited(key) && !unmappedNewKey(f, key)) continue;
-         if (!f.refusedBySets(key) || f.file.count(key) == 0 || f.file.at(key) == f.held(f.before, key)) continue;
-         std::set<size_t> reached = {f.view.getterLine(f.port, key)};
-         for (const std::string& value : {f.held(f.before, key), f.file.count(key) ? f.file.at(key) : ""})
-           if (isNumber(value))
-             for (const auto& [line, ignored] : f.footprint(key, value)) reached.insert(line);
-         for (size_t line : reached)
-           if (line < f.before.lines.size()) lines[line] = f.before.lines[line];
-       }
-     }},
+     linesAfterTheSwitch},
+    {"the record of what was set follows the file's values",
+     "the record of which legacy values were set since the switch is what the port's values show",
+     // A legacy file into a legacy object whose file values stand where the
+     // switch leaves a legacy value that the object holds as set.
+     [](const CaseFacts& f) { return f.legacyFile() && f.legacyObject() && fileAtTheSwitchWhereTheObjectIsNot(f); },
+     // That value counts as not set: the port as a switch leaves it, then
+     // the file's values.
+     [](const CaseFacts&, Variation& v) { v.rewind = true; },
+     linesAfterTheSwitch},
     {"a legacy file's new values that no legacy value maps load",
      "the values no legacy value maps onto load as the file gives them",
      // A new trigger value of a legacy file that no legacy value maps onto
@@ -1241,6 +1283,11 @@ struct Matcher {
     std::vector<const NamedRule*> applying;
     for (const NamedRule& r : kRules)
       if (r.applies(f)) applying.push_back(&r);
+    if (verbose) {
+      std::string names;
+      for (const NamedRule* r : applying) names += std::string(" [") + r->name + "]";
+      std::printf("%s: rules that apply:%s\n", where.c_str(), names.c_str());
+    }
     std::vector<std::vector<const NamedRule*>> tries = {{}};
     for (const NamedRule* r : applying) tries.push_back({r});
     for (size_t a = 0; a < applying.size(); ++a)
@@ -1450,8 +1497,9 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               before = snapshotOf(x(), again, view, applet().ports);
               finish(again);
             }
-            auto footprint = [&](const std::string& key, const std::string& value) -> const Footprint& {
-              std::string name = std::to_string(port) + " " + key + "=" + value;
+            auto footprint = [&](const std::vector<KeyEdit>& sets) -> const Footprint& {
+              std::string name = std::to_string(port);
+              for (const KeyEdit& e : sets) name += " " + e.key + "=" + e.value;
               for (const char* k : {"FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
                                     "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
                                     "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"})
@@ -1459,13 +1507,14 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               auto it = footprints.find(name);
               if (it != footprints.end()) return it->second;
               Footprint& print = footprints[name];
-              const ConfigKey* k = nullptr;
-              for (const ConfigKey* r : keys)
-                if (key == r->key) k = r;
-              double number = 0;
-              const bool given = k != nullptr && isNumber(value, &number);
-              // From `from` (a value the key is set to first, where the
-              // object holds the value already), the key set to its value.
+              auto rowOf = [&](const std::string& key) -> const ConfigKey* {
+                for (const ConfigKey* r : keys)
+                  if (key == r->key) return r;
+                return nullptr;
+              };
+              auto isGiven = [&](const KeyEdit& e) { return rowOf(e.key) != nullptr && isNumber(e.value); };
+              // From `from` (a value the first key is set to first, where the
+              // object holds the value already), the keys set to their values.
               auto measure = [&](const double* from) {
                 print.lines.clear();
                 void** scratch = open();
@@ -1482,32 +1531,50 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
                   double v = 0;
                   const bool divider = other.size() > 10 && other.compare(other.size() - 10, 10, "_DOWNSCALE") == 0 &&
                                        other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0;
-                  if ((divider || other == "FG_TRIGGER_FRAMESPERSECOND") && other != key && file.count(other) &&
+                  bool measured = false;
+                  for (const KeyEdit& e : sets) measured = measured || e.key == other;
+                  if ((divider || other == "FG_TRIGGER_FRAMESPERSECOND") && !measured && file.count(other) &&
                       isNumber(file.at(other), &v))
                     setNumber(scratch, r->id, v, port);
                 }
-                if (from != nullptr) setNumber(scratch, k->id, *from, port);
+                if (from != nullptr) setNumber(scratch, rowOf(sets[0].key)->id, *from, port);
+                // The ports loaded after this one write what they share with
+                // it (the trigger input's debounce) last.
+                auto laterPorts = [&]() {
+                  for (int p = port + 1; p < applet().ports; ++p) {
+                    FileOrder how;
+                    how.everyValue = true;
+                    setInFileOrder(scratch, edited, p, how);
+                  }
+                };
+                laterPorts();
                 const Snapshot base = snapshotOf(x(), scratch, view, applet().ports);
-                print.code = given ? setNumber(scratch, k->id, number, port) : SetAnswer::kNoNumber;
-                // A time past the period that the design runs in the ticks of
-                // one just below it: what a set of that one leaves.
-                bool width = false;
-                if (print.code == kErrTriggerTiming && generatorOf(key, &width) >= 0) {
-                  const double period = 1e6 / getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port, &rcIgnored);
-                  const std::string below = asASetGives(number, period);
-                  if (!below.empty()) print.code = setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port);
+                for (const KeyEdit& e : sets) {
+                  double number = 0;
+                  const ConfigKey* k = rowOf(e.key);
+                  print.code = isGiven(e) && isNumber(e.value, &number) ? setNumber(scratch, k->id, number, port)
+                                                                         : SetAnswer::kNoNumber;
+                  // A time past the period that the design runs in the ticks
+                  // of one just below it: what a set of that one leaves.
+                  bool width = false;
+                  if (print.code == kErrTriggerTiming && generatorOf(e.key, &width) >= 0) {
+                    const double period = 1e6 / getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port, &rcIgnored);
+                    const std::string below = asASetGives(number, period);
+                    if (!below.empty()) print.code = setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port);
+                  }
                 }
-                if (print.code == 0) {
-                  const Snapshot s = snapshotOf(x(), scratch, view, applet().ports);
-                  for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
-                    if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
-                }
+                laterPorts();
+                const Snapshot s = snapshotOf(x(), scratch, view, applet().ports);
+                for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
+                  if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
                 finish(scratch);
               };
               measure(nullptr);
-              // Where the object held the value already, from a neighbour.
-              for (double other : {number + 1, number - 1, number * 2})
-                if (given && print.code == 0 && print.lines.empty()) measure(&other);
+              // One value the object held already: measured from a neighbour.
+              double number = 0;
+              if (sets.size() == 1 && isGiven(sets[0]) && isNumber(sets[0].value, &number))
+                for (double other : {number + 1, number - 1, number * 2})
+                  if (print.code == 0 && print.lines.empty()) measure(&other);
               return print;
             };
             const CaseFacts facts{c, port, file, view, before, plain, first, keys, footprint};
