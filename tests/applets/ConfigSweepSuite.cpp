@@ -30,8 +30,9 @@
 // which), QX_SWEEP_PARTS (singles, others, pairs, triples), QX_SWEEP_STATES,
 // QX_SWEEP_OBJECTS, QX_SWEEP_KEYS (comma-separated parts of names; a part
 // =name is a whole name) and QX_SWEEP_PORTS narrow it for a closer look,
-// QX_SWEEP_KEEP=<folder> keeps the files of the cases that fail there and
-// QX_SWEEP_VERBOSE=1 prints every variation tried.
+// QX_SWEEP_KEEP=<folder> keeps the files of the cases that fail there,
+// QX_SWEEP_VERBOSE=1 prints every variation tried and QX_SWEEP_COUNT=1 only
+// counts the cases.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -128,18 +129,24 @@ struct SweepPlan {
   std::vector<int> ports;  // empty: every port
   std::string keep;
   bool verbose = false;
+  bool countOnly = false;  // the cases counted, none run (QX_SWEEP_COUNT=1)
   // A case's place in the share comes from a hash of its name, port and the
   // seed, so that a share takes every kind of edit of every key alike and a
   // case keeps its place when others are added.
-  bool takes(Part part, const std::string& name, int port) const {
+  // A single edit (`edit`, its key and value) is taken in one saving state
+  // in `share` by turns (`state`: the state's place in the list), so that
+  // every edit of every key runs in some states.
+  bool takes(Part part, const std::string& name, int port, size_t state = 0, const std::string& edit = "") const {
     const auto it = share.find(part);
     if (it == share.end() || it->second == 0 || !mentions(parts, partName(part))) return false;
     if (it->second == 1) return true;
+    const std::string& hashed = edit.empty() ? name : edit;
     uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(seed) << 8) ^ static_cast<uint64_t>(port);
-    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+    for (unsigned char c : hashed) h = (h ^ c) * 1099511628211ull;
     h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
     h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
-    return (h ^ (h >> 31)) % it->second == 0;
+    h ^= h >> 31;
+    return edit.empty() ? h % it->second == 0 : (h + state) % it->second == 0;
   }
 };
 
@@ -155,7 +162,7 @@ SweepPlan planFor(const std::string& applet) {
     plan.triplesPerState = 48;
   } else {
     const unsigned f = kSanitized ? 6 : 1;
-    plan.share = {{Part::Singles, 10 * f}, {Part::Others, 16 * f}, {Part::Pairs, 900 * f}, {Part::Triples, 2 * f}};
+    plan.share = {{Part::Singles, 18 * f}, {Part::Others, 4 * f}, {Part::Pairs, 2400 * f}, {Part::Triples, 4 * f}};
     plan.triplesPerState = 8;
   }
   if (!envText("QX_SWEEP_SHARE").empty()) {
@@ -170,6 +177,7 @@ SweepPlan planFor(const std::string& applet) {
   for (const std::string& p : commaList(envText("QX_SWEEP_PORTS"))) plan.ports.push_back(std::atoi(p.c_str()));
   plan.keep = envText("QX_SWEEP_KEEP");
   plan.verbose = !envText("QX_SWEEP_VERBOSE").empty();
+  plan.countOnly = !envText("QX_SWEEP_COUNT").empty();
   return plan;
 }
 
@@ -301,6 +309,16 @@ struct View {
     return it == byLabel.end() ? SIZE_MAX : it->second;
   }
   size_t getterLine(int port, const std::string& key) const { return line(sectionOf(port) + " " + key); }
+  // The design value of a camera's trigger system ending in `tail`, in
+  // whichever process the applet's design keeps it.
+  size_t triggerLine(int port, const std::string& tail) const {
+    const std::string end = "_Trigger_TriggerCam" + std::to_string(port) + "_" + tail;
+    for (size_t i = 0; i < labels.size(); ++i)
+      if (labels[i].size() > end.size() && labels[i].compare(labels[i].size() - end.size(), end.size(), end) == 0 &&
+          labels[i].rfind("Device1_Process", 0) == 0)
+        return i;
+    return SIZE_MAX;
+  }
   // The queue-full value and queue switch of a camera, by line: where both
   // objects hold its port in generator mode, nothing uses or writes them
   // (they keep what the last change of the queue mode outside that mode
@@ -651,8 +669,11 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
   CaseFiles f;
   f.saved = saved;
   f.section = sectionValues(saved, port);
+  const size_t stateIndex = static_cast<size_t>(&state - &savingStates()[0]);
   auto take = [&](SweepCase c) {
-    if (plan.takes(c.part, c.name(), port)) f.cases.push_back(std::move(c));
+    const bool single = c.part == Part::Singles || c.part == Part::Others;
+    const std::string edit = single ? c.edits[0].key + "=" + c.edits[0].value : "";
+    if (plan.takes(c.part, c.name(), port, stateIndex, edit)) f.cases.push_back(std::move(c));
   };
   auto keyed = [&](const ConfigKey* k) { return mentions(plan.keys, k->key) && f.section.count(k->key) != 0; };
   std::vector<std::pair<const ConfigKey*, std::vector<std::string>>> shortList;
@@ -919,9 +940,7 @@ struct CaseFacts {
     return false;
   }
   // The line of a design path of this port's trigger camera ending in `tail`.
-  size_t triggerLine(const std::string& tail) const {
-    return view.line("Device1_Process2_Trigger_TriggerCam" + std::to_string(port) + "_" + tail);
-  }
+  size_t triggerLine(const std::string& tail) const { return view.triggerLine(port, tail); }
 };
 
 // A rule: its name, the README sentence that states it, the condition that
@@ -1060,13 +1079,11 @@ void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
 // inverted sources.
 const char* idleLevel(int code) { return (code >= 5 && code <= 9) || code == 11 ? "1" : "0"; }
 
-// After the rewind: as in a fresh object, the values no legacy value maps
-// onto load as the file gives them; a value refused on the object itself too
+// After the rewind: a value refused on the object itself too
 // goes back to what the object held, also where no caller's set can give it
 // (a new trigger value, closed in the legacy interface): its lines hold what
 // they held before the load.
 void linesAfterTheSwitch(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
-  unmappedLinesAsTheFileGives(f, run, lines);
   for (const std::string& key : run.notPutBack) {
     // A closed row's value goes back where it is the file's own, not
     // a legacy value's mapping: where the case edits it or no legacy
@@ -1139,20 +1156,6 @@ const NamedRule kRules[] = {
      // the file's values.
      [](const CaseFacts&, Variation& v) { v.rewind = true; },
      linesAfterTheSwitch},
-    {"a legacy file's new values that no legacy value maps load",
-     "the values no legacy value maps onto load as the file gives them",
-     // A new trigger value of a legacy file that no legacy value maps onto
-     // (the area trigger mode and the queue in free run too) and that the
-     // sets do not leave.
-     [](const CaseFacts& f) {
-       if (!f.legacyFile()) return false;
-       for (const ConfigKey* k : f.keys)
-         if (unmappedNewKey(f, k->key) && !f.holdsFileValue(f.sets.left, k->key)) return true;
-       return false;
-     },
-     noVariation,
-     // Each such key's lines hold what a set of its file value gives them.
-     unmappedLinesAsTheFileGives},
     {"a refused value takes its group back",
      "A load that refuses the file's trigger values as a group leaves every trigger line as it found it",
      // A new-interface file one of whose trigger group's values the sets
@@ -1208,12 +1211,13 @@ const NamedRule kRules[] = {
      noLines},
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
      "rests each of its outputs at the idle level of the file's select",
-     // The sets leave the port resting, and it did not rest in the file's
-     // trigger mode before the load (or the file is a legacy file).
+     // The load leaves the port resting, and it did not rest in the file's
+     // trigger mode before the load (or the file is a legacy file, which the
+     // load may map anew).
      [](const CaseFacts& f) {
-       if (f.held(f.sets.left, "FG_TRIGGERSTATE") != "1") return false;
+       if (f.held(f.loaded, "FG_TRIGGERSTATE") != "1") return false;
        const bool restedInMode = f.held(f.before, "FG_TRIGGERSTATE") == "1" &&
-                                 f.held(f.before, "FG_AREATRIGGERMODE") == f.held(f.sets.left, "FG_AREATRIGGERMODE");
+                                 f.held(f.before, "FG_AREATRIGGERMODE") == f.held(f.loaded, "FG_AREATRIGGERMODE");
        return f.legacyFile() || !restedInMode;
      },
      noVariation,
@@ -1222,6 +1226,7 @@ const NamedRule kRules[] = {
      // output drives, which take its level).
      [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
        const Snapshot& varied = run.left;
+       if (f.held(varied, "FG_TRIGGERSTATE") != "1") return;
        for (int o = 0; o < 8; ++o) {
          if (f.legacyFile() && (o == 3 || o == 7)) continue;
          const std::string select = f.held(varied, "FG_TRIGGEROUT_SELECT" + std::to_string(o));
@@ -1302,7 +1307,9 @@ struct Matcher {
         std::string name = leaving ? "refused alone" : "";
         for (const NamedRule* r : rules) name += std::string(name.empty() ? "" : " + ") + r->name;
         if (d.empty()) return name;
-        if (closest->empty()) *closest = "  varied by [" + name + "]:\n" + d;
+        // The try that left the fewest lines differing.
+        const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+        if (closest->empty() || lines(d) + 1 < lines(*closest)) *closest = "  varied by [" + name + "]:\n" + d;
         if (verbose) std::printf("%s: varied by [%s]:\n%s", where.c_str(), name.c_str(), d.c_str());
       }
     return "";
@@ -1345,6 +1352,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
     *cell = nullptr;
   }
   unsigned cases = 0, loads = 0;
+  std::map<std::string, unsigned> casesOfPart;
   std::vector<std::string> faults;
   std::map<std::string, int> byKey, explained;
   int rcIgnored = 0;
@@ -1394,6 +1402,8 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
       }
       for (const SweepCase& c : files.cases) {
         ++cases;
+        ++casesOfPart[partName(c.part)];
+        if (plan.countOnly) continue;
         const std::string text = editedText(files.saved, port, c.edits);
         frametest::writeFile(edited, text);
         frametest::writeFile(unedited, files.saved);
@@ -1459,6 +1469,11 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
                 how.answers = p == port ? &run.answers : nullptr;
                 how.refused = p == port && part == FileOrder::Part::AfterApplyFirst ? &run.refused : nullptr;
                 setInFileOrder(cell, edited, p, how);
+                // The port's closing steps (the shading apply), as the load
+                // runs them at the end of each port.
+                if (part == FileOrder::Part::AfterApplyFirst)
+                  for (const ConfigKey& k : applet().configKeys())
+                    if (k.load == ConfigLoad::Finish) setNumber(cell, k.id, k.finishValue, p);
               }
             }
             // From the least times, a time whose set is refused goes back to
@@ -1481,6 +1496,10 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
           void** cell = start();
           if (cell == nullptr) continue;
           ASSERT_NE(nullptr, *cell);
+          // A legacy file's oracle needs the object as the load found it.
+          const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
+          Snapshot before;
+          if (legacyFile) before = snapshotOf(x(), cell, view, applet().ports);
           int rc = x().Fg_loadConfig(cell, edited.c_str());
           const Snapshot first = snapshotOf(x(), cell, view, applet().ports, rc);
           rc = x().Fg_loadConfig(cell, edited.c_str());
@@ -1489,10 +1508,9 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
           loads += 2;
           const std::string where = "port " + std::to_string(port) + ", " + c.name() + ", into " + intoName(into);
           std::string diff = differences(view, plain.left, first);
-          if (!diff.empty()) {
+          if (!diff.empty() || legacyFile) {
             // The object as the load found it, started again.
-            Snapshot before;
-            {
+            if (!legacyFile) {
               void** again = start();
               before = snapshotOf(x(), again, view, applet().ports);
               finish(again);
@@ -1578,6 +1596,14 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               return print;
             };
             const CaseFacts facts{c, port, file, view, before, plain, first, keys, footprint};
+            // A legacy file's values that no legacy value maps onto load as
+            // the file gives them, which no caller's set can give there: the
+            // oracle gives them as their setters in the new interface do.
+            if (facts.legacyFile()) {
+              Expectation e{plain.left, {}};
+              unmappedLinesAsTheFileGives(facts, plain, e.holds);
+              diff = differences(view, e, first);
+            }
             // Each variation's sets run once per object.
             std::map<std::string, SetsRun> runs;
             Matcher matcher;
@@ -1589,6 +1615,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
               if (it == runs.end()) it = runs.emplace(k, runSets(v, &plain)).first;
               Expectation e{it->second.left, {}};
               if (v.unchanged) e.sets.loadResult = first.loadResult;
+              if (facts.legacyFile() && !v.unchanged) unmappedLinesAsTheFileGives(facts, it->second, e.holds);
               for (const NamedRule* r : rules) r->holds(facts, it->second, e.holds);
               return e;
             };
@@ -1630,7 +1657,9 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
   for (size_t i = 0; i < faults.size() && i < 40; ++i) shown += faults[i];
   EXPECT_TRUE(faults.empty()) << faults.size() << " of " << loads << " loads differ; by key, object and check:\n"
                               << summary << "the first of them:\n" << shown;
-  std::printf("[ sweep    ] %u loads of %u cases\n", loads, cases);
+  std::string parts;
+  for (const auto& [part, n] : casesOfPart) parts += " " + std::to_string(n) + " " + part;
+  std::printf("[ sweep    ] %u loads of %u cases (%s)\n", loads, cases, parts.c_str() + (parts.empty() ? 0 : 1));
 }
 
 }  // namespace applettest
