@@ -975,7 +975,8 @@ bool outsideItsType(const CaseFacts& f) {
 std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f) {
   std::map<std::string, std::string> given;
   bool timing = false;
-  for (const SetAnswer& a : f.sets.answers) timing = timing || a.code == kErrTriggerTiming;
+  for (const SetAnswer& a : f.sets.answers)
+    timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
   if (!timing) return given;
   for (int g = 0; g < 4; ++g)
     for (const char* field : {"WIDTH", "DELAY"}) {
