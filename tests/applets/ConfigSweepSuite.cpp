@@ -123,6 +123,12 @@ const char* partName(Part p) {
 struct SweepPlan {
   bool run = false;
   std::map<Part, unsigned> share;  // one case in `share` (0: the part does not run)
+  // A saving state whose single edits of trigger and legacy keys all run on
+  // the first port (one in `coreShare` of them), whatever the singles' share:
+  // legacy grabber control with exsync and a delay, where every legacy
+  // mapping and timing check is in force.
+  std::string coreState = "grabber control, exsync and a delay";
+  unsigned coreShare = 1;
   unsigned triplesPerState = 0;
   unsigned seed = 0;
   std::vector<std::string> parts, states, objects, keys;
@@ -162,7 +168,8 @@ SweepPlan planFor(const std::string& applet) {
     plan.triplesPerState = 48;
   } else {
     const unsigned f = kSanitized ? 6 : 1;
-    plan.share = {{Part::Singles, 18 * f}, {Part::Others, 4 * f}, {Part::Pairs, 2400 * f}, {Part::Triples, 4 * f}};
+    plan.share = {{Part::Singles, 18 * f}, {Part::Others, 6 * f}, {Part::Pairs, 2400 * f}, {Part::Triples, 4 * f}};
+    plan.coreShare = f;
     plan.triplesPerState = 8;
   }
   if (!envText("QX_SWEEP_SHARE").empty()) {
@@ -673,7 +680,10 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
   auto take = [&](SweepCase c) {
     const bool single = c.part == Part::Singles || c.part == Part::Others;
     const std::string edit = single ? c.edits[0].key + "=" + c.edits[0].value : "";
-    if (plan.takes(c.part, c.name(), port, stateIndex, edit)) f.cases.push_back(std::move(c));
+    const bool core = c.part == Part::Singles && port == 0 && plan.coreState == state.name &&
+                      mentions(plan.parts, partName(c.part)) &&
+                      (plan.coreShare <= 1 || std::hash<std::string>{}(edit) % plan.coreShare == 0);
+    if (core || plan.takes(c.part, c.name(), port, stateIndex, edit)) f.cases.push_back(std::move(c));
   };
   auto keyed = [&](const ConfigKey* k) { return mentions(plan.keys, k->key) && f.section.count(k->key) != 0; };
   std::vector<std::pair<const ConfigKey*, std::vector<std::string>>> shortList;
