@@ -1567,6 +1567,15 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
                     setNumber(scratch, r->id, v, port);
                 }
                 if (from != nullptr) setNumber(scratch, rowOf(sets[0].key)->id, *from, port);
+                // Of several values, one the object holds already is measured
+                // from a neighbour.
+                for (size_t i = 0; sets.size() > 1 && i < sets.size(); ++i) {
+                  double v = 0;
+                  if (!isGiven(sets[i]) || !isNumber(sets[i].value, &v)) continue;
+                  const ConfigKey* k = rowOf(sets[i].key);
+                  if (getNumber(scratch, k->id, port, &rcIgnored) != v) continue;
+                  if (setNumber(scratch, k->id, v + 1, port) != 0) setNumber(scratch, k->id, v - 1, port);
+                }
                 // The ports loaded after this one write what they share with
                 // it (the trigger input's debounce) last.
                 auto laterPorts = [&]() {
