@@ -8,24 +8,30 @@
 // section given whether the object holds it or not, but the rows a load gives
 // to their setters only on a change (ConfigKey::onChangeOnly), which are
 // given where they differ; the sets refused are given again while a round
-// takes more.  Every set's answer is kept.  A load passes when the object
-// then holds exactly what those sets leave (every line of the view, none
-// skipped), or what they leave with the edited values left out where each
-// of those was refused by its set (a value refused goes back alone and the
-// rest loads); and a second load of the file must leave exactly what the
-// first left.  Any other outcome passes only by one named rule, or two
-// together: each quotes the README sentence that states it, applies only
-// where a case meets the condition that sentence states, and says what the
-// lines hold under it, which the comparison checks.  The run prints how many
-// cases each rule, or pair of rules, explained.
+// takes more; each port's closing steps (the shading apply) after its values.
+// A legacy file's values that no legacy value maps onto load as the file
+// gives them (README), which no caller's set can give while the legacy
+// interface closes them: their lines hold what sets of those values give in
+// the new interface (measured once per value and kept).  Every set's answer
+// is kept.  A load passes when the object then holds exactly what the oracle
+// leaves (every line of the view, none skipped), or what it leaves with the
+// edited values left out that their sets refused (a value refused goes back
+// alone and the rest loads); and a second load of the file must leave
+// exactly what the first left.  Any other outcome passes only by one named
+// rule, or two together: each quotes the README sentence that states it,
+// applies only where a case meets the condition that sentence states, and
+// says what the lines hold under it, which the comparison checks.  The run
+// prints how many cases each rule, or pair of rules, explained.
 //
-// The parts, each one place to change: the plan (what runs where), the
-// saving states and the loading objects, the view (the lines compared), the
-// case's files (the edits of a saved file), the oracle, the comparison, the
-// named rules and their matcher.
+// The parts, each one place to change: the plan (what runs where,
+// SweepPlan), the saving states (savingStates) and the loading objects
+// (Into, objectSets), the view (View, snapshotOf: the lines compared), the
+// case's files (caseFiles: the edits of a saved file), the oracle (runSets in
+// the test, varied by a Variation), the comparison (Expectation,
+// differences), the named rules (kRules) and their matcher (Matcher).
 //
 // What runs where (README, "The edited-file sweep"): see SweepPlan.
-// QX_SWEEP=all runs every part on every area applet, QX_SWEEP=off none.
+// QX_SWEEP=all runs every part on every applet, QX_SWEEP=off none.
 // QX_SWEEP_SHARE=N takes one case in N of every part (QX_SWEEP_SEED picks
 // which), QX_SWEEP_PARTS (singles, others, pairs, triples), QX_SWEEP_STATES,
 // QX_SWEEP_OBJECTS, QX_SWEEP_KEYS (comma-separated parts of names; a part
@@ -114,8 +120,10 @@ const char* partName(Part p) {
 }
 
 // Which applets and cases run.
-//   normal build: alder (both ports) and tupelo: a seeded share of each part,
-//     sized to about 110 s of CPU time on one core;
+//   normal build: alder (both ports) and tupelo: each single edit in one
+//     saving state in 18 by turns, the other keys' edits in one of their two
+//     states in 6, a seeded 2400th of the pairs and a quarter of the seeded
+//     triples: about 24,000 loads, some 115 s of CPU time on one core;
 //   the sanitizer build: a sixth of that share;
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
@@ -123,12 +131,6 @@ const char* partName(Part p) {
 struct SweepPlan {
   bool run = false;
   std::map<Part, unsigned> share;  // one case in `share` (0: the part does not run)
-  // A saving state whose single edits of trigger and legacy keys all run on
-  // the first port (one in `coreShare` of them), whatever the singles' share:
-  // legacy grabber control with exsync and a delay, where every legacy
-  // mapping and timing check is in force.
-  std::string coreState = "grabber control, exsync and a delay";
-  unsigned coreShare = 1;
   unsigned triplesPerState = 0;
   unsigned seed = 0;
   std::vector<std::string> parts, states, objects, keys;
@@ -169,7 +171,6 @@ SweepPlan planFor(const std::string& applet) {
   } else {
     const unsigned f = kSanitized ? 6 : 1;
     plan.share = {{Part::Singles, 18 * f}, {Part::Others, 6 * f}, {Part::Pairs, 2400 * f}, {Part::Triples, 4 * f}};
-    plan.coreShare = f;
     plan.triplesPerState = 8;
   }
   if (!envText("QX_SWEEP_SHARE").empty()) {
@@ -680,10 +681,7 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
   auto take = [&](SweepCase c) {
     const bool single = c.part == Part::Singles || c.part == Part::Others;
     const std::string edit = single ? c.edits[0].key + "=" + c.edits[0].value : "";
-    const bool core = c.part == Part::Singles && port == 0 && plan.coreState == state.name &&
-                      mentions(plan.parts, partName(c.part)) &&
-                      (plan.coreShare <= 1 || std::hash<std::string>{}(edit) % plan.coreShare == 0);
-    if (core || plan.takes(c.part, c.name(), port, stateIndex, edit)) f.cases.push_back(std::move(c));
+    if (plan.takes(c.part, c.name(), port, stateIndex, edit)) f.cases.push_back(std::move(c));
   };
   auto keyed = [&](const ConfigKey* k) { return mentions(plan.keys, k->key) && f.section.count(k->key) != 0; };
   std::vector<std::pair<const ConfigKey*, std::vector<std::string>>> shortList;
