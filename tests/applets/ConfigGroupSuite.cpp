@@ -207,6 +207,13 @@ TEST_P(ConfigSuite, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld) {
        {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "abc"}},
        {{FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(8)}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}},
        {{"PulseFormGenerator1_Width_Width", 156250}}},
+      // Generator 0's divider above its range refuses the group after the
+      // width met the file's rate beside generator 1's divider put back.
+      {"another generator's divider above its range beside a width only its divider lets run, into a fresh object",
+       dividedWidth, {}, {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "8"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(8)}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1},
+        {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}},
+       {{"PulseFormGenerator1_Width_Width", 156250}}},
       {"a delay past the period beside a refused line select, into a fresh object", at33000, {},
        {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1000"}, {"FG_TRIGGERCC_SELECT0", "99"}},
        {{FG_TRIGGER_FRAMESPERSECOND, effectiveTriggerRate(8)}, {FG_TRIGGER_PULSEFORMGEN3_DELAY, 1000}},

@@ -401,15 +401,17 @@ void PortLoad::applyPass() {
   if (beforeSwitchAgain_.empty())
     for (size_t i = 0; i < keys_.count; ++i)
       if (applied(i) && stillRefused(i) && (state_[i] & kRefusedAlone) && (state_[i] & kPartway)) putBack(i, true);
-  judgeAgainstGroupsPutBack();
+  retakeTimesTheGroupLetsRun();
 }
 
 // The end of step 5: a group with a row that step 1a judges (the rate) that
-// goes back for good, to values other than the file's, takes back what step
-// 1a judged the other rows against.  A row step 1a refused is judged again
-// beside the values put back, its value stored for a moment, and one that
-// fits meets its setter, as a set of it does.
-void PortLoad::judgeAgainstGroupsPutBack() {
+// goes back for good, to values other than the file's, takes back what the
+// times were judged against, by step 1a or by their setters in the rounds
+// (beside the group's values as they stood, part of them the file's).  A
+// time still refused is judged again on its own against the values put
+// back, its value stored for a moment, and one that fits meets its setter,
+// as a set of it does.
+void PortLoad::retakeTimesTheGroupLetsRun() {
   bool putBackOther = false;
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
@@ -421,14 +423,16 @@ void PortLoad::judgeAgainstGroupsPutBack() {
   if (!putBackOther) return;
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (k.fitsFile == nullptr || !refusedByFile(i) || !applied(i) || k.alwaysLast || !stillRefused(i)) continue;
+    if (k.fitsFile == nullptr || k.fitsFile->withStored == nullptr || !applied(i) || k.alwaysLast ||
+        !stillRefused(i) || !acceptable(i))
+      continue;
     if (k.takenWith != 0 && !closed(i)) continue;  // it went back with its group
     const FieldSnapshot held = takeSnapshot(field(i), context_, port_);
     storeValue(k, field(i), values_[i], context_, port_);
-    const bool fits = k.fitsFile->againstFile(context_, port_, k.id);
+    const bool fits = k.fitsFile->withStored(context_, port_, k.id);
     restoreSnapshot(field(i), held, context_, port_);
     if (!fits) continue;
-    refusedByFile_[i] = 0;
+    if (i < refusedByFile_.size()) refusedByFile_[i] = 0;
     state_[i] = 0;
     apply(i);
   }

@@ -91,9 +91,10 @@
 //      from where it stopped, once the values it met are back (where a
 //      switch-again step ran, step 6 does).  Where that puts back a group
 //      with a row step 1a judges (the rate), to values other than the
-//      file's, a row step 1a refused beside them is judged again beside the
-//      values put back, and one that now fits meets its setter (a width the
-//      file's rate refused that the object's rate lets run);
+//      file's, a time refused beside them (by step 1a, or by its setter in
+//      a round) is judged again on its own against the values put back, and
+//      one that now fits meets its setter (a width the file's rate refused
+//      that the object's rate lets run);
 //   6. where step 1b's switch-again step brought the port to a switch's
 //      state first, the rows still refused that did not go back with a
 //      group take the values held before that step (the load, not the step,

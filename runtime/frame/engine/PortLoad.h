@@ -128,7 +128,7 @@ class PortLoad {
   void applyRound(const std::vector<uint8_t>& round);
   size_t refusedRows(const std::vector<uint8_t>& round) const;
   void prepareRound(std::vector<uint8_t>& round);
-  void judgeAgainstGroupsPutBack();  // the end of step 5
+  void retakeTimesTheGroupLetsRun();  // the end of step 5
   bool runSideStep(void (*step)(HandlerContext&, int));
   void restoreSideState(size_t i);
   // The put-backs an earlier load of the port left unfinished.
