@@ -47,6 +47,8 @@ const std::vector<IdValue> kShortPeriodDelay20 = {{FG_TRIGGER_LEGACY_MODE, 1}, {
                                                   {FG_TRIGGER_FRAMESPERSECOND, 33000},
                                                   {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1},
                                                   {FG_EXSYNCDELAY, 20}};
+const std::vector<IdValue> kFlashExposure3000 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 3000},
+                                                 {FG_TRIGGERMODE, 1}, {FG_FLASHON, 1}, {FG_STROBEPULSEDELAY, 7}};
 // A period of 39.995 us.
 const std::vector<IdValue> kPeriod39995 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
                                            {FG_TRIGGER_FRAMESPERSECOND, 25003.1253907},
@@ -234,6 +236,11 @@ std::vector<EditedFile> editedFiles() {
                     {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 200},
                     {FG_TRIGGEROUT_SELECT1, 1}, {FG_TRIGGERCC_SELECT0, 1}, {FG_TRIGGERSTATE, 0}},
                    {{"FG_TRIGGER_LEGACY_MODE", "1"}, {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "abc"}}, false});
+  // A rate just past the exposure's bound, into an object whose exposure
+  // lets it run: the file's exposure is refused beside it, and the widths
+  // the file holds for it go back with it, to the object's exposure.
+  files.push_back({"a rate 1 ns past the file's exposure, into an object whose exposure lets it run", kRunning,
+                   {{"FG_TRIGGER_FRAMESPERSECOND", "250.00000025"}}, false, std::nullopt, kFlashExposure3000});
   return files;
 }
 

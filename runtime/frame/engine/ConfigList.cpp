@@ -691,9 +691,10 @@ void PortLoad::refuse(size_t i, bool alone) {
 // One key of steps 4, 5 and 8, decided in this order: the read pass's value
 // leaves the field (the setter sees the value held before as its old value,
 // which a refusal leaves there); a row of a group refused in this round
-// is not applied; a closed row without a driver is refused; an unchanged
-// `onChangeOnly` row is not applied; a value refused by step 1a or by its
-// setter is refused, alone where the row is closed and driven.
+// is not applied; a closed row without a driver is refused; a value step 1a
+// refused after a switch-again step (which step 3 put back) is refused; an
+// unchanged `onChangeOnly` row is not applied; a value refused by step 1a or
+// by its setter is refused, alone where the row is closed and driven.
 void PortLoad::apply(size_t i) {
   const ConfigKey& k = keys_.rows[i];
   if (state_[i] & kPending) {
@@ -708,6 +709,11 @@ void PortLoad::apply(size_t i) {
   }
   if (isClosed && k.drive == nullptr) {
     refuseClosed(i);
+    return;
+  }
+  if (refusedByFile(i) && !beforeSwitchAgain_.empty()) {
+    settleReadRows(i, false);
+    refuse(i, isClosed);
     return;
   }
   if (unchanged(i)) return;  // the field holds the file's value already
