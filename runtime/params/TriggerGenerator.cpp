@@ -44,7 +44,10 @@ double asRun(double micros) { return triggerMicrosOfTicks(triggerTicksOfMicros(m
 
 // A pulse-form time as a load's timing check takes it: the legacy time a
 // legacy port maps onto it as it was set, else the time as the design runs
-// it.
+// it.  In the legacy interface every width is an exposure's mapping, which a
+// set takes exactly: also a width that the exposure the port stores does
+// not hold (the object's own exposure, where the file's is refused) is
+// judged so.
 struct CheckedTime {
   double micros;
   TimeForm form;
@@ -52,7 +55,9 @@ struct CheckedTime {
 CheckedTime checkedTime(const HandlerContext& applet, const PortValues& pv, int generator,
                         PulseFormField field, double micros) {
   CheckedTime t{micros, TimeForm::AsRun};
-  if (applet.loadingConfiguration()) legacyTimeOf(pv, generator, field, micros, &t.micros, &t.form);
+  if (applet.loadingConfiguration() && !legacyTimeOf(pv, generator, field, micros, &t.micros, &t.form) &&
+      pv.triggerLegacyMode == 1 && field == PulseFormField::Width)
+    t.form = TimeForm::Exact;
   return t;
 }
 
