@@ -1270,6 +1270,20 @@ const NamedRule kRules[] = {
        v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
      },
      noLines},
+    {"a refused normalisation value keeps the object's",
+     "a normalisation value that the load refuses (outside its limits, or no number) keeps the one the object held",
+     // The file's shading normalisation value edited to one that its set
+     // refused (or no number).
+     [](const CaseFacts& f) {
+       const std::string key = "FG_SHADING_GAIN_NORMALIZATION_VALUE";
+       return f.edited(key) && f.sets.refusedToEnd(key);
+     },
+     noVariation,
+     // Its getter answers what it answered as the load found the object.
+     [](const CaseFacts& f, const SetsRun&, std::map<size_t, std::string>& lines) {
+       const size_t line = f.view.getterLine(f.port, "FG_SHADING_GAIN_NORMALIZATION_VALUE");
+       if (line < f.before.lines.size()) lines[line] = f.before.lines[line];
+     }},
     {"a number outside its type refuses the file",
      "holds a number that its parameter's type cannot carry, is refused whole",
      outsideItsType,
