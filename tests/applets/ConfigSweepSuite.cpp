@@ -25,10 +25,12 @@
 //
 // The parts, each one place to change: the plan (what runs where,
 // SweepPlan), the saving states (savingStates) and the loading objects
-// (Into, objectSets), the view (View, snapshotOf: the lines compared), the
-// case's files (caseFiles: the edits of a saved file), the oracle (runSets in
-// the test, varied by a Variation), the comparison (Expectation,
-// differences), the named rules (kRules) and their matcher (Matcher).
+// (Into, objectSets, StateRun::start), the view (View, snapshotOf: the lines
+// compared), the case's files (caseFiles: the edits of a saved file), the
+// oracle (StateRun::runSets, varied by a Variation, and StateRun::footprint:
+// what single sets change), the comparison (Expectation, differences), the
+// named rules (kRules) and their matcher (Matcher), one case into one object
+// (judge) and the tally of a run (Tally).
 //
 // What runs where (README, "The edited-file sweep"): see SweepPlan.
 // QX_SWEEP=all runs every part on every applet, QX_SWEEP=off none.
@@ -1339,6 +1341,375 @@ struct Matcher {
   }
 };
 
+// ================================================================ the objects and the oracle
+
+// What the parts below reach the plug-in through: the fixture's helpers.
+struct Access {
+  const frametest::Exports& x;
+  const AppletRecord& applet;
+  std::function<void**()> open;
+  std::function<int(void**, int, double, int)> setNumber;
+  std::function<double(void**, int, int)> getNumber;  // its code left aside
+  std::function<void(void**, const std::string&, int, const FileOrder&)> setInFileOrder;
+  void finish(void** cell) const {
+    x.Fg_FreeGrabber(cell);
+    *cell = nullptr;
+  }
+  // Sets that reach a state; false where one is refused (the state is not
+  // one this applet or port can take).
+  bool reach(void** cell, const std::vector<IdValue>& sets, int port) const {
+    for (const IdValue& s : sets)
+      if (setNumber(cell, s.id, s.value, port) != 0) return false;
+    return true;
+  }
+  bool offered(const std::vector<IdValue>& sets) const {
+    for (const IdValue& s : sets)
+      if (rowOf(applet, s.id) == nullptr) return false;
+    return true;
+  }
+  static const ParameterDef* rowOf(const AppletRecord& applet, int id) {
+    for (const ParameterDef& p : applet.parameters())
+      if (p.id == id) return &p;
+    return nullptr;
+  }
+};
+
+// One saving state on one port: its files (the unedited one, and the edited
+// one of the case at hand), the objects a file is loaded into, the oracle's
+// sets on them and what sets of single values change.
+class StateRun {
+ public:
+  StateRun(const Access& access, View& view, const std::vector<const ConfigKey*>& keys, int port,
+           const SavingState& state, const SavingState* other, const std::string& edited,
+           const std::string& unedited, std::map<std::string, Footprint>& footprints)
+      : a_(access), view_(view), keys_(keys), port_(port), state_(state), other_(other), edited_(edited),
+        unedited_(unedited), footprints_(footprints) {}
+
+  int port() const { return port_; }
+  const std::string& edited() const { return edited_; }
+  const std::vector<const ConfigKey*>& keys() const { return keys_; }
+  View& view() const { return view_; }
+  Snapshot snapshot(void** cell, int loadResult = 0) const {
+    return snapshotOf(a_.x, cell, view_, a_.applet.ports, loadResult);
+  }
+  void finish(void** cell) const { a_.finish(cell); }
+  int load(void** cell) const { return a_.x.Fg_loadConfig(cell, edited_.c_str()); }
+
+  // Whether an object of this kind exists for the state.
+  bool offers(Into into) const {
+    return a_.offered(objectSets(into, state_, other_)) && (into != Into::Other || other_ != nullptr);
+  }
+  // The object: a fresh one brought to its state (null where its sets are
+  // refused), the board's log cleared.
+  void** start(Into into) const {
+    boardsim::clearLog();
+    void** cell = a_.open();
+    if (*cell == nullptr) return cell;
+    if (!a_.reach(cell, objectSets(into, state_, other_), port_)) {
+      finish(cell);
+      return nullptr;
+    }
+    if (into == Into::LoadedUnedited) {
+      EXPECT_EQ(0, a_.x.Fg_loadConfig(cell, unedited_.c_str()));
+    }
+    return cell;
+  }
+
+  // The oracle: the file's values set in the file's order on the object,
+  // varied as `v` says; `plain` is the unvaried run on this object, where a
+  // variation needs it.
+  SetsRun runSets(Into into, const Variation& v, const SetsRun* plain) const {
+    SetsRun run;
+    void** cell = start(into);
+    if (cell == nullptr) return run;
+    if (v.unchanged) {
+      run.left = snapshot(cell);
+      finish(cell);
+      return run;
+    }
+    std::map<std::string, double> held;
+    if (v.rewind) {
+      for (const ConfigKey* k : keys_) held[k->key] = a_.getNumber(cell, k->id, port_);
+      a_.setNumber(cell, LM, 0, port_);
+      a_.setNumber(cell, LM, 1, port_);
+    }
+    // The ApplyFirst keys of every port first, then each port's other keys,
+    // port 0 first; every value given.
+    std::map<const ConfigKey*, double> shortened;  // each time's value before
+    for (FileOrder::Part part : {FileOrder::Part::ApplyFirst, FileOrder::Part::AfterApplyFirst}) {
+      if (v.shortTimesFirst && part == FileOrder::Part::AfterApplyFirst) shortenTimes(cell, v, shortened);
+      for (int p = 0; p < a_.applet.ports; ++p) {
+        FileOrder how = p == port_ ? v.how : FileOrder{};
+        how.everyValue = true;
+        how.part = part;
+        how.answers = p == port_ ? &run.answers : nullptr;
+        how.refused = p == port_ && part == FileOrder::Part::AfterApplyFirst ? &run.refused : nullptr;
+        a_.setInFileOrder(cell, edited_, p, how);
+        // The port's closing steps (the shading apply), as the load runs them
+        // at the end of each port.
+        if (part == FileOrder::Part::AfterApplyFirst)
+          for (const ConfigKey& k : a_.applet.configKeys())
+            if (k.load == ConfigLoad::Finish) a_.setNumber(cell, k.id, k.finishValue, p);
+      }
+    }
+    // From the least times, a time whose set is refused goes back to what the
+    // object held, where a set takes that.
+    for (const auto& [k, value] : shortened)
+      if (run.refusedToEnd(k->key)) a_.setNumber(cell, k->id, value, port_);
+    // After the rewind, a value that its set refused on the object itself too
+    // goes back to what the object held: nothing but what the switch leaves
+    // is put back.
+    if (v.rewind && plain != nullptr)
+      for (const ConfigKey* k : keys_)
+        if (held.count(k->key) != 0 && run.refusedToEnd(k->key) && plain->refusedToEnd(k->key) &&
+            a_.setNumber(cell, k->id, held[k->key], port_) != 0)
+          run.notPutBack.push_back(k->key);
+    run.left = snapshot(cell);
+    finish(cell);
+    return run;
+  }
+
+  // What sets of values, in this order, change in an object in the new
+  // interface at the file's rate and dividers (its times at their least), and
+  // what the last answered: measured once per port, values, rate and dividers,
+  // and kept.
+  const Footprint& footprint(const Section& file, const std::vector<KeyEdit>& sets) {
+    std::string name = std::to_string(port_);
+    for (const KeyEdit& e : sets) name += " " + e.key + "=" + e.value;
+    for (const char* k : {"FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
+                          "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
+                          "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"})
+      name += " " + (file.count(k) ? file.at(k) : "");
+    auto it = footprints_.find(name);
+    if (it != footprints_.end()) return it->second;
+    Footprint& print = footprints_[name];
+    measure(file, sets, nullptr, print);
+    // One value the object held already: measured from a neighbour.
+    double number = 0;
+    if (sets.size() == 1 && isGiven(sets[0]) && isNumber(sets[0].value, &number))
+      for (double other : {number + 1, number - 1, number * 2})
+        if (print.code == 0 && print.lines.empty()) measure(file, sets, &other, print);
+    return print;
+  }
+
+ private:
+  const ConfigKey* rowOfKey(const std::string& key) const {
+    for (const ConfigKey* r : keys_)
+      if (key == r->key) return r;
+    return nullptr;
+  }
+  bool isGiven(const KeyEdit& e) const { return rowOfKey(e.key) != nullptr && isNumber(e.value); }
+
+  // The port's pulse-form and legacy times at their least, each one's value
+  // before kept where a set of it may be refused later.
+  void shortenTimes(void** cell, const Variation& v, std::map<const ConfigKey*, double>& shortened) const {
+    for (const ConfigKey* k : keys_) {
+      const std::string key = k->key;
+      // A time not set keeps what the object held.
+      if (std::find(v.how.leaveOut.begin(), v.how.leaveOut.end(), key) != v.how.leaveOut.end()) continue;
+      bool width = false;
+      if (generatorOf(key, &width) >= 0) shortened[k] = a_.getNumber(cell, k->id, port_);
+      if (key == "FG_EXPOSURE") a_.setNumber(cell, k->id, 10, port_);
+      if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") a_.setNumber(cell, k->id, 0, port_);
+      for (int g = 0; g < 4; ++g) {
+        if (key == generatorKey(g, "DELAY")) a_.setNumber(cell, k->id, 0, port_);
+        if (key == generatorKey(g, "WIDTH")) a_.setNumber(cell, k->id, 1, port_);
+      }
+    }
+  }
+
+  // The ports loaded after this one write what they share with it (the
+  // trigger input's debounce) last.
+  void setLaterPorts(void** cell) const {
+    for (int p = port_ + 1; p < a_.applet.ports; ++p) {
+      FileOrder how;
+      how.everyValue = true;
+      a_.setInFileOrder(cell, edited_, p, how);
+    }
+  }
+
+  // From `from` (a value the first key is set to first, where the object
+  // holds the value already), the keys set to their values.
+  void measure(const Section& file, const std::vector<KeyEdit>& sets, const double* from, Footprint& print) const {
+    print.lines.clear();
+    void** scratch = a_.open();
+    // The file's rate and the other generators' dividers, from the least
+    // times.
+    for (const ConfigKey* r : keys_) {
+      const std::string other = r->key;
+      bool width = false;
+      if (generatorOf(other, &width) >= 0 && other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0)
+        a_.setNumber(scratch, r->id, width ? 1 : 0, port_);
+    }
+    for (const ConfigKey* r : keys_) {
+      const std::string other = r->key;
+      double v = 0;
+      const bool divider = other.size() > 10 && other.compare(other.size() - 10, 10, "_DOWNSCALE") == 0 &&
+                           other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0;
+      bool measured = false;
+      for (const KeyEdit& e : sets) measured = measured || e.key == other;
+      if ((divider || other == "FG_TRIGGER_FRAMESPERSECOND") && !measured && file.count(other) &&
+          isNumber(file.at(other), &v))
+        a_.setNumber(scratch, r->id, v, port_);
+    }
+    if (from != nullptr) a_.setNumber(scratch, rowOfKey(sets[0].key)->id, *from, port_);
+    // Of several values, one the object holds already is measured from a
+    // neighbour.
+    for (size_t i = 0; sets.size() > 1 && i < sets.size(); ++i) {
+      double v = 0;
+      if (!isGiven(sets[i]) || !isNumber(sets[i].value, &v)) continue;
+      const ConfigKey* k = rowOfKey(sets[i].key);
+      if (a_.getNumber(scratch, k->id, port_) != v) continue;
+      if (a_.setNumber(scratch, k->id, v + 1, port_) != 0) a_.setNumber(scratch, k->id, v - 1, port_);
+    }
+    setLaterPorts(scratch);
+    const Snapshot base = snapshot(scratch);
+    for (const KeyEdit& e : sets) {
+      double number = 0;
+      const ConfigKey* k = rowOfKey(e.key);
+      print.code = isGiven(e) && isNumber(e.value, &number) ? a_.setNumber(scratch, k->id, number, port_)
+                                                             : SetAnswer::kNoNumber;
+      // A time past the period that the design runs in the ticks of one
+      // just below it: what a set of that one leaves.
+      bool width = false;
+      if (print.code == kErrTriggerTiming && generatorOf(e.key, &width) >= 0) {
+        const double period = 1e6 / a_.getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port_);
+        const std::string below = asASetGives(number, period);
+        if (!below.empty()) print.code = a_.setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port_);
+      }
+    }
+    setLaterPorts(scratch);
+    const Snapshot s = snapshot(scratch);
+    for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
+      if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
+    finish(scratch);
+  }
+
+  const Access& a_;
+  View& view_;
+  const std::vector<const ConfigKey*>& keys_;
+  int port_;
+  const SavingState& state_;
+  const SavingState* other_;
+  const std::string& edited_;
+  const std::string& unedited_;
+  std::map<std::string, Footprint>& footprints_;
+};
+
+// ================================================================ the tally
+
+// What a run found: the faults (their files kept where the plan says), the
+// explanations by rule, the counts.
+struct Tally {
+  explicit Tally(const SweepPlan& p) : plan(p) {}
+  const SweepPlan& plan;
+  unsigned cases = 0, loads = 0;
+  std::map<std::string, unsigned> casesOfPart;
+  std::vector<std::string> faults;
+  std::map<std::string, int> byKey, explained;
+
+  void fault(const std::string& where, const SweepCase& c, Into into, const SavingState& state, int port,
+             const std::string& text, const std::string& what, const std::string& d) {
+    faults.push_back(where + ": " + what + "\n" + firstLines(d, 14));
+    ++byKey[c.edits[0].key + (c.edits.size() > 1 ? " (+" + std::to_string(c.edits.size() - 1) + ")" : "") + " / " +
+            intoName(into) + " / " + what];
+    if (plan.keep.empty()) return;
+    const std::string name = std::to_string(getpid()) + "-" + std::to_string(faults.size());
+    frametest::writeFile(plan.keep + "/" + name + ".qcf", text);
+    std::ofstream log(plan.keep + "/faults.txt", std::ios::app);
+    log << name << "\t" << port << "\t" << state.name << "\t" << c.name() << "\t" << intoName(into) << "\t" << what
+        << "\t";
+    std::istringstream lines(d);
+    for (std::string line; std::getline(lines, line);) log << line << " | ";
+    log << "\n";
+  }
+
+  // The explanations printed, the faults asserted.
+  void report() const {
+    std::string summary;
+    for (const auto& [k, n] : byKey) summary += "  " + std::to_string(n) + "  " + k + "\n";
+    for (const auto& [k, n] : explained) std::printf("[ sweep    ] %d explained by [%s]\n", n, k.c_str());
+    std::string shown;
+    for (size_t i = 0; i < faults.size() && i < 40; ++i) shown += faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << loads << " loads differ; by key, object and check:\n"
+                                << summary << "the first of them:\n" << shown;
+    std::string parts;
+    for (const auto& [part, n] : casesOfPart) parts += " " + std::to_string(n) + " " + part;
+    std::printf("[ sweep    ] %u loads of %u cases (%s)\n", loads, cases, parts.c_str() + (parts.empty() ? 0 : 1));
+  }
+};
+
+// ================================================================ one case into one object
+
+// The file of the case loaded twice into the object; the first load judged
+// against the oracle (and, where it differs, against the named rules), the
+// second against the first.
+void judge(StateRun& run, const SweepCase& c, const std::string& text, const Section& file, Into into,
+           const SavingState& state, Tally& tally) {
+  const int port = run.port();
+  const SetsRun plain = run.runSets(into, Variation{}, nullptr);
+  void** cell = run.start(into);
+  if (cell == nullptr) return;
+  ASSERT_NE(nullptr, *cell);
+  // A legacy file's oracle needs the object as the load found it.
+  const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
+  Snapshot before;
+  if (legacyFile) before = run.snapshot(cell);
+  int rc = run.load(cell);
+  const Snapshot first = run.snapshot(cell, rc);
+  rc = run.load(cell);
+  const Snapshot second = run.snapshot(cell, rc);
+  run.finish(cell);
+  tally.loads += 2;
+  const std::string where = "port " + std::to_string(port) + ", " + c.name() + ", into " + intoName(into);
+  const View& view = run.view();
+  std::string diff = differences(view, plain.left, first);
+  if (!diff.empty() || legacyFile) {
+    // The object as the load found it, started again.
+    if (!legacyFile) {
+      void** again = run.start(into);
+      before = run.snapshot(again);
+      run.finish(again);
+    }
+    auto footprint = [&](const std::vector<KeyEdit>& sets) -> const Footprint& { return run.footprint(file, sets); };
+    const CaseFacts facts{c, port, file, view, before, plain, first, run.keys(), footprint};
+    // A legacy file's values that no legacy value maps onto load as the file
+    // gives them, which no caller's set can give there: the oracle gives them
+    // as their setters in the new interface do.
+    if (facts.legacyFile()) {
+      Expectation e{plain.left, {}};
+      unmappedLinesAsTheFileGives(facts, plain, e.holds);
+      diff = differences(view, e, first);
+    }
+    // Each variation's sets run once per object.
+    std::map<std::string, SetsRun> runs;
+    Matcher matcher;
+    matcher.verbose = tally.plan.verbose;
+    matcher.where = where;
+    matcher.expected = [&](const Variation& v, const std::vector<const NamedRule*>& rules) {
+      const std::string k = v.key();
+      auto it = runs.find(k);
+      if (it == runs.end()) it = runs.emplace(k, run.runSets(into, v, &plain)).first;
+      Expectation e{it->second.left, {}};
+      if (v.unchanged) e.sets.loadResult = first.loadResult;
+      if (facts.legacyFile() && !v.unchanged) unmappedLinesAsTheFileGives(facts, it->second, e.holds);
+      for (const NamedRule* r : rules) r->holds(facts, it->second, e.holds);
+      return e;
+    };
+    std::string closest;
+    const std::string by = matcher.explain(facts, view, &closest);
+    if (!by.empty()) {
+      ++tally.explained[by];
+      diff.clear();
+    } else {
+      diff += closest;
+    }
+  }
+  const std::string again = differences(view, first, second);
+  if (!diff.empty()) tally.fault(where, c, into, state, port, text, "set in the file's order / loaded", diff);
+  if (!again.empty()) tally.fault(where, c, into, state, port, text, "first load / second load", again);
+}
+
 }  // namespace
 
 // Each named rule quotes README.md as it stands (white space aside).
@@ -1364,6 +1735,15 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
     Quiet() { boardsim::setLogging(false); }
     ~Quiet() { boardsim::setLogging(true); }
   } quiet;
+  const Access access{x(), applet(), [this] { return open(); },
+                      [this](void** cell, int id, double v, int port) { return setNumber(cell, id, v, port); },
+                      [this](void** cell, int id, int port) {
+                        int rc = 0;
+                        return getNumber(cell, id, port, &rc);
+                      },
+                      [this](void** cell, const std::string& path, int port, const FileOrder& how) {
+                        setInFileOrder(cell, path, port, how);
+                      }};
   const std::vector<const ConfigKey*> keys = triggerKeys(applet());
   View view = viewOf(applet());
   {
@@ -1371,327 +1751,55 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
     ASSERT_NE(nullptr, *cell);
     snapshotOf(x(), cell, view, applet().ports);
     findQueueLines(view, applet().ports);
-    x().Fg_FreeGrabber(cell);
-    *cell = nullptr;
+    access.finish(cell);
   }
-  unsigned cases = 0, loads = 0;
-  std::map<std::string, unsigned> casesOfPart;
-  std::vector<std::string> faults;
-  std::map<std::string, int> byKey, explained;
-  int rcIgnored = 0;
-  auto offered = [&](const std::vector<IdValue>& sets) {
-    for (const IdValue& s : sets)
-      if (row(s.id) == nullptr) return false;
-    return true;
-  };
-  // Sets that reach a state; false where one is refused (the state is not
-  // one this applet or port can take).
-  auto reach = [&](void** cell, const std::vector<IdValue>& sets, int port) {
-    for (const IdValue& s : sets)
-      if (setNumber(cell, s.id, s.value, port) != 0) return false;
-    return true;
-  };
-  auto finish = [&](void** cell) {
-    x().Fg_FreeGrabber(cell);
-    *cell = nullptr;
-  };
-  // What a set of one key's value changes in a fresh object, by port.
+  Tally tally(plan);
+  // What sets of values change in a fresh object, by port, values, rate and
+  // dividers.
   std::map<std::string, Footprint> footprints;
   for (int port = 0; port < applet().ports; ++port) {
     if (!plan.ports.empty() && std::find(plan.ports.begin(), plan.ports.end(), port) == plan.ports.end()) continue;
     const std::vector<SavingState>& states = savingStates();
     for (size_t si = 0; si < states.size(); ++si) {
       const SavingState& state = states[si];
-      if (!mentions(plan.states, state.name) || !offered(state.sets)) continue;
+      if (!mentions(plan.states, state.name) || !access.offered(state.sets)) continue;
       // Another state of the same interface for the "other state" object.
       const SavingState* other = nullptr;
       for (size_t j = 1; j < states.size() && other == nullptr; ++j) {
         const SavingState& o = states[(si + j) % states.size()];
-        if (o.legacy() == state.legacy() && offered(o.sets) && !o.sets.empty()) other = &o;
+        if (o.legacy() == state.legacy() && access.offered(o.sets) && !o.sets.empty()) other = &o;
       }
       // The saved file and its edits.
       CaseFiles files;
       {
         void** saving = open();
         ASSERT_NE(nullptr, *saving);
-        if (!reach(saving, state.sets, port)) {
-          finish(saving);
-          continue;
+        const bool reached = access.reach(saving, state.sets, port);
+        if (reached) {
+          ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
+          files = caseFiles(plan, state, port, frametest::readFile(unedited), x().Fg_getParameterInfo(saving, port),
+                            applet(), keys);
         }
-        ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
-        files = caseFiles(plan, state, port, frametest::readFile(unedited), x().Fg_getParameterInfo(saving, port),
-                          applet(), keys);
-        finish(saving);
+        access.finish(saving);
+        if (!reached) continue;
       }
+      StateRun run(access, view, keys, port, state, other, edited, unedited, footprints);
       for (const SweepCase& c : files.cases) {
-        ++cases;
-        ++casesOfPart[partName(c.part)];
+        ++tally.cases;
+        ++tally.casesOfPart[partName(c.part)];
         if (plan.countOnly) continue;
         const std::string text = editedText(files.saved, port, c.edits);
         frametest::writeFile(edited, text);
         frametest::writeFile(unedited, files.saved);
         const Section file = sectionValues(text, port);
         for (Into into : kObjects) {
-          if (!mentions(plan.objects, intoName(into))) continue;
-          const std::vector<IdValue> sets = objectSets(into, state, other);
-          if (!offered(sets) || (into == Into::Other && other == nullptr)) continue;
-          // Starts an object of this kind (null where its sets are refused).
-          auto start = [&]() -> void** {
-            boardsim::clearLog();
-            void** cell = open();
-            if (*cell == nullptr) return cell;
-            if (!reach(cell, sets, port)) {
-              finish(cell);
-              return nullptr;
-            }
-            if (into == Into::LoadedUnedited) {
-              EXPECT_EQ(0, x().Fg_loadConfig(cell, unedited.c_str()));
-            }
-            return cell;
-          };
-          // The oracle: the file's values set in the file's order, varied as
-          // `v` says; `plain` is the unvaried run on this object, where a
-          // variation needs it.
-          auto runSets = [&](const Variation& v, const SetsRun* plain) {
-            SetsRun run;
-            void** cell = start();
-            if (cell == nullptr) return run;
-            if (v.unchanged) {
-              run.left = snapshotOf(x(), cell, view, applet().ports);
-              finish(cell);
-              return run;
-            }
-            std::map<std::string, double> held;
-            if (v.rewind) {
-              for (const ConfigKey* k : keys) held[k->key] = getNumber(cell, k->id, port, &rcIgnored);
-              setInt(cell, LM, 0, port);
-              setInt(cell, LM, 1, port);
-            }
-            // The ApplyFirst keys of every port first, then each port's other
-            // keys, port 0 first; every value given.
-            std::map<const ConfigKey*, double> shortened;  // each time's value before
-            for (FileOrder::Part part : {FileOrder::Part::ApplyFirst, FileOrder::Part::AfterApplyFirst}) {
-              if (v.shortTimesFirst && part == FileOrder::Part::AfterApplyFirst)
-                for (const ConfigKey* k : keys) {
-                  const std::string key = k->key;
-                  // A time not set keeps what the object held.
-                  if (std::find(v.how.leaveOut.begin(), v.how.leaveOut.end(), key) != v.how.leaveOut.end()) continue;
-                  bool width = false;
-                  if (generatorOf(key, &width) >= 0) shortened[k] = getNumber(cell, k->id, port, &rcIgnored);
-                  if (key == "FG_EXPOSURE") setNumber(cell, k->id, 10, port);
-                  if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") setNumber(cell, k->id, 0, port);
-                  for (int g = 0; g < 4; ++g) {
-                    if (key == generatorKey(g, "DELAY")) setNumber(cell, k->id, 0, port);
-                    if (key == generatorKey(g, "WIDTH")) setNumber(cell, k->id, 1, port);
-                  }
-                }
-              for (int p = 0; p < applet().ports; ++p) {
-                FileOrder how = p == port ? v.how : FileOrder{};
-                how.everyValue = true;
-                how.part = part;
-                how.answers = p == port ? &run.answers : nullptr;
-                how.refused = p == port && part == FileOrder::Part::AfterApplyFirst ? &run.refused : nullptr;
-                setInFileOrder(cell, edited, p, how);
-                // The port's closing steps (the shading apply), as the load
-                // runs them at the end of each port.
-                if (part == FileOrder::Part::AfterApplyFirst)
-                  for (const ConfigKey& k : applet().configKeys())
-                    if (k.load == ConfigLoad::Finish) setNumber(cell, k.id, k.finishValue, p);
-              }
-            }
-            // From the least times, a time whose set is refused goes back to
-            // what the object held, where a set takes that.
-            for (const auto& [k, value] : shortened)
-              if (run.refusedToEnd(k->key)) setNumber(cell, k->id, value, port);
-            // After the rewind, a value that its set refused on the object
-            // itself too goes back to what the object held: nothing but what
-            // the switch leaves is put back.
-            if (v.rewind && plain != nullptr)
-              for (const ConfigKey* k : keys)
-                if (held.count(k->key) != 0 && run.refusedToEnd(k->key) && plain->refusedToEnd(k->key) &&
-                    setNumber(cell, k->id, held[k->key], port) != 0)
-                  run.notPutBack.push_back(k->key);
-            run.left = snapshotOf(x(), cell, view, applet().ports);
-            finish(cell);
-            return run;
-          };
-          const SetsRun plain = runSets(Variation{}, nullptr);
-          void** cell = start();
-          if (cell == nullptr) continue;
-          ASSERT_NE(nullptr, *cell);
-          // A legacy file's oracle needs the object as the load found it.
-          const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
-          Snapshot before;
-          if (legacyFile) before = snapshotOf(x(), cell, view, applet().ports);
-          int rc = x().Fg_loadConfig(cell, edited.c_str());
-          const Snapshot first = snapshotOf(x(), cell, view, applet().ports, rc);
-          rc = x().Fg_loadConfig(cell, edited.c_str());
-          const Snapshot second = snapshotOf(x(), cell, view, applet().ports, rc);
-          finish(cell);
-          loads += 2;
-          const std::string where = "port " + std::to_string(port) + ", " + c.name() + ", into " + intoName(into);
-          std::string diff = differences(view, plain.left, first);
-          if (!diff.empty() || legacyFile) {
-            // The object as the load found it, started again.
-            if (!legacyFile) {
-              void** again = start();
-              before = snapshotOf(x(), again, view, applet().ports);
-              finish(again);
-            }
-            auto footprint = [&](const std::vector<KeyEdit>& sets) -> const Footprint& {
-              std::string name = std::to_string(port);
-              for (const KeyEdit& e : sets) name += " " + e.key + "=" + e.value;
-              for (const char* k : {"FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
-                                    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
-                                    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"})
-                name += " " + (file.count(k) ? file.at(k) : "");
-              auto it = footprints.find(name);
-              if (it != footprints.end()) return it->second;
-              Footprint& print = footprints[name];
-              auto rowOf = [&](const std::string& key) -> const ConfigKey* {
-                for (const ConfigKey* r : keys)
-                  if (key == r->key) return r;
-                return nullptr;
-              };
-              auto isGiven = [&](const KeyEdit& e) { return rowOf(e.key) != nullptr && isNumber(e.value); };
-              // From `from` (a value the first key is set to first, where the
-              // object holds the value already), the keys set to their values.
-              auto measure = [&](const double* from) {
-                print.lines.clear();
-                void** scratch = open();
-                // The file's rate and the other generators' dividers, from the
-                // least times.
-                for (const ConfigKey* r : keys) {
-                  const std::string other = r->key;
-                  bool width = false;
-                  if (generatorOf(other, &width) >= 0 && other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0)
-                    setNumber(scratch, r->id, width ? 1 : 0, port);
-                }
-                for (const ConfigKey* r : keys) {
-                  const std::string other = r->key;
-                  double v = 0;
-                  const bool divider = other.size() > 10 && other.compare(other.size() - 10, 10, "_DOWNSCALE") == 0 &&
-                                       other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0;
-                  bool measured = false;
-                  for (const KeyEdit& e : sets) measured = measured || e.key == other;
-                  if ((divider || other == "FG_TRIGGER_FRAMESPERSECOND") && !measured && file.count(other) &&
-                      isNumber(file.at(other), &v))
-                    setNumber(scratch, r->id, v, port);
-                }
-                if (from != nullptr) setNumber(scratch, rowOf(sets[0].key)->id, *from, port);
-                // Of several values, one the object holds already is measured
-                // from a neighbour.
-                for (size_t i = 0; sets.size() > 1 && i < sets.size(); ++i) {
-                  double v = 0;
-                  if (!isGiven(sets[i]) || !isNumber(sets[i].value, &v)) continue;
-                  const ConfigKey* k = rowOf(sets[i].key);
-                  if (getNumber(scratch, k->id, port, &rcIgnored) != v) continue;
-                  if (setNumber(scratch, k->id, v + 1, port) != 0) setNumber(scratch, k->id, v - 1, port);
-                }
-                // The ports loaded after this one write what they share with
-                // it (the trigger input's debounce) last.
-                auto laterPorts = [&]() {
-                  for (int p = port + 1; p < applet().ports; ++p) {
-                    FileOrder how;
-                    how.everyValue = true;
-                    setInFileOrder(scratch, edited, p, how);
-                  }
-                };
-                laterPorts();
-                const Snapshot base = snapshotOf(x(), scratch, view, applet().ports);
-                for (const KeyEdit& e : sets) {
-                  double number = 0;
-                  const ConfigKey* k = rowOf(e.key);
-                  print.code = isGiven(e) && isNumber(e.value, &number) ? setNumber(scratch, k->id, number, port)
-                                                                         : SetAnswer::kNoNumber;
-                  // A time past the period that the design runs in the ticks
-                  // of one just below it: what a set of that one leaves.
-                  bool width = false;
-                  if (print.code == kErrTriggerTiming && generatorOf(e.key, &width) >= 0) {
-                    const double period = 1e6 / getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port, &rcIgnored);
-                    const std::string below = asASetGives(number, period);
-                    if (!below.empty()) print.code = setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port);
-                  }
-                }
-                laterPorts();
-                const Snapshot s = snapshotOf(x(), scratch, view, applet().ports);
-                for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
-                  if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
-                finish(scratch);
-              };
-              measure(nullptr);
-              // One value the object held already: measured from a neighbour.
-              double number = 0;
-              if (sets.size() == 1 && isGiven(sets[0]) && isNumber(sets[0].value, &number))
-                for (double other : {number + 1, number - 1, number * 2})
-                  if (print.code == 0 && print.lines.empty()) measure(&other);
-              return print;
-            };
-            const CaseFacts facts{c, port, file, view, before, plain, first, keys, footprint};
-            // A legacy file's values that no legacy value maps onto load as
-            // the file gives them, which no caller's set can give there: the
-            // oracle gives them as their setters in the new interface do.
-            if (facts.legacyFile()) {
-              Expectation e{plain.left, {}};
-              unmappedLinesAsTheFileGives(facts, plain, e.holds);
-              diff = differences(view, e, first);
-            }
-            // Each variation's sets run once per object.
-            std::map<std::string, SetsRun> runs;
-            Matcher matcher;
-            matcher.verbose = plan.verbose;
-            matcher.where = where;
-            matcher.expected = [&](const Variation& v, const std::vector<const NamedRule*>& rules) {
-              const std::string k = v.key();
-              auto it = runs.find(k);
-              if (it == runs.end()) it = runs.emplace(k, runSets(v, &plain)).first;
-              Expectation e{it->second.left, {}};
-              if (v.unchanged) e.sets.loadResult = first.loadResult;
-              if (facts.legacyFile() && !v.unchanged) unmappedLinesAsTheFileGives(facts, it->second, e.holds);
-              for (const NamedRule* r : rules) r->holds(facts, it->second, e.holds);
-              return e;
-            };
-            std::string closest;
-            const std::string by = matcher.explain(facts, view, &closest);
-            if (!by.empty()) {
-              ++explained[by];
-              diff.clear();
-            } else {
-              diff += closest;
-            }
-          }
-          const std::string again = differences(view, first, second);
-          auto fault = [&](const std::string& what, const std::string& d) {
-            faults.push_back(where + ": " + what + "\n" + firstLines(d, 14));
-            ++byKey[c.edits[0].key + (c.edits.size() > 1 ? " (+" + std::to_string(c.edits.size() - 1) + ")" : "") +
-                    " / " + intoName(into) + " / " + what];
-            if (!plan.keep.empty()) {
-              const std::string name = std::to_string(getpid()) + "-" + std::to_string(faults.size());
-              frametest::writeFile(plan.keep + "/" + name + ".qcf", text);
-              std::ofstream log(plan.keep + "/faults.txt", std::ios::app);
-              log << name << "\t" << port << "\t" << state.name << "\t" << c.name() << "\t" << intoName(into) << "\t"
-                  << what << "\t";
-              std::istringstream lines(d);
-              for (std::string line; std::getline(lines, line);) log << line << " | ";
-              log << "\n";
-            }
-          };
-          if (!diff.empty()) fault("set in the file's order / loaded", diff);
-          if (!again.empty()) fault("first load / second load", again);
+          if (!mentions(plan.objects, intoName(into)) || !run.offers(into)) continue;
+          ASSERT_NO_FATAL_FAILURE(judge(run, c, text, file, into, state, tally));
         }
       }
     }
   }
-  std::string summary;
-  for (const auto& [k, n] : byKey) summary += "  " + std::to_string(n) + "  " + k + "\n";
-  for (const auto& [k, n] : explained) std::printf("[ sweep    ] %d explained by [%s]\n", n, k.c_str());
-  std::string shown;
-  for (size_t i = 0; i < faults.size() && i < 40; ++i) shown += faults[i];
-  EXPECT_TRUE(faults.empty()) << faults.size() << " of " << loads << " loads differ; by key, object and check:\n"
-                              << summary << "the first of them:\n" << shown;
-  std::string parts;
-  for (const auto& [part, n] : casesOfPart) parts += " " + std::to_string(n) + " " + part;
-  std::printf("[ sweep    ] %u loads of %u cases (%s)\n", loads, cases, parts.c_str() + (parts.empty() ? 0 : 1));
+  tally.report();
 }
 
 }  // namespace applettest
