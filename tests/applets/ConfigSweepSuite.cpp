@@ -832,6 +832,10 @@ struct SetsRun {
   std::vector<SetAnswer> answers;    // every set of the edited port, in order
   std::vector<std::string> refused;  // the edited port's keys refused to the end
   std::vector<std::string> notPutBack;  // after a rewind: keys whose put-back set was refused
+  std::vector<std::string> leftOut;     // the edited port's keys the variation did not set
+  bool wasLeftOut(const std::string& key) const {
+    return std::find(leftOut.begin(), leftOut.end(), key) != leftOut.end();
+  }
   bool answered(const std::string& key, int code) const {
     for (const SetAnswer& a : answers)
       if (a.key == key && (code == 0 ? a.code != 0 : a.code == code)) return true;
@@ -900,10 +904,13 @@ struct CaseFacts {
   const SetsRun& sets;     // the oracle's sets on that object
   const Snapshot& loaded;
   const std::vector<const ConfigKey*>& keys;  // the trigger and legacy keys
-  // The lines a set of a key's value changes in a fresh object, and what
-  // they hold then.
-  // What sets of values, in this order, change (the measure is kept).
-  std::function<const Footprint&(const std::vector<KeyEdit>&)> footprintOfSets;
+  const TableRef<ConfigKey>& sectionKeys;     // every row of the list
+  // What sets of values, in this order, change in an object in the new
+  // interface, and what they hold then (the measure is kept): at the rate a
+  // run of the oracle's sets left (the plain run's where none is named) and
+  // the file's dividers.
+  std::function<const Footprint&(const std::vector<KeyEdit>&, const Snapshot&)> footprintAt;
+  const Footprint& footprintOfSets(const std::vector<KeyEdit>& edits) const { return footprintAt(edits, sets.left); }
   const Footprint& footprintOf(const std::string& key, const std::string& value) const {
     return footprintOfSets({{key, value}});
   }
@@ -1062,10 +1069,11 @@ void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
   // that neither value sets alone.
   std::vector<KeyEdit> sets;
   for (const ConfigKey* k : f.keys)
-    if (unmappedNewKey(f, k->key) && !f.holdsFileValue(varied, k->key)) sets.push_back({k->key, f.file.at(k->key)});
+    if (unmappedNewKey(f, k->key) && !run.wasLeftOut(k->key) && !f.holdsFileValue(varied, k->key))
+      sets.push_back({k->key, f.file.at(k->key)});
   if (sets.empty()) return;
   {
-    for (const auto& [line, value] : f.footprintOfSets(sets).lines) {
+    for (const auto& [line, value] : f.footprintAt(sets, varied).lines) {
       const std::string& label = f.view.labels[line];
       if (label.find("TriggerOutput_Select3_") != std::string::npos ||
           label.find("TriggerOutput_Select7_") != std::string::npos)
@@ -1096,17 +1104,20 @@ const char* idleLevel(int code) { return (code >= 5 && code <= 9) || code == 11 
 // they held before the load.
 void linesAfterTheSwitch(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
   for (const std::string& key : run.notPutBack) {
-    // A closed row's value goes back where it is the file's own, not
-    // a legacy value's mapping: where the case edits it or no legacy
-    // value maps onto it.
-    if (f.closedDriven(key) && !f.edited(key) && !unmappedNewKey(f, key)) continue;
+    // A closed row's value goes back where it is the file's own, not a
+    // legacy value's mapping: where no legacy value maps onto it (one that
+    // does ends as the legacy value maps it, or as the switch left it).
+    if (f.closedDriven(key) && !unmappedNewKey(f, key)) continue;
     if (!f.refusedBySets(key) || f.file.count(key) == 0 || f.file.at(key) == f.held(f.before, key)) continue;
     std::set<size_t> reached = {f.view.getterLine(f.port, key)};
     for (const std::string& value : {f.held(f.before, key), f.file.count(key) ? f.file.at(key) : ""})
       if (isNumber(value))
         for (const auto& [line, ignored] : f.footprint(key, value)) reached.insert(line);
+    // The generator's minimum period follows the state the load leaves (the
+    // legacy free run runs the shortest), not the key.
     for (size_t line : reached)
-      if (line < f.before.lines.size()) lines[line] = f.before.lines[line];
+      if (line < f.before.lines.size() && f.view.labels[line].find("_Generator_MinimumPeriod") == std::string::npos)
+        lines[line] = f.before.lines[line];
   }
 }
 
@@ -1130,6 +1141,42 @@ bool fileAtTheSwitchWhereTheObjectIsNot(const CaseFacts& f) {
     return true;
   return is(nullptr, "FG_CCSEL0", "0") && is(nullptr, "FG_TRIGGERCC_SELECT0", "6") &&
          !is(&f.before, "FG_TRIGGERCC_SELECT0", "6");
+}
+
+// Whether a row is closed in the file's interface (no member of its group
+// there).
+bool closedInFile(const CaseFacts& f, const ConfigKey& k) {
+  return k.closedBy == LM && k.closedAt == (f.legacyFile() ? 1 : 0);
+}
+
+// The groups of the section one of whose rows in force in the file's
+// interface the sets refused to the end.
+std::set<int32_t> groupsRefused(const CaseFacts& f) {
+  std::set<int32_t> groups;
+  for (const ConfigKey& k : f.sectionKeys)
+    if (k.key != nullptr && k.takenWith != 0 && !closedInFile(f, k) && f.sets.refusedToEnd(k.key))
+      groups.insert(k.takenWith);
+  return groups;
+}
+
+// In a legacy file, the dividers (the trigger input's, the pulse-form
+// generators') whose phase its setter refuses beside the file's divider, as
+// the new interface sets them: key of the divider, key of its phase.
+std::vector<std::pair<std::string, std::string>> dividersOfRefusedPhases(const CaseFacts& f) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  if (!f.legacyFile()) return pairs;
+  std::vector<std::pair<std::string, std::string>> all = {{"FG_TRIGGERIN_DOWNSCALE", "FG_TRIGGERIN_DOWNSCALE_PHASE"}};
+  for (int g = 0; g < 4; ++g) all.push_back({generatorKey(g, "DOWNSCALE"), generatorKey(g, "DOWNSCALE_PHASE")});
+  for (const auto& [divider, phase] : all) {
+    if (f.file.count(divider) == 0 || f.file.count(phase) == 0 || !f.closedDriven(phase)) continue;
+    if (!isNumber(f.file.at(phase))) {
+      pairs.push_back({divider, phase});
+      continue;
+    }
+    if (f.footprintOfSets({{divider, f.file.at(divider)}, {phase, f.file.at(phase)}}).code != 0)
+      pairs.push_back({divider, phase});
+  }
+  return pairs;
 }
 
 const NamedRule kRules[] = {
@@ -1168,19 +1215,30 @@ const NamedRule kRules[] = {
      [](const CaseFacts&, Variation& v) { v.rewind = true; },
      linesAfterTheSwitch},
     {"a refused value takes its group back",
-     "A load that refuses the file's trigger values as a group leaves every trigger line as it found it",
-     // A new-interface file one of whose trigger group's values the sets
-     // refused to the end.
-     [](const CaseFacts& f) {
-       if (f.legacyFile()) return false;
-       for (const ConfigKey* k : f.keys)
-         if (k->takenWith == FG_AREATRIGGERMODE && f.sets.refusedToEnd(k->key)) return true;
-       return false;
-     },
-     // The group's values are not set: the object keeps what it held.
+     "where one of them is refused, they go back together, whatever the others hold",
+     // A group of values checked against each other (in the new interface
+     // the trigger values too) one of whose values the sets refused to the
+     // end.
+     [](const CaseFacts& f) { return !groupsRefused(f).empty(); },
+     // The group's values in force are not set: the object keeps what it held.
      [](const CaseFacts& f, Variation& v) {
-       for (const ConfigKey* k : f.keys)
-         if (k->takenWith == FG_AREATRIGGERMODE) v.how.leaveOut.push_back(k->key);
+       const std::set<int32_t> groups = groupsRefused(f);
+       for (const ConfigKey& k : f.sectionKeys)
+         if (k.key != nullptr && groups.count(k.takenWith) != 0 && !closedInFile(f, k)) v.how.leaveOut.push_back(k.key);
+     },
+     noLines},
+    {"a refused phase takes its divider back",
+     "a phase of the trigger input's or of a pulse-form generator's divider that its setter refuses takes that divider "
+     "back with it",
+     // A legacy file whose phase of a divider its setter refuses beside the
+     // file's divider.
+     [](const CaseFacts& f) { return !dividersOfRefusedPhases(f).empty(); },
+     // Neither is given: the object keeps both.
+     [](const CaseFacts& f, Variation& v) {
+       for (const auto& [divider, phase] : dividersOfRefusedPhases(f)) {
+         v.how.leaveOut.push_back(divider);
+         v.how.leaveOut.push_back(phase);
+       }
      },
      noLines},
     {"the timing a set can leave loads",
@@ -1382,12 +1440,13 @@ class StateRun {
   StateRun(const Access& access, View& view, const std::vector<const ConfigKey*>& keys, int port,
            const SavingState& state, const SavingState* other, const std::string& edited,
            const std::string& unedited, std::map<std::string, Footprint>& footprints)
-      : a_(access), view_(view), keys_(keys), port_(port), state_(state), other_(other), edited_(edited),
-        unedited_(unedited), footprints_(footprints) {}
+      : a_(access), view_(view), keys_(keys), sectionKeys_(access.applet.configKeys()), port_(port), state_(state),
+        other_(other), edited_(edited), unedited_(unedited), footprints_(footprints) {}
 
   int port() const { return port_; }
   const std::string& edited() const { return edited_; }
   const std::vector<const ConfigKey*>& keys() const { return keys_; }
+  const TableRef<ConfigKey>& sectionKeys() const { return sectionKeys_; }
   View& view() const { return view_; }
   Snapshot snapshot(void** cell, int loadResult = 0) const {
     return snapshotOf(a_.x, cell, view_, a_.applet.ports, loadResult);
@@ -1420,6 +1479,7 @@ class StateRun {
   // variation needs it.
   SetsRun runSets(Into into, const Variation& v, const SetsRun* plain) const {
     SetsRun run;
+    run.leftOut = v.how.leaveOut;
     void** cell = start(into);
     if (cell == nullptr) return run;
     if (v.unchanged) {
@@ -1445,34 +1505,24 @@ class StateRun {
         how.answers = p == port_ ? &run.answers : nullptr;
         how.refused = p == port_ && part == FileOrder::Part::AfterApplyFirst ? &run.refused : nullptr;
         a_.setInFileOrder(cell, edited_, p, how);
+        if (part != FileOrder::Part::AfterApplyFirst) continue;
+        // What goes back on the edited port, before the ports after it.
+        if (p == port_) putBack(cell, v, plain, held, shortened, run);
         // The port's closing steps (the shading apply), as the load runs them
         // at the end of each port.
-        if (part == FileOrder::Part::AfterApplyFirst)
-          for (const ConfigKey& k : a_.applet.configKeys())
-            if (k.load == ConfigLoad::Finish) a_.setNumber(cell, k.id, k.finishValue, p);
+        for (const ConfigKey& k : a_.applet.configKeys())
+          if (k.load == ConfigLoad::Finish) a_.setNumber(cell, k.id, k.finishValue, p);
       }
     }
-    // From the least times, a time whose set is refused goes back to what the
-    // object held, where a set takes that.
-    for (const auto& [k, value] : shortened)
-      if (run.refusedToEnd(k->key)) a_.setNumber(cell, k->id, value, port_);
-    // After the rewind, a value that its set refused on the object itself too
-    // goes back to what the object held: nothing but what the switch leaves
-    // is put back.
-    if (v.rewind && plain != nullptr)
-      for (const ConfigKey* k : keys_)
-        if (held.count(k->key) != 0 && run.refusedToEnd(k->key) && plain->refusedToEnd(k->key) &&
-            a_.setNumber(cell, k->id, held[k->key], port_) != 0)
-          run.notPutBack.push_back(k->key);
     run.left = snapshot(cell);
     finish(cell);
     return run;
   }
 
   // What sets of values, in this order, change in an object in the new
-  // interface at the file's rate and dividers (its times at their least), and
-  // what the last answered: measured once per port, values, rate and dividers,
-  // and kept.
+  // interface at the rate and dividers `file` holds (its times at their
+  // least), and what the last answered: measured once per port, values, rate
+  // and dividers, and kept.
   const Footprint& footprint(const Section& file, const std::vector<KeyEdit>& sets) {
     std::string name = std::to_string(port_);
     for (const KeyEdit& e : sets) name += " " + e.key + "=" + e.value;
@@ -1516,6 +1566,23 @@ class StateRun {
         if (key == generatorKey(g, "WIDTH")) a_.setNumber(cell, k->id, 1, port_);
       }
     }
+  }
+
+  // From the least times, a time whose set is refused goes back to what the
+  // object held, where a set takes that.  After the rewind, a value that its
+  // set refused on the object itself too goes back to what the object held,
+  // and so does one that a variation leaves out as refused there, but a
+  // legacy value, which comes back as the switch left it where it was not set
+  // since: nothing but what the switch leaves is put back.
+  void putBack(void** cell, const Variation& v, const SetsRun* plain, std::map<std::string, double>& held,
+               const std::map<const ConfigKey*, double>& shortened, SetsRun& run) const {
+    for (const auto& [k, value] : shortened)
+      if (run.refusedToEnd(k->key)) a_.setNumber(cell, k->id, value, port_);
+    if (!v.rewind || plain == nullptr) return;
+    for (const ConfigKey* k : keys_)
+      if (held.count(k->key) != 0 && (run.refusedToEnd(k->key) || (run.wasLeftOut(k->key) && !k->onChangeOnly)) &&
+          plain->refusedToEnd(k->key) && a_.setNumber(cell, k->id, held[k->key], port_) != 0)
+        run.notPutBack.push_back(k->key);
   }
 
   // The ports loaded after this one write what they share with it (the
@@ -1588,6 +1655,7 @@ class StateRun {
   const Access& a_;
   View& view_;
   const std::vector<const ConfigKey*>& keys_;
+  const TableRef<ConfigKey> sectionKeys_;
   int port_;
   const SavingState& state_;
   const SavingState* other_;
@@ -1671,8 +1739,15 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
       before = run.snapshot(again);
       run.finish(again);
     }
-    auto footprint = [&](const std::vector<KeyEdit>& sets) -> const Footprint& { return run.footprint(file, sets); };
-    const CaseFacts facts{c, port, file, view, before, plain, first, run.keys(), footprint};
+    // What single sets change is measured at the rate a run of the oracle's
+    // sets leaves (the file's, where they take it) and the file's dividers.
+    const size_t rateLine = view.getterLine(port, "FG_TRIGGER_FRAMESPERSECOND");
+    auto footprint = [&](const std::vector<KeyEdit>& sets, const Snapshot& left) -> const Footprint& {
+      Section timing = file;
+      if (rateLine < left.lines.size()) timing["FG_TRIGGER_FRAMESPERSECOND"] = left.lines[rateLine];
+      return run.footprint(timing, sets);
+    };
+    const CaseFacts facts{c, port, file, view, before, plain, first, run.keys(), run.sectionKeys(), footprint};
     // A legacy file's values that no legacy value maps onto load as the file
     // gives them, which no caller's set can give there: the oracle gives them
     // as their setters in the new interface do.
