@@ -55,8 +55,8 @@ struct CheckedTime {
 CheckedTime checkedTime(const HandlerContext& applet, const PortValues& pv, int generator,
                         PulseFormField field, double micros) {
   CheckedTime t{micros, TimeForm::AsRun};
-  if (applet.loadingConfiguration() && !legacyTimeOf(pv, generator, field, micros, &t.micros, &t.form) &&
-      pv.triggerLegacyMode == 1 && field == PulseFormField::Width)
+  if (!applet.loadingConfiguration() || pv.triggerLegacyMode != 1) return t;
+  if (!legacyTimeOf(pv, generator, field, micros, &t.micros, &t.form) && field == PulseFormField::Width)
     t.form = TimeForm::Exact;
   return t;
 }

@@ -13,10 +13,16 @@ using namespace trigger;
 
 namespace {
 
-PortValues::TriggerLines::Line& lineOf(HandlerContext& applet, int camera, TriggerLineKind kind,
-                                       int line) {
-  PortValues::TriggerLines& lines = applet.portValues(camera).triggerLines;
-  return kind == TriggerLineKind::CameraControl ? lines.cc[line] : lines.out[line];
+// Notes a write of a line's source (`source`) or polarity flag: its value,
+// and the line's bit among the lines written since a caller's set began.
+void noteLineWrite(HandlerContext& applet, int camera, TriggerLineKind kind, int line, bool source,
+                   uint32_t value) {
+  PortValues& pv = applet.portValues(camera);
+  const bool cc = kind == TriggerLineKind::CameraControl;
+  PortValues::TriggerLines::Line& l = cc ? pv.triggerLines.cc[line] : pv.triggerLines.out[line];
+  (source ? l.source : l.inverted) = static_cast<uint8_t>(value);
+  PortValues::TriggerLinesWatch& watch = pv.triggerLinesWatch;
+  (source ? (cc ? watch.ccSource : watch.outSource) : (cc ? watch.ccInverted : watch.outInverted)) |= outputBit(line);
 }
 
 const DesignKey& sourceKey(TriggerLineKind kind, int line) {
@@ -42,17 +48,13 @@ void checkLine(int line, int lines) {
 void trigger::writeLineSource(HandlerContext& applet, int camera, TriggerLineKind kind, int line,
                               uint32_t source, int dma) {
   designWriteU32(applet, sourceKey(kind, line), camera, source, dma);
-  lineOf(applet, camera, kind, line).source = static_cast<uint8_t>(source);
-  PortValues::TriggerLinesWatch& watch = applet.portValues(camera).triggerLinesWatch;
-  (kind == TriggerLineKind::CameraControl ? watch.ccSource : watch.outSource) |= outputBit(line);
+  noteLineWrite(applet, camera, kind, line, true, source);
 }
 
 void trigger::writeLinePolarity(HandlerContext& applet, int camera, TriggerLineKind kind, int line,
                                 uint32_t inverted, int dma) {
   designWriteU32(applet, polarityKey(kind, line), camera, inverted, dma);
-  lineOf(applet, camera, kind, line).inverted = static_cast<uint8_t>(inverted);
-  PortValues::TriggerLinesWatch& watch = applet.portValues(camera).triggerLinesWatch;
-  (kind == TriggerLineKind::CameraControl ? watch.ccInverted : watch.outInverted) |= outputBit(line);
+  noteLineWrite(applet, camera, kind, line, false, inverted);
 }
 
 // A configuration load rests its outputs at the idle levels of the selects it

@@ -134,7 +134,10 @@ bool textCarried(const std::string& text) {
 // Without a description node the value is taken.
 bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey& k,
                        const FileValue& v, bool onStep) {
-  const ParameterInfoNode* found = applet.parameterNode(port, id);
+  return withinNode(applet.parameterNode(port, id), k, v, onStep);
+}
+
+bool withinNode(const ParameterInfoNode* found, const ConfigKey& k, const FileValue& v, bool onStep) {
   if (found == nullptr) return true;
   const ParameterInfoNode& node = *found;
   const bool isDouble = k.format == ConfigFormat::Double;
@@ -398,9 +401,10 @@ void PortLoad::applyPass() {
   // whose transition met the file's rate before the rate went back) makes
   // the change back, now that the values it met are back.  Where a
   // switch-again step ran, step 6 does.
-  if (beforeSwitchAgain_.empty())
+  if (partway_ && beforeSwitchAgain_.empty())
     for (size_t i = 0; i < keys_.count; ++i)
-      if (applied(i) && stillRefused(i) && (state_[i] & kRefusedAlone) && (state_[i] & kPartway)) putBack(i, true);
+      if ((state_[i] & (kRefusedAlone | kPartway)) == (kRefusedAlone | kPartway) && stillRefused(i) && applied(i))
+        putBack(i, true);
   retakeTimesTheGroupLetsRun();
 }
 
@@ -412,6 +416,7 @@ void PortLoad::applyPass() {
 // back, its value stored for a moment, and one that fits meets its setter,
 // as a set of it does.
 void PortLoad::retakeTimesTheGroupLetsRun() {
+  if (refusedGroups_.empty()) return;
   bool putBackOther = false;
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
@@ -423,8 +428,8 @@ void PortLoad::retakeTimesTheGroupLetsRun() {
   if (!putBackOther) return;
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (k.fitsFile == nullptr || k.fitsFile->withStored == nullptr || !applied(i) || k.alwaysLast ||
-        !stillRefused(i) || !acceptable(i))
+    if (k.fitsFile == nullptr || k.fitsFile->withStored == nullptr || !stillRefused(i) || k.alwaysLast ||
+        !applied(i) || !acceptable(i))
       continue;
     if (k.takenWith != 0 && !closed(i)) continue;  // it went back with its group
     const FieldSnapshot held = takeSnapshot(field(i), context_, port_);
@@ -500,7 +505,7 @@ bool PortLoad::readFor(size_t r, size_t consumerRow) const {
 bool PortLoad::inValueTable(size_t i) const {
   const ParameterInfoNode* node = context_.parameterNode(port_, keys_.rows[i].id);
   return node == nullptr || (node->kind != PI_ENUM && node->kind != PI_DOUBLE) ||
-         withinDescription(context_, port_, keys_.rows[i].id, keys_.rows[i], values_[i]);
+         withinNode(node, keys_.rows[i], values_[i]);
 }
 
 bool PortLoad::endsGroup(size_t i) const {
@@ -711,7 +716,7 @@ void PortLoad::apply(size_t i) {
     refuseClosed(i);
     return;
   }
-  if (refusedByFile(i) && !beforeSwitchAgain_.empty()) {
+  if (!beforeSwitchAgain_.empty() && refusedByFile(i)) {
     settleReadRows(i, false);
     refuse(i, isClosed);
     return;
@@ -725,8 +730,10 @@ void PortLoad::apply(size_t i) {
   }
   refuse(i, isClosed);
   if (k.load == ConfigLoad::ApplyOnly && acceptable(i) && !refusedByFile(i) &&
-      withinDescription(context_, port_, k.id, k, values_[i], true))
+      withinDescription(context_, port_, k.id, k, values_[i], true)) {
     state_[i] |= kPartway;
+    partway_ = true;
+  }
 }
 
 // One round over the rows marked in `round` (rows applied last wait for step 8).

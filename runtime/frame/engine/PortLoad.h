@@ -56,6 +56,8 @@ bool sameSnapshot(const FieldSnapshot& a, const FieldSnapshot& b);
 // allows (with `onStep`, also on an integer node's step from its minimum).
 bool withinDescription(HandlerContext& applet, int port, int id, const ConfigKey& k,
                        const FileValue& v, bool onStep = false);
+// The same against a node found already (null: none, the value is taken).
+bool withinNode(const ParameterInfoNode* node, const ConfigKey& k, const FileValue& v, bool onStep = false);
 // A kept field content as a setter's value.
 ParamValue snapshotParam(const FieldSnapshot& s);
 // A file value as a setter's value.
@@ -156,6 +158,7 @@ class PortLoad {
   std::vector<uint8_t> state_;  // kPending, kRefused, kClosed, kRefusedAlone, kTaken, kPartway
   std::vector<int32_t> refusedGroups_;  // groups with a refused row in the round
   std::vector<uint8_t> refusedByFile_;  // empty: no row asked
+  bool partway_ = false;                // a row was marked kPartway
 };
 
 }  // namespace configload
