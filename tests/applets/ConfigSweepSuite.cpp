@@ -798,6 +798,18 @@ std::vector<std::string> mappingsHeld(const Section& f) {
 // trigger mode; free run maps the state alone), the widths (the exposure),
 // the delays of generators 0 and 1 (the exsync and strobe delays), outputs 0
 // and 1 (exsync and flash) and the camera-control selects.
+// The legacy value whose mapping a new trigger key holds ("": none this test
+// works out, the delays among them).
+std::string legacyValueMappingOnto(const std::string& key) {
+  if (key == "FG_TRIGGERSTATE" || key == "FG_AREATRIGGERMODE" || key == "FG_TRIGGERQUEUE_MODE") return "FG_TRIGGERMODE";
+  if (key == "FG_TRIGGEROUT_SELECT0") return "FG_FLASHON";
+  if (key == "FG_TRIGGEROUT_SELECT1") return "FG_EXSYNCON";
+  if (key.rfind("FG_TRIGGERCC_SELECT", 0) == 0) return "FG_CCSEL" + key.substr(19);
+  for (int g = 0; g < 4; ++g)
+    if (key == generatorKey(g, "WIDTH")) return "FG_EXPOSURE";
+  return "";
+}
+
 bool legacyMapsOnto(const std::string& key, bool freeRun) {
   if (key == "FG_TRIGGERSTATE") return true;
   if (key == "FG_AREATRIGGERMODE" || key == "FG_TRIGGERQUEUE_MODE") return !freeRun;
@@ -816,13 +828,15 @@ struct Variation {
   bool rewind = false;           // the port switched out of the legacy interface and back in first
   bool shortTimesFirst = false;  // the port's pulse-form and legacy times at their least before the sets
   bool unchanged = false;        // nothing set at all: the object as the load found it
+  bool widestBoundsFirst = false;  // the values that bound others at their widest before the sets
   std::string key() const {
     std::string k;
     for (const std::string& s : how.leaveOut) k += "-" + s;
     for (const std::string& s : how.always) k += "+" + s;
     for (const auto& [a, b] : how.given) k += "~" + a + "=" + b;
     for (const std::string& s : how.last) k += ">" + s;
-    return k + (rewind ? "R" : "") + (shortTimesFirst ? "S" : "") + (unchanged ? "U" : "");
+    return k + (rewind ? "R" : "") + (shortTimesFirst ? "S" : "") + (unchanged ? "U" : "") +
+           (widestBoundsFirst ? "W" : "");
   }
 };
 
@@ -928,9 +942,17 @@ struct CaseFacts {
   // (which refuses every caller's set), by its setter in the new interface at
   // the file's rate and dividers.
   bool refusedBySets(const std::string& key) const {
-    if (legacyFile() && closedDriven(key))
-      return file.count(key) == 0 || !isNumber(file.at(key)) || footprintOf(key, file.at(key)).code != 0;
-    return sets.refusedToEnd(key);
+    if (!legacyFile() || !closedDriven(key)) return sets.refusedToEnd(key);
+    if (file.count(key) == 0 || !isNumber(file.at(key))) return true;
+    // A divider's phase beside the file's divider, which its setter checks it
+    // against.
+    const std::string phase = "_DOWNSCALE_PHASE";
+    if (key.size() > phase.size() && key.compare(key.size() - phase.size(), phase.size(), phase) == 0) {
+      const std::string divider = key.substr(0, key.size() - 6);
+      if (file.count(divider) != 0 && isNumber(file.at(divider)))
+        return footprintOfSets({{divider, file.at(divider)}, {key, file.at(key)}}).code != 0;
+    }
+    return footprintOf(key, file.at(key)).code != 0;
   }
 
   std::string held(const Snapshot& s, const std::string& key) const {
@@ -938,6 +960,12 @@ struct CaseFacts {
     return i < s.lines.size() ? s.lines[i] : "";
   }
   bool legacyObject() const { return held(before, "FG_TRIGGER_LEGACY_MODE") == "1"; }
+  // A snapshot's getters of the trigger and legacy keys as a file's section.
+  Section sectionOf(const Snapshot& s) const {
+    Section out;
+    for (const ConfigKey* k : keys) out[k->key] = held(s, k->key);
+    return out;
+  }
   // The file's values load in the legacy interface: the file's switch says
   // so, or the object's, where the file's is refused.
   bool legacyFile() const {
@@ -1104,10 +1132,17 @@ const char* idleLevel(int code) { return (code >= 5 && code <= 9) || code == 11 
 // they held before the load.
 void linesAfterTheSwitch(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
   for (const std::string& key : run.notPutBack) {
-    // A closed row's value goes back where it is the file's own, not a
-    // legacy value's mapping: where no legacy value maps onto it (one that
-    // does ends as the legacy value maps it, or as the switch left it).
-    if (f.closedDriven(key) && !unmappedNewKey(f, key)) continue;
+    // A closed row that a legacy value maps stays at what the object held
+    // only where that holds the legacy value's mapping as the sets leave the
+    // legacy values; elsewhere it ends as the legacy value maps it, or as the
+    // switch left it.
+    if (f.closedDriven(key) && !unmappedNewKey(f, key)) {
+      const std::string legacy = legacyValueMappingOnto(key);
+      Section ends = f.sectionOf(run.left);
+      ends[key] = f.held(f.before, key);
+      const std::vector<std::string> held = mappingsHeld(ends);
+      if (legacy.empty() || std::find(held.begin(), held.end(), legacy) == held.end()) continue;
+    }
     if (!f.refusedBySets(key) || f.file.count(key) == 0 || f.file.at(key) == f.held(f.before, key)) continue;
     std::set<size_t> reached = {f.view.getterLine(f.port, key)};
     for (const std::string& value : {f.held(f.before, key), f.file.count(key) ? f.file.at(key) : ""})
@@ -1330,6 +1365,22 @@ const NamedRule kRules[] = {
        v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
      },
      noLines},
+    {"a state sets reach in another order loads",
+     "checks a value that another value bounds against the widest bound that sets can reach",
+     // A region value, where a camera size bounds it, or the image
+     // generator's frequency, edited to one that a set of it refused.
+     [](const CaseFacts& f) {
+       for (const KeyEdit& e : f.c.edits) {
+         const bool region = (e.key == "FG_WIDTH" || e.key == "FG_HEIGHT" || e.key == "FG_XOFFSET" ||
+                              e.key == "FG_YOFFSET") &&
+                             f.file.count("FG_CAMERA_WIDTH") != 0;
+         if ((region || e.key == "FG_GEN_FREQ") && f.sets.answered(e.key, 0)) return true;
+       }
+       return false;
+     },
+     // The bounding values at their widest first, then the file's values.
+     [](const CaseFacts&, Variation& v) { v.widestBoundsFirst = true; },
+     noLines},
     {"a refused normalisation value keeps the object's",
      "a normalisation value that the load refuses (outside its limits, or no number) keeps the one the object held",
      // The file's shading normalisation value edited to one that its set
@@ -1498,6 +1549,7 @@ class StateRun {
     std::map<const ConfigKey*, double> shortened;  // each time's value before
     for (FileOrder::Part part : {FileOrder::Part::ApplyFirst, FileOrder::Part::AfterApplyFirst}) {
       if (v.shortTimesFirst && part == FileOrder::Part::AfterApplyFirst) shortenTimes(cell, v, shortened);
+      if (v.widestBoundsFirst && part == FileOrder::Part::AfterApplyFirst) widenBounds(cell);
       for (int p = 0; p < a_.applet.ports; ++p) {
         FileOrder how = p == port_ ? v.how : FileOrder{};
         how.everyValue = true;
@@ -1520,13 +1572,13 @@ class StateRun {
   }
 
   // What sets of values, in this order, change in an object in the new
-  // interface at the rate and dividers `file` holds (its times at their
-  // least), and what the last answered: measured once per port, values, rate
-  // and dividers, and kept.
+  // interface at the rate, area trigger mode and dividers `file` holds (its
+  // times at their least), and what the last answered: measured once per
+  // port, values, rate, mode and dividers, and kept.
   const Footprint& footprint(const Section& file, const std::vector<KeyEdit>& sets) {
     std::string name = std::to_string(port_);
     for (const KeyEdit& e : sets) name += " " + e.key + "=" + e.value;
-    for (const char* k : {"FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
+    for (const char* k : {"FG_TRIGGER_FRAMESPERSECOND", "FG_AREATRIGGERMODE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
                           "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
                           "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"})
       name += " " + (file.count(k) ? file.at(k) : "");
@@ -1585,6 +1637,16 @@ class StateRun {
         run.notPutBack.push_back(k->key);
   }
 
+  // The values that bound others at the largest their descriptions allow:
+  // the camera size (the region's bound) and the image generator's accuracy
+  // (its frequency's).
+  void widenBounds(void** cell) const {
+    for (int id : {FG_CAMERA_WIDTH, FG_CAMERA_HEIGHT, FG_GEN_ACCURACY}) {
+      const ParameterInfoNode* node = findTreeNode(a_.x.Fg_getParameterInfo(cell, port_), id);
+      if (node != nullptr && node->kind == PI_INT) a_.setNumber(cell, id, node->data.u32.max, port_);
+    }
+  }
+
   // The ports loaded after this one write what they share with it (the
   // trigger input's debounce) last.
   void setLaterPorts(void** cell) const {
@@ -1619,6 +1681,10 @@ class StateRun {
           isNumber(file.at(other), &v))
         a_.setNumber(scratch, r->id, v, port_);
     }
+    // The area trigger mode the port runs in.
+    double mode = 0;
+    if (file.count("FG_AREATRIGGERMODE") && isNumber(file.at("FG_AREATRIGGERMODE"), &mode))
+      a_.setNumber(scratch, FG_AREATRIGGERMODE, mode, port_);
     if (from != nullptr) a_.setNumber(scratch, rowOfKey(sets[0].key)->id, *from, port_);
     // Of several values, one the object holds already is measured from a
     // neighbour.
@@ -1739,12 +1805,16 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
       before = run.snapshot(again);
       run.finish(again);
     }
-    // What single sets change is measured at the rate a run of the oracle's
-    // sets leaves (the file's, where they take it) and the file's dividers.
+    // What single sets change is measured at the rate and area trigger mode a
+    // run of the oracle's sets leaves (the file's, where they take them) and
+    // the file's dividers.
     const size_t rateLine = view.getterLine(port, "FG_TRIGGER_FRAMESPERSECOND");
+    const size_t modeLine = view.getterLine(port, "FG_AREATRIGGERMODE");
     auto footprint = [&](const std::vector<KeyEdit>& sets, const Snapshot& left) -> const Footprint& {
       Section timing = file;
       if (rateLine < left.lines.size()) timing["FG_TRIGGER_FRAMESPERSECOND"] = left.lines[rateLine];
+      timing.erase("FG_AREATRIGGERMODE");
+      if (modeLine < left.lines.size()) timing["FG_AREATRIGGERMODE"] = left.lines[modeLine];
       return run.footprint(timing, sets);
     };
     const CaseFacts facts{c, port, file, view, before, plain, first, run.keys(), run.sectionKeys(), footprint};
