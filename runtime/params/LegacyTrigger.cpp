@@ -475,13 +475,18 @@ bool ccLineCarriesSelect(const PortValues& pv, int line) {
 }
 
 // A camera-control line, carrying the code of its legacy choice, or the
-// switch's select where its choice and the signal it names are the switch's.
+// switch's select where its choice and the signal it names are the switch's
+// and that signal counts as not set since the switch: a load's step 7 makes
+// the record of a signal follow its own output before the lines that name
+// it, which follow it then.
 Holding ccLineHolding(const PortValues& pv, int line) {
   const int32_t choice = pv.ccSel[line];
   const int32_t select = pv.triggerCcSelect[line];
   const bool carried = ccLineCarriesSelect(pv, line);
+  const Signal* named = signalNamedBy(choice);
+  const bool signalNotSet = named == nullptr || (pv.legacySetSinceSwitch & named->setBit) == 0;
   return {carried && select == ccCode(pv, choice),
-          carried && ccLineAsSwitched(pv, line) && select == kCcResets[line]};
+          carried && signalNotSet && ccLineAsSwitched(pv, line) && select == kCcResets[line]};
 }
 
 // The legacy value (its bit of PortValues::legacySetSinceSwitch) was not

@@ -180,6 +180,19 @@ std::vector<LegacyEdit> legacyEdits() {
                     {FG_EXSYNCDELAY, 20}, {FG_TRIGGERSTATE, TS_SYNC_STOP}},
                    with({{FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_EXSYNCDELAY, 20}})});
   cases.back().freshModeAsSwitched = true;
+  // A file saved in grabber control with exsync off holds exsync's mapping
+  // on its output (Vcc, not the switch's inverted pulse): exsync counts as
+  // set, so a camera-control line whose choice names exsync follows it too,
+  // though the file's select of it is edited back to what the switch left
+  // and its trigger mode is refused (a fresh object stays in the switch's
+  // free run).
+  const std::vector<IdValue> flash3000 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 3000}, {FG_TRIGGERMODE, 1},
+                                          {FG_FLASHON, 1}, {FG_STROBEPULSEDELAY, 7}};
+  cases.push_back({"a line's select edited to the switch's beside a refused trigger mode, exsync's mapping held",
+                   flash3000, {{"FG_TRIGGERCC_SELECT0", "6"}, {"FG_TRIGGERMODE", "5"}},
+                   {{FG_TRIGGERMODE, 0}, {FG_TRIGGEROUT_SELECT1, 5}, {FG_TRIGGERCC_SELECT0, 5}},
+                   {{FG_TRIGGERMODE, 1}, {FG_TRIGGEROUT_SELECT1, 5}, {FG_TRIGGERCC_SELECT0, 5}}});
+  cases.back().freshModeAsSwitched = true;
   // In free run the area trigger mode loads as the file gives it: the
   // trigger mode is still the switch's, nothing is mapped.
   cases.push_back({"the area trigger mode edited in free run after the switch",
