@@ -1054,10 +1054,19 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
       }
       return true;
     }
-    case LegacyKind::LineChoice:
-      if (!notSetSinceSwitch(pv, followedSetBits(pv, *r))) return false;
+    case LegacyKind::LineChoice: {
+      // The signal the choice names counts as set where the port's values
+      // show it so, its output holding its mapping and not what the switch
+      // left: step 7 brings a value put back before the others, whose record
+      // follows their values only then.
+      if (!notSetSinceSwitch(pv, setCcSelBit(r->line))) return false;
+      if (const Signal* named = signalNamedBy(pv.ccSel[r->line])) {
+        const Holding h = signalHolding(pv, *named);
+        if (h.mapped && !h.asSwitched) return false;
+      }
       setTriggerCcSelect(applet, port, r->line, ParamValue::ofInt(kCcResets[r->line]), true);
       return true;
+    }
   }
   return false;
 }

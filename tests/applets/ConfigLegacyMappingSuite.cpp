@@ -193,6 +193,16 @@ std::vector<LegacyEdit> legacyEdits() {
                    {{FG_TRIGGERMODE, 0}, {FG_TRIGGEROUT_SELECT1, 5}, {FG_TRIGGERCC_SELECT0, 5}},
                    {{FG_TRIGGERMODE, 1}, {FG_TRIGGEROUT_SELECT1, 5}, {FG_TRIGGERCC_SELECT0, 5}}});
   cases.back().freshModeAsSwitched = true;
+  // A refused line choice comes back as the object held it, mapping the
+  // signal it names as the port's values show that signal: exsync, off in a
+  // file whose trigger mode mapped it onto its output, counts as set, on the
+  // first load as on the second.
+  cases.push_back({"a line choice out of its table beside free run, exsync's mapping held",
+                   {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 4}, {FG_FLASHON, 1}},
+                   {{"FG_TRIGGERMODE", "0"}, {"FG_CCSEL0", "9"}},
+                   {{FG_TRIGGERMODE, 0}, {FG_CCSEL0, 0}, {FG_TRIGGEROUT_SELECT1, 5}, {FG_TRIGGERCC_SELECT0, 5}},
+                   {{FG_TRIGGERMODE, 0}, {FG_CCSEL0, 0}, {FG_TRIGGEROUT_SELECT1, 5}, {FG_TRIGGERCC_SELECT0, 5}},
+                   true});
   // In free run the area trigger mode loads as the file gives it: the
   // trigger mode is still the switch's, nothing is mapped.
   cases.push_back({"the area trigger mode edited in free run after the switch",
