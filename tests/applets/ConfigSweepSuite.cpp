@@ -960,6 +960,14 @@ struct CaseFacts {
     return i < s.lines.size() ? s.lines[i] : "";
   }
   bool legacyObject() const { return held(before, "FG_TRIGGER_LEGACY_MODE") == "1"; }
+  // The file's section with each legacy value that its set refuses (or that
+  // is no number) as the object held it: the legacy values the port keeps.
+  Section keptLegacyValues() const {
+    Section out = file;
+    for (const ConfigKey* k : keys)
+      if (k->onChangeOnly && out.count(k->key) != 0 && refusedBySets(k->key)) out[k->key] = held(before, k->key);
+    return out;
+  }
   // A snapshot's getters of the trigger and legacy keys as a file's section.
   Section sectionOf(const Snapshot& s) const {
     Section out;
@@ -1217,10 +1225,18 @@ std::vector<std::pair<std::string, std::string>> dividersOfRefusedPhases(const C
 const NamedRule kRules[] = {
     {"a mapping the file holds counts as set",
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
-     // A legacy file whose new trigger values hold a legacy value's mapping.
-     [](const CaseFacts& f) { return f.legacyFile() && !mappingsHeld(f.file).empty(); },
+     // A legacy file whose new trigger values hold a legacy value's mapping,
+     // the legacy values as the port keeps them.
+     [](const CaseFacts& f) { return f.legacyFile() && !mappingsHeld(f.keptLegacyValues()).empty(); },
+     // Those legacy values given also where the object holds them, but one
+     // its set refuses, which comes back as the object held it, with the
+     // signal's output where it is a signal's switch or polarity.
      [](const CaseFacts& f, Variation& v) {
-       for (const std::string& k : mappingsHeld(f.file)) v.how.always.push_back(k);
+       for (const std::string& k : mappingsHeld(f.keptLegacyValues())) {
+         const std::string polarity =
+             k == "FG_EXSYNCON" ? "FG_EXSYNCPOLARITY" : k == "FG_FLASHON" ? "FG_FLASH_POLARITY" : "";
+         if (!f.refusedBySets(k) && (polarity.empty() || !f.refusedBySets(polarity))) v.how.always.push_back(k);
+       }
      },
      noLines},
     {"the port brought to what the switch leaves first",
