@@ -1005,14 +1005,6 @@ uint8_t setterMarks(const LegacyRow& r) {
   return static_cast<uint8_t>(kSetTriggerMode | kExsync.setBit | kFlash.setBit);
 }
 
-// The bits of PortValues::legacySetSinceSwitch of what the row's mapping
-// follows: a line choice's and the signal it names, else its own.
-uint8_t followedSetBits(const PortValues& pv, const LegacyRow& r) {
-  if (r.kind != LegacyKind::LineChoice) return ownSetBit(r);
-  const Signal* named = signalNamedBy(pv.ccSel[r.line]);
-  return static_cast<uint8_t>(setCcSelBit(r.line) | (named != nullptr ? named->setBit : 0));
-}
-
 }  // namespace
 
 bool legacyMappingHeld(HandlerContext& applet, int port, int32_t id) {
@@ -1087,9 +1079,10 @@ void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id) {
   PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr) return;
-  // What the load's own sets marked since stays marked (a trigger mode maps
-  // exsync and flash anew).
-  pv.legacySetSinceSwitch |= static_cast<uint8_t>(pv.legacySetBeforeSwitchAgain & followedSetBits(pv, *r));
+  // Its own part: a line choice put back takes none of the signal it names,
+  // which is its own row.  What the load's own sets marked since stays
+  // marked (a trigger mode maps exsync and flash anew).
+  pv.legacySetSinceSwitch |= static_cast<uint8_t>(pv.legacySetBeforeSwitchAgain & ownSetBit(*r));
 }
 
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {

@@ -311,5 +311,48 @@ TEST_P(ConfigSuite, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder) {
   }
 }
 
+// A legacy file that changes a legacy value the object holds otherwise
+// brings the port to what the interface switch leaves first, as in a fresh
+// object: where the values it refuses are held alike by both objects, the
+// load leaves the object as it leaves a fresh one (the lines of a stopped
+// port by their levels), on the first load and the second.
+TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  frametest::TempDir dir;
+  const std::string path = dir.file("edited.qcf");
+  const int port = lastPort();
+  struct Case {
+    const char* what;
+    std::vector<IdValue> saving;
+    KeyEdits edits;
+    std::vector<IdValue> object;
+  };
+  const std::vector<IdValue> switched = {{FG_TRIGGER_LEGACY_MODE, 1}};
+  const Case cases[] = {
+      // The refused line choice goes back as both objects held it, and takes
+      // nothing of exsync's record with it: exsync, which the object set, is
+      // the file's, as the switch left it.
+      {"after the switch, an output select and a line choice out of their tables, into an object that set exsync",
+       switched, {{"FG_TRIGGEROUT_SELECT1", "8"}, {"FG_CCSEL0", "9"}}, kRunning},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, path, c.edits));
+    const Held fresh = loadedFresh(x(), applet(), path);
+    ASSERT_EQ(0, fresh.loadResult);
+    boardsim::clearLog();
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    ASSERT_NO_FATAL_FAILURE(reachState(cell, c.object, port));
+    for (const char* load : {"the first load", "the second load"}) {
+      SCOPED_TRACE(load);
+      ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+      EXPECT_EQ("", heldDifferences(fresh, holding(x(), cell, applet()), true)) << "a fresh object's load / this load";
+    }
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace applettest
