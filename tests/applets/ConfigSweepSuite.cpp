@@ -1157,9 +1157,11 @@ void linesAfterTheSwitch(const CaseFacts& f, const SetsRun& run, std::map<size_t
       if (isNumber(value))
         for (const auto& [line, ignored] : f.footprint(key, value)) reached.insert(line);
     // The generator's minimum period follows the state the load leaves (the
-    // legacy free run runs the shortest), not the key.
+    // legacy free run runs the shortest), not the key, and so do the limits
+    // and access of the nodes.
     for (size_t line : reached)
-      if (line < f.before.lines.size() && f.view.labels[line].find("_Generator_MinimumPeriod") == std::string::npos)
+      if (line < f.before.lines.size() && f.view.labels[line].find("_Generator_MinimumPeriod") == std::string::npos &&
+          f.view.labels[line].rfind("node ", 0) != 0)
         lines[line] = f.before.lines[line];
   }
 }
@@ -1466,6 +1468,27 @@ struct Matcher {
   }
 };
 
+// Whether an object's values (as a file's section) show a legacy value set
+// since the interface switch: they hold its mapping, and not only what the
+// switch left (a camera-control line at the switch's choice and select).  A
+// delay maps as the switch leaves it: always.
+bool setSinceTheSwitch(const Section& object, const std::string& key) {
+  if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") return true;
+  const std::string named = key == "FG_EXSYNCPOLARITY" ? "FG_EXSYNCON" : key == "FG_FLASH_POLARITY" ? "FG_FLASHON" : key;
+  const std::vector<std::string> held = mappingsHeld(object);
+  if (std::find(held.begin(), held.end(), named) == held.end()) return false;
+  if (named.rfind("FG_CCSEL", 0) == 0) {
+    const std::string line = named.substr(8);
+    const bool atTheSwitch = line == "0" ? object.count(named) && object.at(named) == "0" &&
+                                               object.count("FG_TRIGGERCC_SELECT0") && object.at("FG_TRIGGERCC_SELECT0") == "6"
+                                         : object.count(named) && object.at(named) == "5" &&
+                                               object.count("FG_TRIGGERCC_SELECT" + line) &&
+                                               object.at("FG_TRIGGERCC_SELECT" + line) == "5";
+    return !atTheSwitch;
+  }
+  return true;
+}
+
 // ================================================================ the objects and the oracle
 
 // What the parts below reach the plug-in through: the fixture's helpers.
@@ -1640,17 +1663,22 @@ class StateRun {
   // object held, where a set takes that.  After the rewind, a value that its
   // set refused on the object itself too goes back to what the object held,
   // and so does one that a variation leaves out as refused there, but a
-  // legacy value, which comes back as the switch left it where it was not set
-  // since: nothing but what the switch leaves is put back.
+  // legacy value the object's values show not set since the switch, which
+  // comes back as the switch left it: nothing but what the switch leaves is
+  // put back.
   void putBack(void** cell, const Variation& v, const SetsRun* plain, std::map<std::string, double>& held,
                const std::map<const ConfigKey*, double>& shortened, SetsRun& run) const {
     for (const auto& [k, value] : shortened)
       if (run.refusedToEnd(k->key)) a_.setNumber(cell, k->id, value, port_);
     if (!v.rewind || plain == nullptr) return;
-    for (const ConfigKey* k : keys_)
-      if (held.count(k->key) != 0 && (run.refusedToEnd(k->key) || (run.wasLeftOut(k->key) && !k->onChangeOnly)) &&
-          plain->refusedToEnd(k->key) && a_.setNumber(cell, k->id, held[k->key], port_) != 0)
-        run.notPutBack.push_back(k->key);
+    Section object;
+    for (const auto& [key, value] : held) object[key] = text(value, 15);
+    for (const ConfigKey* k : keys_) {
+      if (held.count(k->key) == 0 || !plain->refusedToEnd(k->key)) continue;
+      if (!run.refusedToEnd(k->key) && !(run.wasLeftOut(k->key) && (!k->onChangeOnly || setSinceTheSwitch(object, k->key))))
+        continue;
+      if (a_.setNumber(cell, k->id, held[k->key], port_) != 0) run.notPutBack.push_back(k->key);
+    }
   }
 
   // The values that bound others at the largest their descriptions allow:
