@@ -95,8 +95,16 @@ bool trigger::timeFitsPeriod(const HandlerContext& applet, double rate, int32_t 
 
 bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
                               double width, double delay, TimeForm widthForm, TimeForm delayForm) {
-  return timeFitsPeriod(applet, rate, downscale, width, widthForm) &&
-         timeFitsPeriod(applet, rate, downscale, delay, delayForm);
+  if (!timeFitsPeriod(applet, rate, downscale, width, widthForm) ||
+      !timeFitsPeriod(applet, rate, downscale, delay, delayForm))
+    return false;
+  if (!applet.loadingConfiguration()) return true;
+  // Each set checks the generator's other time as the design runs it, so a
+  // state the setters took holds at most one of its two times past the
+  // period as the design runs them (the one set last): a load takes no more.
+  const double limit = periodMicros(rate) * divisor(downscale);
+  auto below = [&](double micros, TimeForm form) { return (form == TimeForm::AsRun ? asRun(micros) : micros) < limit; };
+  return below(width, widthForm) || below(delay, delayForm);
 }
 
 // Each check reads the design's widths and delays it needs, every one of

@@ -241,6 +241,16 @@ std::vector<EditedFile> editedFiles() {
   // the file holds for it go back with it, to the object's exposure.
   files.push_back({"a rate 1 ns past the file's exposure, into an object whose exposure lets it run", kRunning,
                    {{"FG_TRIGGER_FRAMESPERSECOND", "250.00000025"}}, false, std::nullopt, kFlashExposure3000});
+  // A generator's width and delay set at the tick bound of 33000 Hz: each
+  // set checks the other time as the design runs it, so the sets leave at
+  // most one of the two past the period as it runs; a delay edited to just
+  // below the period, which runs past it beside a width that does too, is
+  // refused.
+  files.push_back({"a delay that runs past the period beside a width that does too, at 33000 Hz",
+                   {{FG_TRIGGERSTATE, 0}, {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30}, {FG_TRIGGER_FRAMESPERSECOND, 33000},
+                    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 30.3},
+                    {FG_TRIGGER_PULSEFORMGEN2_WIDTH, 30.3}},
+                   {{"FG_TRIGGER_PULSEFORMGEN2_DELAY", "30.2990303030303"}}, false});
   return files;
 }
 
