@@ -1128,6 +1128,20 @@ void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
       lines[line] = held.substr(0, a) + (b == std::string::npos ? "" : value.substr(b));
     }
   }
+  // The queue's registers follow the area trigger mode and the queue mode
+  // the port ends with, whichever of them was set last: in a mode fed by the
+  // queue, on or off as the queue mode says.
+  auto ends = [&](const std::string& key) {
+    const size_t line = f.view.getterLine(f.port, key);
+    const auto it = lines.find(line);
+    return it != lines.end() ? it->second : f.held(varied, key);
+  };
+  const std::string mode = ends("FG_AREATRIGGERMODE"), queue = ends("FG_TRIGGERQUEUE_MODE");
+  if (mode != "2" && mode != "3" && mode != "4") return;
+  const size_t enabled = f.triggerLine("Generators_Queue_QueueEnabled_Select"),
+               full = f.triggerLine("Generators_Queue_QueueFullValue_Number");
+  if (enabled != SIZE_MAX) lines[enabled] = queue == "1" ? "1" : "0";
+  if (full != SIZE_MAX) lines[full] = queue == "1" ? "2040" : "1";
 }
 
 // The idle level of an output select: high (inverted) for Vcc and the
@@ -1224,6 +1238,40 @@ std::vector<std::pair<std::string, std::string>> dividersOfRefusedPhases(const C
   return pairs;
 }
 
+// In a legacy file whose sets the timing refused (a legacy time's, or the
+// rate's beside it) where the object's dividers differ from the file's, the
+// legacy times that the file's dividers of their generators, as the new
+// interface sets them, let run: each with the sets that give its pulse-form
+// times at those dividers.
+std::vector<std::pair<std::string, std::vector<KeyEdit>>> legacyTimesAtTheFilesDividers(const CaseFacts& f) {
+  std::vector<std::pair<std::string, std::vector<KeyEdit>>> times;
+  if (!f.legacyFile()) return times;
+  struct Time {
+    const char* key;
+    std::vector<int> generators;
+    const char* field;
+  };
+  const Time all[] = {{"FG_EXPOSURE", {0, 1, 2, 3}, "WIDTH"},
+                      {"FG_EXSYNCDELAY", {0}, "DELAY"},
+                      {"FG_STROBEPULSEDELAY", {1}, "DELAY"}};
+  for (const Time& t : all) {
+    if (f.file.count(t.key) == 0 || !(f.sets.answered(t.key, kErrTriggerTiming) ||
+                                      f.sets.answered("FG_TRIGGER_FRAMESPERSECOND", kErrTriggerTiming)))
+      continue;
+    std::vector<KeyEdit> sets;
+    bool otherDivider = false;
+    for (int g : t.generators) {
+      const std::string divider = generatorKey(g, "DOWNSCALE");
+      if (f.file.count(divider) == 0) continue;
+      otherDivider = otherDivider || f.file.at(divider) != f.held(f.before, divider);
+      sets.push_back({divider, f.file.at(divider)});
+      sets.push_back({generatorKey(g, t.field), f.file.at(t.key)});
+    }
+    if (otherDivider && f.footprintOfSets(sets).code == 0) times.push_back({t.key, sets});
+  }
+  return times;
+}
+
 const NamedRule kRules[] = {
     {"a mapping the file holds counts as set",
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
@@ -1280,6 +1328,43 @@ const NamedRule kRules[] = {
          if (k.key != nullptr && groups.count(k.takenWith) != 0 && !closedInFile(f, k)) v.how.leaveOut.push_back(k.key);
      },
      noLines},
+    {"a legacy time is judged at the divider the load keeps",
+     "Each check divides by the divider the load keeps: the file's, or the object's where its setter refuses the file's",
+     // A legacy file's time, or its rate, that the sets refused by timing
+     // beside the object's dividers, which the file's dividers (loaded as the
+     // file gives them) let run.
+     [](const CaseFacts& f) { return !legacyTimesAtTheFilesDividers(f).empty(); },
+     noVariation,
+     // Its getter answers the file's value; its pulse-form times hold what
+     // sets of them at the file's dividers give, and so does the rate, where
+     // the file's is one those times let run.
+     [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+       const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+       for (auto [key, sets] : legacyTimesAtTheFilesDividers(f)) {
+         if (f.file.count(rate) != 0 && !f.holdsFileValue(run.left, rate)) {
+           sets.push_back({rate, f.file.at(rate)});
+           const Footprint& withRate = f.footprintOfSets(sets);
+           if (withRate.code == 0)
+             for (const auto& [l, value] : withRate.lines) {
+               const std::string& label = f.view.labels[l];
+               if (label == sectionOf(f.port) + " " + rate || label.find("_Generator_MinimumPeriod") != std::string::npos)
+                 lines[l] = value;
+             }
+           sets.pop_back();
+         }
+         double v = 0;
+         const size_t line = f.view.getterLine(f.port, key);
+         if (line != SIZE_MAX && isNumber(f.file.at(key), &v)) lines[line] = text(v, key == "FG_EXPOSURE" ? 12 : 15);
+         for (const auto& [l, value] : f.footprintOfSets(sets).lines) {
+           // The getters and design values; the nodes' limits follow the
+           // divider as the file's values give it, their access the interface.
+           const std::string& label = f.view.labels[l];
+           if (label.rfind("node ", 0) != 0 &&
+               (label.find("PulseFormGenerator") != std::string::npos || label.find("_PULSEFORMGEN") != std::string::npos))
+             lines[l] = value;
+         }
+       }
+     }},
     {"a refused phase takes its divider back",
      "a phase of the trigger input's or of a pulse-form generator's divider that its setter refuses takes that divider "
      "back with it",
