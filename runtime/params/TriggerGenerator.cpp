@@ -73,38 +73,48 @@ double readWidth(HandlerContext& applet, int port, int generator) {
 
 // ---------------------------------------------------------------- timing checks
 
-bool trigger::timeFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
-                             double micros, TimeForm form) {
-  const double d = divisor(downscale);
-  const double period = periodMicros(rate);
-  if (!applet.loadingConfiguration() || !(period > 0.0)) return micros / d < period;
-  // A set checks a new width or delay as given, while the design runs it in
-  // whole ticks and a file holds that read-back: a state the setters took
-  // can hold a time up to half a tick past the period (times the downscale),
-  // and the rate in the file's 12 digits.  A load takes exactly those: each
-  // time as the design runs it, within half a tick of the period.  A time
-  // the file holds as it was set (a legacy time) is taken as a set takes it,
-  // at the file's 12 digits of the rate.
-  // A time the file holds exactly (the legacy exposure) against the
-  // period as it stands.
-  if (form == TimeForm::Exact) return micros / d < period;
+namespace {
+
+// A set checks a new width or delay as given, while the design runs it in
+// whole ticks and a file holds that read-back: a state the setters took can
+// hold a time up to half a tick past the period (times the downscale), and
+// the rate in the file's 12 digits.  A load takes exactly those: each time as
+// the design runs it, within half a tick of the period.  A time the file
+// holds as it was set (a legacy time) is taken as a set takes it, at the
+// file's 12 digits of the rate; one it holds exactly (the legacy exposure)
+// against the period as it stands.
+bool fitsWhileLoading(double period, double d, double micros, TimeForm form) {
+  if (!(period > 0.0) || form == TimeForm::Exact) return micros / d < period;
   const double limit = period * d * (1.0 + 1e-11);
   if (form == TimeForm::AsGiven) return micros < limit;
   return asRun(micros) < limit + triggerMicrosOfTicks(1) / 2.0;
 }
 
+// Below the period (times the downscale) as the design runs the time.
+bool runsBelow(double limit, double micros, TimeForm form) {
+  return (form == TimeForm::AsRun ? asRun(micros) : micros) < limit;
+}
+
+}  // namespace
+
+bool trigger::timeFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
+                             double micros, TimeForm form) {
+  const double d = divisor(downscale);
+  const double period = periodMicros(rate);
+  if (!applet.loadingConfiguration()) return micros / d < period;
+  return fitsWhileLoading(period, d, micros, form);
+}
+
 bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
                               double width, double delay, TimeForm widthForm, TimeForm delayForm) {
-  if (!timeFitsPeriod(applet, rate, downscale, width, widthForm) ||
-      !timeFitsPeriod(applet, rate, downscale, delay, delayForm))
-    return false;
-  if (!applet.loadingConfiguration()) return true;
+  const double d = divisor(downscale);
+  const double period = periodMicros(rate);
+  if (!applet.loadingConfiguration()) return width / d < period && delay / d < period;
   // Each set checks the generator's other time as the design runs it, so a
   // state the setters took holds at most one of its two times past the
   // period as the design runs them (the one set last): a load takes no more.
-  const double limit = periodMicros(rate) * divisor(downscale);
-  auto below = [&](double micros, TimeForm form) { return (form == TimeForm::AsRun ? asRun(micros) : micros) < limit; };
-  return below(width, widthForm) || below(delay, delayForm);
+  return fitsWhileLoading(period, d, width, widthForm) && fitsWhileLoading(period, d, delay, delayForm) &&
+         (runsBelow(period * d, width, widthForm) || runsBelow(period * d, delay, delayForm));
 }
 
 // Each check reads the design's widths and delays it needs, every one of
