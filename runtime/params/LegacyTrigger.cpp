@@ -1032,6 +1032,11 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
     case LegacyKind::Signal: {
       const int output = r->signal->output;
       if (!notSetSinceSwitch(pv, r->signal->setBit)) return false;
+      // A trigger mode the port's values show set since the switch maps the
+      // signal anew, and the record follows it so later in this step: the
+      // signal counts as set already, as on the next load.
+      const Holding mode = triggerModeHolding(pv);
+      if (mode.mapped && !mode.asSwitched) return false;
       setTriggerOutSelect(applet, port, output, ParamValue::ofInt(kOutputResets[output]), true);
       return true;
     }

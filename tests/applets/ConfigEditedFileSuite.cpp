@@ -251,6 +251,13 @@ std::vector<EditedFile> editedFiles() {
                     {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 30.3},
                     {FG_TRIGGER_PULSEFORMGEN2_WIDTH, 30.3}},
                    {{"FG_TRIGGER_PULSEFORMGEN2_DELAY", "30.2990303030303"}}, false});
+  // A legacy mode out of its table leaves the port in the legacy interface,
+  // and the file's values meet that: the exposure past the period goes back
+  // with its widths, and the rate it does not let run beside the object's.
+  files.push_back({"a legacy mode out of its table beside an exposure past the period, into an object at 8 Hz",
+                   kPeriod39995, {{"FG_TRIGGER_LEGACY_MODE", "2"}, {"FG_EXPOSURE", "40"}}, false, std::nullopt,
+                   std::vector<IdValue>{{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 1},
+                                        {FG_EXSYNCON, 1}}});
   return files;
 }
 
@@ -344,6 +351,13 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
       // the file's, as the switch left it.
       {"after the switch, an output select and a line choice out of their tables, into an object that set exsync",
        switched, {{"FG_TRIGGEROUT_SELECT1", "8"}, {"FG_CCSEL0", "9"}}, kRunning},
+      // Exsync and its polarity both refused in a resting free-run file: the
+      // file's trigger mode, set since the switch, maps exsync anew, so its
+      // lines keep the mapping the file holds, on the first load as on the
+      // second.
+      {"free run after grabber control, exsync and its polarity out of their tables, loaded twice into a fresh object",
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 0}},
+       {{"FG_EXSYNCON", "2"}, {"FG_EXSYNCPOLARITY", "2"}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

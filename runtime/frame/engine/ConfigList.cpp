@@ -350,6 +350,9 @@ void PortLoad::judgeAgainstFile() {
     const bool stores = storedByReadPass(i) || (keys_.rows[i].load == ConfigLoad::ApplyFirst && field(i).present());
     if (!inSection(keys_.rows[i], port_) || !stores) continue;
     if (holdsFileValue(keys_.rows[i], field(i), values_[i], context_, port_) || !acceptable(i)) continue;
+    if (keys_.rows[i].load == ConfigLoad::ApplyFirst &&
+        !withinDescription(context_, port_, keys_.rows[i].id, keys_.rows[i], values_[i]))
+      continue;
     stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }

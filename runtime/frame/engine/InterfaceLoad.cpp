@@ -15,8 +15,15 @@ bool PortLoad::closed(size_t i) const {
 bool PortLoad::inForceInFile(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
   if (k.closedBy == 0 || i >= facts_.count) return true;
-  const FileValue& switchValue = values_[facts_.rows[i].closedByRow];
-  return !switchValue.number || switchValue.i != k.closedAt;
+  const size_t row = facts_.rows[i].closedByRow;
+  const FileValue& switchValue = values_[row];
+  if (!switchValue.number) return true;
+  // A switch value its setter refuses leaves the port in the interface it
+  // holds, and the file's values meet that one.
+  if (switchValue.i != fieldNumber(field(row), context_, port_) &&
+      !withinDescription(context_, port_, keys_.rows[row].id, keys_.rows[row], switchValue))
+    return !closed(i);
+  return switchValue.i != k.closedAt;
 }
 
 // Its setter still runs, told not to raise (the answer is known): the
