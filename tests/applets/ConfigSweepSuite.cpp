@@ -1166,6 +1166,10 @@ void linesAfterTheSwitch(const CaseFacts& f, const SetsRun& run, std::map<size_t
       if (legacy.empty() || std::find(held.begin(), held.end(), legacy) == held.end()) continue;
     }
     if (!f.refusedBySets(key) || f.file.count(key) == 0 || f.file.at(key) == f.held(f.before, key)) continue;
+    // A value the later sets brought back to what the object held (a trigger
+    // state that a trigger mode's set made active again) is back: the lines
+    // it shares with them hold what those sets gave.
+    if (f.held(run.left, key) == f.held(f.before, key)) continue;
     std::set<size_t> reached = {f.view.getterLine(f.port, key)};
     for (const std::string& value : {f.held(f.before, key), f.file.count(key) ? f.file.at(key) : ""})
       if (isNumber(value))
