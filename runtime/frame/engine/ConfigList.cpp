@@ -351,8 +351,10 @@ void PortLoad::judgeAgainstFile() {
     if (!inSection(keys_.rows[i], port_) || !stores) continue;
     if (holdsFileValue(keys_.rows[i], field(i), values_[i], context_, port_) || !acceptable(i)) continue;
     if (keys_.rows[i].load == ConfigLoad::ApplyFirst &&
-        !withinDescription(context_, port_, keys_.rows[i].id, keys_.rows[i], values_[i]))
+        !withinDescription(context_, port_, keys_.rows[i].id, keys_.rows[i], values_[i])) {
+      refusedSwitches_.push_back(i);
       continue;
+    }
     stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }

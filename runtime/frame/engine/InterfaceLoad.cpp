@@ -1,5 +1,7 @@
 // The load steps of a switch between two interfaces (the trigger legacy
 // mode), 1b, 6 and 7 of ConfigList.h, and what the switch says of a row.
+#include <algorithm>
+
 #include "frame/engine/PortLoad.h"
 
 namespace qx {
@@ -20,9 +22,7 @@ bool PortLoad::inForceInFile(size_t i) const {
   if (!switchValue.number) return true;
   // A switch value its setter refuses leaves the port in the interface it
   // holds, and the file's values meet that one.
-  if (switchValue.i != fieldNumber(field(row), context_, port_) &&
-      !withinDescription(context_, port_, keys_.rows[row].id, keys_.rows[row], switchValue))
-    return !closed(i);
+  if (std::find(refusedSwitches_.begin(), refusedSwitches_.end(), row) != refusedSwitches_.end()) return !closed(i);
   return switchValue.i != k.closedAt;
 }
 
