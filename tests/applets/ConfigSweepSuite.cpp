@@ -1097,8 +1097,9 @@ bool unmappedNewKey(const CaseFacts& f, const std::string& key) {
 // file's value gives it in a fresh object (its getter and design values, and
 // the limits of the nodes it sets, whose access is the interface's as the sets
 // leave it); but the outputs the digital output drives, which take its level,
-// a resting port's outputs, whose selects are only stored, and the
-// generator's minimum period.
+// outputs 0 and 1 and the camera-control lines, which carry the legacy
+// values' mappings, a resting port's outputs, whose selects are only stored,
+// and the generator's minimum period.
 void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
   const Snapshot& varied = run.left;
   // Measured together: a queue switched on in external mode sets lines
@@ -1113,6 +1114,12 @@ void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
       const std::string& label = f.view.labels[line];
       if (label.find("TriggerOutput_Select3_") != std::string::npos ||
           label.find("TriggerOutput_Select7_") != std::string::npos)
+        continue;
+      // Outputs 0 and 1 and the camera-control lines carry what flash,
+      // exsync and the line choices map onto them.
+      if (label.find("_TriggerOutput_Select0_") != std::string::npos ||
+          label.find("_TriggerOutput_Select1_") != std::string::npos ||
+          label.find("_CameraControl_Select") != std::string::npos)
         continue;
       if (label.find("_TriggerOutput_Select") != std::string::npos && f.held(varied, "FG_TRIGGERSTATE") == "1")
         continue;
@@ -1762,12 +1769,22 @@ class StateRun {
     if (!v.rewind || plain == nullptr) return;
     Section object;
     for (const auto& [key, value] : held) object[key] = text(value, 15);
+    bool anyPutBack = false;
     for (const ConfigKey* k : keys_) {
       if (held.count(k->key) == 0 || !plain->refusedToEnd(k->key)) continue;
       if (!run.refusedToEnd(k->key) && !(run.wasLeftOut(k->key) && (!k->onChangeOnly || setSinceTheSwitch(object, k->key))))
         continue;
-      if (a_.setNumber(cell, k->id, held[k->key], port_) != 0) run.notPutBack.push_back(k->key);
+      if (a_.setNumber(cell, k->id, held[k->key], port_) != 0)
+        run.notPutBack.push_back(k->key);
+      else
+        anyPutBack = true;
     }
+    // A trigger mode put back by its set writes the outputs' polarities anew,
+    // while the load puts it back before the values after it: the outputs
+    // the digital output drives keep the level it holds.
+    for (const ConfigKey* k : keys_)
+      if (anyPutBack && std::strcmp(k->key, "FG_DIGIO_OUTPUT") == 0)
+        a_.setNumber(cell, k->id, a_.getNumber(cell, k->id, port_), port_);
   }
 
   // The values that bound others at the largest their descriptions allow:
