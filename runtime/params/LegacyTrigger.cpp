@@ -1032,9 +1032,7 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
     case LegacyKind::Signal: {
       const int output = r->signal->output;
       if (!notSetSinceSwitch(pv, r->signal->setBit)) return false;
-      // A trigger mode the port's values show set since the switch maps the
-      // signal anew, and the record follows it so later in this step: the
-      // signal counts as set already, as on the next load.
+      // Set where the trigger mode the port holds is (step 7, ConfigList.h).
       const Holding mode = triggerModeHolding(pv);
       if (mode.mapped && !mode.asSwitched) return false;
       setTriggerOutSelect(applet, port, output, ParamValue::ofInt(kOutputResets[output]), true);

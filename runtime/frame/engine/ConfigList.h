@@ -44,7 +44,8 @@
 //         pulse-form time that no set reaches there does not bring it in.
 //         Only rows that the file's own interface switch leaves in force, or
 //         closes with a driver (the new pulse-form times of a legacy file),
-//         are judged;
+//         are judged; a switch value its description refuses leaves the
+//         interface the port holds, and the file's values meet that one;
 //      b. the ApplyFirst keys (the trigger legacy mode) go through their
 //         setters: a switch may reset values that both ports share (the
 //         trigger input's debounce), which a port loaded before it would
@@ -109,8 +110,10 @@
 //      hold: a file whose values of those rows disagree with its legacy
 //      values loads as those map, and so does a port an earlier load left
 //      part way.  A value not set since the interface switch gets back what
-//      the switch left instead (`backToSwitch`).  A value put back comes
-//      first, as the object held it, whatever the file's other values hold.
+//      the switch left instead (`backToSwitch`); a signal counts as set
+//      where the trigger mode the port holds does, which maps it anew (the
+//      record follows so below).  A value put back comes first, as the
+//      object held it, whatever the file's other values hold.
 //      Where the mapping is held, nothing is written: a load of the object's
 //      own file changes nothing.  Then the record of what was set since the
 //      switch follows the port's values (`followed`), so that how the object
