@@ -354,6 +354,12 @@ void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMod
   if (applet.loadingConfiguration() && oldState == TS_ASYNC_STOP && newState == TS_ASYNC_STOP &&
       oldMode != newMode && pv.triggerOutputsParked)
     restOutputs(applet, port);
+  // A legacy port that a load's driven state takes from Async Stop to Sync
+  // Stop holds its outputs as the interface switch leaves them there, each
+  // written from its select: no legacy set leaves them resting in Sync Stop.
+  if (applet.loadingConfiguration() && pv.triggerLegacyMode == 1 && oldState == TS_ASYNC_STOP &&
+      newState == TS_SYNC_STOP && pv.triggerOutputsParked && !pv.outputsParkedBySwitch)
+    reapplyTriggerOutputs(applet, port);
   // While the legacy interface is in force the new parameters stay described
   // as read-only: their setters refuse callers there.
   if (pv.triggerLegacyMode == 1) return;

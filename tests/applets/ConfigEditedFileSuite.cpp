@@ -378,5 +378,42 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
   }
 }
 
+// A load that takes a resting legacy port to Sync Stop leaves its outputs as
+// the interface switch leaves them there, each written from its select (no
+// legacy set leaves them resting in Sync Stop), also where the file's select
+// of one of them is refused: the outputs' sources are a fresh object's, which
+// switches on the way.
+TEST_P(ConfigSuite, ALoadThatTakesALegacyPortOutOfAsyncStopWritesItsOutputs) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  frametest::TempDir dir;
+  const std::string path = dir.file("edited.qcf");
+  const int port = lastPort();
+  const std::vector<IdValue> resting = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1},
+                                        {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 0}};
+  ASSERT_NO_FATAL_FAILURE(
+      saveEditedState(resting, port, path, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT1", "12"}}));
+  auto sources = [&](const Held& h) {
+    std::string out;
+    const std::string camera = "_TriggerCam" + std::to_string(port) + "_TriggerOutput_Select";
+    for (const auto& [key, value] : h.hardware)
+      if (key.find(camera) != std::string::npos && key.size() > 14 &&
+          key.compare(key.size() - 14, 14, "_Select_Select") == 0)
+        out += key + "=" + describe(value) + "\n";
+    return out;
+  };
+  const Held fresh = loadedFresh(x(), applet(), path);
+  ASSERT_EQ(0, fresh.loadResult);
+  boardsim::clearLog();
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  ASSERT_NO_FATAL_FAILURE(reachState(cell, resting, port));
+  ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+  const Held loaded = holding(x(), cell, applet());
+  EXPECT_EQ("2", loaded.value(port, "FG_TRIGGERSTATE"));
+  EXPECT_EQ(sources(fresh), sources(loaded)) << "a fresh object's load / this load";
+  x().Fg_FreeGrabber(cell);
+  *cell = nullptr;
+}
+
 }  // namespace
 }  // namespace applettest

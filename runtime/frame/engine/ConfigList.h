@@ -200,6 +200,8 @@
 // asynchronous stop reached, or the mode of a port resting there changed)
 // rest at the idle levels of the selects the port keeps (the file's, or one
 // put back); its camera-control lines stay where their selects route them.
+// A resting legacy port the load takes to Sync Stop writes its outputs from
+// their selects, as the interface switch leaves them there.
 // Where the load refuses the trigger group, the group's put-back leaves
 // every line as the load found it (`sideState`): each line's source and
 // polarity as last written before the load, the outputs' marks with them.  The outputs of a port that rests
