@@ -1492,8 +1492,14 @@ const NamedRule kRules[] = {
        }
        return false;
      },
-     // The bounding values at their widest first, then the file's values.
-     [](const CaseFacts&, Variation& v) { v.widestBoundsFirst = true; },
+     // The bounding values at their widest first, then the file's values,
+     // the bounding ones last (a camera size back to the file's after the
+     // offsets it bounds).
+     [](const CaseFacts& f, Variation& v) {
+       v.widestBoundsFirst = true;
+       for (const char* key : {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT", "FG_GEN_ACCURACY"})
+         if (f.file.count(key) != 0) v.how.last.push_back(key);
+     },
      noLines},
     {"a refused normalisation value keeps the object's",
      "a normalisation value that the load refuses (outside its limits, or no number) keeps the one the object held",
