@@ -1481,14 +1481,16 @@ const NamedRule kRules[] = {
      noLines},
     {"a state sets reach in another order loads",
      "checks a value that another value bounds against the widest bound that sets can reach",
-     // A region value, where a camera size bounds it, or the image
-     // generator's frequency, edited to one that a set of it refused.
+     // A region value, where a camera size bounds it, the image generator's
+     // frequency, or a line exposure, which the line period bounds, edited
+     // to one that a set of it refused.
      [](const CaseFacts& f) {
        for (const KeyEdit& e : f.c.edits) {
          const bool region = (e.key == "FG_WIDTH" || e.key == "FG_HEIGHT" || e.key == "FG_XOFFSET" ||
                               e.key == "FG_YOFFSET") &&
                              f.file.count("FG_CAMERA_WIDTH") != 0;
-         if ((region || e.key == "FG_GEN_FREQ") && f.sets.answered(e.key, 0)) return true;
+         const bool lineExposure = e.key == "FG_LINEEXPOSURE" && f.file.count("FG_LINEPERIODE") != 0;
+         if ((region || lineExposure || e.key == "FG_GEN_FREQ") && f.sets.answered(e.key, 0)) return true;
        }
        return false;
      },
@@ -1497,7 +1499,7 @@ const NamedRule kRules[] = {
      // offsets it bounds).
      [](const CaseFacts& f, Variation& v) {
        v.widestBoundsFirst = true;
-       for (const char* key : {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT", "FG_GEN_ACCURACY"})
+       for (const char* key : {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT", "FG_GEN_ACCURACY", "FG_LINEPERIODE"})
          if (f.file.count(key) != 0) v.how.last.push_back(key);
      },
      noLines},
@@ -1794,12 +1796,13 @@ class StateRun {
   }
 
   // The values that bound others at the largest their descriptions allow:
-  // the camera size (the region's bound) and the image generator's accuracy
-  // (its frequency's).
+  // the camera size (the region's bound), the image generator's accuracy
+  // (its frequency's) and the line period (the line exposure's).
   void widenBounds(void** cell) const {
-    for (int id : {FG_CAMERA_WIDTH, FG_CAMERA_HEIGHT, FG_GEN_ACCURACY}) {
+    for (int id : {FG_CAMERA_WIDTH, FG_CAMERA_HEIGHT, FG_GEN_ACCURACY, FG_LINEPERIODE}) {
       const ParameterInfoNode* node = findTreeNode(a_.x.Fg_getParameterInfo(cell, port_), id);
       if (node != nullptr && node->kind == PI_INT) a_.setNumber(cell, id, node->data.u32.max, port_);
+      if (node != nullptr && node->kind == PI_DOUBLE) a_.setNumber(cell, id, node->data.dbl.max, port_);
     }
   }
 
