@@ -1536,11 +1536,21 @@ struct Matcher {
   std::string where;
 
   std::string explain(const CaseFacts& f, const View& view, std::string* closest) {
-    // Refused alone: the edited values that their sets refused left out.
-    Variation alone;
+    // Refused alone: edited values that their sets refused left out, all of
+    // them first, then, beside a rule, each smaller choice of them (one
+    // refused value left out, another that its set refused given as the
+    // rule gives it).
+    std::vector<std::string> refusedEdits;
     for (const KeyEdit& e : f.c.edits)
-      if (f.refusedBySets(e.key)) alone.how.leaveOut.push_back(e.key);
-    const bool aloneApplies = !alone.how.leaveOut.empty();
+      if (f.refusedBySets(e.key)) refusedEdits.push_back(e.key);
+    std::vector<Variation> alones;
+    const unsigned every = (1u << refusedEdits.size()) - 1;
+    for (unsigned m = every; m > 0; --m) {
+      Variation v;
+      for (size_t n = 0; n < refusedEdits.size(); ++n)
+        if (m & (1u << n)) v.how.leaveOut.push_back(refusedEdits[n]);
+      alones.push_back(v);
+    }
     std::vector<const NamedRule*> applying;
     for (const NamedRule& r : kRules)
       if (r.applies(f)) applying.push_back(&r);
@@ -1554,10 +1564,11 @@ struct Matcher {
     for (size_t a = 0; a < applying.size(); ++a)
       for (size_t b = a + 1; b < applying.size(); ++b) tries.push_back({applying[a], applying[b]});
     for (const std::vector<const NamedRule*>& rules : tries)
-      for (bool leaving : {false, true}) {
-        if (leaving && !aloneApplies) continue;
+      for (size_t a = 0; a <= alones.size(); ++a) {
+        const bool leaving = a > 0;
         if (rules.empty() && !leaving) continue;  // the plain sets, compared already
-        Variation v = leaving ? alone : Variation{};
+        if (rules.empty() && a > 1) continue;     // a refused value that loads needs a rule
+        Variation v = leaving ? alones[a - 1] : Variation{};
         for (const NamedRule* r : rules) r->vary(f, v);
         const std::string d = differences(view, expected(v, rules), f.loaded);
         std::string name = leaving ? "refused alone" : "";
