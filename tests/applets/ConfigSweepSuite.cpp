@@ -1031,12 +1031,20 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f) {
   for (const SetAnswer& a : f.sets.answers)
     timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
   if (!timing) return given;
+  // The period of the rate and dividers the port keeps: the object's where
+  // the file's is no number or one outside its range.
+  Section kept = f.file;
+  for (int g = -1; g < 4; ++g) {
+    const std::string key = g < 0 ? "FG_TRIGGER_FRAMESPERSECOND" : generatorKey(g, "DOWNSCALE");
+    if (kept.count(key) != 0 && (f.sets.answered(key, kErrRange) || f.sets.answered(key, SetAnswer::kNoNumber)))
+      kept[key] = f.held(f.sets.left, key);
+  }
   for (int g = 0; g < 4; ++g)
     for (const char* field : {"WIDTH", "DELAY"}) {
       const std::string key = generatorKey(g, field);
       double t = 0;
       if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
-      const double period = periodOf(f.file, g);
+      const double period = periodOf(kept, g);
       const double ticks = static_cast<double>(std::llround(t * 62.5));
       if (!(ticks >= period * 62.5 && ticks < period * 62.5 + 0.5)) continue;
       const double below = period * (1 - 1e-12);
