@@ -1025,32 +1025,48 @@ bool outsideItsType(const CaseFacts& f) {
 // set can leave there, given after the port's other values (each set checks
 // the other times as the design runs them), a time at or past the period as
 // one just below it that runs the same ticks.
-std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f) {
+std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const Variation* varied = nullptr) {
   std::map<std::string, std::string> given;
   bool timing = false;
   for (const SetAnswer& a : f.sets.answers)
     timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
   if (!timing) return given;
   // The period of the rate and dividers the port keeps: the object's where
-  // the file's is no number or one outside its range.
+  // the file's is no number or one outside its range; and where no time of
+  // the file lies at the tick bound of that period, the rate the sets left
+  // where they refused the file's to the end (its times do not let it run
+  // beside the times the object holds, so the port keeps the object's rate,
+  // and the bound is that rate's).
   Section kept = f.file;
   for (int g = -1; g < 4; ++g) {
     const std::string key = g < 0 ? "FG_TRIGGER_FRAMESPERSECOND" : generatorKey(g, "DOWNSCALE");
     if (kept.count(key) != 0 && (f.sets.answered(key, kErrRange) || f.sets.answered(key, SetAnswer::kNoNumber)))
       kept[key] = f.held(f.sets.left, key);
+    // A variation that leaves the rate or a divider out keeps the object's.
+    if (varied != nullptr && kept.count(key) != 0 &&
+        std::find(varied->how.leaveOut.begin(), varied->how.leaveOut.end(), key) != varied->how.leaveOut.end())
+      kept[key] = f.held(f.before, key);
   }
-  for (int g = 0; g < 4; ++g)
-    for (const char* field : {"WIDTH", "DELAY"}) {
-      const std::string key = generatorKey(g, field);
-      double t = 0;
-      if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
-      const double period = periodOf(kept, g);
-      const double ticks = static_cast<double>(std::llround(t * 62.5));
-      if (!(ticks >= period * 62.5 && ticks < period * 62.5 + 0.5)) continue;
-      const double below = period * (1 - 1e-12);
-      if (t < period) given[key] = f.file.at(key);
-      else if (std::llround(below * 62.5) == std::llround(t * 62.5)) given[key] = text(below, 17);
-    }
+  const auto atTheBound = [&](const Section& rates) {
+    for (int g = 0; g < 4; ++g)
+      for (const char* field : {"WIDTH", "DELAY"}) {
+        const std::string key = generatorKey(g, field);
+        double t = 0;
+        if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
+        const double period = periodOf(rates, g);
+        const double ticks = static_cast<double>(std::llround(t * 62.5));
+        if (!(ticks >= period * 62.5 && ticks < period * 62.5 + 0.5)) continue;
+        const double below = period * (1 - 1e-12);
+        if (t < period) given[key] = f.file.at(key);
+        else if (std::llround(below * 62.5) == std::llround(t * 62.5)) given[key] = text(below, 17);
+      }
+  };
+  atTheBound(kept);
+  const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+  if (given.empty() && kept.count(rate) != 0 && f.sets.refusedToEnd(rate)) {
+    kept[rate] = f.held(f.sets.left, rate);
+    atTheBound(kept);
+  }
   return given;
 }
 
@@ -1291,6 +1307,31 @@ std::vector<std::pair<std::string, std::vector<KeyEdit>>> legacyTimesAtTheFilesD
   return times;
 }
 
+// The times a set can leave past the period given as a set can give them:
+// just below the period, in the same ticks, and after the port's other values
+// (a set checks a time against the others as the design runs them).
+void timesASetCanLeaveLast(const CaseFacts& f, Variation& v, bool atTheValuesKept = false) {
+  for (const auto& [key, value] : timesASetCanLeave(f, atTheValuesKept ? &v : nullptr)) {
+    v.how.given[key] = value;
+    v.how.last.push_back(key);
+  }
+}
+
+// The sets reach the file's values from the least times, the file's times and
+// rate then given again: a mode change or a divider that the held times keep
+// a set from taking, one taken first lets those times follow (the legacy
+// times in a legacy port).
+void fromTheLeastTimes(const CaseFacts& f, Variation& v) {
+  v.shortTimesFirst = true;
+  if (f.legacyFile()) {
+    for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"}) v.how.always.push_back(key);
+  } else {
+    for (int g = 0; g < 4; ++g)
+      for (const char* field : {"WIDTH", "DELAY"}) v.how.always.push_back(generatorKey(g, field));
+  }
+  v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
+}
+
 const NamedRule kRules[] = {
     {"a mapping the file holds counts as set",
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
@@ -1404,14 +1445,21 @@ const NamedRule kRules[] = {
      // A pulse-form time of the file past the period that the design runs
      // within half a tick of it, the sets meeting a refusal by timing.
      [](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
-     // Those times given as a set can give them: just below the period, in
-     // the same ticks, and after the port's other values (a set checks a time
-     // against the others as the design runs them).
+     [](const CaseFacts& f, Variation& v) { timesASetCanLeaveLast(f, v); }, noLines},
+    {"the timing a set can leave loads, reached from the least times",
+     "each pulse-form width and delay as the design runs it, in whole ticks of 16 ns, up to half a tick past the "
+     "period (times its divider), which a set checking it unrounded can leave",
+     // As the rule before, where the generator's other time changes too: a
+     // set of it is refused while the time past the period stands, so the
+     // sets that leave both start from the least times (the two halves of
+     // the sentence, "the timing a set can leave loads" and "a change a set
+     // takes before the times loads", as one rule).
+     [](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
+     // The period is that of the rate and dividers the port keeps under the
+     // other rule (one that leaves them out keeps the object's).
      [](const CaseFacts& f, Variation& v) {
-       for (const auto& [key, value] : timesASetCanLeave(f)) {
-         v.how.given[key] = value;
-         v.how.last.push_back(key);
-       }
+       timesASetCanLeaveLast(f, v, true);
+       fromTheLeastTimes(f, v);
      },
      noLines},
     {"a time gives way to the file's rate",
@@ -1472,21 +1520,7 @@ const NamedRule kRules[] = {
          if (a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale) return true;
        return false;
      },
-     // The sets reach the file's values from the least times, the file's
-     // times and rate then given again: a mode change or a divider that the
-     // held times keep a set from taking, one taken first lets those times
-     // follow (the legacy times in a legacy port).
-     [](const CaseFacts& f, Variation& v) {
-       v.shortTimesFirst = true;
-       if (f.legacyFile()) {
-         for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"}) v.how.always.push_back(key);
-       } else {
-         for (int g = 0; g < 4; ++g)
-           for (const char* field : {"WIDTH", "DELAY"}) v.how.always.push_back(generatorKey(g, field));
-       }
-       v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
-     },
-     noLines},
+     fromTheLeastTimes, noLines},
     {"a state sets reach in another order loads",
      "checks a value that another value bounds against the widest bound that sets can reach",
      // A region value, where a camera size bounds it, the image generator's
