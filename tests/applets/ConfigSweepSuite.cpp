@@ -1253,6 +1253,18 @@ std::set<int32_t> groupsRefused(const CaseFacts& f) {
   return groups;
 }
 
+// The groups of groupsRefused whose values refused to the end were refused
+// by the timing alone, every answer of theirs a timing refusal.
+std::set<int32_t> groupsRefusedByTimingAlone(const CaseFacts& f) {
+  std::set<int32_t> groups = groupsRefused(f);
+  for (const ConfigKey& k : f.sectionKeys) {
+    if (k.key == nullptr || groups.count(k.takenWith) == 0 || !f.sets.refusedToEnd(k.key)) continue;
+    for (const SetAnswer& a : f.sets.answers)
+      if (a.key == k.key && a.code != 0 && a.code != kErrTriggerTiming) groups.erase(k.takenWith);
+  }
+  return groups;
+}
+
 // In a legacy file, the dividers (the trigger input's, the pulse-form
 // generators') whose phase its setter refuses beside the file's divider, as
 // the new interface sets them: key of the divider, key of its phase.
@@ -1457,7 +1469,14 @@ const NamedRule kRules[] = {
      [](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
      // The period is that of the rate and dividers the port keeps under the
      // other rule (one that leaves them out keeps the object's).
+     // A group that the plain sets refused only by the timing (the rate
+     // beside a time past the period that they could not lower first) is
+     // given: these sets reach it.
      [](const CaseFacts& f, Variation& v) {
+       const std::set<int32_t> byTiming = groupsRefusedByTimingAlone(f);
+       for (const ConfigKey& k : f.sectionKeys)
+         if (k.key != nullptr && byTiming.count(k.takenWith) != 0 && !f.edited(k.key))
+           v.how.leaveOut.erase(std::remove(v.how.leaveOut.begin(), v.how.leaveOut.end(), k.key), v.how.leaveOut.end());
        timesASetCanLeaveLast(f, v, true);
        fromTheLeastTimes(f, v);
      },
@@ -1825,8 +1844,22 @@ class StateRun {
   // put back.
   void putBack(void** cell, const Variation& v, const SetsRun* plain, std::map<std::string, double>& held,
                const std::map<const ConfigKey*, double>& shortened, SetsRun& run) const {
-    for (const auto& [k, value] : shortened)
-      if (run.refusedToEnd(k->key)) a_.setNumber(cell, k->id, value, port_);
+    for (const auto& [k, value] : shortened) {
+      if (!run.refusedToEnd(k->key) || a_.setNumber(cell, k->id, value, port_) == 0) continue;
+      // A pulse-form time the object held as the design runs it, past the
+      // period within half a tick, which a set of it as read refuses: as a
+      // set gives it, just below the period in the same ticks.
+      bool width = false;
+      const int g = generatorOf(k->key, &width);
+      const ConfigKey* rate = rowOfKey("FG_TRIGGER_FRAMESPERSECOND");
+      const ConfigKey* divider = rowOfKey(generatorKey(g, "DOWNSCALE"));
+      if (std::string(k->key).rfind("FG_TRIGGER_PULSEFORMGEN", 0) != 0 || rate == nullptr || divider == nullptr) continue;
+      const double hz = a_.getNumber(cell, rate->id, port_);
+      if (!(hz > 0)) continue;
+      const double period = 1e6 / hz * std::max(1.0, a_.getNumber(cell, divider->id, port_));
+      const std::string below = asASetGives(value, period);
+      if (!below.empty()) a_.setNumber(cell, k->id, std::strtod(below.c_str(), nullptr), port_);
+    }
     if (!v.rewind || plain == nullptr) return;
     Section object;
     for (const auto& [key, value] : held) object[key] = text(value, 15);
