@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AppletSuite.h"
+#include "context/ErrorCodes.h"
 #include "params/ParameterIds.h"
 
 namespace applettest {
@@ -413,6 +414,52 @@ TEST_P(ConfigSuite, ALoadThatTakesALegacyPortOutOfAsyncStopWritesItsOutputs) {
   EXPECT_EQ(sources(fresh), sources(loaded)) << "a fresh object's load / this load";
   x().Fg_FreeGrabber(cell);
   *cell = nullptr;
+}
+
+// A generator's delay edited into a file whose width runs past the period
+// (30.304 us in whole ticks at 33000 Hz): a set of that delay beside that
+// width is refused, but sets reach the pair by lowering the width first, so
+// the load takes it into the object that holds the width, as those sets leave
+// it, and a second load leaves the same.
+TEST_P(ConfigSuite, ADelayLoadsBesideAWidthPastThePeriodAsSetsThatLowerTheWidthFirstLeaveIt) {
+  if (row(FG_TRIGGER_PULSEFORMGEN0_DELAY) == nullptr) GTEST_SKIP() << "no pulse-form generators";
+  frametest::TempDir dir;
+  const std::string path = dir.file("edited.qcf");
+  const int port = lastPort();
+  const std::vector<IdValue> tickBound = {{FG_TRIGGERSTATE, 0},
+                                          {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30},
+                                          {FG_TRIGGER_FRAMESPERSECOND, 33000},
+                                          {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}};
+  ASSERT_NO_FATAL_FAILURE(saveEditedState(tickBound, port, path, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "15.136"}}));
+  auto reached = [&](const std::vector<IdValue>& sets) {
+    boardsim::clearLog();
+    void** cell = open();
+    EXPECT_NE(nullptr, *cell);
+    reachState(cell, sets, port);
+    return cell;
+  };
+  void** bySets = reached(tickBound);
+  EXPECT_EQ(kErrTriggerTiming, setNumber(bySets, FG_TRIGGER_PULSEFORMGEN0_DELAY, 15.136, port));
+  std::vector<IdValue> lowered = tickBound;
+  lowered.insert(lowered.end(), {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 10},
+                                 {FG_TRIGGER_PULSEFORMGEN0_DELAY, 15.136},
+                                 {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}});
+  x().Fg_FreeGrabber(bySets);
+  *bySets = nullptr;
+  bySets = reached(lowered);
+  const Held expected = holding(x(), bySets, applet());
+  EXPECT_EQ("15.136", expected.value(port, "FG_TRIGGER_PULSEFORMGEN0_DELAY"));
+  EXPECT_EQ("30.304", expected.value(port, "FG_TRIGGER_PULSEFORMGEN0_WIDTH"));
+  void** cell = reached(tickBound);
+  for (const char* load : {"the first load", "the second load"}) {
+    SCOPED_TRACE(load);
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+    EXPECT_EQ("", stateDifferences(expected, holding(x(), cell, applet()))) << "the sets / the load";
+  }
+  for (void** c : {bySets, cell}) {
+    x().Fg_FreeGrabber(c);
+    *c = nullptr;
+  }
 }
 
 }  // namespace
