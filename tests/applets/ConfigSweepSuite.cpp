@@ -1468,10 +1468,10 @@ const NamedRule kRules[] = {
      // takes before the times loads", as one rule).
      [](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
      // The period is that of the rate and dividers the port keeps under the
-     // other rule (one that leaves them out keeps the object's).
-     // A group that the plain sets refused only by the timing (the rate
-     // beside a time past the period that they could not lower first) is
-     // given: these sets reach it.
+     // other rule (one that leaves them out keeps the object's); a group that
+     // the plain sets refused only by the timing (the rate beside a time past
+     // the period that they could not lower first) is given, as these sets
+     // reach it.
      [](const CaseFacts& f, Variation& v) {
        const std::set<int32_t> byTiming = groupsRefusedByTimingAlone(f);
        for (const ConfigKey& k : f.sectionKeys)
