@@ -1849,11 +1849,11 @@ class StateRun {
       // A pulse-form time the object held as the design runs it, past the
       // period within half a tick, which a set of it as read refuses: as a
       // set gives it, just below the period in the same ticks.
+      if (std::string(k->key).rfind("FG_TRIGGER_PULSEFORMGEN", 0) != 0) continue;
       bool width = false;
-      const int g = generatorOf(k->key, &width);
       const ConfigKey* rate = rowOfKey("FG_TRIGGER_FRAMESPERSECOND");
-      const ConfigKey* divider = rowOfKey(generatorKey(g, "DOWNSCALE"));
-      if (std::string(k->key).rfind("FG_TRIGGER_PULSEFORMGEN", 0) != 0 || rate == nullptr || divider == nullptr) continue;
+      const ConfigKey* divider = rowOfKey(generatorKey(generatorOf(k->key, &width), "DOWNSCALE"));
+      if (rate == nullptr || divider == nullptr) continue;
       const double hz = a_.getNumber(cell, rate->id, port_);
       if (!(hz > 0)) continue;
       const double period = 1e6 / hz * std::max(1.0, a_.getNumber(cell, divider->id, port_));
