@@ -1092,23 +1092,11 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr || r->kind != LegacyKind::Time) return true;
-  const LegacyTime* t = r->time;
   // The legacy time as a set takes it, against the rate the load keeps at
   // the dividers it keeps: each generator it maps onto fits that rate.
-  // Where the design cannot be read, the file's rate and dividers.
-  double rate = reportedRate(pv);
-  try {
-    rate = rateTheLoadKeeps(applet, port);
-  } catch (int) {
-  }
-  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g) {
-    int32_t divider = pv.pulseFormGen[g].downscale;
-    try {
-      divider = keptDivider(applet, port, g);
-    } catch (int) {
-    }
-    if (!timeFitsPeriod(applet, rate, divider, t->micros(pv), t->form)) return false;
-  }
+  const LegacyTime* t = r->time;
+  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g)
+    if (!timeFitsPeriod(applet, pv.loadTiming.rate, pv.loadTiming.dividers[g], t->micros(pv), t->form)) return false;
   return true;
 }
 
@@ -1133,7 +1121,7 @@ bool trigger::legacyTimeOnto(HandlerContext& applet, int port, int generator, Pu
                           checkStep(exposure, kExposureStep) == kOk
                     : checkRange(micros, 0.0, kLegacyDelayMax) == kOk;
   for (int g = t->firstGenerator; g < t->firstGenerator + t->generators && *taken; ++g)
-    *taken = timeFitsPeriod(applet, rate, keptDivider(applet, port, g), micros, t->form);
+    *taken = timeFitsPeriod(applet, rate, pv.loadTiming.dividers[g], micros, t->form);
   return true;
 }
 

@@ -146,6 +146,16 @@ struct PortValues {
   // them: the rate a load keeps where it refuses the file's.
   double rateAtLoadStart = 0.0;
   int32_t legacyModeAtLoadStart = 0;
+  // What step 1a of the load judges the port's times and rate against, noted
+  // once the file's values are stored (keepLoadTiming): whether the load
+  // keeps the stored rate, the rate it keeps, the dividers, and whether each
+  // stored pulse-form time (delay, width) fits the stored rate at them.
+  struct LoadTiming {
+    bool rateKept = false;
+    double rate = 0.0;
+    int32_t dividers[kPulseFormGenerators] = {};
+    bool timeFits[kPulseFormGenerators][2] = {};
+  } loadTiming;
   // What each trigger line of the port's camera carries in the design as
   // last written: its source select and its polarity flag (kUnwritten before
   // the first write), camera-control lines and trigger outputs.

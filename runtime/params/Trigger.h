@@ -99,12 +99,20 @@ bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, dou
                             TimeForm form = TimeForm::AsRun);
 bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth,
                             TimeForm form = TimeForm::AsRun);
-// What a configuration load asks of a pulse-form delay or width (parameter
-// `id`) in the state the file gives the port (step 1a of ConfigList.h):
+// Step 1a of a configuration load (ConfigList.h), once per port in the state
+// the file gives it: notes the dividers the load keeps (the stored one where
+// its setter's range takes it, else the one held), whether it keeps the
+// stored rate (the file's: where it runs beside the time the load leaves in
+// each pulse-form time's place) and the rate it keeps (else the one the port
+// held as the load began, the switch's where the file switches the
+// interface).  Where the design cannot be read, the rate held and the
+// dividers stored: the setters judge the file's values then.
+void keepLoadTiming(HandlerContext& applet, int port);
+// What the load asks there of a pulse-form delay or width (parameter `id`):
 // whether it fits the period of the rate the port stores at the divider the
 // load keeps, as a load's timing check takes it.  A time that does not is
-// refused where the load keeps the stored rate (trigger::storedRateKept);
-// elsewhere it meets its setter.
+// refused where the load keeps the stored rate; elsewhere it meets its
+// setter.
 bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id);
 // Whether the delay or width the port stores fits the period of the rate the
 // port stores at its generator's downscale, as a load's timing check takes
@@ -284,7 +292,7 @@ void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id);
 void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id);
 // Whether a set of the value the port stores passes the timing checks of the
 // pulse-form generators it maps onto, at the rate and dividers the load
-// keeps (trigger::rateTheLoadKeeps).
+// keeps (keepLoadTiming).
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 // Whether the legacy time the port stores fits, on each generator it maps
 // onto, the rate and downscale the port stores, as a set takes it.

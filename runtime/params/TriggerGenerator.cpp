@@ -402,26 +402,6 @@ StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
 
 }  // namespace
 
-bool trigger::storedRateKept(HandlerContext& applet, int port) {
-  const PortValues& pv = applet.portValues(port);
-  if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return false;
-  const double rate = reportedRate(pv);
-  for (int g = 0; g < kPulseFormGenerators; ++g) {
-    const int32_t divider = keptDivider(applet, port, g);
-    for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
-      bool taken = false;
-      if (!legacyTimeOnto(applet, port, g, f, rate, &taken)) {
-        const StoredTime o = storedTime(pv.pulseFormGen[g], f);
-        taken = o.inRange && timeFitsPeriod(applet, rate, divider, o.micros, TimeForm::AsRun);
-      }
-      if (taken) continue;
-      const CheckedTime held = checkedTime(applet, pv, g, f, heldPulseTime(applet, port, g, f));
-      if (!timeFitsPeriod(applet, rate, divider, held.micros, held.form)) return false;
-    }
-  }
-  return true;
-}
-
 double trigger::heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field) {
   const PortValues& pv = applet.portValues(port);
   if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode) return switchPulseTime(generator, field);
@@ -438,34 +418,54 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
   return static_cast<int32_t>(read32(applet, pulseFormKey(generator, PulseFormField::Downscale), port));
 }
 
-double trigger::rateTheLoadKeeps(HandlerContext& applet, int port) {
-  const PortValues& pv = applet.portValues(port);
-  if (storedRateKept(applet, port)) return reportedRate(pv);
-  return effectiveTriggerRate(pv.legacyModeAtLoadStart != pv.triggerLegacyMode ? switchTriggerRate()
-                                                                              : pv.rateAtLoadStart);
+// The stored rate is kept where it runs beside the time the load leaves in
+// each pulse-form time's place: in the legacy interface the legacy time that
+// maps onto it, where a set of it takes it at that rate (the load maps it
+// over the file's value); elsewhere the stored one, where its setter's range
+// takes it and it fits the rate; a time that does not gives way, back to the
+// one held.  Each stored time's own verdict is noted on the way.
+void keepLoadTiming(HandlerContext& applet, int port) {
+  PortValues& pv = applet.portValues(port);
+  PortValues::LoadTiming& kept = pv.loadTiming;
+  const double rate = reportedRate(pv);
+  kept.rateKept = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
+  try {
+    for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = keptDivider(applet, port, g);
+    for (int g = 0; g < kPulseFormGenerators && kept.rateKept; ++g)
+      for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
+        const StoredTime t = storedTime(pv.pulseFormGen[g], f);
+        const CheckedTime c = checkedTime(applet, pv, g, f, t.micros);
+        const bool fits = timeFitsPeriod(applet, rate, kept.dividers[g], c.micros, c.form);
+        kept.timeFits[g][f == PulseFormField::Width] = !t.inRange || fits;
+        bool taken = t.inRange && fits;
+        if (pv.triggerLegacyMode == 1) (void)legacyTimeOnto(applet, port, g, f, rate, &taken);
+        if (taken || !kept.rateKept) continue;
+        const CheckedTime held = checkedTime(applet, pv, g, f, heldPulseTime(applet, port, g, f));
+        kept.rateKept = timeFitsPeriod(applet, rate, kept.dividers[g], held.micros, held.form);
+      }
+  } catch (int) {
+    // The design cannot be read: the port keeps the rate it held, and each
+    // generator the divider stored, which its setter judges.
+    for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = pv.pulseFormGen[g].downscale;
+    kept.rateKept = false;
+  }
+  kept.rate = kept.rateKept ? rate
+                            : effectiveTriggerRate(pv.legacyModeAtLoadStart != pv.triggerLegacyMode
+                                                       ? switchTriggerRate()
+                                                       : pv.rateAtLoadStart);
 }
 
 bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
-  const PortValues& pv = applet.portValues(port);
-  if (checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) != kOk) return true;
-  const double rate = reportedRate(pv);
-  for (int g = 0; g < kPulseFormGenerators; ++g) {
-    for (const PulseFormField field : {PulseFormField::Delay, PulseFormField::Width}) {
-      if (id != pulseFormId(g, field)) continue;
-      const StoredTime t = storedTime(pv.pulseFormGen[g], field);
-      if (!t.inRange) return true;
-      // The time gives way only where the rate then loads.  Otherwise it
-      // meets its setter, as a set of it does.
-      try {
-        const CheckedTime c = checkedTime(applet, pv, g, field, t.micros);
-        return timeFitsPeriod(applet, rate, keptDivider(applet, port, g), c.micros, c.form) ||
-               !storedRateKept(applet, port);
-      } catch (int) {
-        return true;  // the design cannot be read: the setter judges it
-      }
-    }
-  }
-  return true;
+  // The time gives way only where the rate then loads.  Otherwise it meets
+  // its setter, as a set of it does.
+  const PortValues::LoadTiming& kept = applet.portValues(port).loadTiming;
+  // The parameters are numbered generator by generator, each width after its
+  // delay.
+  const int first = pulseFormId(0, PulseFormField::Delay);
+  const int perGenerator = pulseFormId(1, PulseFormField::Delay) - first;
+  const int g = (id - first) / perGenerator, width = (id - first) % perGenerator;
+  if (id < first || g >= kPulseFormGenerators || width > 1) return true;
+  return !kept.rateKept || kept.timeFits[g][width];
 }
 
 bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
@@ -482,12 +482,8 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
 
 bool rateFitsFile(HandlerContext& applet, int port, int32_t) {
   // In the new interface the rate meets its setter, its group with it.
-  if (applet.portValues(port).triggerLegacyMode != 1) return true;
-  try {
-    return storedRateKept(applet, port);
-  } catch (int) {
-    return true;  // the design cannot be read: the setter judges it
-  }
+  const PortValues& pv = applet.portValues(port);
+  return pv.triggerLegacyMode != 1 || pv.loadTiming.rateKept;
 }
 
 void updatePulseFormGenDownscaleLimit(HandlerContext& applet, int port, int generator) {

@@ -182,17 +182,6 @@ double heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormF
 // where the file switches the interface, else the design's).  Throws as
 // heldPulseTime.
 int32_t keptDivider(HandlerContext& applet, int port, int generator);
-// And the rate the load keeps: whether it is the stored one (the file's),
-// and the rate itself (else the one the port held as the load began, the
-// switch's where the file switches the interface).  The stored rate is kept
-// where it runs beside the time the load leaves in each pulse-form time's
-// place: in the legacy interface the legacy time that maps onto it, where a
-// set of it takes it at that rate (the load maps it over the file's value);
-// elsewhere the stored one, where its setter's range takes it and it fits
-// the rate; a time that does not gives way, back to the one held.  Throws
-// as heldPulseTime.
-bool storedRateKept(HandlerContext& applet, int port);
-double rateTheLoadKeeps(HandlerContext& applet, int port);
 // The pulse-form time an interface switch leaves, and the rate.
 double switchPulseTime(int generator, PulseFormField field);
 double switchTriggerRate();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -359,10 +360,17 @@ void PortLoad::judgeAgainstFile() {
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
   refusedByFile_.assign(keys_.count, 0);
+  // Each `keep` once, before the first row that names it.
+  void (*kept[4])(HandlerContext&, int) = {};
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!asked(i) || !acceptable(i)) continue;
     if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
+    if (k.fitsFile->keep != nullptr && std::find(std::begin(kept), std::end(kept), k.fitsFile->keep) == std::end(kept)) {
+      k.fitsFile->keep(context_, port_);
+      auto* room = std::find(std::begin(kept), std::end(kept), nullptr);
+      if (room != std::end(kept)) *room = k.fitsFile->keep;
+    }
     if (!k.fitsFile->againstFile(context_, port_, k.id)) refusedByFile_[i] = 1;
   }
 }
@@ -416,35 +424,33 @@ void PortLoad::applyPass() {
 // The end of step 5: a group with a row that step 1a judges (the rate) that
 // goes back for good, to values other than the file's, takes back what the
 // times were judged against, by step 1a or by their setters in the rounds
-// (beside the group's values as they stood, part of them the file's).  A
-// time still refused is judged again on its own against the values put
-// back, its value stored for a moment, and one that fits meets its setter,
-// as a set of it does.
+// (beside the group's values as they stood, part of them the file's): a time
+// still refused that the values put back let run meets its setter, as a set
+// of it does.
 void PortLoad::retakeTimesTheGroupLetsRun() {
   if (refusedGroups_.empty()) return;
-  bool putBackOther = false;
+  std::vector<int32_t> settled;
   for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (k.fitsFile == nullptr || k.takenWith == 0 || !groupRefused(k.takenWith)) continue;
-    for (size_t j = 0; j < keys_.count; ++j)
-      putBackOther = putBackOther || (inGroup(j, k.takenWith) && field(j).present() && stillRefused(j) &&
-                                      !holdsFileValue(keys_.rows[j], field(j), values_[j], context_, port_));
-  }
-  if (!putBackOther) return;
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (k.fitsFile == nullptr || k.fitsFile->withStored == nullptr || !stillRefused(i) || k.alwaysLast ||
-        !applied(i) || !acceptable(i))
+    const int32_t group = keys_.rows[i].takenWith;
+    if (keys_.rows[i].fitsFile == nullptr || group == 0 || !groupRefused(group) ||
+        std::find(settled.begin(), settled.end(), group) != settled.end())
       continue;
-    if (k.takenWith != 0 && !closed(i)) continue;  // it went back with its group
-    const FieldSnapshot held = takeSnapshot(field(i), context_, port_);
-    storeValue(k, field(i), values_[i], context_, port_);
-    const bool fits = k.fitsFile->withStored(context_, port_, k.id);
-    restoreSnapshot(field(i), held, context_, port_);
-    if (!fits) continue;
-    if (i < refusedByFile_.size()) refusedByFile_[i] = 0;
-    state_[i] = 0;
-    apply(i);
+    settled.push_back(group);
+    std::vector<size_t> rows;
+    rows.reserve(keys_.count);
+    bool putBackOther = false;
+    for (size_t j = 0; j < keys_.count; ++j) {
+      if (!inGroup(j, group)) continue;
+      rows.push_back(j);
+      putBackOther = putBackOther || (field(j).present() && stillRefused(j) &&
+                                      !holdsFileValue(keys_.rows[j], field(j), values_[j], context_, port_));
+    }
+    if (!putBackOther) continue;
+    for (size_t j : timesBesideGroup(rows, false)) {
+      if (j < refusedByFile_.size()) refusedByFile_[j] = 0;
+      state_[j] = 0;
+      apply(j);
+    }
   }
 }
 
@@ -646,36 +652,51 @@ void PortLoad::putBackRows(const std::vector<size_t>& rows) {
     if (last[j] == Replay::Owed) unfinished().push_back({j, false, heldBefore(j)});
 }
 
+// The times beside a refused group: each `fitsFile` row outside the group
+// (its rows `rows`) judged on its own against the values the group goes back
+// to: with `taken`, in a round, the rows it took that those values no longer
+// let run (the group's values stored for a moment); else, once the group is
+// back, the rows still refused that they let run (the row's file value
+// stored for a moment).
+std::vector<size_t> PortLoad::timesBesideGroup(const std::vector<size_t>& rows, bool taken) {
+  std::vector<std::pair<size_t, FieldSnapshot>> held;
+  held.reserve(taken ? rows.size() : 0);
+  for (size_t j : rows)
+    if (taken && storedByReadPass(j)) {
+      held.emplace_back(j, takeSnapshot(field(j), context_, port_));
+      restoreSnapshot(field(j), heldBefore(j), context_, port_);
+    }
+  std::vector<size_t> turned;
+  for (size_t j = 0; j < keys_.count; ++j) {
+    const ConfigKey& k = keys_.rows[j];
+    if (k.fitsFile == nullptr || k.fitsFile->withStored == nullptr ||
+        (taken ? !(state_[j] & kTaken) : !stillRefused(j) || !acceptable(j)) || !applied(j) ||
+        std::find(rows.begin(), rows.end(), j) != rows.end())
+      continue;
+    const FieldSnapshot own = takeSnapshot(field(j), context_, port_);
+    if (!taken) storeValue(k, field(j), values_[j], context_, port_);
+    if (k.fitsFile->withStored(context_, port_, k.id) != taken) turned.push_back(j);
+    restoreSnapshot(field(j), own, context_, port_);
+  }
+  for (const auto& [j, snapshot] : held) restoreSnapshot(field(j), snapshot, context_, port_);
+  return turned;
+}
+
 // After the last row of a group: a refused group goes back, with the
-// `fitsFile` rows it no longer lets run, then its side state.
+// `fitsFile` rows the round took that it no longer lets run (first, beside
+// the group's values as the design still runs them), then its side state.
 void PortLoad::settleGroup(size_t last) {
   const int32_t group = keys_.rows[last].takenWith;
   if (!groupRefused(group)) return;
   std::vector<size_t> rows;
-  std::vector<FieldSnapshot> asLoaded;
+  rows.reserve(last + 1);
   for (size_t j = 0; j <= last; ++j)
-    if (inGroup(j, group)) {
-      rows.push_back(j);
-      asLoaded.push_back(takeSnapshot(field(j), context_, port_));
-    }
-  for (size_t j : rows) putBack(j, false);
-  // Each time the round took, judged on its own against the values put back.
-  std::vector<size_t> alone;
-  for (size_t j = 0; j <= last; ++j) {
-    const ConfigKey& k = keys_.rows[j];
-    if (k.fitsFile != nullptr && k.fitsFile->withStored != nullptr && (state_[j] & kTaken) && !inGroup(j, group) &&
-        !k.fitsFile->withStored(context_, port_, k.id))
-      alone.push_back(j);
-  }
-  if (!alone.empty()) {
-    for (size_t n = 0; n < rows.size(); ++n)
-      if (field(rows[n]).present()) restoreSnapshot(field(rows[n]), asLoaded[n], context_, port_);
-    putBackRows(alone);
-    for (size_t j : rows) putBack(j, false);
-    for (size_t j : alone) {
-      state_[j] &= static_cast<uint8_t>(~kTaken);
-      refuse(j, true);
-    }
+    if (inGroup(j, group)) rows.push_back(j);
+  const std::vector<size_t> alone = timesBesideGroup(rows, true);
+  putBackRows(alone);
+  for (size_t j : alone) {
+    state_[j] &= static_cast<uint8_t>(~kTaken);
+    refuse(j, true);
   }
   putBackRows(rows);
   for (size_t j : rows)

@@ -34,8 +34,8 @@
 //         against the trigger period; in the legacy interface the rate too)
 //         are judged in the state the file gives the port, the file's values
 //         stored for a moment; a value that fails is refused as its setter
-//         refuses it.  One rate the load keeps decides them all
-//         (trigger::storedRateKept): the file's where it runs beside the
+//         refuses it.  One rate the load keeps decides them all, noted
+//         once per port (`keep`): the file's where it runs beside the
 //         time the load leaves in each pulse-form time's place (a legacy
 //         time where one maps onto it, and a time that does not fit gives
 //         way to the one held), else the one the object held; a time is
@@ -300,13 +300,17 @@ struct RowMapping {
 // that the file sets before it.
 struct TimingChecks {
   // 1a: whether a set of the value the port stores passes the setter's
-  // check against the port's other values.
+  // check against the port's other values, as `keep` left them.
   RowCheck againstFile = nullptr;
   // 4, 5: whether the time the port stores fits the rate and dividers the
   // port stores, as a load's timing check takes it: a refused group's
   // put-back asks it with the group's values put back (null: a row of that
   // group, never asked).
   RowCheck withStored = nullptr;
+  // 1a: run once per port, once the file's values are stored and before any
+  // row is judged: notes what the rows judge against (the rate and dividers
+  // the load keeps).  Must not throw.
+  void (*keep)(HandlerContext& applet, int port) = nullptr;
 };
 
 // What a group's setters leave beside its rows' values (the trigger outputs

@@ -124,6 +124,7 @@ class PortLoad {
   void settleReadRows(size_t consumerRow, bool taken);
   bool inGroup(size_t i, int32_t group) const;
   void settleGroup(size_t last);
+  std::vector<size_t> timesBesideGroup(const std::vector<size_t>& rows, bool taken);
   bool groupRefused(int32_t group) const;
   void refuse(size_t i, bool alone);  // with its group, or alone
   void apply(size_t i);

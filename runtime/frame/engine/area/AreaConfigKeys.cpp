@@ -123,10 +123,11 @@ namespace {
 
 // The times judged against the trigger period (step 1a), and against the
 // values a refused trigger group puts back (steps 4, 5); the rate, a row of
-// that group, in step 1a alone.
-const TimingChecks kPulseTimeChecks{pulseTimeFitsFile, pulseTimeFitsStored};
-const TimingChecks kLegacyTimeChecks{legacyValueFitsTiming, legacyTimeFitsStored};
-const TimingChecks kRateChecks{rateFitsFile};
+// that group, in step 1a alone.  All of them against the rate and dividers
+// the load keeps, noted once per port.
+const TimingChecks kPulseTimeChecks{pulseTimeFitsFile, pulseTimeFitsStored, keepLoadTiming};
+const TimingChecks kLegacyTimeChecks{legacyValueFitsTiming, legacyTimeFitsStored, keepLoadTiming};
+const TimingChecks kRateChecks{rateFitsFile, nullptr, keepLoadTiming};
 
 }  // namespace
 
