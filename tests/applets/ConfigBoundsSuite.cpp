@@ -212,6 +212,12 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
   const std::vector<BoundSet> legacyBelow = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
                                              {FG_TRIGGER_FRAMESPERSECOND, 33005}, {FG_TRIGGERMODE, 1},
                                              {FG_EXSYNCDELAY, 30.296}};
+  // A rate of 13 digits, which the file writes as 1000 (a period of
+  // 1000.0000000004 us), and an exsync delay of 1000 us below it: the file
+  // holds a delay at the period of its rate, which sets reach so.
+  const std::vector<BoundSet> legacyAtPeriod = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                                {FG_TRIGGER_FRAMESPERSECOND, 999.9999999996}, {FG_TRIGGERMODE, 1},
+                                                {FG_EXSYNCDELAY, 1000}};
   struct Case {
     const char* what;
     const std::vector<BoundSet>* sets;
@@ -248,6 +254,12 @@ TEST_P(ConfigSuite, ALoadTakesTheTimingASetCanLeaveAndNoMore) {
        {{"FG_TRIGGER_FRAMESPERSECOND", "33010"}}, 33010, 30.304, false},
       {"legacy, an exsync delay right below the period of a rate of 13 digits", &legacy13, {}, 33003.30033006,
        30.304, true},
+      // A file from an object at 33000 Hz edited to that rate and delay: the
+      // sets above reach them, so they load whole.
+      {"legacy, an exsync delay at the period of a rate the file writes in 12 digits", &legacyAtPeriod, {}, 1000,
+       1000, true},
+      {"legacy, an exsync delay edited to the period of a rate edited to 1000 Hz", &legacy,
+       {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, 1000, 1000, true},
   };
   for (const Case& c : cases) {
     bool offered = true;
