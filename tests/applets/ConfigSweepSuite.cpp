@@ -1694,6 +1694,19 @@ const NamedRule kRules[] = {
        return timing && rateAndATimeCannotStand(f);
      },
      fromTheLeastTimes, noLines},
+    {"the rate the load keeps runs beside the times it leaves",
+     "The rate the load keeps is the file's where it runs beside the time the load leaves in each pulse-form time's "
+     "place",
+     // The file's rate runs beside each of its pulse-form times (in a legacy
+     // file the legacy times in their places), and the oracle's sets met a
+     // refusal by timing on the way (the times the object held).
+     [](const CaseFacts& f) {
+       bool timing = false;
+       for (const SetAnswer& a : f.sets.answers)
+         timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
+       return timing && !rateAndATimeCannotStand(f);
+     },
+     fromTheLeastTimes, noLines},
     {"a state sets reach in another order loads",
      "checks a value that another value bounds against the widest bound that sets can reach",
      // A region value, where a camera size bounds it, the image generator's
@@ -2343,6 +2356,121 @@ TEST_P(EditedFileSweepSuite, TheEnginesTableHoldsTheSweepsContract) {
     EXPECT_EQ(std::stod(l.holds), getNumber(cell, idOf(l.key), 0, &rc)) << l.key << " after the switch";
   }
   x().Fg_FreeGrabber(cell);
+}
+
+// Each named rule pinned: cases of alder that it alone explains, and cases
+// that the plain sets or "refused alone" explain, run through the judge; a
+// rule made wider or narrower moves one of them.
+struct PinnedCase {
+  const char* explanation;  // "": the plain sets
+  const char* state;
+  int port;
+  std::vector<KeyEdit> edits;
+  Into into;
+};
+
+const PinnedCase kPinnedCases[] = {
+    {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
+    {"refused alone", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Fresh},
+    {"a mapping the file holds counts as set", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}},
+     Into::OtherTiming},
+    {"the port brought to what the switch leaves first", "the switch alone", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    {"refused alone + the port brought to what the switch leaves first", "the switch alone", 0,
+     {{"FG_EXSYNCON", "99"}}, Into::OtherTiming},
+    {"a refused value takes its group back", "the defaults", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1e9"}}, Into::Other},
+    {"a refused value takes its group back", "a generator at 1000 Hz", 0,
+     {{"FG_TRIGGERQUEUE_MODE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1000000"}}, Into::OtherTiming},
+    {"a legacy time is judged at the divider the load keeps", "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},
+    {"the timing a set can leave loads", "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.002"}},
+     Into::Saving},
+    {"the timing a set can leave loads, reached from the least times",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
+    {"a time gives way to the file's rate", "generator 1 at divider 3, 2500 us, 1000 Hz", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000.02"}}, Into::Fresh},
+    {"a load that brings a port to rest rests its outputs at their selects' idle levels",
+     "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
+    {"a change a set takes before the times loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
+    {"a refused normalisation value keeps the object's", "the defaults", 0,
+     {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
+    {"a number outside its type refuses the file", "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}},
+     Into::Fresh},
+    {"a number outside its type refuses the file", "the switch alone", 1,
+     {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}, {"FG_EXSYNCON", "1"}}, Into::Saving},
+    {"a state sets reach in another order loads", "the image generator on", 0, {{"FG_GEN_FREQ", "2.999999"}},
+     Into::Fresh},
+    {"the rate the load keeps runs beside the times it leaves", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
+    {"a refused phase takes its divider back", "the switch alone", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
+    {"a refused phase takes its divider back", "the switch alone", 0,
+     {{"FG_TRIGGERIN_DOWNSCALE", "3"}, {"FG_TRIGGERIN_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
+    {"a mapping the file holds counts as set", "grabber control, exsync and a delay", 0,
+     {{"FG_EXSYNCON", "0"}, {"FG_TRIGGEROUT_SELECT1", "7"}}, Into::Saving},
+};
+
+TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
+  if (applet().name != "alder") GTEST_SKIP() << "the pinned cases are alder's";
+  frametest::TempDir dir;
+  const std::string edited = dir.file("edited.qcf"), unedited = dir.file("saved.qcf");
+  struct Quiet {
+    Quiet() { boardsim::setLogging(false); }
+    ~Quiet() { boardsim::setLogging(true); }
+  } quiet;
+  const Access access{x(), applet(), [this] { return open(); },
+                      [this](void** cell, int id, double v, int port) { return setNumber(cell, id, v, port); },
+                      [this](void** cell, int id, int port) {
+                        int rc = 0;
+                        return getNumber(cell, id, port, &rc);
+                      },
+                      [this](void** cell, const std::string& path, int port, const FileOrder& how) {
+                        setInFileOrder(cell, path, port, how);
+                      }};
+  const std::vector<const ConfigKey*> keys = triggerKeys(applet());
+  View view = viewOf(applet());
+  {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    snapshotOf(x(), cell, view, applet().ports);
+    findQueueLines(view, applet().ports);
+    access.finish(cell);
+  }
+  std::map<std::string, Footprint> footprints;
+  std::set<std::string> pinned;
+  for (const PinnedCase& p : kPinnedCases) {
+    const std::vector<SavingState>& states = savingStates();
+    const auto state = std::find_if(states.begin(), states.end(), [&](const SavingState& s) { return p.state == std::string(s.name); });
+    ASSERT_NE(states.end(), state) << p.state;
+    const SavingState* other = nullptr;
+    for (size_t j = 1; j < states.size() && other == nullptr; ++j) {
+      const SavingState& o = states[(static_cast<size_t>(state - states.begin()) + j) % states.size()];
+      if (o.legacy() == state->legacy() && !o.sets.empty()) other = &o;
+    }
+    void** saving = open();
+    ASSERT_NE(nullptr, *saving);
+    ASSERT_TRUE(access.reach(saving, state->sets, p.port));
+    ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
+    access.finish(saving);
+    const std::string saved = frametest::readFile(unedited);
+    const SweepCase c{&*state, Part::Singles, p.edits};
+    const std::string text = editedText(saved, p.port, c.edits);
+    frametest::writeFile(edited, text);
+    StateRun run(access, view, keys, p.port, *state, other, edited, unedited, footprints);
+    Tally tally(SweepPlan{});
+    ASSERT_NO_FATAL_FAILURE(judge(run, c, text, sectionValues(text, p.port), p.into, *state, tally));
+    std::string by;
+    for (const auto& [name, n] : tally.explained) by += name;
+    EXPECT_EQ(p.explanation, by) << "port " << p.port << ", " << c.name() << ", into " << intoName(p.into);
+    EXPECT_TRUE(tally.faults.empty()) << c.name() << "\n" << (tally.faults.empty() ? "" : tally.faults[0]);
+    pinned.insert(p.explanation);
+  }
+  // No case of alder found yet that the record rule explains alone.
+  for (const NamedRule& r : kRules)
+    if (std::string(r.name) != "the record of what was set follows the file's values") {
+      EXPECT_EQ(1u, pinned.count(r.name)) << r.name << " has no pinned case";
+    }
 }
 
 TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesOrder) {
