@@ -489,10 +489,36 @@ int generatorOf(const std::string& key, bool* width) {
   return -1;
 }
 
-// The period the file's rate gives a generator (its divider times the rate's).
+// The design runs a pulse-form time "in whole ticks of 16 ns".
+constexpr double kTicksPerUs = 62.5;
+int64_t ticksOf(double us) { return std::llround(us * kTicksPerUs); }
+
+// A generator's period in us at a rate and its divider (the divider times
+// the rate's).
+double periodOf(double rate, double divider) { return 1e6 / rate * std::max(1.0, divider); }
 double periodOf(const Section& file, int g) {
-  const double rate = numberOf(file, "FG_TRIGGER_FRAMESPERSECOND", 8);
-  return 1e6 / rate * std::max(1.0, numberOf(file, generatorKey(g, "DOWNSCALE"), 1));
+  return periodOf(numberOf(file, "FG_TRIGGER_FRAMESPERSECOND", 8), numberOf(file, generatorKey(g, "DOWNSCALE"), 1));
+}
+
+// Where a time lies against its period as the design runs it: below it in
+// ticks, at its bound (past it within half a tick, which a set checking it
+// unrounded can leave), or past that.
+enum class AtPeriod { Below, AtTheBound, Past };
+AtPeriod against(double t, double period) {
+  const double ticks = static_cast<double>(ticksOf(t));
+  if (ticks < period * kTicksPerUs) return AtPeriod::Below;
+  return ticks < period * kTicksPerUs + 0.5 ? AtPeriod::AtTheBound : AtPeriod::Past;
+}
+
+// A pulse-form time as a set can give it: the time itself where it lies
+// below the period (in ticks, or unrounded at the bound), else at the bound
+// one just below the period that runs the same ticks ("": none).
+std::string asASetGives(double t, double period) {
+  const AtPeriod at = against(t, period);
+  if (at == AtPeriod::Past) return "";
+  if (at == AtPeriod::Below || t < period) return text(t, 17);
+  const double below = period * (1 - 1e-12);
+  return ticksOf(below) == ticksOf(t) ? text(below, 17) : "";
 }
 
 // The rate at which the file's longest pulse-form time just fills the period
@@ -600,7 +626,7 @@ std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now,
   } else if (g >= 0) {
     const double period = periodOf(file, g);
     if (k.format == ConfigFormat::Double) {
-      out.push_back(text(std::floor(period / 2 * 62.5) / 62.5, 12));
+      out.push_back(text(std::floor(period / 2 * kTicksPerUs) / kTicksPerUs, 12));
       out.push_back(text(period + 0.02, 15));
     } else {
       out.push_back(text(std::max(10.0, std::floor(period / 20.0) * 10.0)));
@@ -729,6 +755,158 @@ std::string editedText(const std::string& saved, int port, const std::vector<Key
   return text;
 }
 
+// ================================================================ the contract, as README states it
+
+// The facts of the load's contract that the rules read, written here from
+// README's words, not taken from the engine's table; the row
+// TheEnginesTableHoldsTheSweepsContract holds that table against these.
+struct Contract {
+  // A value of a legacy file that the legacy interface maps onto new trigger
+  // values: "Each legacy value maps onto its own lines: exsync and flash onto
+  // their outputs (1 and 0), each FG_CCSELn onto its camera-control line",
+  // the trigger mode onto the mode, state and queue ("free run, which maps
+  // the trigger state alone"), "FG_EXPOSURE onto every width, FG_EXSYNCDELAY
+  // and FG_STROBEPULSEDELAY onto the delays of generators 0 and 1".
+  struct Mapping {
+    std::string legacy;
+    std::vector<std::string> onto;
+    std::vector<std::string> notInFreeRun;  // of `onto`, what free run leaves unmapped
+  };
+  // What the interface switch leaves (README: "outputs 0 and 1 at 6 and 7,
+  // camera-control line 0 at 6, Sync Stop in free run"): a legacy value at
+  // `value` beside a new value at `holds`; lines 1 to 3 at their choice 5,
+  // which maps them to 5.
+  struct SwitchLeaves {
+    std::string legacy, value, key, holds;
+  };
+
+  std::vector<Mapping> mappings;
+  std::vector<SwitchLeaves> switchLeaves;
+  std::map<std::string, std::string> groups;  // key: the group it goes back with
+  std::set<std::string> legacyValues;         // closed in the new interface
+  std::set<std::string> servingBoth;          // new trigger values open in the legacy interface
+
+  // The new trigger values (and, in a legacy port, the legacy times) a
+  // mapping reaches.
+  const Mapping* mappingOf(const std::string& legacy) const {
+    for (const Mapping& m : mappings)
+      if (m.legacy == legacy) return &m;
+    return nullptr;
+  }
+  // The legacy value that maps onto a new trigger key ("": none).
+  std::string legacyValueMappingOnto(const std::string& key) const {
+    for (const Mapping& m : mappings)
+      if (std::find(m.onto.begin(), m.onto.end(), key) != m.onto.end()) return m.legacy;
+    return "";
+  }
+  bool legacyMapsOnto(const std::string& key, bool freeRun) const {
+    const Mapping* m = mappingOf(legacyValueMappingOnto(key));
+    return m != nullptr &&
+           !(freeRun && std::find(m->notInFreeRun.begin(), m->notInFreeRun.end(), key) != m->notInFreeRun.end());
+  }
+  // The legacy times, each with the pulse-form times it maps onto.
+  std::vector<const Mapping*> legacyTimes() const {
+    std::vector<const Mapping*> out;
+    for (const Mapping& m : mappings)
+      if (m.onto[0].rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0) out.push_back(&m);
+    return out;
+  }
+  std::string group(const std::string& key) const {
+    const auto it = groups.find(key);
+    return it == groups.end() ? "" : it->second;
+  }
+  bool legacyValue(const std::string& key) const { return legacyValues.count(key) != 0; }
+  // A new trigger value, closed in the legacy interface, which drives it
+  // ("The legacy interface takes the new trigger values it drives one by
+  // one"), and the legacy values closed in the new one.
+  bool closedIn(const std::string& key, bool legacyInterface) const {
+    if (key == "FG_TRIGGER_LEGACY_MODE" || servingBoth.count(key) != 0) return false;
+    return legacyInterface ? isNewTriggerKey(key) : legacyValue(key);
+  }
+  bool drivenWhileClosed(const std::string& key) const { return closedIn(key, true); }
+  // "nothing is mapped that the file's values already hold": the legacy
+  // values a load gives only on a change, but the digital output, given
+  // "after the port's other values, also where it was never set".
+  bool onChangeOnly(const std::string& key) const { return legacyValue(key) && key != "FG_DIGIO_OUTPUT"; }
+  std::set<std::string> newTriggerKeys;  // the trigger keys of the section but the legacy ones
+  bool isNewTriggerKey(const std::string& key) const { return newTriggerKeys.count(key) != 0; }
+};
+
+// The contract of an applet, by the trigger keys of its section and
+// README's groups.
+Contract contractOf(const AppletRecord& applet) {
+  Contract c;
+  const auto gen = [](int g, const char* field) { return "FG_TRIGGER_PULSEFORMGEN" + std::to_string(g) + "_" + field; };
+  c.mappings = {{"FG_TRIGGERMODE", {"FG_TRIGGERSTATE", "FG_AREATRIGGERMODE", "FG_TRIGGERQUEUE_MODE"},
+                 {"FG_AREATRIGGERMODE", "FG_TRIGGERQUEUE_MODE"}},
+                {"FG_EXSYNCON", {"FG_TRIGGEROUT_SELECT1"}, {}},
+                {"FG_FLASHON", {"FG_TRIGGEROUT_SELECT0"}, {}},
+                {"FG_EXPOSURE", {gen(0, "WIDTH"), gen(1, "WIDTH"), gen(2, "WIDTH"), gen(3, "WIDTH")}, {}},
+                {"FG_EXSYNCDELAY", {gen(0, "DELAY")}, {}},
+                {"FG_STROBEPULSEDELAY", {gen(1, "DELAY")}, {}}};
+  for (int line = 0; line < 4; ++line)
+    c.mappings.push_back({"FG_CCSEL" + std::to_string(line), {"FG_TRIGGERCC_SELECT" + std::to_string(line)}, {}});
+  c.switchLeaves = {{"FG_TRIGGERMODE", "0", "FG_TRIGGERSTATE", "2"},
+                    {"FG_EXSYNCON", "0", "FG_TRIGGEROUT_SELECT1", "7"},
+                    {"FG_FLASHON", "0", "FG_TRIGGEROUT_SELECT0", "6"},
+                    {"FG_CCSEL0", "0", "FG_TRIGGERCC_SELECT0", "6"}};
+  for (int line = 1; line < 4; ++line)
+    c.switchLeaves.push_back({"FG_CCSEL" + std::to_string(line), "5", "FG_TRIGGERCC_SELECT" + std::to_string(line), "5"});
+  c.legacyValues = {"FG_TRIGGERMODE", "FG_EXSYNCON",  "FG_FLASHON",        "FG_EXPOSURE", "FG_EXSYNCDELAY",
+                    "FG_EXSYNCPOLARITY", "FG_STROBEPULSEDELAY", "FG_FLASH_POLARITY", "FG_PRESCALER",
+                    "FG_CCSEL0", "FG_CCSEL1", "FG_CCSEL2", "FG_CCSEL3", "FG_DIGIO_OUTPUT"};
+  // "the rate", and the trigger input's source and polarity, which no list
+  // of the values a legacy port drives names.
+  c.servingBoth = {"FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGERIN_SRC", "FG_TRIGGERIN_POLARITY"};
+  for (const ConfigKey* k : triggerKeys(applet))
+    if (!c.legacyValue(k->key) && std::string(k->key) != "FG_TRIGGER_LEGACY_MODE") c.newTriggerKeys.insert(k->key);
+  // The values that go back together: "the region (width, height and
+  // offsets, with the camera size where that bounds it; on elm and hazel
+  // also the camera type and the image generator's switch, which the other
+  // triple-tap applets take together on their own), the image generator's
+  // width with its line gap and its frequency with its accuracy, the image
+  // selector's period with its selection, ... and the trigger input's
+  // divider with its phase; on sequoia also the image trigger mode and its
+  // height with the region, the LUT switch with the LUT type, the line
+  // trigger mode with its period and exposure, the shaft encoder switch with
+  // its mode and the output format with its bit alignment and shift"; in the
+  // new interface the trigger values "taken together with the rate ...
+  // (mode, state, queue, dividers and phases, line selects)".  The LUT type
+  // takes its processing values and custom file through its own setter.
+  const std::string& a = applet.name;
+  const auto put = [&](const char* group, std::initializer_list<const char*> keys) {
+    for (const char* k : keys) c.groups[k] = group;
+  };
+  put("region", {"FG_WIDTH", "FG_HEIGHT", "FG_XOFFSET", "FG_YOFFSET"});
+  if (a == "dogwood" || a == "fir" || a == "juniper" || a == "rowan") put("region", {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT"});
+  if (a == "elm" || a == "hazel" || a == "sequoia") put("region", {"FG_CAMERA_LINK_CAMTYPE", "FG_GEN_ENABLE"});
+  if (a == "spruce" || a == "maple") put("triple-tap camera", {"FG_CAMERA_LINK_CAMTYPE", "FG_GEN_ENABLE"});
+  put("generator width", {"FG_GEN_WIDTH", "FG_GEN_LINE_GAP"});
+  put("generator frequency", {"FG_GEN_FREQ", "FG_GEN_ACCURACY"});
+  put("image selector", {"FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT"});
+  put("trigger input divider", {"FG_TRIGGERIN_DOWNSCALE", "FG_TRIGGERIN_DOWNSCALE_PHASE"});
+  if (a == "sequoia") {
+    put("region", {"FG_IMGTRIGGERMODE", "FG_IMGTRIGGER_ASYNC_HEIGHT"});
+    put("LUT switch", {"FG_LUT_ENABLE", "FG_LUT_TYPE"});
+    put("line trigger", {"FG_LINETRIGGERMODE", "FG_LINEPERIODE", "FG_LINEEXPOSURE"});
+    put("shaft encoder", {"FG_SHAFTENCODERON", "FG_SHAFTENCODERMODE"});
+    put("output format", {"FG_FORMAT", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"});
+  }
+  put("trigger", {"FG_AREATRIGGERMODE", "FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGERQUEUE_MODE"});
+  for (const std::string& k : c.newTriggerKeys)
+    if (k.rfind("FG_TRIGGERCC_SELECT", 0) == 0 || k.rfind("FG_TRIGGEROUT_SELECT", 0) == 0 ||
+        (k.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0 && k.find("_DOWNSCALE") != std::string::npos))
+      c.groups[k] = "trigger";
+  return c;
+}
+
+const Contract& contractFor(const AppletRecord& applet) {
+  static std::map<std::string, Contract> contracts;
+  auto it = contracts.find(applet.name);
+  if (it == contracts.end()) it = contracts.emplace(applet.name, contractOf(applet)).first;
+  return it->second;
+}
+
 // ================================================================ the legacy mapping, worked out here
 
 // A whole number of a file's section (false: none, or not a whole number).
@@ -786,38 +964,11 @@ std::vector<std::string> mappingsHeld(const Section& f) {
     bool all = true;
     for (int g = 0; g < 4; ++g) {
       const double w = numberOf(f, generatorKey(g, "WIDTH"), -1);
-      all = all && std::llround(w * 62.5) == std::llround(static_cast<double>(e) * 62.5);
+      all = all && ticksOf(w) == ticksOf(static_cast<double>(e));
     }
     if (all) held.push_back("FG_EXPOSURE");
   }
   return held;
-}
-
-// The new trigger keys that some legacy value maps onto (README: "Each
-// legacy value maps onto its own lines"): the mode, state and queue (the
-// trigger mode; free run maps the state alone), the widths (the exposure),
-// the delays of generators 0 and 1 (the exsync and strobe delays), outputs 0
-// and 1 (exsync and flash) and the camera-control selects.
-// The legacy value whose mapping a new trigger key holds ("": none this test
-// works out, the delays among them).
-std::string legacyValueMappingOnto(const std::string& key) {
-  if (key == "FG_TRIGGERSTATE" || key == "FG_AREATRIGGERMODE" || key == "FG_TRIGGERQUEUE_MODE") return "FG_TRIGGERMODE";
-  if (key == "FG_TRIGGEROUT_SELECT0") return "FG_FLASHON";
-  if (key == "FG_TRIGGEROUT_SELECT1") return "FG_EXSYNCON";
-  if (key.rfind("FG_TRIGGERCC_SELECT", 0) == 0) return "FG_CCSEL" + key.substr(19);
-  for (int g = 0; g < 4; ++g)
-    if (key == generatorKey(g, "WIDTH")) return "FG_EXPOSURE";
-  return "";
-}
-
-bool legacyMapsOnto(const std::string& key, bool freeRun) {
-  if (key == "FG_TRIGGERSTATE") return true;
-  if (key == "FG_AREATRIGGERMODE" || key == "FG_TRIGGERQUEUE_MODE") return !freeRun;
-  for (int g = 0; g < 4; ++g)
-    if (key == generatorKey(g, "WIDTH")) return true;
-  if (key == generatorKey(0, "DELAY") || key == generatorKey(1, "DELAY")) return true;
-  if (key == "FG_TRIGGEROUT_SELECT0" || key == "FG_TRIGGEROUT_SELECT1") return true;
-  return key.rfind("FG_TRIGGERCC_SELECT", 0) == 0;
 }
 
 // ================================================================ the oracle
@@ -827,7 +978,7 @@ struct Variation {
   FileOrder how;                 // the edited port's keys: left out, given always, given another value
   bool rewind = false;           // the port switched out of the legacy interface and back in first
   bool shortTimesFirst = false;  // the port's pulse-form and legacy times at their least before the sets
-  bool unchanged = false;        // nothing set at all: the object as the load found it
+  bool unchanged = false;        // the file refused whole (-5000): nothing set, the object as the load found it
   bool widestBoundsFirst = false;  // the values that bound others at their widest before the sets
   std::string key() const {
     std::string k;
@@ -924,6 +1075,7 @@ struct CaseFacts {
   // run of the oracle's sets left (the plain run's where none is named) and
   // the file's dividers.
   std::function<const Footprint&(const std::vector<KeyEdit>&, const Snapshot&)> footprintAt;
+  const Contract& contract;  // what README says, not what the engine's table holds
   const Footprint& footprintOfSets(const std::vector<KeyEdit>& edits) const { return footprintAt(edits, sets.left); }
   const Footprint& footprintOf(const std::string& key, const std::string& value) const {
     return footprintOfSets({{key, value}});
@@ -932,11 +1084,7 @@ struct CaseFacts {
     return footprintOf(key, value).lines;
   }
   // A new trigger row that the legacy interface closes and drives.
-  bool closedDriven(const std::string& key) const {
-    for (const ConfigKey* k : keys)
-      if (key == k->key) return k->closedBy == LM && k->closedAt == 1 && k->drive != nullptr;
-    return false;
-  }
+  bool closedDriven(const std::string& key) const { return contract.drivenWhileClosed(key); }
   // The file's value of a key is refused by its setter: by the oracle's sets
   // to the end, or, for a new trigger row that the legacy interface closes
   // (which refuses every caller's set), by its setter in the new interface at
@@ -965,7 +1113,8 @@ struct CaseFacts {
   Section keptLegacyValues() const {
     Section out = file;
     for (const ConfigKey* k : keys)
-      if (k->onChangeOnly && out.count(k->key) != 0 && refusedBySets(k->key)) out[k->key] = held(before, k->key);
+      if (contract.onChangeOnly(k->key) && out.count(k->key) != 0 && refusedBySets(k->key))
+        out[k->key] = held(before, k->key);
     return out;
   }
   // A snapshot's getters of the trigger and legacy keys as a file's section.
@@ -1006,6 +1155,11 @@ struct NamedRule {
   bool (*applies)(const CaseFacts&);
   void (*vary)(const CaseFacts&, Variation&);
   void (*holds)(const CaseFacts&, const SetsRun& varied, std::map<size_t, std::string>& lines);
+  // README says a load gives this answer (not that it may): where the rule
+  // applies, no explanation without it passes, nor the plain sets.  Its
+  // condition reads the file and the plain sets alone (it is asked before
+  // the object as the load found it is taken again).
+  bool only = false;
 };
 
 void noVariation(const CaseFacts&, Variation&) {}
@@ -1054,11 +1208,9 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
         double t = 0;
         if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
         const double period = periodOf(rates, g);
-        const double ticks = static_cast<double>(std::llround(t * 62.5));
-        if (!(ticks >= period * 62.5 && ticks < period * 62.5 + 0.5)) continue;
-        const double below = period * (1 - 1e-12);
-        if (t < period) given[key] = f.file.at(key);
-        else if (std::llround(below * 62.5) == std::llround(t * 62.5)) given[key] = text(below, 17);
+        if (against(t, period) != AtPeriod::AtTheBound) continue;
+        const std::string set = asASetGives(t, period);
+        if (!set.empty()) given[key] = t < period ? f.file.at(key) : set;
       }
   };
   atTheBound(kept);
@@ -1068,18 +1220,6 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
     atTheBound(kept);
   }
   return given;
-}
-
-// A pulse-form time as a set can give it where the design runs it past the
-// period within half a tick: the time itself where it lies below the period,
-// else one just below that runs the same ticks ("": none).
-std::string asASetGives(double t, double period) {
-  const double ticks = static_cast<double>(std::llround(t * 62.5));
-  if (ticks < period * 62.5) return text(t, 17);
-  if (ticks >= period * 62.5 + 0.5) return "";
-  if (t < period) return text(t, 17);
-  const double below = period * (1 - 1e-12);
-  return std::llround(below * 62.5) == std::llround(t * 62.5) ? text(below, 17) : "";
 }
 
 // The pulse-form times of the file that its rate does not let run (past the
@@ -1111,9 +1251,7 @@ bool unmappedNewKey(const CaseFacts& f, const std::string& key) {
   // Free run as the port runs it: the file's mode, or the one the object
   // keeps where the file's is refused.
   const bool freeRun = f.held(f.sets.left, "FG_TRIGGERMODE") == "0";
-  for (const ConfigKey* k : f.keys)
-    if (key == k->key) return k->closedBy == LM && k->closedAt == 1 && k->drive != nullptr && !legacyMapsOnto(key, freeRun);
-  return false;
+  return f.closedDriven(key) && !f.contract.legacyMapsOnto(key, freeRun);
 }
 
 // The lines of the new trigger values of a legacy file that no legacy value
@@ -1190,7 +1328,7 @@ void linesAfterTheSwitch(const CaseFacts& f, const SetsRun& run, std::map<size_t
     // legacy values; elsewhere it ends as the legacy value maps it, or as the
     // switch left it.
     if (f.closedDriven(key) && !unmappedNewKey(f, key)) {
-      const std::string legacy = legacyValueMappingOnto(key);
+      const std::string legacy = f.contract.legacyValueMappingOnto(key);
       Section ends = f.sectionOf(run.left);
       ends[key] = f.held(f.before, key);
       const std::vector<std::string> held = mappingsHeld(ends);
@@ -1220,47 +1358,40 @@ void linesAfterTheSwitch(const CaseFacts& f, const SetsRun& run, std::map<size_t
 // in Sync Stop), exsync and flash off (outputs 1 and 0 at 7 and 6), the
 // camera-control line 0 (at 6).
 bool fileAtTheSwitchWhereTheObjectIsNot(const CaseFacts& f) {
-  auto is = [&](const Snapshot* s, const std::string& key, const char* value) {
-    if (s != nullptr) return f.held(*s, key) == value;
+  auto file = [&](const std::string& key, const std::string& value) {
     return f.file.count(key) != 0 && f.file.at(key) == value;
   };
-  if (is(nullptr, "FG_TRIGGERMODE", "0") && is(nullptr, "FG_TRIGGERSTATE", "2") &&
-      !(is(&f.before, "FG_TRIGGERMODE", "0") && is(&f.before, "FG_TRIGGERSTATE", "2")))
-    return true;
-  if (is(nullptr, "FG_EXSYNCON", "0") && is(nullptr, "FG_TRIGGEROUT_SELECT1", "7") &&
-      !is(&f.before, "FG_TRIGGEROUT_SELECT1", "7"))
-    return true;
-  if (is(nullptr, "FG_FLASHON", "0") && is(nullptr, "FG_TRIGGEROUT_SELECT0", "6") &&
-      !is(&f.before, "FG_TRIGGEROUT_SELECT0", "6"))
-    return true;
-  return is(nullptr, "FG_CCSEL0", "0") && is(nullptr, "FG_TRIGGERCC_SELECT0", "6") &&
-         !is(&f.before, "FG_TRIGGERCC_SELECT0", "6");
+  for (const Contract::SwitchLeaves& l : f.contract.switchLeaves) {
+    if (l.value == "5") continue;  // lines 1 to 3: also their choice's mapping, which counts as set
+    if (file(l.legacy, l.value) && file(l.key, l.holds) &&
+        !(f.held(f.before, l.key) == l.holds && (l.legacy != "FG_TRIGGERMODE" || f.held(f.before, l.legacy) == l.value)))
+      return true;
+  }
+  return false;
 }
 
 // Whether a row is closed in the file's interface (no member of its group
 // there).
-bool closedInFile(const CaseFacts& f, const ConfigKey& k) {
-  return k.closedBy == LM && k.closedAt == (f.legacyFile() ? 1 : 0);
-}
+bool closedInFile(const CaseFacts& f, const ConfigKey& k) { return f.contract.closedIn(k.key, f.legacyFile()); }
 
 // The groups of the section one of whose rows in force in the file's
 // interface the sets refused to the end.
-std::set<int32_t> groupsRefused(const CaseFacts& f) {
-  std::set<int32_t> groups;
+std::set<std::string> groupsRefused(const CaseFacts& f) {
+  std::set<std::string> groups;
   for (const ConfigKey& k : f.sectionKeys)
-    if (k.key != nullptr && k.takenWith != 0 && !closedInFile(f, k) && f.sets.refusedToEnd(k.key))
-      groups.insert(k.takenWith);
+    if (k.key != nullptr && !f.contract.group(k.key).empty() && !closedInFile(f, k) && f.sets.refusedToEnd(k.key))
+      groups.insert(f.contract.group(k.key));
   return groups;
 }
 
 // The groups of groupsRefused whose values refused to the end were refused
 // by the timing alone, every answer of theirs a timing refusal.
-std::set<int32_t> groupsRefusedByTimingAlone(const CaseFacts& f) {
-  std::set<int32_t> groups = groupsRefused(f);
+std::set<std::string> groupsRefusedByTimingAlone(const CaseFacts& f) {
+  std::set<std::string> groups = groupsRefused(f);
   for (const ConfigKey& k : f.sectionKeys) {
-    if (k.key == nullptr || groups.count(k.takenWith) == 0 || !f.sets.refusedToEnd(k.key)) continue;
+    if (k.key == nullptr || groups.count(f.contract.group(k.key)) == 0 || !f.sets.refusedToEnd(k.key)) continue;
     for (const SetAnswer& a : f.sets.answers)
-      if (a.key == k.key && a.code != 0 && a.code != kErrTriggerTiming) groups.erase(k.takenWith);
+      if (a.key == k.key && a.code != 0 && a.code != kErrTriggerTiming) groups.erase(f.contract.group(k.key));
   }
   return groups;
 }
@@ -1293,28 +1424,22 @@ std::vector<std::pair<std::string, std::string>> dividersOfRefusedPhases(const C
 std::vector<std::pair<std::string, std::vector<KeyEdit>>> legacyTimesAtTheFilesDividers(const CaseFacts& f) {
   std::vector<std::pair<std::string, std::vector<KeyEdit>>> times;
   if (!f.legacyFile()) return times;
-  struct Time {
-    const char* key;
-    std::vector<int> generators;
-    const char* field;
-  };
-  const Time all[] = {{"FG_EXPOSURE", {0, 1, 2, 3}, "WIDTH"},
-                      {"FG_EXSYNCDELAY", {0}, "DELAY"},
-                      {"FG_STROBEPULSEDELAY", {1}, "DELAY"}};
-  for (const Time& t : all) {
-    if (f.file.count(t.key) == 0 || !(f.sets.answered(t.key, kErrTriggerTiming) ||
-                                      f.sets.answered("FG_TRIGGER_FRAMESPERSECOND", kErrTriggerTiming)))
+  for (const Contract::Mapping* t : f.contract.legacyTimes()) {
+    const std::string& key = t->legacy;
+    if (f.file.count(key) == 0 || !(f.sets.answered(key, kErrTriggerTiming) ||
+                                    f.sets.answered("FG_TRIGGER_FRAMESPERSECOND", kErrTriggerTiming)))
       continue;
     std::vector<KeyEdit> sets;
     bool otherDivider = false;
-    for (int g : t.generators) {
-      const std::string divider = generatorKey(g, "DOWNSCALE");
+    for (const std::string& time : t->onto) {
+      bool width = false;
+      const std::string divider = generatorKey(generatorOf(time, &width), "DOWNSCALE");
       if (f.file.count(divider) == 0) continue;
       otherDivider = otherDivider || f.file.at(divider) != f.held(f.before, divider);
       sets.push_back({divider, f.file.at(divider)});
-      sets.push_back({generatorKey(g, t.field), f.file.at(t.key)});
+      sets.push_back({time, f.file.at(key)});
     }
-    if (otherDivider && f.footprintOfSets(sets).code == 0) times.push_back({t.key, sets});
+    if (otherDivider && f.footprintOfSets(sets).code == 0) times.push_back({key, sets});
   }
   return times;
 }
@@ -1329,6 +1454,30 @@ void timesASetCanLeaveLast(const CaseFacts& f, Variation& v, bool atTheValuesKep
   }
 }
 
+// A pulse-form time of the file past the period of the file's rate and its
+// divider by half a tick or more (in a legacy file also a legacy time, in
+// each place it maps onto).
+bool rateAndATimeCannotStand(const CaseFacts& f) {
+  double rate = 0;
+  if (!isNumber(f.file.count("FG_TRIGGER_FRAMESPERSECOND") ? f.file.at("FG_TRIGGER_FRAMESPERSECOND") : "", &rate) ||
+      !(rate > 0))
+    return false;
+  const auto past = [&](const std::string& key, const std::string& place) {
+    double t = 0;
+    bool width = false;
+    return isNumber(f.file.count(key) ? f.file.at(key) : "", &t) &&
+           against(t, periodOf(f.file, generatorOf(place, &width))) == AtPeriod::Past;
+  };
+  for (int g = 0; g < 4; ++g)
+    for (const char* field : {"WIDTH", "DELAY"})
+      if (past(generatorKey(g, field), generatorKey(g, field))) return true;
+  if (f.legacyFile())
+    for (const Contract::Mapping* t : f.contract.legacyTimes())
+      for (const std::string& place : t->onto)
+        if (past(t->legacy, place)) return true;
+  return false;
+}
+
 // The sets reach the file's values from the least times, the file's times and
 // rate then given again: a mode change or a divider that the held times keep
 // a set from taking, one taken first lets those times follow (the legacy
@@ -1336,7 +1485,7 @@ void timesASetCanLeaveLast(const CaseFacts& f, Variation& v, bool atTheValuesKep
 void fromTheLeastTimes(const CaseFacts& f, Variation& v) {
   v.shortTimesFirst = true;
   if (f.legacyFile()) {
-    for (const char* key : {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"}) v.how.always.push_back(key);
+    for (const Contract::Mapping* t : f.contract.legacyTimes()) v.how.always.push_back(t->legacy);
   } else {
     for (int g = 0; g < 4; ++g)
       for (const char* field : {"WIDTH", "DELAY"}) v.how.always.push_back(generatorKey(g, field));
@@ -1369,7 +1518,7 @@ const NamedRule kRules[] = {
      [](const CaseFacts& f) {
        if (!f.legacyFile() || !f.legacyObject()) return false;
        for (const ConfigKey* k : f.keys) {
-         if (!k->onChangeOnly || f.file.count(k->key) == 0 || f.refusedBySets(k->key)) continue;
+         if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 || f.refusedBySets(k->key)) continue;
          double a = 0;
          if (!isNumber(f.file.at(k->key), &a)) continue;
          if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
@@ -1395,9 +1544,10 @@ const NamedRule kRules[] = {
      [](const CaseFacts& f) { return !groupsRefused(f).empty(); },
      // The group's values in force are not set: the object keeps what it held.
      [](const CaseFacts& f, Variation& v) {
-       const std::set<int32_t> groups = groupsRefused(f);
+       const std::set<std::string> groups = groupsRefused(f);
        for (const ConfigKey& k : f.sectionKeys)
-         if (k.key != nullptr && groups.count(k.takenWith) != 0 && !closedInFile(f, k)) v.how.leaveOut.push_back(k.key);
+         if (k.key != nullptr && groups.count(f.contract.group(k.key)) != 0 && !closedInFile(f, k))
+           v.how.leaveOut.push_back(k.key);
      },
      noLines},
     {"a legacy time is judged at the divider the load keeps",
@@ -1473,9 +1623,9 @@ const NamedRule kRules[] = {
      // the period that they could not lower first) is given, as these sets
      // reach it.
      [](const CaseFacts& f, Variation& v) {
-       const std::set<int32_t> byTiming = groupsRefusedByTimingAlone(f);
+       const std::set<std::string> byTiming = groupsRefusedByTimingAlone(f);
        for (const ConfigKey& k : f.sectionKeys)
-         if (k.key != nullptr && byTiming.count(k.takenWith) != 0 && !f.edited(k.key))
+         if (k.key != nullptr && byTiming.count(f.contract.group(k.key)) != 0 && !f.edited(k.key))
            v.how.leaveOut.erase(std::remove(v.how.leaveOut.begin(), v.how.leaveOut.end(), k.key), v.how.leaveOut.end());
        timesASetCanLeaveLast(f, v, true);
        fromTheLeastTimes(f, v);
@@ -1532,12 +1682,29 @@ const NamedRule kRules[] = {
        }
      }},
     {"a change a set takes before the times loads",
-     "The timing a load takes is what a set can leave",
-     // The oracle's sets met a refusal by timing on the way.
+     "Where a file's rate and one of its pulse-form times cannot stand together (a delay edited past the period), "
+     "the time gives way, back to what the object held, only where the rate then loads beside the times the object "
+     "keeps",
+     // The file's rate and one of its pulse-form times cannot stand
+     // together, and the oracle's sets met a refusal by timing on the way.
      [](const CaseFacts& f) {
+       bool timing = false;
        for (const SetAnswer& a : f.sets.answers)
-         if (a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale) return true;
-       return false;
+         timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
+       return timing && rateAndATimeCannotStand(f);
+     },
+     fromTheLeastTimes, noLines},
+    {"the rate the load keeps runs beside the times it leaves",
+     "The rate the load keeps is the file's where it runs beside the time the load leaves in each pulse-form time's "
+     "place",
+     // The file's rate runs beside each of its pulse-form times (in a legacy
+     // file the legacy times in their places), and the oracle's sets met a
+     // refusal by timing on the way (the times the object held).
+     [](const CaseFacts& f) {
+       bool timing = false;
+       for (const SetAnswer& a : f.sets.answers)
+         timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
+       return timing && !rateAndATimeCannotStand(f);
      },
      fromTheLeastTimes, noLines},
     {"a state sets reach in another order loads",
@@ -1577,12 +1744,13 @@ const NamedRule kRules[] = {
      [](const CaseFacts& f, const SetsRun&, std::map<size_t, std::string>& lines) {
        const size_t line = f.view.getterLine(f.port, "FG_SHADING_GAIN_NORMALIZATION_VALUE");
        if (line < f.before.lines.size()) lines[line] = f.before.lines[line];
-     }},
+     },
+     true},
     {"a number outside its type refuses the file",
      "holds a number that its parameter's type cannot carry, is refused whole",
      outsideItsType,
      [](const CaseFacts&, Variation& v) { v.unchanged = true; },
-     noLines},
+     noLines, true},
 };
 
 // ================================================================ the matcher
@@ -1624,6 +1792,14 @@ struct Matcher {
     for (const NamedRule* r : applying) tries.push_back({r});
     for (size_t a = 0; a < applying.size(); ++a)
       for (size_t b = a + 1; b < applying.size(); ++b) tries.push_back({applying[a], applying[b]});
+    // A rule whose answer README says the load gives is in every try.
+    for (const NamedRule* only : applying)
+      if (only->only)
+        tries.erase(std::remove_if(tries.begin(), tries.end(),
+                                   [&](const std::vector<const NamedRule*>& rules) {
+                                     return std::find(rules.begin(), rules.end(), only) == rules.end();
+                                   }),
+                    tries.end());
     for (const std::vector<const NamedRule*>& rules : tries)
       for (size_t a = 0; a <= alones.size(); ++a) {
         const bool leaving = a > 0;
@@ -1648,20 +1824,15 @@ struct Matcher {
 // since the interface switch: they hold its mapping, and not only what the
 // switch left (a camera-control line at the switch's choice and select).  A
 // delay maps as the switch leaves it: always.
-bool setSinceTheSwitch(const Section& object, const std::string& key) {
+bool setSinceTheSwitch(const Contract& contract, const Section& object, const std::string& key) {
   if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") return true;
   const std::string named = key == "FG_EXSYNCPOLARITY" ? "FG_EXSYNCON" : key == "FG_FLASH_POLARITY" ? "FG_FLASHON" : key;
   const std::vector<std::string> held = mappingsHeld(object);
   if (std::find(held.begin(), held.end(), named) == held.end()) return false;
-  if (named.rfind("FG_CCSEL", 0) == 0) {
-    const std::string line = named.substr(8);
-    const bool atTheSwitch = line == "0" ? object.count(named) && object.at(named) == "0" &&
-                                               object.count("FG_TRIGGERCC_SELECT0") && object.at("FG_TRIGGERCC_SELECT0") == "6"
-                                         : object.count(named) && object.at(named) == "5" &&
-                                               object.count("FG_TRIGGERCC_SELECT" + line) &&
-                                               object.at("FG_TRIGGERCC_SELECT" + line) == "5";
-    return !atTheSwitch;
-  }
+  if (named.rfind("FG_CCSEL", 0) != 0) return true;
+  auto at = [&](const std::string& k, const std::string& v) { return object.count(k) != 0 && object.at(k) == v; };
+  for (const Contract::SwitchLeaves& l : contract.switchLeaves)
+    if (l.legacy == named && at(l.legacy, l.value) && at(l.key, l.holds)) return false;
   return true;
 }
 
@@ -1710,6 +1881,7 @@ class StateRun {
         other_(other), edited_(edited), unedited_(unedited), footprints_(footprints) {}
 
   int port() const { return port_; }
+  const AppletRecord& applet() const { return a_.applet; }
   const std::string& edited() const { return edited_; }
   const std::vector<const ConfigKey*>& keys() const { return keys_; }
   const TableRef<ConfigKey>& sectionKeys() const { return sectionKeys_; }
@@ -1856,7 +2028,7 @@ class StateRun {
       if (rate == nullptr || divider == nullptr) continue;
       const double hz = a_.getNumber(cell, rate->id, port_);
       if (!(hz > 0)) continue;
-      const double period = 1e6 / hz * std::max(1.0, a_.getNumber(cell, divider->id, port_));
+      const double period = periodOf(hz, a_.getNumber(cell, divider->id, port_));
       const std::string below = asASetGives(value, period);
       if (!below.empty()) a_.setNumber(cell, k->id, std::strtod(below.c_str(), nullptr), port_);
     }
@@ -1866,7 +2038,7 @@ class StateRun {
     bool anyPutBack = false;
     for (const ConfigKey* k : keys_) {
       if (held.count(k->key) == 0 || !plain->refusedToEnd(k->key)) continue;
-      if (!run.refusedToEnd(k->key) && !(run.wasLeftOut(k->key) && (!k->onChangeOnly || setSinceTheSwitch(object, k->key))))
+      if (!run.refusedToEnd(k->key) && !(run.wasLeftOut(k->key) && (!k->onChangeOnly || setSinceTheSwitch(contractFor(a_.applet), object, k->key))))
         continue;
       if (a_.setNumber(cell, k->id, held[k->key], port_) != 0)
         run.notPutBack.push_back(k->key);
@@ -1950,8 +2122,11 @@ class StateRun {
       // A time past the period that the design runs in the ticks of one
       // just below it: what a set of that one leaves.
       bool width = false;
-      if (print.code == kErrTriggerTiming && generatorOf(e.key, &width) >= 0) {
-        const double period = 1e6 / a_.getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port_);
+      const int g = generatorOf(e.key, &width);
+      if (print.code == kErrTriggerTiming && g >= 0) {
+        const ConfigKey* divider = rowOfKey(generatorKey(g, "DOWNSCALE"));
+        const double period = periodOf(a_.getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port_),
+                                       divider != nullptr ? a_.getNumber(scratch, divider->id, port_) : 1);
         const std::string below = asASetGives(number, period);
         if (!below.empty()) print.code = a_.setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port_);
       }
@@ -1986,6 +2161,7 @@ struct Tally {
   std::map<std::string, unsigned> casesOfPart;
   std::vector<std::string> faults;
   std::map<std::string, int> byKey, explained;
+  std::map<std::string, std::string> example;  // the first case each explanation took
 
   void fault(const std::string& where, const SweepCase& c, Into into, const SavingState& state, int port,
              const std::string& text, const std::string& what, const std::string& d) {
@@ -2007,7 +2183,8 @@ struct Tally {
   void report() const {
     std::string summary;
     for (const auto& [k, n] : byKey) summary += "  " + std::to_string(n) + "  " + k + "\n";
-    for (const auto& [k, n] : explained) std::printf("[ sweep    ] %d explained by [%s]\n", n, k.c_str());
+    for (const auto& [k, n] : explained)
+      std::printf("[ sweep    ] %d explained by [%s], first %s\n", n, k.c_str(), example.at(k).c_str());
     std::string shown;
     for (size_t i = 0; i < faults.size() && i < 40; ++i) shown += faults[i];
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << loads << " loads differ; by key, object and check:\n"
@@ -2019,6 +2196,21 @@ struct Tally {
 };
 
 // ================================================================ one case into one object
+
+// Per edited key, whether the load took the file's value or put back what
+// the object held, before the lines are compared.
+std::string editsAsLoaded(const CaseFacts& f) {
+  std::string out;
+  for (const KeyEdit& e : f.c.edits) {
+    const std::string now = f.held(f.loaded, e.key), held = f.held(f.before, e.key);
+    const char* verdict = f.holdsFileValue(f.loaded, e.key) && isNumber(e.value) ? "loaded"
+                          : !held.empty() && now == held                         ? "went back"
+                                                                                 : "neither";
+    out += "  " + e.key + "=" + (e.value.empty() ? "''" : e.value) + ": " + verdict + " (getter " + now +
+           ", the object held " + (held.empty() ? "?" : held) + ")\n";
+  }
+  return out;
+}
 
 // The file of the case loaded twice into the object; the first load judged
 // against the oracle (and, where it differs, against the named rules), the
@@ -2043,26 +2235,31 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
   const std::string where = "port " + std::to_string(port) + ", " + c.name() + ", into " + intoName(into);
   const View& view = run.view();
   std::string diff = differences(view, plain.left, first);
-  if (!diff.empty() || legacyFile) {
+  // What single sets change is measured at the rate and area trigger mode a
+  // run of the oracle's sets leaves (the file's, where they take them) and
+  // the file's dividers.
+  const size_t rateLine = view.getterLine(port, "FG_TRIGGER_FRAMESPERSECOND");
+  const size_t modeLine = view.getterLine(port, "FG_AREATRIGGERMODE");
+  auto footprint = [&](const std::vector<KeyEdit>& sets, const Snapshot& left) -> const Footprint& {
+    Section timing = file;
+    if (rateLine < left.lines.size()) timing["FG_TRIGGER_FRAMESPERSECOND"] = left.lines[rateLine];
+    timing.erase("FG_AREATRIGGERMODE");
+    if (modeLine < left.lines.size()) timing["FG_AREATRIGGERMODE"] = left.lines[modeLine];
+    return run.footprint(timing, sets);
+  };
+  // `before` is taken below, where the rules are asked.
+  const CaseFacts facts{c,          port,       file,     view, before, plain, first, run.keys(), run.sectionKeys(),
+                        footprint, contractFor(run.applet())};
+  bool only = false;  // a rule whose answer the load gives applies: the plain sets do not pass
+  for (const NamedRule& r : kRules) only = only || (r.only && r.applies(facts));
+  if (!diff.empty() || legacyFile || only) {
     // The object as the load found it, started again.
     if (!legacyFile) {
       void** again = run.start(into);
       before = run.snapshot(again);
       run.finish(again);
     }
-    // What single sets change is measured at the rate and area trigger mode a
-    // run of the oracle's sets leaves (the file's, where they take them) and
-    // the file's dividers.
-    const size_t rateLine = view.getterLine(port, "FG_TRIGGER_FRAMESPERSECOND");
-    const size_t modeLine = view.getterLine(port, "FG_AREATRIGGERMODE");
-    auto footprint = [&](const std::vector<KeyEdit>& sets, const Snapshot& left) -> const Footprint& {
-      Section timing = file;
-      if (rateLine < left.lines.size()) timing["FG_TRIGGER_FRAMESPERSECOND"] = left.lines[rateLine];
-      timing.erase("FG_AREATRIGGERMODE");
-      if (modeLine < left.lines.size()) timing["FG_AREATRIGGERMODE"] = left.lines[modeLine];
-      return run.footprint(timing, sets);
-    };
-    const CaseFacts facts{c, port, file, view, before, plain, first, run.keys(), run.sectionKeys(), footprint};
+    if (only && diff.empty()) diff = "  the plain sets' answer, where a rule gives its own\n";
     // A legacy file's values that no legacy value maps onto load as the file
     // gives them, which no caller's set can give there: the oracle gives them
     // as their setters in the new interface do.
@@ -2081,7 +2278,7 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
       auto it = runs.find(k);
       if (it == runs.end()) it = runs.emplace(k, run.runSets(into, v, &plain)).first;
       Expectation e{it->second.left, {}};
-      if (v.unchanged) e.sets.loadResult = first.loadResult;
+      if (v.unchanged) e.sets.loadResult = kErrConfigFile;
       if (facts.legacyFile() && !v.unchanged) unmappedLinesAsTheFileGives(facts, it->second, e.holds);
       for (const NamedRule* r : rules) r->holds(facts, it->second, e.holds);
       return e;
@@ -2090,12 +2287,14 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
     const std::string by = matcher.explain(facts, view, &closest);
     if (!by.empty()) {
       ++tally.explained[by];
+      tally.example.emplace(by, where);
       diff.clear();
     } else {
       diff += closest;
     }
   }
   const std::string again = differences(view, first, second);
+  if (!diff.empty()) diff = editsAsLoaded(facts) + diff;
   if (!diff.empty()) tally.fault(where, c, into, state, port, text, "set in the file's order / loaded", diff);
   if (!again.empty()) tally.fault(where, c, into, state, port, text, "first load / second load", again);
 }
@@ -2113,6 +2312,165 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleQuotesTheReadme) {
   const std::string readme = words(frametest::readFile(std::string(QX_SOURCE_DIR) + "/README.md"));
   ASSERT_FALSE(readme.empty());
   for (const NamedRule& r : kRules) EXPECT_NE(std::string::npos, readme.find(words(r.readme))) << r.name;
+}
+
+// The engine's table holds the contract the sweep's rules read (README's
+// words): the same groups, the rows closed in each interface and driven
+// there, the legacy values given only on a change; a time runs in ticks of
+// 16 ns, and the interface switch leaves what the contract says it leaves.
+TEST_P(EditedFileSweepSuite, TheEnginesTableHoldsTheSweepsContract) {
+  const Contract& contract = contractFor(applet());
+  std::vector<const ConfigKey*> rows;
+  for (const ConfigKey& k : applet().configKeys())
+    if (k.key != nullptr) rows.push_back(&k);
+  const auto idOf = [&](const std::string& key) {
+    for (const ConfigKey* k : rows)
+      if (key == k->key) return k->id;
+    return 0;
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ConfigKey& a = *rows[i];
+    for (size_t j = i + 1; j < rows.size(); ++j) {
+      const ConfigKey& b = *rows[j];
+      const bool engine = a.takenWith != 0 && a.takenWith == b.takenWith;
+      const bool readme = !contract.group(a.key).empty() && contract.group(a.key) == contract.group(b.key);
+      EXPECT_EQ(readme, engine) << a.key << " and " << b.key << ": README's groups " << contract.group(a.key) << " / "
+                                << contract.group(b.key);
+    }
+    EXPECT_EQ(contract.closedIn(a.key, true), a.closedBy == LM && a.closedAt == 1) << a.key << " closed in the legacy interface";
+    EXPECT_EQ(contract.closedIn(a.key, false), a.closedBy == LM && a.closedAt == 0) << a.key << " closed in the new interface";
+    EXPECT_EQ(contract.drivenWhileClosed(a.key), a.drive != nullptr) << a.key << " driven while closed";
+    EXPECT_EQ(contract.onChangeOnly(a.key), a.onChangeOnly) << a.key << " given only on a change";
+  }
+  if (idOf("FG_TRIGGER_LEGACY_MODE") == 0) return;
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  EXPECT_EQ(0, setNumber(cell, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 10.01, 0));
+  int rc = 0;
+  EXPECT_DOUBLE_EQ(static_cast<double>(ticksOf(10.01)) / kTicksPerUs,
+                   getNumber(cell, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 0, &rc));
+  ASSERT_EQ(0, setNumber(cell, LM, 1, 0));
+  for (const Contract::SwitchLeaves& l : contract.switchLeaves) {
+    if (idOf(l.legacy) == 0 || idOf(l.key) == 0) continue;
+    EXPECT_EQ(std::stod(l.value), getNumber(cell, idOf(l.legacy), 0, &rc)) << l.legacy << " after the switch";
+    EXPECT_EQ(std::stod(l.holds), getNumber(cell, idOf(l.key), 0, &rc)) << l.key << " after the switch";
+  }
+  x().Fg_FreeGrabber(cell);
+}
+
+// Each named rule pinned: cases of alder that it alone explains, and cases
+// that the plain sets or "refused alone" explain, run through the judge; a
+// rule made wider or narrower moves one of them.
+struct PinnedCase {
+  const char* explanation;  // "": the plain sets
+  const char* state;
+  int port;
+  std::vector<KeyEdit> edits;
+  Into into;
+};
+
+const PinnedCase kPinnedCases[] = {
+    {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
+    {"refused alone", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Fresh},
+    {"a mapping the file holds counts as set", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}},
+     Into::OtherTiming},
+    {"the port brought to what the switch leaves first", "the switch alone", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    {"refused alone + the port brought to what the switch leaves first", "the switch alone", 0,
+     {{"FG_EXSYNCON", "99"}}, Into::OtherTiming},
+    {"a refused value takes its group back", "the defaults", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1e9"}}, Into::Other},
+    {"a refused value takes its group back", "a generator at 1000 Hz", 0,
+     {{"FG_TRIGGERQUEUE_MODE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1000000"}}, Into::OtherTiming},
+    {"a legacy time is judged at the divider the load keeps", "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},
+    {"the timing a set can leave loads", "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.002"}},
+     Into::Saving},
+    {"the timing a set can leave loads, reached from the least times",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
+    {"a time gives way to the file's rate", "generator 1 at divider 3, 2500 us, 1000 Hz", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000.02"}}, Into::Fresh},
+    {"a load that brings a port to rest rests its outputs at their selects' idle levels",
+     "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
+    {"a change a set takes before the times loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
+    {"a refused normalisation value keeps the object's", "the defaults", 0,
+     {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
+    {"a number outside its type refuses the file", "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}},
+     Into::Fresh},
+    {"a number outside its type refuses the file", "the switch alone", 1,
+     {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}, {"FG_EXSYNCON", "1"}}, Into::Saving},
+    {"a state sets reach in another order loads", "the image generator on", 0, {{"FG_GEN_FREQ", "2.999999"}},
+     Into::Fresh},
+    {"the rate the load keeps runs beside the times it leaves", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
+    {"a refused phase takes its divider back", "the switch alone", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
+    {"a refused phase takes its divider back", "the switch alone", 0,
+     {{"FG_TRIGGERIN_DOWNSCALE", "3"}, {"FG_TRIGGERIN_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
+    {"a mapping the file holds counts as set", "grabber control, exsync and a delay", 0,
+     {{"FG_EXSYNCON", "0"}, {"FG_TRIGGEROUT_SELECT1", "7"}}, Into::Saving},
+};
+
+TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
+  if (applet().name != "alder") GTEST_SKIP() << "the pinned cases are alder's";
+  frametest::TempDir dir;
+  const std::string edited = dir.file("edited.qcf"), unedited = dir.file("saved.qcf");
+  struct Quiet {
+    Quiet() { boardsim::setLogging(false); }
+    ~Quiet() { boardsim::setLogging(true); }
+  } quiet;
+  const Access access{x(), applet(), [this] { return open(); },
+                      [this](void** cell, int id, double v, int port) { return setNumber(cell, id, v, port); },
+                      [this](void** cell, int id, int port) {
+                        int rc = 0;
+                        return getNumber(cell, id, port, &rc);
+                      },
+                      [this](void** cell, const std::string& path, int port, const FileOrder& how) {
+                        setInFileOrder(cell, path, port, how);
+                      }};
+  const std::vector<const ConfigKey*> keys = triggerKeys(applet());
+  View view = viewOf(applet());
+  {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    snapshotOf(x(), cell, view, applet().ports);
+    findQueueLines(view, applet().ports);
+    access.finish(cell);
+  }
+  std::map<std::string, Footprint> footprints;
+  std::set<std::string> pinned;
+  for (const PinnedCase& p : kPinnedCases) {
+    const std::vector<SavingState>& states = savingStates();
+    const auto state = std::find_if(states.begin(), states.end(), [&](const SavingState& s) { return p.state == std::string(s.name); });
+    ASSERT_NE(states.end(), state) << p.state;
+    const SavingState* other = nullptr;
+    for (size_t j = 1; j < states.size() && other == nullptr; ++j) {
+      const SavingState& o = states[(static_cast<size_t>(state - states.begin()) + j) % states.size()];
+      if (o.legacy() == state->legacy() && !o.sets.empty()) other = &o;
+    }
+    void** saving = open();
+    ASSERT_NE(nullptr, *saving);
+    ASSERT_TRUE(access.reach(saving, state->sets, p.port));
+    ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
+    access.finish(saving);
+    const std::string saved = frametest::readFile(unedited);
+    const SweepCase c{&*state, Part::Singles, p.edits};
+    const std::string text = editedText(saved, p.port, c.edits);
+    frametest::writeFile(edited, text);
+    StateRun run(access, view, keys, p.port, *state, other, edited, unedited, footprints);
+    Tally tally(SweepPlan{});
+    ASSERT_NO_FATAL_FAILURE(judge(run, c, text, sectionValues(text, p.port), p.into, *state, tally));
+    std::string by;
+    for (const auto& [name, n] : tally.explained) by += name;
+    EXPECT_EQ(p.explanation, by) << "port " << p.port << ", " << c.name() << ", into " << intoName(p.into);
+    EXPECT_TRUE(tally.faults.empty()) << c.name() << "\n" << (tally.faults.empty() ? "" : tally.faults[0]);
+    pinned.insert(p.explanation);
+  }
+  // No case of alder found yet that the record rule explains alone.
+  for (const NamedRule& r : kRules)
+    if (std::string(r.name) != "the record of what was set follows the file's values") {
+      EXPECT_EQ(1u, pinned.count(r.name)) << r.name << " has no pinned case";
+    }
 }
 
 TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesOrder) {
