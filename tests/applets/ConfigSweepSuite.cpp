@@ -860,6 +860,9 @@ Contract contractOf(const AppletRecord& applet) {
   c.servingBoth = {"FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGERIN_SRC", "FG_TRIGGERIN_POLARITY"};
   for (const ConfigKey* k : triggerKeys(applet))
     if (!c.legacyValue(k->key) && std::string(k->key) != "FG_TRIGGER_LEGACY_MODE") c.newTriggerKeys.insert(k->key);
+  // An applet without the area trigger keys (sequoia) has no legacy
+  // interface: its exsync and flash keys are its own.
+  if (triggerKeys(applet).empty()) c.legacyValues.clear();
   // The values that go back together: "the region (width, height and
   // offsets, with the camera size where that bounds it; on elm and hazel
   // also the camera type and the image generator's switch, which the other
@@ -880,7 +883,7 @@ Contract contractOf(const AppletRecord& applet) {
   put("region", {"FG_WIDTH", "FG_HEIGHT", "FG_XOFFSET", "FG_YOFFSET"});
   if (a == "dogwood" || a == "fir" || a == "juniper" || a == "rowan") put("region", {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT"});
   if (a == "elm" || a == "hazel" || a == "sequoia") put("region", {"FG_CAMERA_LINK_CAMTYPE", "FG_GEN_ENABLE"});
-  if (a == "spruce" || a == "maple") put("triple-tap camera", {"FG_CAMERA_LINK_CAMTYPE", "FG_GEN_ENABLE"});
+  if (a == "spruce" || a == "maple" || a == "cedar") put("triple-tap camera", {"FG_CAMERA_LINK_CAMTYPE", "FG_GEN_ENABLE"});
   put("generator width", {"FG_GEN_WIDTH", "FG_GEN_LINE_GAP"});
   put("generator frequency", {"FG_GEN_FREQ", "FG_GEN_ACCURACY"});
   put("image selector", {"FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT"});
