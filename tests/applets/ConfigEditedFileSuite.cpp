@@ -172,6 +172,17 @@ std::vector<EditedFile> editedFiles() {
   for (const char* rate : {"1000", "300"})
     files.push_back({std::string("an external trigger mode beside a rate of ") + rate + ", which the exposure refuses",
                      kRunning, {{"FG_TRIGGERMODE", "2"}, {"FG_TRIGGER_FRAMESPERSECOND", rate}}});
+  // An external-trigger file whose flash the object does not hold, its rate
+  // edited past the file's exposure, into an external-trigger object whose
+  // shorter exposure does not fit that rate either: the rate and the
+  // exposure go back to the object's, and the port listens to its trigger
+  // input, as the sets leave it, on every load.
+  files.push_back({"an external trigger file's rate past its exposure, into an external-trigger object at 1000 Hz",
+                   {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 2}, {FG_FLASHON, 1}, {FG_EXSYNCON, 1}},
+                   {{"FG_TRIGGER_FRAMESPERSECOND", "33000"}}, true, std::nullopt,
+                   std::vector<IdValue>{{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 100},
+                                        {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERMODE, 2},
+                                        {FG_EXSYNCON, 1}}});
   // A legacy file from an object resting in Async Stop, switched on the way
   // and with a refused trigger mode: the switch routes every output, and so
   // does the load that leaves the port in the switch's Sync Stop.

@@ -575,11 +575,15 @@ void PortLoad::storeFileValue(size_t i) {
 
 // The field of a row the read pass stores goes back at once, and so do the
 // values read for its setter; an ApplyOnly row goes back by its setter alone.
+// One whose setter stopped part way makes the change back from the refused
+// value; where that is the value it goes back to (a switch-again step left
+// the port elsewhere), it makes the stopped change again.
 PortLoad::Replay PortLoad::putBack(size_t i, bool withSetter, bool note) {
   if (storedByReadPass(i)) restoreSnapshot(field(i), heldBefore(i), context_, port_);
   if (consumer(i)) putBackReadRows(i);
   if (!withSetter || !field(i).present()) return Replay::Done;
-  if (state_[i] & kPartway) storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
+  if ((state_[i] & kPartway) && !sameAsKept(keys_.rows[i], values_[i], heldBefore(i)))
+    storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   return replay(i, heldBefore(i), note);
 }
 

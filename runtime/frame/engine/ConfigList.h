@@ -101,8 +101,10 @@
 //      group take the values held before that step (the load, not the step,
 //      is what changes the port), their setters running with them (a row
 //      given to its setter only on a change gets its value alone, and its
-//      part of the record of what was set since the switch): the port then
-//      holds what it held before the load, and the hardware with it;
+//      part of the record of what was set since the switch; a row whose
+//      setter stopped part way last, making the stopped change again where
+//      the value held is the file's): the port then holds what it held
+//      before the load, and the hardware with it;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
 //      mapping the port's values do not hold (nor, for a value the switch

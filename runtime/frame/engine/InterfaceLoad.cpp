@@ -72,16 +72,21 @@ bool PortLoad::unchanged(size_t i) const {
   return k.onChangeOnly && values_[i].number && sameAsKept(k, values_[i], before_[i]);
 }
 
-// Step 6.
+// Step 6.  A row whose setter stopped part way goes back last, once the
+// values it met are back (a trigger state whose start met the rate beside
+// widths that go back after it).
 void PortLoad::putBackAfterSwitchAgain() {
   if (beforeSwitchAgain_.empty()) return;
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (!applied(i) || !stillRefused(i) || !field(i).present()) continue;
-    if (k.takenWith != 0 && !(state_[i] & kRefusedAlone)) continue;
-    putBack(i, !k.onChangeOnly);
-    if (k.mapping != nullptr && k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
-  }
+  for (const bool partway : {false, true})
+    for (size_t i = 0; i < keys_.count; ++i) {
+      const ConfigKey& k = keys_.rows[i];
+      if (!applied(i) || !stillRefused(i) || !field(i).present() || ((state_[i] & kPartway) != 0) != partway)
+        continue;
+      if (k.takenWith != 0 && !(state_[i] & kRefusedAlone)) continue;
+      putBack(i, !k.onChangeOnly);
+      if (k.mapping != nullptr && k.mapping->recordPutBack != nullptr)
+        k.mapping->recordPutBack(context_, port_, k.id);
+    }
 }
 
 bool PortLoad::mappingHeld(size_t i) const {
