@@ -217,6 +217,20 @@ std::vector<EditedFile> editedFiles() {
   // let the file's rate run, at 25003 Hz as at the file's own state.
   files.push_back({"an exsync delay 2 ns past the period, into an object at another rate", shortPeriod,
                    {{"FG_EXSYNCDELAY", "30.3050303030303"}}, false, std::nullopt, kPeriod39995});
+  // An exposure the load refuses (past the period, out of its range, off its
+  // step, no number) beside a width it refuses, into an object whose exsync
+  // delay the file changes, so that the port is first brought to what the
+  // switch leaves: the object's exposure stands in every width's place, and
+  // the file's rate runs beside it, from 33000 Hz to 25003 Hz and back, on
+  // every load.
+  for (const auto& [exposure, width] : std::vector<std::pair<const char*, const char*>>{
+           {"40", "-1"}, {"124991", "-1"}, {"11", "-1"}, {"abc", "-1"}, {"40", "abc"}})
+    for (const bool toShortPeriod : {false, true})
+      files.push_back({std::string("an exposure of ") + exposure + " beside a width '" + width +
+                           "', into an object at " + (toShortPeriod ? "33000" : "25003") + " Hz",
+                       toShortPeriod ? kPeriod39995 : shortPeriod,
+                       {{"FG_EXPOSURE", exposure}, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", width}}, false, std::nullopt,
+                       toShortPeriod ? shortPeriod : kPeriod39995});
   // A width the load refuses counts as the exposure mapped onto it: the rate
   // loads, and a delay no legacy value maps onto gives way to it, also in a
   // resting object at 8 Hz whose widths of 1000 us the rate does not fit.

@@ -393,10 +393,22 @@ void PortLoad::keepHeldValues() {
 // Step 3.
 void PortLoad::readPass() {
   for (size_t i = 0; i < keys_.count; ++i) storeFileValue(i);
-  // Step 1a's refusals, after a switch-again step.
+  // Step 1a's refusals, after a switch-again step.  A time mapped on a
+  // change that the load refuses already (by step 1a, or as the read pass
+  // does) maps again as the object held it, so that the rounds meet the time
+  // step 1a judged the rate beside, not the switch's.
   if (beforeSwitchAgain_.empty()) return;
-  for (size_t i = 0; i < keys_.count; ++i)
-    if (refusedByFile(i) && keptForPutBack(i) && field(i).present()) putBack(i, !keys_.rows[i].onChangeOnly);
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (!keptForPutBack(i) || !field(i).present()) continue;
+    const bool heldTime = k.onChangeOnly && k.fitsFile != nullptr && k.mapping != nullptr && !closed(i) &&
+                          (refusedByFile(i) || !acceptable(i));
+    if (!refusedByFile(i) && !heldTime) continue;
+    putBack(i, !k.onChangeOnly);
+    if (!heldTime) continue;
+    if (k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
+    if (!backToSwitch(i)) callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
+  }
 }
 
 // Steps 4 and 5.

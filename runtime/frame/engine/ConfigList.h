@@ -75,7 +75,12 @@
 //      CR or LF); a refused value keeps its value (a legacy value refused so
 //      reaches no other legacy setter's mapping, a trigger select out of its
 //      table no switch-on of the outputs and no resting level), and so does
-//      one that step 1a refused;
+//      one that step 1a refused.  After a switch-again step, a value step 1a
+//      refused goes back now, and a time mapped on a change (a legacy time)
+//      refused so or here maps again as the object held it, its part of the
+//      record of what was set since the switch with it, so that the setters
+//      of step 4 (the rate) meet the times step 1a judged them beside, not
+//      the switch's;
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
 //      setter, in table order, without raising (a text the format cannot
 //      carry is refused without calling it);
@@ -237,7 +242,7 @@
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
 // | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
 // | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | its part of the record of what was set since the switch goes back with a value put back (6); mapped where the port does not hold its mapping, as step 7 tells (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn, EditedFileSweepSuite.EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesOrder |
-// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a), not stored then (3) and, after a switch-again step, put back before the apply pass (3); taken, it goes back alone with a refused group whose values it then no longer fits, before the group's rows (4, 5); refused, it meets its setter where it fits a group put back for good (5) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths; the rate | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
+// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a), not stored then (3) and, after a switch-again step, put back before the apply pass (3), a mapped one (a legacy time) mapped again there as held, also where the read pass refuses it (3); taken, it goes back alone with a refused group whose values it then no longer fits, before the group's rows (4, 5); refused, it meets its setter where it fits a group put back for good (5) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths; the rate | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
