@@ -1042,10 +1042,19 @@ bool legacyValueBackToSwitch(HandlerContext& applet, int port, int32_t id) {
       // The delays (no bit) map as the switch leaves them.
       const LegacyTime& t = *r->time;
       if (t.setBit == 0 || !notSetSinceSwitch(pv, t.setBit)) return false;
-      for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
+      const int end = t.firstGenerator + t.generators;
+      for (int g = t.firstGenerator; g < end; ++g) {
         const double reset = switchPulseTime(g, fieldOf(t));
-        if (!sameTicks(mappedTime(pv, t, g), reset))
+        if (sameTicks(mappedTime(pv, t, g), reset)) continue;
+        try {
           setTriggerPulseFormGenTime(applet, port, g, fieldOf(t), ParamValue::ofDouble(reset), true, TimeForm::AsRun);
+        } catch (int c) {
+          // A failing board call leaves this time and those after it owed.
+          for (int h = g; h < end && !isRefusal(c); ++h)
+            if (!sameTicks(mappedTime(pv, t, h), switchPulseTime(h, fieldOf(t))))
+              pv.timesOwedToSwitch |= pulseTimeBit(h, fieldOf(t));
+          throw;
+        }
       }
       return true;
     }

@@ -105,9 +105,9 @@ bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, dou
 // stored rate (the file's: where it runs beside the time the load leaves in
 // each pulse-form time's place) and the rate it keeps (else the one the port
 // held as the load began, the switch's where the file switches the
-// interface).  Where the design cannot be read, the rate held and the
-// dividers stored: the setters judge the file's values then.
-void keepLoadTiming(HandlerContext& applet, int port);
+// interface).  False where the design cannot be read: the load then judges
+// none of the port's times and rate, and keeps those it held.
+bool keepLoadTiming(HandlerContext& applet, int port);
 // What the load asks there of a pulse-form delay or width (parameter `id`):
 // whether it fits the period of the rate the port stores at the divider the
 // load keeps, as a load's timing check takes it.  A time that does not is

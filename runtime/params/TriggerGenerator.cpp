@@ -371,6 +371,7 @@ void trigger::setTriggerPulseFormGenTime(HandlerContext& applet, int port, int g
                             : checkPulseFormGenDelay(applet, port, generator, t, form);
     if (!fits) raise(kErrTriggerTiming);
     write64(applet, pulseFormKey(generator, field), port, triggerTicksOfMicros(t));
+    pv.timesOwedToSwitch &= static_cast<uint8_t>(~pulseTimeBit(generator, field));
   });
 }
 
@@ -404,7 +405,8 @@ StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
 
 double trigger::heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field) {
   const PortValues& pv = applet.portValues(port);
-  if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode) return switchPulseTime(generator, field);
+  if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode || (pv.timesOwedToSwitch & pulseTimeBit(generator, field)))
+    return switchPulseTime(generator, field);
   return field == PulseFormField::Width ? readWidth(applet, port, generator) : readDelay(applet, port, generator);
 }
 
@@ -424,7 +426,7 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
 // over the file's value); elsewhere the stored one, where its setter's range
 // takes it and it fits the rate; a time that does not gives way, back to the
 // one held.  Each stored time's own verdict is noted on the way.
-void keepLoadTiming(HandlerContext& applet, int port) {
+bool keepLoadTiming(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   PortValues::LoadTiming& kept = pv.loadTiming;
   const double rate = reportedRate(pv);
@@ -444,15 +446,13 @@ void keepLoadTiming(HandlerContext& applet, int port) {
         kept.rateKept = timeFitsPeriod(applet, rate, kept.dividers[g], held.micros, held.form);
       }
   } catch (int) {
-    // The design cannot be read: the port keeps the rate it held, and each
-    // generator the divider stored, which its setter judges.
-    for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = pv.pulseFormGen[g].downscale;
-    kept.rateKept = false;
+    return false;
   }
   kept.rate = kept.rateKept ? rate
                             : effectiveTriggerRate(pv.legacyModeAtLoadStart != pv.triggerLegacyMode
                                                        ? switchTriggerRate()
                                                        : pv.rateAtLoadStart);
+  return true;
 }
 
 bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {

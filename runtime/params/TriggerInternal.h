@@ -173,9 +173,10 @@ bool legacyTimeOf(const PortValues& pv, int generator, PulseFormField field, dou
                   double* legacy, TimeForm* form);
 // During a configuration load, before its interface switch (step 1a of
 // frame/engine/ConfigList.h): the pulse-form time a refused one goes back
-// to, the switch's where the file switches the interface, else what the
-// design holds (the port's: nothing is written yet); throws a code where the
-// design cannot be read.
+// to, the switch's where the file switches the interface or an earlier load
+// owes it (PortValues::timesOwedToSwitch), else what the design holds (the
+// port's: nothing is written yet); throws a code where the design cannot be
+// read.
 double heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field);
 // And, there, the divider a generator's timing checks divide by: the stored
 // one where its setter's range takes it, else the one held (the switch's
@@ -184,6 +185,10 @@ double heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormF
 int32_t keptDivider(HandlerContext& applet, int port, int generator);
 // The pulse-form time an interface switch leaves, and the rate.
 double switchPulseTime(int generator, PulseFormField field);
+// A pulse-form time's bit of PortValues::timesOwedToSwitch.
+inline uint8_t pulseTimeBit(int generator, PulseFormField field) {
+  return static_cast<uint8_t>(1u << (2 * generator + (field == PulseFormField::Width ? 1 : 0)));
+}
 double switchTriggerRate();
 // Whether a legacy time maps onto a pulse-form time of a port in the legacy
 // interface; and, where one does, whether a set of it takes it at `rate`

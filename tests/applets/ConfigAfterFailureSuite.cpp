@@ -100,6 +100,18 @@ std::vector<FailureCase> failureCases() {
        {{FG_TRIGGER_LEGACY_MODE, 1}},
        {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "7"}},
        kLegacySetup},
+      // A file of the new interface edited to the legacy one (or to a mode
+      // its description refuses), into a legacy port: the file's rate, which
+      // the legacy exposure the port holds does not let run, is refused
+      // also where the design cannot be read.
+      {"a file of the new interface at 1000 Hz edited to the legacy interface, into a legacy port",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}},
+       {{"FG_TRIGGER_LEGACY_MODE", "1"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}}},
+      {"a file of the new interface at 1000 Hz edited to a refused legacy mode, into a legacy port",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}},
+       {{"FG_TRIGGER_LEGACY_MODE", "5"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}}},
   };
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -361,17 +360,17 @@ void PortLoad::judgeAgainstFile() {
   }
   refusedByFile_.assign(keys_.count, 0);
   // Each `keep` once, before the first row that names it.
-  void (*kept[4])(HandlerContext&, int) = {};
+  bool (*kept[4])(HandlerContext&, int) = {};
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!asked(i) || !acceptable(i)) continue;
     if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
-    if (k.fitsFile->keep != nullptr && std::find(std::begin(kept), std::end(kept), k.fitsFile->keep) == std::end(kept)) {
-      k.fitsFile->keep(context_, port_);
-      auto* room = std::find(std::begin(kept), std::end(kept), nullptr);
-      if (room != std::end(kept)) *room = k.fitsFile->keep;
+    if (k.fitsFile->keep != nullptr && std::find(kept, kept + 4, k.fitsFile->keep) == kept + 4) {
+      timingUnjudged_ = !k.fitsFile->keep(context_, port_) || timingUnjudged_;
+      bool (**room)(HandlerContext&, int) = std::find(kept, kept + 4, nullptr);
+      if (room != kept + 4) *room = k.fitsFile->keep;
     }
-    if (!k.fitsFile->againstFile(context_, port_, k.id)) refusedByFile_[i] = 1;
+    if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id)) refusedByFile_[i] = 1;
   }
 }
 
@@ -438,9 +437,9 @@ void PortLoad::applyPass() {
 // times were judged against, by step 1a or by their setters in the rounds
 // (beside the group's values as they stood, part of them the file's): a time
 // still refused that the values put back let run meets its setter, as a set
-// of it does.
+// of it does; not where step 1a could not judge them.
 void PortLoad::retakeTimesTheGroupLetsRun() {
-  if (refusedGroups_.empty()) return;
+  if (refusedGroups_.empty() || timingUnjudged_) return;
   std::vector<int32_t> settled;
   for (size_t i = 0; i < keys_.count; ++i) {
     const int32_t group = keys_.rows[i].takenWith;

@@ -45,7 +45,11 @@
 //         Only rows that the file's own interface switch leaves in force, or
 //         closes with a driver (the new pulse-form times of a legacy file),
 //         are judged; a switch value its description refuses leaves the
-//         interface the port holds, and the file's values meet that one;
+//         interface the port holds, and the file's values meet that one.
+//         Where the judges cannot read the design (a board call fails), the
+//         port's values are not judged: each is refused, and none meets its
+//         setter beside a group put back (step 5), so the port keeps the
+//         timing it held, which the next load judges the file against;
 //      b. the ApplyFirst keys (the trigger legacy mode) go through their
 //         setters: a switch may reset values that both ports share (the
 //         trigger input's debounce), which a port loaded before it would
@@ -314,10 +318,11 @@ struct TimingChecks {
   // put-back asks it with the group's values put back (null: a row of that
   // group, never asked).
   RowCheck withStored = nullptr;
-  // 1a: run once per port, once the file's values are stored and before any
-  // row is judged: notes what the rows judge against (the rate and dividers
-  // the load keeps).  Must not throw.
-  void (*keep)(HandlerContext& applet, int port) = nullptr;
+  // 1a: run once per port, once the file's values are stored and before the
+  // first row that names it is judged: notes what the rows judge against
+  // (the rate and dividers the load keeps).  Must not throw; false where the
+  // design cannot be read, and the rows judged after it are refused.
+  bool (*keep)(HandlerContext& applet, int port) = nullptr;
 };
 
 // What a group's setters leave beside its rows' values (the trigger outputs

@@ -159,6 +159,7 @@ class PortLoad {
   std::vector<uint8_t> state_;  // kPending, kRefused, kClosed, kRefusedAlone, kTaken, kPartway
   std::vector<int32_t> refusedGroups_;  // groups with a refused row in the round
   std::vector<uint8_t> refusedByFile_;  // empty: no row asked
+  bool timingUnjudged_ = false;         // 1a: a judge could not read the design
   std::vector<size_t> refusedSwitches_;  // 1a: the ApplyFirst rows whose file value the description refuses
   bool partway_ = false;                // a row was marked kPartway
 };
