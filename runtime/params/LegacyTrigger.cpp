@@ -439,6 +439,14 @@ double mappedTime(const PortValues& pv, const LegacyTime& t, int g) {
   return t.width ? pv.pulseFormGen[g].width : pv.pulseFormGen[g].delay;
 }
 
+// Whether a time the legacy time maps onto is owed to the switch
+// (PortValues::timesOwedToSwitch).
+bool owesTimes(const PortValues& pv, const LegacyTime& t) {
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
+    if (pv.timesOwedToSwitch & pulseTimeBit(g, fieldOf(t))) return true;
+  return false;
+}
+
 // What the new trigger values hold of a legacy value: its mapping, and what
 // the switch left beside the switch's value of it (both, where the two are
 // the same).
@@ -1079,6 +1087,7 @@ void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id) {
   PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr || !mapsOnto(pv, *r) || ownSetBit(*r) == 0) return;
+  if (r->kind == LegacyKind::Time && owesTimes(pv, *r->time)) return;  // what a failing call left, not a set
   const Holding h = holdingOf(pv, *r);
   if (h.mapped == h.asSwitched) return;  // both, or neither: the record stays
   if (h.mapped)

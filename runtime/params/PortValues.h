@@ -160,7 +160,8 @@ struct PortValues {
   // step back to what the interface switch left was to write and did not,
   // a board call having failed: each holds neither the legacy value's
   // mapping nor the switch's time, and a later load takes the switch's in
-  // its place (step 1a) until a write of it.
+  // its place (step 1a), the record of what was set since the switch
+  // keeping what it held, until a write of it.
   uint8_t timesOwedToSwitch = 0;
   // What each trigger line of the port's camera carries in the design as
   // last written: its source select and its polarity flag (kUnwritten before

@@ -112,6 +112,12 @@ std::vector<FailureCase> failureCases() {
        {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}},
        {{"FG_TRIGGER_LEGACY_MODE", "5"}},
        {{FG_TRIGGER_LEGACY_MODE, 1}}},
+      // A refused exposure of a legacy file at 100 Hz, into a port right
+      // after the switch: the switch's widths of generators 1 to 3 stay.
+      {"a refused exposure of a legacy file at 100 Hz, into a port right after the switch",
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 4000}, {FG_TRIGGER_FRAMESPERSECOND, 100}},
+       {{"FG_EXPOSURE", "10000"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}}},
   };
 }
 
