@@ -692,9 +692,12 @@ struct FoundBySwitch {
 
   void putBack(HandlerContext& applet, int port, int32_t legacyMode) const {
     PortValues& pv = applet.portValues(port);
-    // The new setters pass their gate while their values go back.
+    // The new setters pass their gate while their values go back, and their
+    // timing checks take the times as sets left them.
     pv.triggerLegacyMode = 0;
+    pv.switchPuttingBack = true;
     putNewTriggerValuesBack(actions, newValues);
+    pv.switchPuttingBack = false;
     storeLegacyValues(pv, legacy);
     pv.legacySetSinceSwitch = legacySetSinceSwitch;
     pv.outputsParkedBySwitch = outputsParkedBySwitch;

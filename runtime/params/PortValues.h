@@ -163,6 +163,11 @@ struct PortValues {
   // its place (step 1a), the record of what was set since the switch
   // keeping what it held, until a write of it.
   uint8_t timesOwedToSwitch = 0;
+  // While a switch that a failing board call cut short puts the port's
+  // values back: the setters' timing checks take the times a set can leave
+  // (a time up to half a tick past the period, as the design runs it), as
+  // a load's do, since each value goes back beside others as sets left them.
+  bool switchPuttingBack = false;
   // What each trigger line of the port's camera carries in the design as
   // last written: its source select and its polarity flag (kUnwritten before
   // the first write), camera-control lines and trigger outputs.

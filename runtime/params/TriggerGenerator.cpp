@@ -105,17 +105,28 @@ bool trigger::timeFitsPeriod(const HandlerContext& applet, double rate, int32_t 
   return fitsWhileLoading(period, d, micros, form);
 }
 
-bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
-                              double width, double delay, TimeForm widthForm, TimeForm delayForm) {
+bool trigger::pulseFitsPeriod(bool timesASetLeaves, double rate, int32_t downscale, double width, double delay,
+                              TimeForm widthForm, TimeForm delayForm) {
   const double d = divisor(downscale);
   const double period = periodMicros(rate);
-  if (!applet.loadingConfiguration()) return width / d < period && delay / d < period;
+  if (!timesASetLeaves) return width / d < period && delay / d < period;
   // Each set checks the generator's other time as the design runs it, so a
   // state the setters took holds at most one of its two times past the
   // period as the design runs them (the one set last): a load takes no more.
   return fitsWhileLoading(period, d, width, widthForm) && fitsWhileLoading(period, d, delay, delayForm) &&
          (runsBelow(period * d, width, widthForm) || runsBelow(period * d, delay, delayForm));
 }
+
+namespace {
+
+// A setter's check takes the times a set can leave while a load runs, and
+// while a switch that a failing board call cut short puts the port's values
+// back (PortValues::switchPuttingBack).
+bool timesASetLeaves(const HandlerContext& applet, const PortValues& pv) {
+  return applet.loadingConfiguration() || pv.switchPuttingBack;
+}
+
+}  // namespace
 
 // Each check reads the design's widths and delays it needs, every one of
 // them, width before delay.
@@ -125,7 +136,8 @@ bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate) {
   for (int k = 0; k < kPulseFormGenerators; ++k) {
     const CheckedTime width = checkedTime(applet, pv, k, PulseFormField::Width, readWidth(applet, port, k));
     const CheckedTime delay = checkedTime(applet, pv, k, PulseFormField::Delay, readDelay(applet, port, k));
-    fits = pulseFitsPeriod(applet, newRate, pv.pulseFormGen[k].downscale, width.micros, delay.micros,
+    fits = pulseFitsPeriod(timesASetLeaves(applet, pv), newRate, pv.pulseFormGen[k].downscale, width.micros,
+                           delay.micros,
                            width.form, delay.form) &&
            fits;
   }
@@ -137,21 +149,22 @@ bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
   const PortValues& pv = applet.portValues(port);
   const double width = readWidth(applet, port, generator);
   const double delay = readDelay(applet, port, generator);
-  return pulseFitsPeriod(applet, reportedRate(pv), static_cast<int32_t>(newDownscale), width, delay);
+  return pulseFitsPeriod(timesASetLeaves(applet, pv), reportedRate(pv), static_cast<int32_t>(newDownscale), width,
+                         delay);
 }
 
 bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay,
                             TimeForm form) {
   const PortValues& pv = applet.portValues(port);
-  return pulseFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[generator].downscale,
+  return pulseFitsPeriod(timesASetLeaves(applet, pv), reportedRate(pv), pv.pulseFormGen[generator].downscale,
                          readWidth(applet, port, generator), newDelay, TimeForm::AsRun, form);
 }
 
 bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth,
                             TimeForm form) {
   const PortValues& pv = applet.portValues(port);
-  return pulseFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[generator].downscale, newWidth,
-                         readDelay(applet, port, generator), form);
+  return pulseFitsPeriod(timesASetLeaves(applet, pv), reportedRate(pv), pv.pulseFormGen[generator].downscale,
+                         newWidth, readDelay(applet, port, generator), form);
 }
 
 // ---------------------------------------------------------------- rate and queue

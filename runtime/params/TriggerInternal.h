@@ -161,10 +161,10 @@ void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValu
 // TriggerGenerator.cpp).
 bool timeFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double micros,
                     TimeForm form);
-// The same for a generator's width and delay.
-bool pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double width,
-                     double delay, TimeForm widthForm = TimeForm::AsRun,
-                     TimeForm delayForm = TimeForm::AsRun);
+// The same for a generator's width and delay, the times a set can leave
+// taken where `timesASetLeaves` (as a load takes them).
+bool pulseFitsPeriod(bool timesASetLeaves, double rate, int32_t downscale, double width, double delay,
+                     TimeForm widthForm = TimeForm::AsRun, TimeForm delayForm = TimeForm::AsRun);
 // A pulse-form time of a port in the legacy interface that a legacy time
 // maps onto (the exposure, the exsync or the strobe delay) and holds, in
 // whole ticks: the legacy time as it was set and how a load's timing check
