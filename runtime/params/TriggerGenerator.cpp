@@ -137,8 +137,7 @@ bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate) {
     const CheckedTime width = checkedTime(applet, pv, k, PulseFormField::Width, readWidth(applet, port, k));
     const CheckedTime delay = checkedTime(applet, pv, k, PulseFormField::Delay, readDelay(applet, port, k));
     fits = pulseFitsPeriod(timesASetLeaves(applet, pv), newRate, pv.pulseFormGen[k].downscale, width.micros,
-                           delay.micros,
-                           width.form, delay.form) &&
+                           delay.micros, width.form, delay.form) &&
            fits;
   }
   return fits;
