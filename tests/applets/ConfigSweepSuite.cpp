@@ -125,7 +125,7 @@ const char* partName(Part p) {
 //   normal build: alder (both ports) and tupelo: every key edited alone at
 //     least once in every state it is edited in (covers), then each single
 //     edit in one saving state in 36 by turns, the other keys' edits in one
-//     of their two states in 8, a seeded 2400th of the pairs and a quarter of
+//     of their two states in 8, a seeded 3000th of the pairs and a quarter of
 //     the seeded triples, into one other state the seed draws: about 22,000
 //     loads, some 125 s of CPU time on one core;
 //   the sanitizer build: a sixth of that share;
@@ -190,7 +190,7 @@ SweepPlan planFor(const std::string& applet) {
     plan.everyOther = true;
   } else {
     const unsigned f = kSanitized ? 6 : 1;
-    plan.share = {{Part::Singles, 36 * f}, {Part::Others, 8 * f}, {Part::Pairs, 2400 * f}, {Part::Triples, 4 * f}};
+    plan.share = {{Part::Singles, 36 * f}, {Part::Others, 8 * f}, {Part::Pairs, 3000 * f}, {Part::Triples, 4 * f}};
     plan.triplesPerState = 8;
     plan.cover = f;
   }
@@ -618,9 +618,11 @@ std::vector<std::string> fullValues(const ConfigKey& k, const std::string& now, 
 }
 
 // The short list of a key for pairs and triples: one legal neighbour and one
-// refused value; for a time one that fits the period and one just past it;
-// for the rate one that runs beside the file's times, one refused by their
-// timing and one refused by its limits.
+// refused value; for a time one that fits the period and one just past it,
+// and but for the exposure -1, refused by its limits, and for a delay one at
+// the period of the rate refused by the file's timing; for the rate
+// one that runs beside the file's times, one refused by their timing, one
+// refused by its limits and 33000 Hz, which most objects' times refuse too.
 std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
                                      const Section& file) {
   std::vector<std::string> out;
@@ -632,11 +634,14 @@ std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now,
     out.push_back(text(bound > 0 ? std::min(bound / 2, rate * 2) : rate * 2, 12));
     if (bound > 0 && bound * 4 < 1e6) out.push_back(text(bound * 4, 12));
     out.push_back("0");
+    out.push_back("33000");
   } else if (g >= 0) {
     const double period = periodOf(file, g);
     if (k.format == ConfigFormat::Double) {
       out.push_back(text(std::floor(period / 2 * 62.5) / 62.5, 12));
       out.push_back(text(period + 0.02, 15));
+      out.push_back("-1");
+      if (!width && rateBound(file) > 0) out.push_back(text(1e6 / (4 * rateBound(file)), 15));
     } else {
       out.push_back(text(std::max(10.0, std::floor(period / 20.0) * 10.0)));
       out.push_back(text(std::floor(period / 10.0) * 10.0 + 10));
