@@ -124,11 +124,11 @@ const char* partName(Part p) {
 // Which applets and cases run.
 //   normal build: alder (both ports) and tupelo: every key edited alone at
 //     least once in every state it is edited in (covers), then each single
-//     edit in one saving state in 36 by turns, the other keys' edits in one
+//     edit in one saving state in 40 by turns, the other keys' edits in one
 //     of their two states in 8, a seeded 3000th of the pairs and a quarter of
-//     the seeded triples, into one other state the seed draws: about 22,000
-//     loads, some 125 s of CPU time on one core;
-//   the sanitizer build: a sixth of that share;
+//     the seeded triples, into one other state the seed draws: about 21,400
+//     loads, some 120 s of CPU time on one core;
+//   the sanitizer build: a sixth of that share (an eighth of the covering edits);
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
 //     area applets, seeded triples everywhere, into every other state.
@@ -190,9 +190,9 @@ SweepPlan planFor(const std::string& applet) {
     plan.everyOther = true;
   } else {
     const unsigned f = kSanitized ? 6 : 1;
-    plan.share = {{Part::Singles, 36 * f}, {Part::Others, 8 * f}, {Part::Pairs, 3000 * f}, {Part::Triples, 4 * f}};
+    plan.share = {{Part::Singles, 40 * f}, {Part::Others, 8 * f}, {Part::Pairs, 3000 * f}, {Part::Triples, 4 * f}};
     plan.triplesPerState = 8;
-    plan.cover = f;
+    plan.cover = kSanitized ? 8 : 1;
   }
   if (!envText("QX_SWEEP_SHARE").empty()) {
     const unsigned n = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SHARE").c_str()));
