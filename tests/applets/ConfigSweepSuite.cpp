@@ -40,7 +40,7 @@
 // =name is a whole name) and QX_SWEEP_PORTS narrow it for a closer look,
 // QX_SWEEP_KEEP=<folder> keeps the files of the cases that fail there,
 // QX_SWEEP_VERBOSE=1 prints every variation tried and QX_SWEEP_COUNT=1 only
-// counts the cases.
+// counts the cases and their loads.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -122,18 +122,22 @@ const char* partName(Part p) {
 }
 
 // Which applets and cases run.
-//   normal build: alder (both ports) and tupelo: each single edit in one
-//     saving state in 18 by turns, the other keys' edits in one of their two
-//     states in 6, a seeded 2400th of the pairs and a quarter of the seeded
-//     triples: about 24,000 loads, some 115 s of CPU time on one core;
-//   the sanitizer build: a sixth of that share;
+//   normal build: alder (both ports) and tupelo: every key edited alone at
+//     least once in every state it is edited in (covers), then each single
+//     edit in one saving state in 40 by turns, the other keys' edits in one
+//     of their two states in 8, a seeded 3000th of the pairs and a quarter of
+//     the seeded triples, into one other state the seed draws: about 21,400
+//     loads, some 120 s of CPU time on one core;
+//   the sanitizer build: a sixth of that share (an eighth of the covering edits);
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
-//     area applets, seeded triples everywhere.
+//     area applets, seeded triples everywhere, into every other state.
 struct SweepPlan {
   bool run = false;
   std::map<Part, unsigned> share;  // one case in `share` (0: the part does not run)
   unsigned triplesPerState = 0;
+  bool everyOther = false;  // each file into every other saving state, not one the seed draws
+  unsigned cover = 0;       // a key a share leaves unedited in a state: edited there in one in `cover` (0: none)
   unsigned seed = 0;
   std::vector<std::string> parts, states, objects, keys;
   std::vector<int> ports;  // empty: every port
@@ -150,13 +154,26 @@ struct SweepPlan {
     const auto it = share.find(part);
     if (it == share.end() || it->second == 0 || !mentions(parts, partName(part))) return false;
     if (it->second == 1) return true;
-    const std::string& hashed = edit.empty() ? name : edit;
+    const uint64_t h = draw(edit.empty() ? name : edit, port);
+    return edit.empty() ? h % it->second == 0 : (h + state) % it->second == 0;
+  }
+  // Whether a share of single edits that leaves a key unedited in a saving
+  // state (`drawn`: the seed's number for both) edits it there once, with a
+  // value drawn by the seed, into one of the state's objects drawn by the
+  // seed (SweepCase::oneObject): the normal share covers every key in every
+  // state before it samples.
+  bool covers(Part part, uint64_t drawn) const {
+    const auto it = share.find(part);
+    return it != share.end() && it->second > 1 && cover != 0 && (drawn >> 40) % cover == 0 &&
+           mentions(parts, partName(part));
+  }
+  // A case's number for the seed.
+  uint64_t draw(const std::string& name, int port) const {
     uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(seed) << 8) ^ static_cast<uint64_t>(port);
-    for (unsigned char c : hashed) h = (h ^ c) * 1099511628211ull;
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
     h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
     h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
-    h ^= h >> 31;
-    return edit.empty() ? h % it->second == 0 : (h + state) % it->second == 0;
+    return h ^ (h >> 31);
   }
 };
 
@@ -170,10 +187,12 @@ SweepPlan planFor(const std::string& applet) {
   if (all) {
     plan.share = {{Part::Singles, 1}, {Part::Others, 1}, {Part::Pairs, main ? 1u : 8u}, {Part::Triples, 1}};
     plan.triplesPerState = 48;
+    plan.everyOther = true;
   } else {
     const unsigned f = kSanitized ? 6 : 1;
-    plan.share = {{Part::Singles, 18 * f}, {Part::Others, 6 * f}, {Part::Pairs, 2400 * f}, {Part::Triples, 4 * f}};
+    plan.share = {{Part::Singles, 40 * f}, {Part::Others, 8 * f}, {Part::Pairs, 3000 * f}, {Part::Triples, 4 * f}};
     plan.triplesPerState = 8;
+    plan.cover = kSanitized ? 8 : 1;
   }
   if (!envText("QX_SWEEP_SHARE").empty()) {
     const unsigned n = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SHARE").c_str()));
@@ -199,6 +218,7 @@ struct SavingState {
   const char* name;
   std::vector<IdValue> sets;
   bool everyKey = false;  // the section's other keys are edited in this state too
+  bool loadsBackWhole = false;  // its unedited file loads back whole into every object
   bool legacy() const {
     bool on = false;
     for (const IdValue& s : sets)
@@ -242,6 +262,11 @@ const std::vector<SavingState>& savingStates() {
         {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 3},
         {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 200},
         {FG_TRIGGEROUT_SELECT1, 1}, {FG_TRIGGERCC_SELECT0, 1}, {FG_TRIGGERSTATE, 0}}},
+      {"generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 10},
+        {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 3},
+        {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 2500}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 1500}, {FG_TRIGGERSTATE, 0}},
+       false, true},
       {"the queue on in generator mode", {{FG_TRIGGERQUEUE_MODE, 1}, {FG_TRIGGERSTATE, 0}}},
       {"the queue on in external mode", {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERQUEUE_MODE, 1}, {FG_TRIGGERSTATE, 0}}},
       {"external trigger, running", {{FG_AREATRIGGERMODE, 2}, {FG_TRIGGERSTATE, 0}}},
@@ -260,17 +285,26 @@ const std::vector<SavingState>& savingStates() {
 // ================================================================ the loading objects
 
 // The objects a file is loaded into: a fresh one, the saving object, one in
-// another state of the same interface, the saving state at another rate and
-// exposure, one that loaded the unedited file and one resting in Async Stop.
-enum class Into { Fresh, Saving, Other, OtherTiming, LoadedUnedited, Resting };
-constexpr Into kObjects[] = {Into::Fresh, Into::Saving, Into::Other, Into::OtherTiming, Into::LoadedUnedited,
-                             Into::Resting};
-const char* intoName(Into i) {
-  switch (i) {
+// another saving state of the same interface (each of them under
+// QX_SWEEP=all, else one the seed draws), the saving state at another rate
+// and exposure, the saving state at a rate its own times do not fit with
+// those times lowered so that they do (unfittingSets), one that loaded the
+// unedited file and one resting in Async Stop.
+struct Into {
+  enum Kind { Fresh, Saving, Other, OtherTiming, Unfitting, LoadedUnedited, Resting } kind;
+  const SavingState* other;  // of Other
+  Into(Kind k, const SavingState* o = nullptr) : kind(k), other(o) {}
+};
+constexpr Into::Kind kObjects[] = {Into::Fresh,     Into::Saving,         Into::Other,  Into::OtherTiming,
+                                   Into::Unfitting, Into::LoadedUnedited, Into::Resting};
+std::string intoName(Into i) {
+  switch (i.kind) {
     case Into::Fresh: return "fresh";
     case Into::Saving: return "saving";
-    case Into::Other: return "other state";
+    case Into::Other:
+      return std::string("other state") + (i.other != nullptr ? std::string(" (") + i.other->name + ")" : "");
     case Into::OtherTiming: return "saving state at another rate and exposure";
+    case Into::Unfitting: return "saving state at a rate its times do not fit, times lowered";
     case Into::LoadedUnedited: return "loaded the unedited file";
     case Into::Resting: return "resting in Async Stop";
   }
@@ -278,21 +312,22 @@ const char* intoName(Into i) {
 }
 
 // The sets that reach each object from a fresh one (the unedited file's load
-// aside).
-std::vector<IdValue> objectSets(Into into, const SavingState& state, const SavingState* other) {
+// aside); `unfitting`: the saving state's at a rate its times do not fit.
+std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::vector<IdValue>& unfitting) {
   std::vector<IdValue> sets;
-  switch (into) {
+  switch (into.kind) {
     case Into::Fresh:
     case Into::LoadedUnedited: break;
     case Into::Saving: sets = state.sets; break;
     case Into::Other:
-      if (other != nullptr) sets = other->sets;
+      if (into.other != nullptr) sets = into.other->sets;
       break;
     case Into::OtherTiming:
       sets = state.sets;
       sets.push_back({FG_TRIGGER_FRAMESPERSECOND, 200});
       sets.push_back(state.legacy() ? IdValue{FG_EXPOSURE, 1000} : IdValue{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1000});
       break;
+    case Into::Unfitting: sets = unfitting; break;
     case Into::Resting: sets = {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}; break;
   }
   return sets;
@@ -609,9 +644,11 @@ std::vector<std::string> fullValues(const ConfigKey& k, const std::string& now, 
 }
 
 // The short list of a key for pairs and triples: one legal neighbour and one
-// refused value; for a time one that fits the period and one just past it;
-// for the rate one that runs beside the file's times, one refused by their
-// timing and one refused by its limits.
+// refused value; for a time one that fits the period and one just past it,
+// and but for the exposure -1, refused by its limits, and for a delay one at
+// the period of the rate refused by the file's timing; for the rate
+// one that runs beside the file's times, one refused by their timing, one
+// refused by its limits and 33000 Hz, which most objects' times refuse too.
 std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
                                      const Section& file) {
   std::vector<std::string> out;
@@ -623,11 +660,14 @@ std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now,
     out.push_back(text(bound > 0 ? std::min(bound / 2, rate * 2) : rate * 2, 12));
     if (bound > 0 && bound * 4 < 1e6) out.push_back(text(bound * 4, 12));
     out.push_back("0");
+    out.push_back("33000");
   } else if (g >= 0) {
     const double period = periodOf(file, g);
     if (k.format == ConfigFormat::Double) {
       out.push_back(text(std::floor(period / 2 * kTicksPerUs) / kTicksPerUs, 12));
       out.push_back(text(period + 0.02, 15));
+      out.push_back("-1");
+      if (!width && rateBound(file) > 0) out.push_back(text(1e6 / (4 * rateBound(file)), 15));
     } else {
       out.push_back(text(std::max(10.0, std::floor(period / 20.0) * 10.0)));
       out.push_back(text(std::floor(period / 10.0) * 10.0 + 10));
@@ -670,6 +710,7 @@ struct SweepCase {
   const SavingState* state;
   Part part;
   std::vector<KeyEdit> edits;
+  bool oneObject = false;  // loaded into one of the state's objects, drawn by the seed
   std::string name() const {
     std::string s = std::string(state->name) + ":";
     for (const KeyEdit& e : edits) s += " " + e.key + "=" + (e.value.empty() ? "''" : e.value);
@@ -679,7 +720,8 @@ struct SweepCase {
 
 // The edits of one saved file: every key's full list alone, the section's
 // other keys alone, the pairs of trigger and legacy keys and seeded triples
-// from their short lists.
+// from their short lists; in a share, each key the share does not edit alone
+// edited once with a value the seed draws (SweepPlan::covers).
 struct CaseFiles {
   std::string saved;  // the unedited file
   Section section;    // its section of the port
@@ -709,15 +751,23 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
   auto take = [&](SweepCase c) {
     const bool single = c.part == Part::Singles || c.part == Part::Others;
     const std::string edit = single ? c.edits[0].key + "=" + c.edits[0].value : "";
-    if (plan.takes(c.part, c.name(), port, stateIndex, edit)) f.cases.push_back(std::move(c));
+    if (!plan.takes(c.part, c.name(), port, stateIndex, edit)) return false;
+    f.cases.push_back(std::move(c));
+    return true;
+  };
+  auto alone = [&](Part part, const ConfigKey& k, const std::vector<std::string>& values) {
+    bool edited = false;
+    for (const std::string& v : values) edited = take({&state, part, {{k.key, v}}}) || edited;
+    const uint64_t h = plan.draw(std::string(state.name) + ": " + k.key, port);
+    if (edited || !plan.covers(part, h) || values.empty()) return;
+    f.cases.push_back({&state, part, {{k.key, values[h % values.size()]}}, true});
   };
   auto keyed = [&](const ConfigKey* k) { return mentions(plan.keys, k->key) && f.section.count(k->key) != 0; };
   std::vector<std::pair<const ConfigKey*, std::vector<std::string>>> shortList;
   for (const ConfigKey* k : trigger) {
     if (!keyed(k)) continue;
     const ParameterInfoNode* node = findTreeNode(roots, k->id);
-    for (const std::string& v : fullValues(*k, f.section.at(k->key), node, f.section))
-      take({&state, Part::Singles, {{k->key, v}}});
+    alone(Part::Singles, *k, fullValues(*k, f.section.at(k->key), node, f.section));
     shortList.push_back({k, shortValues(*k, f.section.at(k->key), node, f.section)});
   }
   if (state.everyKey)
@@ -725,8 +775,7 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
       if (k.key == nullptr || k.format == ConfigFormat::Text || k.load == ConfigLoad::SaveOnly || !keyed(&k) ||
           std::find(trigger.begin(), trigger.end(), &k) != trigger.end())
         continue;
-      for (const std::string& v : fullValues(k, f.section.at(k.key), findTreeNode(roots, k.id), f.section))
-        take({&state, Part::Others, {{k.key, v}}});
+      alone(Part::Others, k, fullValues(k, f.section.at(k.key), findTreeNode(roots, k.id), f.section));
     }
   for (size_t a = 0; a < shortList.size(); ++a)
     for (size_t b = a + 1; b < shortList.size(); ++b)
@@ -1872,16 +1921,64 @@ struct Access {
   }
 };
 
+// The saving state at a rate its own times do not fit, those times lowered
+// first so that they do, as `set FG_EXPOSURE 100` then 1000 Hz in a legacy
+// state at 4000 us: the period a quarter of the state's longest time at its
+// divider (20 us or more in a legacy state, 2 us in the new interface, where
+// an exposure or a width is at least 10 or 1 us), each time that does not
+// fit it lowered to a tenth of it at its divider (in its steps, no less than
+// its least), the delays before the widths a set checks them beside.  The
+// times of the state's interface (the legacy ones, or the pulse-form
+// generators'); none where they fit every such period.
+std::vector<IdValue> unfittingSets(const SavingState& state, const Section& saved) {
+  auto number = [&](const std::string& key) {
+    double v = 0;
+    const auto it = saved.find(key);
+    return it != saved.end() && isNumber(it->second, &v) ? v : 0.0;
+  };
+  struct Time {
+    int id;
+    std::string key;
+    double least, step, divider;
+  };
+  std::vector<Time> times;
+  if (state.legacy()) {
+    times = {{FG_EXSYNCDELAY, "FG_EXSYNCDELAY", 0, 1, 1}, {FG_STROBEPULSEDELAY, "FG_STROBEPULSEDELAY", 0, 1, 1},
+             {FG_EXPOSURE, "FG_EXPOSURE", 10, 10, 1}};
+  } else {
+    const int widths[] = {FG_TRIGGER_PULSEFORMGEN0_WIDTH, FG_TRIGGER_PULSEFORMGEN1_WIDTH,
+                          FG_TRIGGER_PULSEFORMGEN2_WIDTH, FG_TRIGGER_PULSEFORMGEN3_WIDTH};
+    const int delays[] = {FG_TRIGGER_PULSEFORMGEN0_DELAY, FG_TRIGGER_PULSEFORMGEN1_DELAY,
+                          FG_TRIGGER_PULSEFORMGEN2_DELAY, FG_TRIGGER_PULSEFORMGEN3_DELAY};
+    for (bool width : {false, true})
+      for (int g = 0; g < 4; ++g)
+        times.push_back({width ? widths[g] : delays[g], generatorKey(g, width ? "WIDTH" : "DELAY"), width ? 1.0 : 0.0,
+                         1, std::max(1.0, number(generatorKey(g, "DOWNSCALE")))});
+  }
+  double longest = 0;
+  for (const Time& t : times) longest = std::max(longest, number(t.key) / t.divider);
+  const double rate = std::round(1e6 / std::max(longest / 4, state.legacy() ? 20.0 : 2.0));
+  const double period = 1e6 / rate;
+  if (!(period < longest)) return {};
+  std::vector<IdValue> sets = state.sets;
+  for (const Time& t : times)
+    if (number(t.key) / t.divider >= period)
+      sets.push_back({t.id, std::max(t.least, std::round(period * t.divider / 10 / t.step) * t.step)});
+  sets.push_back({FG_TRIGGER_FRAMESPERSECOND, rate});
+  return sets;
+}
+
 // One saving state on one port: its files (the unedited one, and the edited
 // one of the case at hand), the objects a file is loaded into, the oracle's
 // sets on them and what sets of single values change.
 class StateRun {
  public:
   StateRun(const Access& access, View& view, const std::vector<const ConfigKey*>& keys, int port,
-           const SavingState& state, const SavingState* other, const std::string& edited,
-           const std::string& unedited, std::map<std::string, Footprint>& footprints)
+           const SavingState& state, const std::vector<const SavingState*>& others, const Section& saved,
+           const std::string& edited, const std::string& unedited, std::map<std::string, Footprint>& footprints)
       : a_(access), view_(view), keys_(keys), sectionKeys_(access.applet.configKeys()), port_(port), state_(state),
-        other_(other), edited_(edited), unedited_(unedited), footprints_(footprints) {}
+        others_(others), unfitting_(unfittingSets(state, saved)), edited_(edited), unedited_(unedited),
+        footprints_(footprints) {}
 
   int port() const { return port_; }
   const AppletRecord& applet() const { return a_.applet; }
@@ -1895,9 +1992,37 @@ class StateRun {
   void finish(void** cell) const { a_.finish(cell); }
   int load(void** cell) const { return a_.x.Fg_loadConfig(cell, edited_.c_str()); }
 
-  // Whether an object of this kind exists for the state.
+  // Whether the object exists for the state.
   bool offers(Into into) const {
-    return a_.offered(objectSets(into, state_, other_)) && (into != Into::Other || other_ != nullptr);
+    return a_.offered(objectSets(into, state_, unfitting_)) && (into.kind != Into::Other || into.other != nullptr) &&
+           (into.kind != Into::Unfitting || !unfitting_.empty());
+  }
+  // Every object the state offers and the plan names, in every other state.
+  std::vector<Into> everyObject(const SweepPlan& plan) const {
+    std::vector<Into> out;
+    for (Into::Kind kind : kObjects) {
+      std::vector<Into> of;
+      if (kind != Into::Other) of.push_back(kind);
+      for (const SavingState* o : others_)
+        if (kind == Into::Other) of.push_back({kind, o});
+      for (const Into& i : of)
+        if (mentions(plan.objects, intoName(i)) && offers(i)) out.push_back(i);
+    }
+    return out;
+  }
+  // The objects a case is loaded into: every object, but in one other state
+  // the seed draws where the plan does not take every other; a case that
+  // covers a key (SweepCase::oneObject) one of them the seed draws.
+  std::vector<Into> objects(const SweepPlan& plan, const SweepCase& c) const {
+    std::vector<Into> out = everyObject(plan);
+    if (plan.everyOther) return out;
+    const uint64_t h = plan.draw(c.name(), port_);
+    const SavingState* other = others_.empty() ? nullptr : others_[h % others_.size()];
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [&](const Into& i) { return i.kind == Into::Other && i.other != other; }),
+              out.end());
+    if (c.oneObject && !out.empty()) out = {out[(h >> 32) % out.size()]};
+    return out;
   }
   // The object: a fresh one brought to its state (null where its sets are
   // refused), the board's log cleared.
@@ -1905,11 +2030,11 @@ class StateRun {
     boardsim::clearLog();
     void** cell = a_.open();
     if (*cell == nullptr) return cell;
-    if (!a_.reach(cell, objectSets(into, state_, other_), port_)) {
+    if (!a_.reach(cell, objectSets(into, state_, unfitting_), port_)) {
       finish(cell);
       return nullptr;
     }
-    if (into == Into::LoadedUnedited) {
+    if (into.kind == Into::LoadedUnedited) {
       EXPECT_EQ(0, a_.x.Fg_loadConfig(cell, unedited_.c_str()));
     }
     return cell;
@@ -2147,7 +2272,8 @@ class StateRun {
   const TableRef<ConfigKey> sectionKeys_;
   int port_;
   const SavingState& state_;
-  const SavingState* other_;
+  const std::vector<const SavingState*> others_;  // of the same interface
+  const std::vector<IdValue> unfitting_;           // the sets of Into::Unfitting (none: no such object)
   const std::string& edited_;
   const std::string& unedited_;
   std::map<std::string, Footprint>& footprints_;
@@ -2514,14 +2640,14 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
     for (size_t si = 0; si < states.size(); ++si) {
       const SavingState& state = states[si];
       if (!mentions(plan.states, state.name) || !access.offered(state.sets)) continue;
-      // Another state of the same interface for the "other state" object.
-      const SavingState* other = nullptr;
-      for (size_t j = 1; j < states.size() && other == nullptr; ++j) {
-        const SavingState& o = states[(si + j) % states.size()];
-        if (o.legacy() == state.legacy() && access.offered(o.sets) && !o.sets.empty()) other = &o;
-      }
+      // The other states of the same interface for the "other state" objects.
+      std::vector<const SavingState*> others;
+      for (const SavingState& o : states)
+        if (&o != &state && o.legacy() == state.legacy() && access.offered(o.sets) && !o.sets.empty())
+          others.push_back(&o);
       // The saved file and its edits.
       CaseFiles files;
+      Snapshot whole;  // the saving object
       {
         void** saving = open();
         ASSERT_NE(nullptr, *saving);
@@ -2530,23 +2656,40 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
           ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
           files = caseFiles(plan, state, port, frametest::readFile(unedited), x().Fg_getParameterInfo(saving, port),
                             applet(), keys);
+          whole = snapshotOf(x(), saving, view, applet().ports);
         }
         access.finish(saving);
         if (!reached) continue;
       }
-      StateRun run(access, view, keys, port, state, other, edited, unedited, footprints);
+      StateRun run(access, view, keys, port, state, others, files.section, edited, unedited, footprints);
+      // The state's own file, loaded twice into every object, leaves the
+      // saving object's state.
+      for (const Into& into : state.loadsBackWhole && !plan.countOnly ? run.everyObject(plan) : std::vector<Into>{}) {
+        frametest::writeFile(edited, files.saved);
+        void** cell = run.start(into);
+        if (cell == nullptr) continue;
+        ASSERT_NE(nullptr, *cell);
+        for (int load = 1; load <= 2; ++load) {
+          const int rc = run.load(cell);
+          EXPECT_EQ("", differences(view, whole, run.snapshot(cell, rc)))
+              << "port " << port << ", " << state.name << ": its own file, load " << load << " into " << intoName(into);
+        }
+        run.finish(cell);
+        tally.loads += 2;
+      }
       for (const SweepCase& c : files.cases) {
         ++tally.cases;
         ++tally.casesOfPart[partName(c.part)];
-        if (plan.countOnly) continue;
+        if (plan.countOnly) {
+          tally.loads += 2 * static_cast<unsigned>(run.objects(plan, c).size());
+          continue;
+        }
         const std::string text = editedText(files.saved, port, c.edits);
         frametest::writeFile(edited, text);
         frametest::writeFile(unedited, files.saved);
         const Section file = sectionValues(text, port);
-        for (Into into : kObjects) {
-          if (!mentions(plan.objects, intoName(into)) || !run.offers(into)) continue;
+        for (const Into& into : run.objects(plan, c))
           ASSERT_NO_FATAL_FAILURE(judge(run, c, text, file, into, state, tally));
-        }
       }
     }
   }
