@@ -2586,12 +2586,16 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
     const SweepCase c{&*state, Part::Singles, p.edits};
     const std::string text = editedText(saved, p.port, c.edits);
     frametest::writeFile(edited, text);
-    StateRun run(access, view, keys, p.port, *state, other, edited, unedited, footprints);
+    std::vector<const SavingState*> others;
+    if (other != nullptr) others.push_back(other);
+    StateRun run(access, view, keys, p.port, *state, others, sectionValues(saved, p.port), edited, unedited,
+                 footprints);
     Tally tally(SweepPlan{});
-    ASSERT_NO_FATAL_FAILURE(judge(run, c, text, sectionValues(text, p.port), p.into, *state, tally));
+    const Into into = p.into.kind == Into::Other ? Into(Into::Other, other) : p.into;
+    ASSERT_NO_FATAL_FAILURE(judge(run, c, text, sectionValues(text, p.port), into, *state, tally));
     std::string by;
     for (const auto& [name, n] : tally.explained) by += name;
-    EXPECT_EQ(p.explanation, by) << "port " << p.port << ", " << c.name() << ", into " << intoName(p.into);
+    EXPECT_EQ(p.explanation, by) << "port " << p.port << ", " << c.name() << ", into " << intoName(into);
     EXPECT_TRUE(tally.faults.empty()) << c.name() << "\n" << (tally.faults.empty() ? "" : tally.faults[0]);
     pinned.insert(p.explanation);
   }
