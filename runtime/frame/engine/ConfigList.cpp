@@ -432,12 +432,9 @@ void PortLoad::applyPass() {
   retakeTimesTheGroupLetsRun();
 }
 
-// The end of step 5: a group with a row that step 1a judges (the rate) that
-// goes back for good, to values other than the file's, takes back what the
-// times were judged against, by step 1a or by their setters in the rounds
-// (beside the group's values as they stood, part of them the file's): a time
-// still refused that the values put back let run meets its setter, as a set
-// of it does; not where step 1a could not judge them.
+// The end of step 5: beside a group with a row that step 1a judges (the
+// rate) gone back for good, to values other than the file's, a time still
+// refused that they let run meets its setter; not where 1a judged nothing.
 void PortLoad::retakeTimesTheGroupLetsRun() {
   if (refusedGroups_.empty() || timingUnjudged_) return;
   std::vector<int32_t> settled;
@@ -667,12 +664,11 @@ void PortLoad::putBackRows(const std::vector<size_t>& rows) {
     if (last[j] == Replay::Owed) unfinished().push_back({j, false, heldBefore(j)});
 }
 
-// The times beside a refused group: each `fitsFile` row outside the group
-// (its rows `rows`) judged on its own against the values the group goes back
-// to: with `taken`, in a round, the rows it took that those values no longer
-// let run (the group's values stored for a moment); else, once the group is
-// back, the rows still refused that they let run (the row's file value
-// stored for a moment).
+// The times beside a refused group (its rows `rows`): each `fitsFile` row
+// outside it judged on its own against the values the group goes back to:
+// with `taken`, in a round, those it took that they no longer let run (the
+// group's values stored for a moment); else, once the group is back, those
+// still refused that they let run (the row's file value stored for a moment).
 std::vector<size_t> PortLoad::timesBesideGroup(const std::vector<size_t>& rows, bool taken) {
   std::vector<std::pair<size_t, FieldSnapshot>> held;
   held.reserve(taken ? rows.size() : 0);

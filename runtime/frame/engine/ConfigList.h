@@ -21,50 +21,34 @@
 //      empty value, is refused like a value its setter refuses (below).
 //   1. per port, port 0 first, before step 2 of any port: first, the
 //      put-backs that a failing board call cut short in an earlier load of
-//      the port (a grouped ApplyOnly row whose setter could not make the
-//      change back, a side state not brought back) run again, so that the
-//      port holds what that load's getters answered before this load
-//      compares the file with it; one that fails again stays noted until it
-//      completes.  A caller's set on the port that changes a row's value
-//      drops that row's put-back; what it writes of a side state (a trigger
-//      line) stays as it wrote it, and the side state's put-back brings back
-//      the rest; then
+//      the port run again (noted until they complete), so that the port
+//      holds what that load's getters answered.  A caller's set on the port
+//      that changes a row's value drops that row's put-back; what it writes
+//      of a side state (a trigger line) stays as it wrote it; then
 //      a. rows whose setters check their values against others the file
 //         sets before them (`fitsFile`: a pulse-form time or a legacy time
 //         against the trigger period; in the legacy interface the rate too)
 //         are judged in the state the file gives the port, the file's values
 //         stored for a moment; a value that fails is refused as its setter
-//         refuses it.  One rate the load keeps decides them all, noted
-//         once per port (`keep`): the file's where it runs beside the
-//         time the load leaves in each pulse-form time's place (a legacy
-//         time where one maps onto it, and a time that does not fit gives
-//         way to the one held), else the one the object held; a time is
-//         judged against that rate at the dividers the load keeps, and a
-//         legacy port's rate that the load does not keep is refused: a
-//         pulse-form time that no set reaches there does not bring it in.
-//         Only rows that the file's own interface switch leaves in force, or
-//         closes with a driver (the new pulse-form times of a legacy file),
-//         are judged; a switch value its description refuses leaves the
-//         interface the port holds, and the file's values meet that one.
-//         Where the judges cannot read the design (a board call fails), the
-//         port's values are not judged: each is refused, and none meets its
-//         setter beside a group put back (step 5), so the port keeps the
-//         timing it held, which the next load judges the file against;
+//         refuses it.  One rate the load keeps decides them all, noted once
+//         per port (`keep`, keepLoadTiming tells which), and a legacy port's
+//         rate that the load does not keep is refused.  Only rows that the
+//         file's own interface switch leaves in force, or closes with a
+//         driver, are judged; a switch value its description refuses leaves
+//         the interface the port holds.  Where the judges cannot read the
+//         design, none of the port's values is judged: each is refused and
+//         none meets its setter beside a group put back (step 5), so the port
+//         keeps the timing it held;
 //      b. the ApplyFirst keys (the trigger legacy mode) go through their
 //         setters: a switch may reset values that both ports share (the
 //         trigger input's debounce), which a port loaded before it would
-//         otherwise lose.  Where the port holds the file's value already,
-//         its setter would change nothing; there, when the file changes a
-//         value that the interface in force maps on a change
-//         (`onChangeOnly`), the row's switch-again step (`switchAgain`)
-//         first brings the port to what the switch leaves (a port already in
-//         the legacy interface is reset as switching into it resets it):
-//         mapping the changed value after the file's values of the rows it
-//         maps onto would undo them, while from the switch's reset the load
-//         takes the path of a port that switches, whatever the port held
-//         before.  A value its setter would refuse changes nothing by
-//         itself, so it runs no switch-again step; a double the file holds
-//         and the held one are compared as the file writes them (12 digits);
+//         otherwise lose.  Where the port holds the file's value already and
+//         the file changes a value that the interface in force maps on a
+//         change (`onChangeOnly`; a value its setter would refuse changes
+//         nothing, a double is compared in the file's 12 digits), the row's
+//         switch-again step (`switchAgain`) first brings the port to what the
+//         switch leaves: from there the load takes the path of a port that
+//         switches, whatever the port held before;
 // Then per camera port, port 0 completely before port 1:
 //   2. the values now held are kept, to put back what is refused, and so is
 //      what the groups' setters leave beside their values (`sideState`), but
@@ -76,59 +60,45 @@
 //      parameter's description (limits or value table, and the step of the
 //      latter), every value of a value table against its entries, and a text
 //      against what the file format can carry (at most 1023 characters, no
-//      CR or LF); a refused value keeps its value (a legacy value refused so
-//      reaches no other legacy setter's mapping, a trigger select out of its
-//      table no switch-on of the outputs and no resting level), and so does
-//      one that step 1a refused.  After a switch-again step, a value step 1a
-//      refused goes back now, and a time mapped on a change (a legacy time)
-//      refused so or here maps again as the object held it, its part of the
-//      record of what was set since the switch with it, so that the setters
-//      of step 4 (the rate) meet the times step 1a judged them beside, not
-//      the switch's;
+//      CR or LF); a refused value keeps its value, and so does one that step
+//      1a refused.  After a switch-again step, a value step 1a refused goes
+//      back now, and a legacy time refused so or here maps again as the
+//      object held it (its part of the record with it), so that the setters
+//      of step 4 (the rate) meet the times step 1a judged them beside;
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
 //      setter, in table order, without raising (a text the format cannot
 //      carry is refused without calling it);
-//   5. the keys refused in step 4 (with their groups, or alone where they
-//      were refused alone, below) are stored and given to their setters
-//      again, in table order, once all other keys of the port are in: a
-//      setter checks its value against others that the file sets after it
-//      (a trigger rate against the pulse widths the design still holds), so
-//      a value the saved object took can be refused the first time.  This
-//      repeats while a round takes more keys than the one before; what is
-//      still refused then is put back for good: a row refused alone whose
-//      setter stopped part way (a driven trigger mode whose transition met
-//      the file's rate, refused later) makes the change back by its setter
-//      from where it stopped, once the values it met are back (where a
-//      switch-again step ran, step 6 does).  Where that puts back a group
-//      with a row step 1a judges (the rate), to values other than the
-//      file's, a time refused beside them (by step 1a, or by its setter in
-//      a round) is judged again on its own against the values put back, and
-//      one that now fits meets its setter (a width the file's rate refused
-//      that the object's rate lets run);
-//   6. where step 1b's switch-again step brought the port to a switch's
-//      state first, the rows still refused that did not go back with a
-//      group take the values held before that step (the load, not the step,
-//      is what changes the port), their setters running with them (a row
-//      given to its setter only on a change gets its value alone, and its
-//      part of the record of what was set since the switch; a row whose
-//      setter stopped part way last, making the stopped change again where
-//      the value held is the file's): the port then holds what it held
+//   5. the keys refused in step 4 (with their groups, or alone) are stored
+//      and given to their setters again, in table order, once all other keys
+//      of the port are in: a setter checks its value against others that the
+//      file sets after it (a trigger rate against the widths the design
+//      still holds).  This repeats while a round takes more keys than the
+//      one before; what is still refused then is put back for good: a row
+//      refused alone whose setter stopped part way makes the change back
+//      once the values it met are back (where a switch-again step ran, step
+//      6 does).  Where a group with a row step 1a judges (the rate) goes back
+//      to values other than the file's, a time refused beside them is judged
+//      again against the values put back, and one that now fits meets its
+//      setter (a width the file's rate refused that the object's lets run);
+//   6. where step 1b's switch-again step ran, the rows still refused that
+//      did not go back with a group take the values held before that step,
+//      their setters running with them (a row given to its setter only on a
+//      change gets its value and its part of the record alone; a row whose
+//      setter stopped part way goes last, making the stopped change again
+//      where the value held is the file's): the port holds what it held
 //      before the load, and the hardware with it;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
 //      mapping the port's values do not hold (nor, for a value the switch
 //      left, what the switch left) go to their setters with the values they
 //      hold: a file whose values of those rows disagree with its legacy
-//      values loads as those map, and so does a port an earlier load left
-//      part way.  A value not set since the interface switch gets back what
-//      the switch left instead (`backToSwitch`); a signal counts as set
-//      where the trigger mode the port holds does, which maps it anew (the
-//      record follows so below).  A value put back comes first, as the
-//      object held it, whatever the file's other values hold.
-//      Where the mapping is held, nothing is written: a load of the object's
-//      own file changes nothing.  Then the record of what was set since the
-//      switch follows the port's values (`followed`), so that how the object
-//      came to hold the file decides no later load;
+//      values loads as those map.  A value not set since the interface
+//      switch gets back what the switch left instead (`backToSwitch`); a
+//      signal counts as set where the trigger mode the port holds does,
+//      which maps it anew.  A value put back comes first, as the object held
+//      it.  Where the mapping is held, nothing is written.  Then the record
+//      of what was set since the switch follows the port's values
+//      (`followed`): how the object came to hold the file decides no load;
 //   8. the keys applied last (`alwaysLast`: the digital output, whose levels
 //      the trigger outputs' switch-on of a round may write) go through their
 //      setters; a value refused there goes back and its setter runs with it,
@@ -138,54 +108,42 @@
 //      Bayer pattern's setter leaves the shading apply to it;
 //  10. the access of a parameter that a loaded value unlocks follows it.
 // A value that its setter refuses is put back to what the field held after
-// step 1, so no getter reports a value the hardware never took; where a
-// switch-again step ran, to what it held before that step (steps 5 and 6).
-// PortLoad::putBack is the one put-back: a row's field and the values read
-// for its setter go back to what the port held before the load, its setter
-// running with them where the hardware must follow; where a board call that
-// setter makes fails, or the setter leaves the field otherwise
-// (PortLoad::replay), the put-back is noted in the object's load record
-// (LoadRecord.h) and runs again first in the next load (step 1); one its
-// setter refuses is not (the port keeps what it holds).  A row the read pass
-// stores holds the value put back whatever its setter does.
+// step 1 (where a switch-again step ran, before that step), so no getter
+// reports a value the hardware never took.  PortLoad::putBack is the one
+// put-back, its setter running where the hardware must follow; where a board
+// call fails there or the setter leaves the field otherwise
+// (PortLoad::replay; not one its setter refuses), it is noted in the load
+// record (LoadRecord.h) and runs again in the next load's step 1.  A row the read pass stores holds the
+// value put back whatever its setter does.
 //
 // Rows whose setters check or compute with each other's values (a region's
 // size and offsets and the camera size it must fit in, a divider and its
 // phase, ...) form a group (`takenWith`): because of the read pass, a setter
 // sees the file's values of the rows after it, which a later refusal puts
-// back.  So a group is taken together or not at all: when the setter of one
-// of its rows refuses its value, every row of the group is put back (with the
-// values read for their setters) and their setters run again with the values
-// put back, last row first (one that refused beside a value not put back yet
-// runs again after the others), so the hardware and the limits hold what
-// those values give.  A grouped ApplyOnly row (the trigger mode and state: its
-// setter runs the transition from the value held before) is put back by its
-// setter, making the change back (from the refused value where its
-// transition failed part way).  A `fitsFile` row outside the group that the
-// round took goes back alone where its own time no longer fits the values
-// the group goes back to (a width the refused rate let in; a width beside a
-// delay that goes back stays), before the group's rows and beside their
-// values as the design still runs them.
+// back.  So a group is taken together or not at all: where one row's setter
+// refuses, every row goes back (with the values read for their setters) and
+// their setters run again, last row first (one refused beside a value not
+// put back yet again after the others), so the hardware and the limits hold
+// what those values give; a grouped ApplyOnly row (the trigger mode and
+// state) makes the change back by its setter.  A `fitsFile` row outside the
+// group that the round took goes back alone, first, where its own time no
+// longer fits the values the group goes back to (a width the refused rate
+// let in).
 //
 // An ApplyFirst row can choose between two interfaces (the trigger legacy
 // mode: the legacy or the new trigger parameters).  The rows of the interface
 // it leaves out of force (`closedWhile`) are refused by their setters
-// whatever their values; a file saved in the other interface holds values for
-// them all the same.  Such a refusal puts the row's value back, as any
-// refusal does, but is no refusal of the row's group: while closed, a row is
-// no member of its group at all, so the group's put-back and rounds leave it
-// and its side state is not kept, and the group's rows that serve both
-// interfaces (the trigger rate) go back alone there.  Where the interface in
-// force works through the closed one (the legacy parameters are mapped onto
-// the new ones, which then hold the state the hardware runs), the closed rows
-// name a driver (`drivenWhileClosed`): the load applies them through it as
-// the interface's own mapping does, so the file's values of the hardware
-// state come back; one its setter refuses is refused alone, as the interface
-// in force refuses every caller's value of it.  The mapped rows
-// (`appliedOnChange`) go to their setters only where the file changes their
-// values (and in step 7): the mapping of an unchanged value is already in
-// force, in the values the file holds for the closed rows, and doing it again
-// would undo what the switch reset.
+// whatever their values, which puts each back, but is no refusal of its
+// group: while closed, a row is no member of its group, so the group's rows
+// that serve both interfaces (the trigger rate) go back alone there.  Where
+// the interface in force works through the closed one (the legacy values
+// are mapped onto the new ones), the closed rows name a driver
+// (`drivenWhileClosed`): the load applies them through it as the mapping
+// does, so the file's values of the hardware state come back; one its
+// setter refuses is refused alone.  The mapped rows (`appliedOnChange`) go
+// to their setters only where the file changes their values (and in step
+// 7): an unchanged value's mapping is in force already, in the file's values
+// of the closed rows, and doing it again would undo what the switch reset.
 //
 // Values that the read pass stored for a setter that another row runs (the
 // LUT processing values for the LUT type) are put back when that setter
@@ -196,32 +154,20 @@
 //
 // While a load runs, the applet object says so
 // (HandlerContext::loadingConfiguration): a setter whose check depends on
-// the order in which values were set (an exposure checked against the period
-// held at the time, which a later period may undercut) checks a loaded value
-// against the bound that no order of sets can pass, so a state the setters
-// took loads back; a number checked against a bound computed from another
-// value is taken at the file's precision (a frequency whose 12 digits read as
-// its bound is the bound), and the trigger's timing checks take the times a
-// set can leave: each as the design runs it, up to half a tick past the
-// period (a set checks a time unrounded), and the rate in 12 digits; a time
-// that the legacy interface maps from a legacy time is taken as that was
-// set (the exposure exactly), in the rate's checks too.
+// the order in which values were set checks a loaded value against the bound
+// that no order of sets can pass, so a state the setters took loads back; a
+// bound computed from another value is taken at the file's precision, and
+// the trigger's timing checks take the times a set can leave (TimeForm,
+// params/Trigger.h).
 //
-// Trigger outputs.  The outputs of a port that the load brings to rest (an
-// asynchronous stop reached, or the mode of a port resting there changed)
-// rest at the idle levels of the selects the port keeps (the file's, or one
-// put back); its camera-control lines stay where their selects route them.
-// A resting legacy port the load takes to Sync Stop writes its outputs from
-// their selects, as the interface switch leaves them there.
-// Where the load refuses the trigger group, the group's put-back leaves
-// every line as the load found it (`sideState`): each line's source and
-// polarity as last written before the load, the outputs' marks with them.  The outputs of a port that rests
-// in the file's mode before the load and after it keep the levels they had:
-// a select stored while they rest reaches no line, by a set and by a load
-// alike, so a file cannot hold the level of a line whose select was set
-// while it rested.  A line whose level the digital output set last keeps it
-// through both, and takes the file's level in step 8 unless a port loaded
-// after it writes it.
+// Trigger outputs (README tells the levels).  A port the load brings to rest
+// rests its outputs at the idle levels of the selects it keeps; a resting
+// legacy port it takes to Sync Stop writes them from their selects, as the
+// interface switch does.  A refused trigger group's put-back leaves every
+// line as the load found it (`sideState`).  A port that rests in the file's
+// mode before and after the load keeps its levels (a select stored while
+// they rest reaches no line), and a line the digital output set last takes
+// the file's level in step 8.
 //
 // The row flags.  Each is set by the builder named and read by the steps
 // given.  One that only some rows may carry (named in the first column; the
