@@ -132,12 +132,13 @@ bool timesASetLeaves(const HandlerContext& applet, const PortValues& pv) {
 // them, width before delay.
 bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate) {
   const PortValues& pv = applet.portValues(port);
+  const bool asLeft = timesASetLeaves(applet, pv);
   bool fits = true;
   for (int k = 0; k < kPulseFormGenerators; ++k) {
     const CheckedTime width = checkedTime(applet, pv, k, PulseFormField::Width, readWidth(applet, port, k));
     const CheckedTime delay = checkedTime(applet, pv, k, PulseFormField::Delay, readDelay(applet, port, k));
-    fits = pulseFitsPeriod(timesASetLeaves(applet, pv), newRate, pv.pulseFormGen[k].downscale, width.micros,
-                           delay.micros, width.form, delay.form) &&
+    fits = pulseFitsPeriod(asLeft, newRate, pv.pulseFormGen[k].downscale, width.micros, delay.micros, width.form,
+                           delay.form) &&
            fits;
   }
   return fits;
@@ -442,17 +443,19 @@ bool keepLoadTiming(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   PortValues::LoadTiming& kept = pv.loadTiming;
   const double rate = reportedRate(pv);
+  const bool legacy = pv.triggerLegacyMode == 1;
   kept.rateKept = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
   try {
     for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = keptDivider(applet, port, g);
     for (int g = 0; g < kPulseFormGenerators && kept.rateKept; ++g)
       for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
         const StoredTime t = storedTime(pv.pulseFormGen[g], f);
-        const CheckedTime c = checkedTime(applet, pv, g, f, t.micros);
+        const CheckedTime c =
+            legacy ? checkedTime(applet, pv, g, f, t.micros) : CheckedTime{t.micros, TimeForm::AsRun};
         const bool fits = timeFitsPeriod(applet, rate, kept.dividers[g], c.micros, c.form);
         kept.timeFits[g][f == PulseFormField::Width] = !t.inRange || fits;
         bool taken = t.inRange && fits;
-        if (pv.triggerLegacyMode == 1) (void)legacyTimeOnto(applet, port, g, f, rate, &taken);
+        if (legacy) (void)legacyTimeOnto(applet, port, g, f, rate, &taken);
         if (taken || !kept.rateKept) continue;
         const CheckedTime held = checkedTime(applet, pv, g, f, heldPulseTime(applet, port, g, f));
         kept.rateKept = timeFitsPeriod(applet, rate, kept.dividers[g], held.micros, held.form);
