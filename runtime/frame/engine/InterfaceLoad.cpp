@@ -80,12 +80,11 @@ void PortLoad::putBackAfterSwitchAgain() {
   for (const bool partway : {false, true})
     for (size_t i = 0; i < keys_.count; ++i) {
       const ConfigKey& k = keys_.rows[i];
-      if (!applied(i) || !stillRefused(i) || !field(i).present() || ((state_[i] & kPartway) != 0) != partway)
+      if (!applied(i) || !stillRefused(i) || !field(i).present() || ((state_[i] & kPartway) != 0) != partway ||
+          (k.takenWith != 0 && !(state_[i] & kRefusedAlone)))
         continue;
-      if (k.takenWith != 0 && !(state_[i] & kRefusedAlone)) continue;
       putBack(i, !k.onChangeOnly);
-      if (k.mapping != nullptr && k.mapping->recordPutBack != nullptr)
-        k.mapping->recordPutBack(context_, port_, k.id);
+      if (k.mapping != nullptr && k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
     }
 }
 
