@@ -1114,10 +1114,13 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr || r->kind != LegacyKind::Time) return true;
   // The legacy time as a set takes it, against the rate the load keeps at
-  // the dividers it keeps: each generator it maps onto fits that rate.
+  // the dividers it keeps: each generator it maps onto fits that rate.  The
+  // file's rate is taken in its 12 digits; the one the port held stands as
+  // it was set, and a time is checked against it as a set checks it.
   const LegacyTime* t = r->time;
+  const TimeForm form = pv.loadTiming.rateKept ? t->form : TimeForm::Exact;
   for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g)
-    if (!timeFitsPeriod(applet, pv.loadTiming.rate, pv.loadTiming.dividers[g], t->micros(pv), t->form)) return false;
+    if (!timeFitsPeriod(applet, pv.loadTiming.rate, pv.loadTiming.dividers[g], t->micros(pv), form)) return false;
   return true;
 }
 
@@ -1125,9 +1128,13 @@ bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
   if (r == nullptr || r->kind != LegacyKind::Time) return true;
+  // The rate and dividers are those the port held (a refused group put
+  // back), which stand as they were set: the time is checked as a set checks
+  // it, unrounded.
   const LegacyTime& t = *r->time;
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
-    if (!timeFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[g].downscale, t.micros(pv), t.form)) return false;
+    if (!timeFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[g].downscale, t.micros(pv), TimeForm::Exact))
+      return false;
   return true;
 }
 

@@ -295,7 +295,8 @@ void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id);
 // keeps (keepLoadTiming).
 bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
 // Whether the legacy time the port stores fits, on each generator it maps
-// onto, the rate and downscale the port stores, as a set takes it.
+// onto, the rate and downscale the port stores (those it held), as a set
+// checks it.
 bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);

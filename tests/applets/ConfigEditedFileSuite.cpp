@@ -183,6 +183,17 @@ std::vector<EditedFile> editedFiles() {
                    std::vector<IdValue>{{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 100},
                                         {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERMODE, 2},
                                         {FG_EXSYNCON, 1}}});
+  // A rate the load refuses leaves the object's, which stands as it was set:
+  // a legacy delay at its period is refused as its set is, in step 1a and
+  // after the rate went back alike (the file's 12 digits are not the
+  // object's rate).
+  for (const char* rate : {"0", "33000"})
+    files.push_back({std::string("a legacy delay at the period of the object's 1000 Hz beside a rate of ") + rate,
+                     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXSYNCDELAY, 5}},
+                     {{"FG_TRIGGER_FRAMESPERSECOND", rate}, {"FG_EXSYNCDELAY", "1000"}}, true, std::nullopt,
+                     std::vector<IdValue>{{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1},
+                                          {FG_EXSYNCDELAY, 5}, {FG_EXPOSURE, 100},
+                                          {FG_TRIGGER_FRAMESPERSECOND, 1000}}});
   // A legacy file from an object resting in Async Stop, switched on the way
   // and with a refused trigger mode: the switch routes every output, and so
   // does the load that leaves the port in the switch's Sync Stop.

@@ -1545,6 +1545,22 @@ void fromTheLeastTimes(const CaseFacts& f, Variation& v) {
   v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
 }
 
+// The legacy delays of a legacy file at the period of the file's rate (times
+// the divider of the generator each maps onto) in the file's 12 digits, where
+// the sets of the delay or of the rate met a refusal by timing.
+std::vector<std::string> legacyDelaysAtThePeriod(const CaseFacts& f) {
+  std::vector<std::string> at;
+  if (!f.legacyFile()) return at;
+  for (const auto& [key, g] : {std::pair<std::string, int>{"FG_EXSYNCDELAY", 0}, {"FG_STROBEPULSEDELAY", 1}}) {
+    double d = 0;
+    if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &d) ||
+        !(f.sets.answered(key, kErrTriggerTiming) || f.sets.answered("FG_TRIGGER_FRAMESPERSECOND", kErrTriggerTiming)))
+      continue;
+    if (text(d, 12) == text(periodOf(f.file, g), 12)) at.push_back(key);
+  }
+  return at;
+}
+
 const NamedRule kRules[] = {
     {"a mapping the file holds counts as set",
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
@@ -1803,6 +1819,26 @@ const NamedRule kRules[] = {
      outsideItsType,
      [](const CaseFacts&, Variation& v) { v.unchanged = true; },
      noLines, true},
+    {"a legacy delay at the period of the file's rate loads",
+     "A legacy delay at the period of the file's rate loads, though a set of it at that rate answers -2079: sets "
+     "reach that file through a rate of 13 digits",
+     // A legacy delay of a legacy file at the period of the file's rate in
+     // the file's 12 digits, the sets meeting a refusal by timing.
+     [](const CaseFacts& f) { return !legacyDelaysAtThePeriod(f).empty(); },
+     // The delay is given in 13 digits just below the period, as sets that
+     // reach such a file leave it beside the rate: the design runs the same
+     // ticks.
+     [](const CaseFacts& f, Variation& v) {
+       for (const std::string& key : legacyDelaysAtThePeriod(f))
+         v.how.given[key] = text(numberOf(f.file, key, 0) * (1 - 4e-13), 17);
+     },
+     // The file holds 12 digits: its getter answers the file's value.
+     [](const CaseFacts& f, const SetsRun&, std::map<size_t, std::string>& lines) {
+       for (const std::string& key : legacyDelaysAtThePeriod(f)) {
+         const size_t line = f.view.getterLine(f.port, key);
+         if (line != SIZE_MAX) lines[line] = text(numberOf(f.file, key, 0), 15);
+       }
+     }},
 };
 
 // ================================================================ the matcher
@@ -2500,6 +2536,8 @@ struct PinnedCase {
 
 const PinnedCase kPinnedCases[] = {
     {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
+    {"a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
     {"refused alone", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Fresh},
     {"a mapping the file holds counts as set", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}},
      Into::OtherTiming},
