@@ -222,6 +222,14 @@ TEST_P(ConfigSuite, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld) {
        {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1000"}, {"FG_TRIGGERCC_SELECT0", "99"}},
        {{FG_TRIGGER_FRAMESPERSECOND, 33000}, {FG_TRIGGER_PULSEFORMGEN3_DELAY, 0}},
        {{"PulseFormGenerator3_Delay_Delay", 0}}},
+      // 1000 us runs 62,500 ticks, the period of 1000 Hz, which a set of
+      // 999.995 us there leaves.
+      {"a delay at the period of the rate put back beside a refused phase, into an object at 1000 Hz", {},
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERSTATE, 0}},
+       {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "1000"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0},
+        {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN2_DELAY, 1000}},
+       {{"PulseFormGenerator2_Delay_Delay", 62500}, {"PulseFormGenerator0_Width_Width", 6250}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1226,17 +1226,23 @@ bool outsideItsType(const CaseFacts& f) {
   return false;
 }
 
+std::set<std::string> groupsRefused(const CaseFacts& f);
+
 // The pulse-form times of the file that the design runs past the period,
-// within half a tick of it, where the sets met a refusal by timing: times a
-// set can leave there, given after the port's other values (each set checks
-// the other times as the design runs them), a time at or past the period as
-// one just below it that runs the same ticks.
+// within half a tick of it, where the sets met a refusal by timing, or where
+// a refused trigger group of a new-interface file puts its rate back (the
+// times then meet that rate): times a set can leave there, given after the
+// port's other values (each set checks the other times as the design runs
+// them), a time at or past the period as one just below it that runs the
+// same ticks.
 std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const Variation* varied = nullptr) {
   std::map<std::string, std::string> given;
   bool timing = false;
   for (const SetAnswer& a : f.sets.answers)
     timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
-  if (!timing) return given;
+  const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+  const bool groupBack = !f.legacyFile() && groupsRefused(f).count(f.contract.group(rate)) != 0;
+  if (!timing && !groupBack) return given;
   // The period of the rate and dividers the port keeps: the object's where
   // the file's is no number or one outside its range; and where no time of
   // the file lies at the tick bound of that period, the rate the sets left
@@ -1265,10 +1271,19 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
         if (!set.empty()) given[key] = t < period ? f.file.at(key) : set;
       }
   };
-  atTheBound(kept);
-  const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
-  if (given.empty() && kept.count(rate) != 0 && f.sets.refusedToEnd(rate)) {
+  if (timing) atTheBound(kept);
+  if (timing && given.empty() && kept.count(rate) != 0 && f.sets.refusedToEnd(rate)) {
     kept[rate] = f.held(f.sets.left, rate);
+    atTheBound(kept);
+  }
+  // "Where a refused trigger group leaves a width or delay that its rate put
+  // back does not let run, that time goes back too": the bound is that of
+  // the rate and dividers the object held.
+  if (given.empty() && groupBack) {
+    for (int g = -1; g < 4; ++g) {
+      const std::string key = g < 0 ? rate : generatorKey(g, "DOWNSCALE");
+      if (kept.count(key) != 0) kept[key] = f.held(f.before, key);
+    }
     atTheBound(kept);
   }
   return given;
@@ -2554,6 +2569,8 @@ const PinnedCase kPinnedCases[] = {
      Into::Saving},
     {"the timing a set can leave loads, reached from the least times",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
+    {"a refused value takes its group back + the timing a set can leave loads", "the defaults", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "1000"}}, Into::Other},
     {"a time gives way to the file's rate", "generator 1 at divider 3, 2500 us, 1000 Hz", 0,
      {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000.02"}}, Into::Fresh},
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
