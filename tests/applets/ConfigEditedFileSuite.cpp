@@ -242,6 +242,23 @@ std::vector<EditedFile> editedFiles() {
                        toShortPeriod ? kPeriod39995 : shortPeriod,
                        {{"FG_EXPOSURE", exposure}, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", width}}, false, std::nullopt,
                        toShortPeriod ? shortPeriod : kPeriod39995});
+  // A rate at the top of its range, which the file's exposure of 4000 us
+  // refuses, in a file whose trigger mode or exsync delay the object holds
+  // otherwise, so that the port is first brought to what the switch leaves:
+  // the rate goes back alone, beside the object's exposure, not the switch's
+  // widths, and the file's mode and delay load, into an object at 33000 Hz
+  // and one at 25003 Hz.
+  for (const auto& [what, saving] : std::vector<std::pair<const char*, std::vector<IdValue>>>{
+           {"grabber control with a delay", kRunning},
+           {"legacy mode 4 with flash", {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 4}, {FG_FLASHON, 1}}},
+           {"an async trigger at 100 Hz",
+            {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGER_FRAMESPERSECOND, 100}, {FG_TRIGGERMODE, 2},
+             {FG_EXSYNCON, 1}, {FG_EXSYNCPOLARITY, 1}}}})
+    for (const bool toShortPeriod : {true, false})
+      files.push_back({std::string("a rate of 6250000 Hz in a file of ") + what + ", into an object at " +
+                           (toShortPeriod ? "33000" : "25003") + " Hz",
+                       saving, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000"}}, toShortPeriod, std::nullopt,
+                       toShortPeriod ? shortPeriod : kPeriod39995});
   // A width the load refuses counts as the exposure mapped onto it: the rate
   // loads, and a delay no legacy value maps onto gives way to it, also in a
   // resting object at 8 Hz whose widths of 1000 us the rate does not fit.
