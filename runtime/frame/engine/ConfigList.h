@@ -110,7 +110,9 @@
 //      group take the values held before that step (the load, not the step,
 //      is what changes the port), their setters running with them (a row
 //      given to its setter only on a change gets its value alone, and its
-//      part of the record of what was set since the switch; a row whose
+//      part of the record of what was set since the switch, as the port's
+//      values showed it before that step (step 7's record, whether sets or a
+//      load left them); a row whose
 //      setter stopped part way last, making the stopped change again where
 //      the value held is the file's): the port then holds what it held
 //      before the load, and the hardware with it;
