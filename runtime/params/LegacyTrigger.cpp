@@ -636,6 +636,10 @@ void digitalOutputLines(const HandlerContext& applet, DigitalOutputLine lines[2]
   }
 }
 
+// The record of what was set since the switch as the port's values show it,
+// every legacy row in table order (below).
+void recordFollowsValues(HandlerContext& applet, int port);
+
 // What a switch into interface `v` (1 legacy, 0 new) leaves: both groups at
 // their reset values, the description's access swapped.
 void enterInterface(HandlerContext& applet, int port, int32_t v) {
@@ -757,7 +761,10 @@ void driveNewTriggerParameters(HandlerContext& applet, int port, bool open) {
 void switchLegacyInterfaceAgain(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.triggerLegacyMode != 1) return;
-  // As a switch: nothing set since.
+  // As a switch: nothing set since.  What a value put back takes back of the
+  // record (step 6) is what the port's values show, as step 7 leaves it
+  // after a load: how the object came to hold them decides nothing.
+  recordFollowsValues(applet, port);
   pv.legacySetBeforeSwitchAgain = pv.legacySetSinceSwitch;
   pv.legacySetSinceSwitch = 0;
   try {
@@ -1098,6 +1105,12 @@ void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id) {
   else
     pv.legacySetSinceSwitch &= static_cast<uint8_t>(~ownSetBit(*r));
 }
+
+namespace {
+void recordFollowsValues(HandlerContext& applet, int port) {
+  for (const LegacyRow& r : kLegacyRows) legacyRecordFollowsValues(applet, port, r.id);
+}
+}  // namespace
 
 void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id) {
   PortValues& pv = applet.portValues(port);

@@ -386,7 +386,11 @@ TEST_P(ConfigSuite, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder) {
 // brings the port to what the interface switch leaves first, as in a fresh
 // object: where the values it refuses are held alike by both objects, the
 // load leaves the object as it leaves a fresh one (the lines of a stopped
-// port by their levels), on the first load and the second.
+// port by their levels), on the first load and the second.  Where the
+// object's values show a refused value set since the switch (a line choice
+// whose line carries its mapping, which a set of the signal it names wrote),
+// that value comes back as its mapping, as into an object that loaded the
+// object's own file: how the object came to hold its values decides nothing.
 TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
   if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
   frametest::TempDir dir;
@@ -397,14 +401,30 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
     std::vector<IdValue> saving;
     KeyEdits edits;
     std::vector<IdValue> object;
+    // Compared with a load into a fresh object that loaded the object's own
+    // file first, not with a fresh object's load.
+    bool asAfterItsOwnFile = false;
   };
   const std::vector<IdValue> switched = {{FG_TRIGGER_LEGACY_MODE, 1}};
+  const std::vector<IdValue> asyncExsyncHigh = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGER_FRAMESPERSECOND, 100},
+                                                {FG_TRIGGERMODE, 2}, {FG_EXSYNCON, 1}, {FG_EXSYNCPOLARITY, 1}};
+  const std::vector<IdValue> mode4Flash = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 4}, {FG_FLASHON, 1}};
   const Case cases[] = {
-      // The refused line choice goes back as both objects held it, and takes
+      // The refused line choice goes back as the object held it, and takes
       // nothing of exsync's record with it: exsync, which the object set, is
-      // the file's, as the switch left it.
+      // the file's, as the switch left it.  Line 0, whose choice names
+      // exsync, carried exsync's pulse: its choice counts as set, and maps
+      // line 0 beside the file's exsync.
       {"after the switch, an output select and a line choice out of their tables, into an object that set exsync",
-       switched, {{"FG_TRIGGEROUT_SELECT1", "8"}, {"FG_CCSEL0", "9"}}, kRunning},
+       switched, {{"FG_TRIGGEROUT_SELECT1", "8"}, {"FG_CCSEL0", "9"}}, kRunning, true},
+      {"after the switch, a line choice out of its table, into an object running exsync active high",
+       switched, {{"FG_CCSEL0", "9"}}, asyncExsyncHigh, true},
+      {"after the switch, a line choice not a number, into an object in mode 4 with flash", switched,
+       {{"FG_CCSEL0", "abc"}}, mode4Flash, true},
+      {"after the switch and back, a line choice out of its table, into an object with flash",
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_TRIGGER_LEGACY_MODE, 0},
+        {FG_TRIGGERSTATE, 0}, {FG_TRIGGER_LEGACY_MODE, 1}},
+       {{"FG_CCSEL0", "1"}}, kFlashExposure3000, true},
       // Exsync and its polarity both refused in a resting free-run file: the
       // file's trigger mode, set since the switch, maps exsync anew, so its
       // lines keep the mapping the file holds, on the first load as on the
@@ -416,7 +436,23 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, path, c.edits));
-    const Held fresh = loadedFresh(x(), applet(), path);
+    Held fresh;
+    if (c.asAfterItsOwnFile) {
+      // The object's own file, loaded into a fresh object before the edited one.
+      const std::string own = dir.file("own.qcf");
+      ASSERT_NO_FATAL_FAILURE(saveEditedState(c.object, port, own, {}));
+      boardsim::clearLog();
+      void** other = open();
+      ASSERT_NE(nullptr, *other);
+      ASSERT_EQ(0, x().Fg_loadConfig(other, own.c_str()));
+      const int loadResult = x().Fg_loadConfig(other, path.c_str());
+      fresh = holding(x(), other, applet());
+      fresh.loadResult = loadResult;
+      x().Fg_FreeGrabber(other);
+      *other = nullptr;
+    } else {
+      fresh = loadedFresh(x(), applet(), path);
+    }
     ASSERT_EQ(0, fresh.loadResult);
     boardsim::clearLog();
     void** cell = open();
@@ -425,7 +461,8 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
     for (const char* load : {"the first load", "the second load"}) {
       SCOPED_TRACE(load);
       ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-      EXPECT_EQ("", heldDifferences(fresh, holding(x(), cell, applet()), true)) << "a fresh object's load / this load";
+      EXPECT_EQ("", heldDifferences(fresh, holding(x(), cell, applet()), true))
+          << (c.asAfterItsOwnFile ? "a load after the object's own file / this load" : "a fresh object's load / this load");
     }
     x().Fg_FreeGrabber(cell);
     *cell = nullptr;

@@ -83,7 +83,8 @@
 //   6. where step 1b's switch-again step ran, the rows still refused that
 //      did not go back with a group take the values held before that step,
 //      their setters running with them (a row given to its setter only on a
-//      change gets its value and its part of the record alone; a row whose
+//      change gets its value and its part of the record alone, the record as
+//      the port's values showed it before that step; a row whose
 //      setter stopped part way goes last, making the stopped change again
 //      where the value held is the file's): the port holds what it held
 //      before the load, and the hardware with it;
