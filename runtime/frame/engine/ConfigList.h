@@ -84,10 +84,9 @@
 //      did not go back with a group take the values held before that step,
 //      their setters running with them (a row given to its setter only on a
 //      change gets its value and its part of the record alone, the record as
-//      the port's values showed it before that step; a row whose
-//      setter stopped part way goes last, making the stopped change again
-//      where the value held is the file's): the port holds what it held
-//      before the load, and the hardware with it;
+//      the port's values showed it before that step; a row whose setter
+//      stopped part way goes last, making the stopped change again where the
+//      value held is the file's): the port holds what it held, hardware too;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
 //      mapping the port's values do not hold (nor, for a value the switch
