@@ -6,8 +6,10 @@
 // loads put a refused value back after the port was reset or a refused
 // trigger group back with its lines, or write the digital output's lines as
 // a refused value put back: a put-back that the failing call cut short runs
-// again as the next load begins.  Last, a legacy switch that a failing board
-// call cuts short, which leaves the port as it was.
+// again as the next load begins.  Then a group's put-back whose board call
+// fails every time it runs in the load, before a load of another file.
+// Last, a legacy switch that a failing board call cuts short, which leaves
+// the port as it was.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -254,6 +256,82 @@ TEST_P(ConfigSuite, ACleanLoadAfterAFailedWriteGivesTheFilesState) {
         *cell = nullptr;
       }
     }
+  }
+}
+
+// ---- a group's put-back that a board call cuts short every time it runs
+//
+// A refused group's row whose put-back fails at a board call runs again once
+// the group's other rows are back; one that fails there too stays noted: the
+// next load runs it first, also where that load's own values would not run
+// it (its file's state is the one the failed put-back left in the state's
+// field), and then gives what it gives after a clean load.
+
+struct RepeatedFailureCase {
+  const char* what;
+  std::vector<IdValue> saving;  // the failing load's file, set on the last port
+  KeyEdits edits;               // key lines replaced there
+  std::vector<IdValue> held;    // the loading object's state
+  const char* failing;          // a part of the name of the port's design path whose writes fail in that load
+  std::vector<IdValue> next;    // the state whose file the next load loads
+};
+
+std::vector<RepeatedFailureCase> repeatedFailureCases() {
+  return {
+      // The state goes back from Async Stop to Active, and its first write
+      // (the missing-frame reset) fails each time.  The next file is in
+      // Async Stop, its group taken: the state's field holds it already.
+      {"a refused group of a file in Async Stop, into an Active port, then a file in Async Stop",
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP}},
+       {{"FG_TRIGGEROUT_SELECT0", "12"}},
+       {{FG_TRIGGERSTATE, TS_ACTIVE}},
+       "ResetMissing",
+       {{FG_TRIGGERSTATE, TS_ASYNC_STOP}}},
+  };
+}
+
+TEST_P(ConfigSuite, APutBackThatAFailingCallCutsShortTwiceRunsAtTheNextLoad) {
+  if (row(FG_TRIGGERSTATE) == nullptr) GTEST_SKIP() << "no trigger state";
+  frametest::TempDir dir;
+  const std::string path = dir.file("failing.qcf");
+  const std::string nextPath = dir.file("next.qcf");
+  const int port = lastPort();
+  for (const RepeatedFailureCase& c : repeatedFailureCases()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(saveEditedState(c.saving, port, path, c.edits));
+    ASSERT_NO_FATAL_FAILURE(saveEditedState(c.next, port, nextPath, {}));
+
+    // The clean history, and the failing path as the port writes it.
+    void** clean = open();
+    ASSERT_NE(nullptr, *clean);
+    ASSERT_NO_FATAL_FAILURE(reachState(clean, c.held, port));
+    boardsim::clearLog();
+    ASSERT_EQ(0, x().Fg_loadConfig(clean, path.c_str()));
+    std::string failing;
+    for (const boardsim::LogEntry& e : boardsim::log())
+      if (e.dma == port && e.path.find(c.failing) != std::string::npos) failing = e.path;
+    ASSERT_NE("", failing) << "the load writes no " << c.failing;
+    boardsim::clearLog();
+    ASSERT_EQ(0, x().Fg_loadConfig(clean, nextPath.c_str()));
+    const Held want = holding(x(), clean, applet());
+    x().Fg_FreeGrabber(clean);
+    *clean = nullptr;
+
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    ASSERT_NO_FATAL_FAILURE(reachState(cell, c.held, port));
+    boardsim::clearLog();
+    boardsim::failPath(failing, kInjected, -1, boardsim::Access::Write);
+    x().Fg_loadConfig(cell, path.c_str());
+    size_t failed = 0;
+    for (const boardsim::LogEntry& e : boardsim::log()) failed += e.result == kInjected ? 1 : 0;
+    boardsim::clearFailures();
+    EXPECT_LE(2u, failed) << "the put-back ran once";
+    boardsim::clearLog();
+    ASSERT_EQ(0, x().Fg_loadConfig(cell, nextPath.c_str()));
+    EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), false));
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
   }
 }
 
