@@ -2342,6 +2342,8 @@ struct Tally {
   std::vector<std::string> faults;
   std::map<std::string, int> byKey, explained;
   std::map<std::string, std::string> example;  // the first case each explanation took
+  bool noteApplying = false;       // the names of the rules that apply to the cases judged kept
+  std::set<std::string> applying;  // (the object as the load found it taken for every case)
 
   void fault(const std::string& where, const SweepCase& c, Into into, const SavingState& state, int port,
              const std::string& text, const std::string& what, const std::string& d) {
@@ -2430,6 +2432,15 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
   // `before` is taken below, where the rules are asked.
   const CaseFacts facts{c,          port,       file,     view, before, plain, first, run.keys(), run.sectionKeys(),
                         footprint, contractFor(run.applet())};
+  if (tally.noteApplying) {
+    if (!legacyFile) {
+      void** again = run.start(into);
+      before = run.snapshot(again);
+      run.finish(again);
+    }
+    for (const NamedRule& r : kRules)
+      if (r.applies(facts)) tally.applying.insert(r.name);
+  }
   bool only = false;  // a rule whose answer the load gives applies: the plain sets do not pass
   for (const NamedRule& r : kRules) only = only || (r.only && r.applies(facts));
   if (!diff.empty() || legacyFile || only) {
@@ -2538,61 +2549,154 @@ TEST_P(EditedFileSweepSuite, TheEnginesTableHoldsTheSweepsContract) {
   x().Fg_FreeGrabber(cell);
 }
 
-// Each named rule pinned: cases of alder that it alone explains, and cases
-// that the plain sets or "refused alone" explain, run through the judge; a
-// rule made wider or narrower moves one of them.
+// Each named rule pinned: for every rule, cases of alder that it alone
+// explains (a rule made narrower loses them) and one just outside its
+// condition, to which it must not apply (a rule made wider takes it), each
+// run through the judge; and cases that the plain sets or "refused alone"
+// explain.
 struct PinnedCase {
   const char* explanation;  // "": the plain sets
   const char* state;
   int port;
   std::vector<KeyEdit> edits;
   Into into;
+  const char* outside = nullptr;  // the rule whose condition the case lies just outside
 };
+
+const char* const kMapping = "a mapping the file holds counts as set";
+const char* const kToTheSwitch = "the port brought to what the switch leaves first";
+const char* const kRecord = "the record of what was set follows the file's values";
+const char* const kGroup = "a refused value takes its group back";
+const char* const kLegacyDivider = "a legacy time is judged at the divider the load keeps";
+const char* const kPhase = "a refused phase takes its divider back";
+const char* const kSetCanLeave = "the timing a set can leave loads";
+const char* const kFromLeast = "the timing a set can leave loads, reached from the least times";
+const char* const kGivesWay = "a time gives way to the file's rate";
+const char* const kRests = "a load that brings a port to rest rests its outputs at their selects' idle levels";
+const char* const kBeforeTheTimes = "a change a set takes before the times loads";
+const char* const kNormalisation = "a refused normalisation value keeps the object's";
+const char* const kOutsideType = "a number outside its type refuses the file";
+const char* const kOtherOrder = "a state sets reach in another order loads";
+const char* const kRateKept = "the rate the load keeps runs beside the times it leaves";
+const char* const kDelayAtPeriod = "a legacy delay at the period of the file's rate loads";
 
 const PinnedCase kPinnedCases[] = {
     {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
-    {"a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+    {kDelayAtPeriod, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
+    {kDelayAtPeriod, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
+    {kDelayAtPeriod, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_STROBEPULSEDELAY", "1000"}}, Into::Saving},
+    {kMapping, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "999.99"}}, Into::Saving, kDelayAtPeriod},
     {"refused alone", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Fresh},
-    {"a mapping the file holds counts as set", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}},
-     Into::OtherTiming},
-    {"the port brought to what the switch leaves first", "the switch alone", 0,
-     {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
     {"refused alone + the port brought to what the switch leaves first", "the switch alone", 0,
      {{"FG_EXSYNCON", "99"}}, Into::OtherTiming},
-    {"a refused value takes its group back", "the defaults", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1e9"}}, Into::Other},
-    {"a refused value takes its group back", "a generator at 1000 Hz", 0,
-     {{"FG_TRIGGERQUEUE_MODE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1000000"}}, Into::OtherTiming},
-    {"a legacy time is judged at the divider the load keeps", "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
-     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},
-    {"the timing a set can leave loads", "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.002"}},
+    {kMapping, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::OtherTiming},
+    {kMapping, "grabber control, exsync and a delay", 0, {{"FG_EXSYNCON", "0"}, {"FG_TRIGGEROUT_SELECT1", "7"}},
      Into::Saving},
-    {"the timing a set can leave loads, reached from the least times",
-     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
     {"a refused value takes its group back + the timing a set can leave loads", "the defaults", 0,
      {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "1000"}}, Into::Other},
-    {"a time gives way to the file's rate", "generator 1 at divider 3, 2500 us, 1000 Hz", 0,
-     {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000.02"}}, Into::Fresh},
-    {"a load that brings a port to rest rests its outputs at their selects' idle levels",
-     "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
-    {"a change a set takes before the times loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
-     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
-    {"a refused normalisation value keeps the object's", "the defaults", 0,
-     {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
-    {"a number outside its type refuses the file", "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}},
-     Into::Fresh},
-    {"a number outside its type refuses the file", "the switch alone", 1,
-     {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}, {"FG_EXSYNCON", "1"}}, Into::Saving},
-    {"a state sets reach in another order loads", "the image generator on", 0, {{"FG_GEN_FREQ", "2.999999"}},
-     Into::Fresh},
-    {"the rate the load keeps runs beside the times it leaves", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
-     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
-    {"a refused phase takes its divider back", "the switch alone", 0,
+    {kMapping, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
+    {kMapping, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
+    {"", "the defaults", 1, {{"FG_PRESCALER", "12.5"}}, Into::Fresh, kMapping},
+    {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    {kToTheSwitch, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::OtherTiming},
+    {kToTheSwitch, "async trigger at 100 Hz, exsync active high", 0, {{"FG_STROBEPULSEDELAY", "10000.002"}},
+     Into::OtherTiming},
+    {kToTheSwitch, "grabber control, exsync and a delay", 1, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "99"}},
+     Into::Unfitting},
+    {"refused alone", "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
+    // Free run set back after grabber control rests the port in Async Stop;
+    // the file edited to Sync Stop with flash's output at what the switch
+    // leaves shows neither set.
+    {kRecord, "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+     Into::Saving},
+    {kRecord, "free run after grabber control", 1, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+     Into::OtherTiming},
+    {kRecord, "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+     Into::LoadedUnedited},
+    {kRecord, "free run after grabber control", 0,
+     {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}, {"FG_CCSEL0", "1"}}, Into::Saving},
+    {"a mapping the file holds counts as set + the record of what was set follows the file's values",
+     "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}}, Into::Saving},
+    {kMapping, "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+     Into::Resting, kRecord},
+    {kGroup, "the defaults", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1e9"}}, Into::Other},
+    {kGroup, "a generator at 1000 Hz", 0,
+     {{"FG_TRIGGERQUEUE_MODE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1000000"}}, Into::OtherTiming},
+    {kGroup, "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Fresh},
+    {kGroup, "the queue on in generator mode", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Resting},
+    {"", "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "2"}}, Into::Fresh, kGroup},
+    {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},
+    {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "0"}}, Into::OtherTiming},
+    {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Resting},
+    {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Fresh},
+    {kFromLeast, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "1"}},
+     Into::Fresh, kLegacyDivider},
+    {kPhase, "the switch alone", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
-    {"a refused phase takes its divider back", "the switch alone", 0,
-     {{"FG_TRIGGERIN_DOWNSCALE", "3"}, {"FG_TRIGGERIN_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
-    {"a mapping the file holds counts as set", "grabber control, exsync and a delay", 0,
-     {{"FG_EXSYNCON", "0"}, {"FG_TRIGGEROUT_SELECT1", "7"}}, Into::Saving},
+    {kPhase, "the switch alone", 0, {{"FG_TRIGGERIN_DOWNSCALE", "3"}, {"FG_TRIGGERIN_DOWNSCALE_PHASE", "5"}},
+     Into::Fresh},
+    {kPhase, "legacy mode 4 with flash", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "-1"},
+      {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "-1"}},
+     Into::Fresh},
+    {kMapping, "the switch alone", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "2"}}, Into::Fresh,
+     kPhase},
+    {kGroup, "the defaults", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh,
+     kPhase},
+    {kSetCanLeave, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.002"}}, Into::Saving},
+    {kSetCanLeave, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.002"}}, Into::Saving},
+    {kSetCanLeave, "Sync Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "125000.002"}}, Into::Resting},
+    {kSetCanLeave, "widths and a delay at the tick bound at 33000 Hz", 1, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", ""}}, Into::Unfitting},
+    {"", "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.01"}}, Into::Saving, kSetCanLeave},
+    {kFromLeast, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
+    {kFromLeast, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.996"}}, Into::Fresh},
+    {kFromLeast, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGERSTATE", "99"}}, Into::Fresh},
+    {kFromLeast, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1200.0000012"}}, Into::Other},
+    {"", "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.99"}}, Into::Fresh, kFromLeast},
+    {kGivesWay, "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000.02"}},
+     Into::Fresh},
+    {kGivesWay, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "3000.02"}}, Into::Resting},
+    {kGivesWay, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 1, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3125"}}, Into::OtherTiming},
+    {kGivesWay, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.01"}}, Into::Fresh},
+    {"", "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "999.9"}}, Into::Fresh,
+     kGivesWay},
+    {kRests, "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
+    {kRests, "free run after grabber control", 0, {{"FG_EXSYNCPOLARITY", "1"}}, Into::Unfitting},
+    {kRests, "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
+    {kRests, "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
+    {"", "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Resting, kRests},
+    {kBeforeTheTimes, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
+    {kBeforeTheTimes, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh},
+    {kBeforeTheTimes, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "10230"}}, Into::Fresh},
+    {kBeforeTheTimes, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "99"}}, Into::Resting},
+    {kRateKept, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "39.9969999999581"}}, Into::Fresh, kBeforeTheTimes},
+    {kRateKept, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
+    {kRateKept, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "39.9969999999581"}}, Into::Fresh},
+    {kRateKept, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", ""}}, Into::Resting},
+    {kBeforeTheTimes, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh, kRateKept},
+    {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
+    {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "-1e-06"}}, Into::Fresh},
+    {kNormalisation, "the defaults", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Unfitting},
+    {kNormalisation, "the switch alone", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
+    {"", "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "255"}}, Into::Fresh, kNormalisation},
+    {kOutsideType, "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}}, Into::Fresh},
+    {kOutsideType, "the switch alone", 1, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}, {"FG_EXSYNCON", "1"}},
+     Into::Saving},
+    {kOutsideType, "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "2147483648"}}, Into::Fresh},
+    {kOutsideType, "the switch alone", 1, {{"FG_TRIGGERIN_DOWNSCALE", "-2147483649"}}, Into::Saving},
+    {"", "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "2147483647"}}, Into::Fresh, kOutsideType},
+    {kMapping, "the switch alone", 1, {{"FG_TRIGGERIN_DOWNSCALE", "-2147483648"}}, Into::Saving, kOutsideType},
+    {kOtherOrder, "the image generator on", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Fresh},
+    {kOtherOrder, "the image generator on", 0, {{"FG_GEN_FREQ", "2.9"}}, Into::Fresh},
+    {kOtherOrder, "the defaults", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Resting},
+    {kOtherOrder, "the switch alone", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Saving},
+    {"", "the image generator on", 0, {{"FG_GEN_FREQ", "3"}}, Into::Fresh, kOtherOrder},
 };
 
 TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
@@ -2622,7 +2726,7 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
     access.finish(cell);
   }
   std::map<std::string, Footprint> footprints;
-  std::set<std::string> pinned;
+  std::map<std::string, int> alone, outside;
   for (const PinnedCase& p : kPinnedCases) {
     const std::vector<SavingState>& states = savingStates();
     const auto state = std::find_if(states.begin(), states.end(), [&](const SavingState& s) { return p.state == std::string(s.name); });
@@ -2646,19 +2750,28 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
     StateRun run(access, view, keys, p.port, *state, others, sectionValues(saved, p.port), edited, unedited,
                  footprints);
     Tally tally(SweepPlan{});
+    tally.noteApplying = p.outside != nullptr;
     const Into into = p.into.kind == Into::Other ? Into(Into::Other, other) : p.into;
     ASSERT_NO_FATAL_FAILURE(judge(run, c, text, sectionValues(text, p.port), into, *state, tally));
     std::string by;
     for (const auto& [name, n] : tally.explained) by += name;
     EXPECT_EQ(p.explanation, by) << "port " << p.port << ", " << c.name() << ", into " << intoName(into);
     EXPECT_TRUE(tally.faults.empty()) << c.name() << "\n" << (tally.faults.empty() ? "" : tally.faults[0]);
-    pinned.insert(p.explanation);
-  }
-  // No case of alder found yet that the record rule explains alone.
-  for (const NamedRule& r : kRules)
-    if (std::string(r.name) != "the record of what was set follows the file's values") {
-      EXPECT_EQ(1u, pinned.count(r.name)) << r.name << " has no pinned case";
+    if (p.outside != nullptr) {
+      EXPECT_EQ(0u, tally.applying.count(p.outside))
+          << "[" << p.outside << "] applies to port " << p.port << ", " << c.name() << ", into " << intoName(into);
     }
+    ++alone[p.explanation];
+    if (p.outside != nullptr) ++outside[p.outside];
+  }
+  // Every rule: three cases or more that it alone explains, one just outside.
+  for (const NamedRule& r : kRules) {
+    EXPECT_LE(3, alone[r.name]) << r.name << ": fewer than three pinned cases";
+    EXPECT_LE(1, outside[r.name]) << r.name << ": no pinned case just outside its condition";
+  }
+  for (const auto& [name, n] : outside)
+    EXPECT_TRUE(std::any_of(std::begin(kRules), std::end(kRules), [&](const NamedRule& r) { return name == r.name; }))
+        << name << " names no rule";
 }
 
 TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesOrder) {
