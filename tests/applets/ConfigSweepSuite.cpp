@@ -1032,6 +1032,8 @@ struct Variation {
   bool shortTimesFirst = false;  // the port's pulse-form and legacy times at their least before the sets
   bool unchanged = false;        // the file refused whole (-5000): nothing set, the object as the load found it
   bool widestBoundsFirst = false;  // the values that bound others at their widest before the sets
+  bool rateKeptFirst = false;      // after the rewind, the port at the object's rate before the file's values
+  std::vector<std::string> refusedWhileClosed;  // after the rewind: the file's closed rows their setters refuse
   std::string key() const {
     std::string k;
     for (const std::string& s : how.leaveOut) k += "-" + s;
@@ -1039,7 +1041,8 @@ struct Variation {
     for (const auto& [a, b] : how.given) k += "~" + a + "=" + b;
     for (const std::string& s : how.last) k += ">" + s;
     return k + (rewind ? "R" : "") + (shortTimesFirst ? "S" : "") + (unchanged ? "U" : "") +
-           (widestBoundsFirst ? "W" : "");
+           (widestBoundsFirst ? "W" : "") + (rateKeptFirst ? "K" : "") +
+           (refusedWhileClosed.empty() ? "" : "F" + std::to_string(refusedWhileClosed.size()));
   }
 };
 
@@ -1212,6 +1215,10 @@ struct NamedRule {
   // condition reads the file and the plain sets alone (it is asked before
   // the object as the load found it is taken again).
   bool only = false;
+  // It varies only the sets of a port switched out of the legacy interface
+  // and back in first (Variation::rewind): it explains a case beside a rule
+  // that rewinds, never alone.
+  bool besideTheRewind = false;
 };
 
 void noVariation(const CaseFacts&, Variation&) {}
@@ -1576,6 +1583,17 @@ std::vector<std::string> legacyDelaysAtThePeriod(const CaseFacts& f) {
   return at;
 }
 
+// The port switched out of the legacy interface and back in first; the
+// file's new trigger values that the legacy interface closes and that their
+// setters refuse, which go back to what the object held, named (their
+// mappings follow them there, StateRun::putBack).
+void rewound(const CaseFacts& f, Variation& v) {
+  v.rewind = true;
+  for (const ConfigKey* k : f.keys)
+    if (f.closedDriven(k->key) && f.file.count(k->key) != 0 && f.refusedBySets(k->key))
+      v.refusedWhileClosed.push_back(k->key);
+}
+
 const NamedRule kRules[] = {
     {"a mapping the file holds counts as set",
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
@@ -1608,7 +1626,7 @@ const NamedRule kRules[] = {
        }
        return false;
      },
-     [](const CaseFacts&, Variation& v) { v.rewind = true; },
+     rewound,
      linesAfterTheSwitch},
     {"the record of what was set follows the file's values",
      "the record of which legacy values were set since the switch is what the port's values show",
@@ -1617,8 +1635,29 @@ const NamedRule kRules[] = {
      [](const CaseFacts& f) { return f.legacyFile() && f.legacyObject() && fileAtTheSwitchWhereTheObjectIsNot(f); },
      // That value counts as not set: the port as a switch leaves it, then
      // the file's values.
-     [](const CaseFacts&, Variation& v) { v.rewind = true; },
+     rewound,
      linesAfterTheSwitch},
+    {"a legacy time is judged against the rate the load keeps",
+     "A legacy time is judged against that rate",
+     // "The rate the load keeps is the file's where it runs beside the time
+     // the load leaves in each pulse-form time's place, and otherwise the one
+     // the object held": a legacy file into a legacy object whose rate the
+     // sets keep (the file's is refused, or is the object's), beside which
+     // they refused one of the file's legacy times by timing.
+     [](const CaseFacts& f) {
+       const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+       if (!f.legacyFile() || !f.legacyObject() || f.file.count(rate) == 0 ||
+           f.held(f.sets.left, rate) != f.held(f.before, rate))
+         return false;
+       for (const Contract::Mapping* t : f.contract.legacyTimes())
+         if (f.sets.refusedToEnd(t->legacy) && f.sets.answered(t->legacy, kErrTriggerTiming)) return true;
+       return false;
+     },
+     // Where the port is first brought to what the switch leaves (at its 8
+     // Hz), it is then brought to the object's rate, so that the file's
+     // legacy times are judged against that rate as their sets judge them.
+     [](const CaseFacts&, Variation& v) { v.rateKeptFirst = true; },
+     noLines, false, true},
     {"a refused value takes its group back",
      "where one of them is refused, they go back together, whatever the others hold",
      // A group of values checked against each other (in the new interface
@@ -1859,7 +1898,8 @@ const NamedRule kRules[] = {
 // ================================================================ the matcher
 
 // Tries to explain a load that differs from the oracle's sets: with no rule
-// (the edited values refused alone), with each rule that applies, then with
+// (the edited values refused alone), with each rule that applies (but one
+// that varies only a rewound port, NamedRule::besideTheRewind), then with
 // each pair of them; each also with the refused edits left out.  The first
 // that gives what the load left names the explanation ("" where none does).
 struct Matcher {
@@ -1892,7 +1932,8 @@ struct Matcher {
       std::printf("%s: rules that apply:%s\n", where.c_str(), names.c_str());
     }
     std::vector<std::vector<const NamedRule*>> tries = {{}};
-    for (const NamedRule* r : applying) tries.push_back({r});
+    for (const NamedRule* r : applying)
+      if (!r->besideTheRewind) tries.push_back({r});
     for (size_t a = 0; a < applying.size(); ++a)
       for (size_t b = a + 1; b < applying.size(); ++b) tries.push_back({applying[a], applying[b]});
     // A rule whose answer README says the load gives is in every try.
@@ -2109,6 +2150,7 @@ class StateRun {
       for (const ConfigKey* k : keys_) held[k->key] = a_.getNumber(cell, k->id, port_);
       a_.setNumber(cell, LM, 0, port_);
       a_.setNumber(cell, LM, 1, port_);
+      if (v.rateKeptFirst) keepTheObjectsRate(cell, held);
     }
     // The ApplyFirst keys of every port first, then each port's other keys,
     // port 0 first; every value given.
@@ -2224,12 +2266,54 @@ class StateRun {
       else
         anyPutBack = true;
     }
+    // "The new trigger values then follow the value put back, where the rate
+    // lets them": a closed row that the legacy interface drives, whose file
+    // value its setter refuses and whose value as the object held it holds
+    // its legacy value's mapping beside the port's values, shows that legacy
+    // value set (its lines come back as the object held them,
+    // linesAfterTheSwitch), and the lines that value maps follow it as its
+    // set leaves them: that set given again at the value the port holds
+    // (exsync's or flash's output and every camera-control line whose choice
+    // names it; the trigger mode's state and signals).
+    const Contract& contract = contractFor(a_.applet);
+    Section now;
+    for (const ConfigKey* k : keys_) now[k->key] = text(a_.getNumber(cell, k->id, port_), 15);
+    for (const std::string& key : run.notPutBack) {
+      const ConfigKey* legacy = rowOfKey(contract.legacyValueMappingOnto(key));
+      if (legacy == nullptr || object.count(key) == 0 || !contract.drivenWhileClosed(key) ||
+          std::find(v.refusedWhileClosed.begin(), v.refusedWhileClosed.end(), key) == v.refusedWhileClosed.end() ||
+          !contract.legacyMapsOnto(key, now["FG_TRIGGERMODE"] == "0"))
+        continue;
+      Section ends = now;
+      ends[key] = object[key];
+      const std::vector<std::string> shown = mappingsHeld(ends);
+      if (std::find(shown.begin(), shown.end(), legacy->key) == shown.end()) continue;
+      if (a_.setNumber(cell, legacy->id, a_.getNumber(cell, legacy->id, port_), port_) == 0) anyPutBack = true;
+    }
     // A trigger mode put back by its set writes the outputs' polarities anew,
     // while the load puts it back before the values after it: the outputs
     // the digital output drives keep the level it holds.
     for (const ConfigKey* k : keys_)
       if (anyPutBack && std::strcmp(k->key, "FG_DIGIO_OUTPUT") == 0)
         a_.setNumber(cell, k->id, a_.getNumber(cell, k->id, port_), port_);
+  }
+
+  // After the rewind, the rate the load keeps where the file's is refused:
+  // the object's ("A legacy time is judged against that rate"), reached as a
+  // caller's sets reach it, the legacy times the switch left lowered first
+  // where that rate does not let them run, so that each of the file's legacy
+  // times is then refused beside it as a set of it is.
+  void keepTheObjectsRate(void** cell, const std::map<std::string, double>& held) const {
+    const ConfigKey* rate = rowOfKey("FG_TRIGGER_FRAMESPERSECOND");
+    if (rate == nullptr || held.count(rate->key) == 0) return;
+    const double hz = held.at(rate->key);
+    if (a_.setNumber(cell, rate->id, hz, port_) == 0) return;
+    for (const ConfigKey* k : keys_) {
+      const std::string key = k->key;
+      if (key == "FG_EXPOSURE") a_.setNumber(cell, k->id, 10, port_);
+      if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") a_.setNumber(cell, k->id, 0, port_);
+    }
+    a_.setNumber(cell, rate->id, hz, port_);
   }
 
   // The values that bound others at the largest their descriptions allow:
@@ -2561,6 +2645,7 @@ struct PinnedCase {
   std::vector<KeyEdit> edits;
   Into into;
   const char* outside = nullptr;  // the rule whose condition the case lies just outside
+  const char* other = nullptr;    // Into::Other: the state named (none: the next one of the same interface)
 };
 
 const char* const kMapping = "a mapping the file holds counts as set";
@@ -2579,6 +2664,9 @@ const char* const kOutsideType = "a number outside its type refuses the file";
 const char* const kOtherOrder = "a state sets reach in another order loads";
 const char* const kRateKept = "the rate the load keeps runs beside the times it leaves";
 const char* const kDelayAtPeriod = "a legacy delay at the period of the file's rate loads";
+const char* const kLegacyRateKept = "a legacy time is judged against the rate the load keeps";
+const char* const kRewindAndRateKept =
+    "the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps";
 
 const PinnedCase kPinnedCases[] = {
     {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
@@ -2697,6 +2785,17 @@ const PinnedCase kPinnedCases[] = {
     {kOtherOrder, "the defaults", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Resting},
     {kOtherOrder, "the switch alone", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Saving},
     {"", "the image generator on", 0, {{"FG_GEN_FREQ", "3"}}, Into::Fresh, kOtherOrder},
+    {kRewindAndRateKept, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
+     Into::Other, nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+    {kRewindAndRateKept, "the switch alone", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
+     Into::Other, nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+    {kRewindAndRateKept, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", ""}},
+     Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
+    {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other, kLegacyRateKept},
+    {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGEROUT_SELECT1", "12"}}, Into::Other, nullptr,
+     "flash, exposure 3000 and a strobe delay"},
+    {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGERSTATE", "3"}}, Into::Other, nullptr,
+     "free run after grabber control"},
 };
 
 TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
@@ -2734,8 +2833,10 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
     const SavingState* other = nullptr;
     for (size_t j = 1; j < states.size() && other == nullptr; ++j) {
       const SavingState& o = states[(static_cast<size_t>(state - states.begin()) + j) % states.size()];
-      if (o.legacy() == state->legacy() && !o.sets.empty()) other = &o;
+      if (o.legacy() == state->legacy() && !o.sets.empty() && (p.other == nullptr || p.other == std::string(o.name)))
+        other = &o;
     }
+    ASSERT_TRUE(p.other == nullptr || other != nullptr) << p.other;
     void** saving = open();
     ASSERT_NE(nullptr, *saving);
     ASSERT_TRUE(access.reach(saving, state->sets, p.port));
@@ -2764,9 +2865,11 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
     ++alone[p.explanation];
     if (p.outside != nullptr) ++outside[p.outside];
   }
-  // Every rule: three cases or more that it alone explains, one just outside.
+  // Every rule: three cases or more that it alone explains (a rule that
+  // varies only a rewound port, beside the rewind), one just outside.
   for (const NamedRule& r : kRules) {
-    EXPECT_LE(3, alone[r.name]) << r.name << ": fewer than three pinned cases";
+    const std::string name = r.besideTheRewind ? std::string(kToTheSwitch) + " + " + r.name : std::string(r.name);
+    EXPECT_LE(3, alone[name]) << r.name << ": fewer than three pinned cases";
     EXPECT_LE(1, outside[r.name]) << r.name << ": no pinned case just outside its condition";
   }
   for (const auto& [name, n] : outside)
