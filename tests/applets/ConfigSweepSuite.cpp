@@ -18,9 +18,11 @@
 // edited values left out that their sets refused (a value refused goes back
 // alone and the rest loads); and a second load of the file must leave
 // exactly what the first left.  Any other outcome passes only by one named
-// rule, or two together: each quotes the README sentence that states it,
-// applies only where a case meets the condition that sentence states, and
-// says what the lines hold under it, which the comparison checks.  The run
+// rule, or two together (or, beside a rule that brings the port to what the
+// switch leaves, as in a fresh object, two others): each quotes the README
+// sentence that states it, applies only where a case meets the condition
+// that sentence states, and says what the lines hold under it, which the
+// comparison checks.  The run
 // prints how many cases each rule, or pair of rules, explained.
 //
 // The parts, each one place to change: the plan (what runs where,
@@ -1594,6 +1596,29 @@ void rewound(const CaseFacts& f, Variation& v) {
       v.refusedWhileClosed.push_back(k->key);
 }
 
+// A legacy file into a legacy object that holds one of the file's legacy
+// values otherwise (numbers in 12 digits), not one its set refused: the port
+// is first brought to what the switch leaves.
+bool changesALegacyValueHeld(const CaseFacts& f) {
+  if (!f.legacyFile() || !f.legacyObject()) return false;
+  for (const ConfigKey* k : f.keys) {
+    if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 || f.refusedBySets(k->key)) continue;
+    double a = 0;
+    if (!isNumber(f.file.at(k->key), &a)) continue;
+    if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
+  }
+  return false;
+}
+
+// The sets met a refusal by timing on the way: the oracle's, or the file's
+// values beside the times the switch leaves, where the port is first
+// brought there (not the times the oracle's sets started from).
+bool timingMetOnTheWay(const CaseFacts& f) {
+  for (const SetAnswer& a : f.sets.answers)
+    if (a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale) return true;
+  return changesALegacyValueHeld(f);
+}
+
 const NamedRule kRules[] = {
     {"a mapping the file holds counts as set",
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
@@ -1616,16 +1641,7 @@ const NamedRule kRules[] = {
      "interface switch leaves, as in a fresh object",
      // A legacy file into a legacy object that holds one of the file's legacy
      // values otherwise (numbers in 12 digits), not one its set refused.
-     [](const CaseFacts& f) {
-       if (!f.legacyFile() || !f.legacyObject()) return false;
-       for (const ConfigKey* k : f.keys) {
-         if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 || f.refusedBySets(k->key)) continue;
-         double a = 0;
-         if (!isNumber(f.file.at(k->key), &a)) continue;
-         if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
-       }
-       return false;
-     },
+     changesALegacyValueHeld,
      rewound,
      linesAfterTheSwitch},
     {"the record of what was set follows the file's values",
@@ -1808,26 +1824,16 @@ const NamedRule kRules[] = {
      "the time gives way, back to what the object held, only where the rate then loads beside the times the object "
      "keeps",
      // The file's rate and one of its pulse-form times cannot stand
-     // together, and the oracle's sets met a refusal by timing on the way.
-     [](const CaseFacts& f) {
-       bool timing = false;
-       for (const SetAnswer& a : f.sets.answers)
-         timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
-       return timing && rateAndATimeCannotStand(f);
-     },
+     // together, and the sets met a refusal by timing on the way.
+     [](const CaseFacts& f) { return timingMetOnTheWay(f) && rateAndATimeCannotStand(f); },
      fromTheLeastTimes, noLines},
     {"the rate the load keeps runs beside the times it leaves",
      "The rate the load keeps is the file's where it runs beside the time the load leaves in each pulse-form time's "
      "place",
      // The file's rate runs beside each of its pulse-form times (in a legacy
-     // file the legacy times in their places), and the oracle's sets met a
-     // refusal by timing on the way (the times the object held).
-     [](const CaseFacts& f) {
-       bool timing = false;
-       for (const SetAnswer& a : f.sets.answers)
-         timing = timing || a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale;
-       return timing && !rateAndATimeCannotStand(f);
-     },
+     // file the legacy times in their places), and the sets met a refusal by
+     // timing on the way (the times the object held, or the switch's).
+     [](const CaseFacts& f) { return timingMetOnTheWay(f) && !rateAndATimeCannotStand(f); },
      fromTheLeastTimes, noLines},
     {"a state sets reach in another order loads",
      "checks a value that another value bounds against the widest bound that sets can reach",
@@ -1900,7 +1906,8 @@ const NamedRule kRules[] = {
 // Tries to explain a load that differs from the oracle's sets: with no rule
 // (the edited values refused alone), with each rule that applies (but one
 // that varies only a rewound port, NamedRule::besideTheRewind), then with
-// each pair of them; each also with the refused edits left out.  The first
+// each pair of them, and with a rule that rewinds beside each pair of the
+// others; each also with the refused edits left out.  The first
 // that gives what the load left names the explanation ("" where none does).
 struct Matcher {
   std::function<Expectation(const Variation&, const std::vector<const NamedRule*>&)> expected;
@@ -1936,6 +1943,15 @@ struct Matcher {
       if (!r->besideTheRewind) tries.push_back({r});
     for (size_t a = 0; a < applying.size(); ++a)
       for (size_t b = a + 1; b < applying.size(); ++b) tries.push_back({applying[a], applying[b]});
+    // A rule that rewinds brings the port to what the switch leaves, as in a
+    // fresh object: beside it, any two other rules, as there.
+    for (const NamedRule* r : applying) {
+      if (r->vary != rewound) continue;
+      for (size_t a = 0; a < applying.size(); ++a)
+        for (size_t b = a + 1; b < applying.size(); ++b)
+          if (applying[a]->vary != rewound && applying[b]->vary != rewound)
+            tries.push_back({applying[a], r, applying[b]});
+    }
     // A rule whose answer README says the load gives is in every try.
     for (const NamedRule* only : applying)
       if (only->only)
@@ -2796,6 +2812,27 @@ const PinnedCase kPinnedCases[] = {
      "flash, exposure 3000 and a strobe delay"},
     {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGERSTATE", "3"}}, Into::Other, nullptr,
      "free run after grabber control"},
+    // Beside the rewind two rules more: a mode edited to free run rests in
+    // Sync Stop, exsync off's mapping in the file counts as set, and the
+    // file's exposure is judged against the rate the load keeps.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
+     "judged against the rate the load keeps",
+     "legacy mode 4 with flash", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "0"}, {"FG_TRIGGERCC_SELECT1", "6"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
+     nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a change a set "
+     "takes before the times loads",
+     "legacy mode 4 with flash", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGERCC_SELECT1", "12"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
+     nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+    // The rewound port's exposure of 4000 us refuses the file's rate on the
+    // way; the exposure refused goes back to the object's, beside which the
+    // file's rate loads.
+    {"the port brought to what the switch leaves first + a change a set takes before the times loads",
+     "the switch alone", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "1"},
+      {"FG_EXPOSURE", "125010"}},
+     Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
 };
 
 TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
