@@ -82,10 +82,12 @@ namespace {
 // the design runs it, within half a tick of the period.  A time the file
 // holds as it was set (a legacy time) is taken as a set takes it, at the
 // file's 12 digits of the rate; one it holds exactly (the legacy exposure)
-// against the period as it stands.
-bool fitsWhileLoading(double period, double d, double micros, TimeForm form) {
+// against the period as it stands.  A rate the port held (a refused trigger
+// group's, put back) stands as it was set, not in 12 digits: a time is taken
+// there only as a set at exactly that rate can leave it.
+bool fitsWhileLoading(double period, double d, double micros, TimeForm form, bool rateInFileDigits = true) {
   if (!(period > 0.0) || form == TimeForm::Exact) return micros / d < period;
-  const double limit = period * d * (1.0 + 1e-11);
+  const double limit = period * d * (rateInFileDigits ? 1.0 + 1e-11 : 1.0);
   if (form == TimeForm::AsGiven) return micros < limit;
   return asRun(micros) < limit + triggerMicrosOfTicks(1) / 2.0;
 }
@@ -490,7 +492,10 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
       if (id != pulseFormId(g, field)) continue;
       const StoredTime t = storedTime(pv.pulseFormGen[g], field);
       const CheckedTime c = checkedTime(applet, pv, g, field, t.micros);
-      return timeFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[g].downscale, c.micros, c.form);
+      // The rate and divider are those the port held, put back.
+      const double period = periodMicros(reportedRate(pv)), d = divisor(pv.pulseFormGen[g].downscale);
+      if (!applet.loadingConfiguration()) return c.micros / d < period;
+      return fitsWhileLoading(period, d, c.micros, c.form, false);
     }
   return true;
 }

@@ -230,6 +230,21 @@ TEST_P(ConfigSuite, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld) {
        {{FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0},
         {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_PULSEFORMGEN2_DELAY, 1000}},
        {{"PulseFormGenerator2_Delay_Delay", 62500}, {"PulseFormGenerator0_Width_Width", 6250}}},
+      // 25 us runs 1563 ticks, half a tick past the period of 40000 Hz,
+      // which no set there leaves (25 us is refused, 24.9999 us runs 1562);
+      // 24.992 us runs those 1562 ticks.
+      {"a delay half a tick past the period of the rate put back beside a refused line select, into an object at "
+       "40000 Hz",
+       at33000, {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 40000}},
+       {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "25"}, {"FG_TRIGGERCC_SELECT0", "99"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, 40000}, {FG_TRIGGER_PULSEFORMGEN0_DELAY, 0}},
+       {{"PulseFormGenerator0_Delay_Delay", 0}}},
+      {"a delay below half a tick past the period of the rate put back beside a refused line select, into an object "
+       "at 40000 Hz",
+       at33000, {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1}, {FG_TRIGGER_FRAMESPERSECOND, 40000}},
+       {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "24.992"}, {"FG_TRIGGERCC_SELECT0", "99"}},
+       {{FG_TRIGGER_FRAMESPERSECOND, 40000}, {FG_TRIGGER_PULSEFORMGEN0_DELAY, 24.992}},
+       {{"PulseFormGenerator0_Delay_Delay", 1562}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
