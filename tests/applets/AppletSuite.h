@@ -447,8 +447,12 @@ class ConformanceSuite : public AppletSuite {};
 class RegionSuite : public AppletSuite {};
 // Random states saved and loaded back (RoundTripSuite.cpp).
 class RoundTripSuite : public AppletSuite {};
-// Every trigger key of a saved file edited by hand (ConfigSweepSuite.cpp).
-class EditedFileSweepSuite : public AppletSuite {};
+// Every trigger key of a saved file edited by hand (ConfigSweepSuite.cpp);
+// SweepStart, there, reaches the applet for its tests.
+struct SweepStart;
+class EditedFileSweepSuite : public AppletSuite {
+  friend struct SweepStart;
+};
 // Byte-plane shading (the record's bytePlanes); skipped for other forms.
 class BytePlaneShadingSuite : public AppletSuite {
  protected:

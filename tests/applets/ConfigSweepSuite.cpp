@@ -2835,32 +2835,43 @@ const PinnedCase kPinnedCases[] = {
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
 };
 
+// How the sweep's tests reach the applet: through the suite's own calls,
+// with the board's log off (the design values are read as they stand), and
+// the view's queue lines found in a fresh object.
+struct SweepStart {
+  struct QuietBoard {
+    QuietBoard() { boardsim::setLogging(false); }
+    ~QuietBoard() { boardsim::setLogging(true); }
+  };
+  static Access access(EditedFileSweepSuite& s) {
+    return Access{s.x(), s.applet(), [&s] { return s.open(); },
+                  [&s](void** cell, int id, double v, int port) { return s.setNumber(cell, id, v, port); },
+                  [&s](void** cell, int id, int port) {
+                    int rc = 0;
+                    return s.getNumber(cell, id, port, &rc);
+                  },
+                  [&s](void** cell, const std::string& path, int port, const FileOrder& how) {
+                    s.setInFileOrder(cell, path, port, how);
+                  }};
+  }
+  static void findLines(EditedFileSweepSuite& s, const Access& access, View& view) {
+    void** cell = s.open();
+    ASSERT_NE(nullptr, *cell);
+    snapshotOf(s.x(), cell, view, s.applet().ports);
+    findQueueLines(view, s.applet().ports);
+    access.finish(cell);
+  }
+};
+
 TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
   if (applet().name != "alder") GTEST_SKIP() << "the pinned cases are alder's";
   frametest::TempDir dir;
   const std::string edited = dir.file("edited.qcf"), unedited = dir.file("saved.qcf");
-  struct Quiet {
-    Quiet() { boardsim::setLogging(false); }
-    ~Quiet() { boardsim::setLogging(true); }
-  } quiet;
-  const Access access{x(), applet(), [this] { return open(); },
-                      [this](void** cell, int id, double v, int port) { return setNumber(cell, id, v, port); },
-                      [this](void** cell, int id, int port) {
-                        int rc = 0;
-                        return getNumber(cell, id, port, &rc);
-                      },
-                      [this](void** cell, const std::string& path, int port, const FileOrder& how) {
-                        setInFileOrder(cell, path, port, how);
-                      }};
+  const SweepStart::QuietBoard quiet;
+  const Access access = SweepStart::access(*this);
   const std::vector<const ConfigKey*> keys = triggerKeys(applet());
   View view = viewOf(applet());
-  {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    snapshotOf(x(), cell, view, applet().ports);
-    findQueueLines(view, applet().ports);
-    access.finish(cell);
-  }
+  ASSERT_NO_FATAL_FAILURE(SweepStart::findLines(*this, access, view));
   std::map<std::string, Footprint> footprints;
   std::map<std::string, int> alone, outside;
   for (const PinnedCase& p : kPinnedCases) {
@@ -2919,29 +2930,11 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
   if (!plan.run) GTEST_SKIP() << "the sweep runs on alder and tupelo (QX_SWEEP=all: every applet)";
   frametest::TempDir dir;
   const std::string edited = dir.file("edited.qcf"), unedited = dir.file("saved.qcf");
-  // The design values are read as they stand; the board's log is not needed.
-  struct Quiet {
-    Quiet() { boardsim::setLogging(false); }
-    ~Quiet() { boardsim::setLogging(true); }
-  } quiet;
-  const Access access{x(), applet(), [this] { return open(); },
-                      [this](void** cell, int id, double v, int port) { return setNumber(cell, id, v, port); },
-                      [this](void** cell, int id, int port) {
-                        int rc = 0;
-                        return getNumber(cell, id, port, &rc);
-                      },
-                      [this](void** cell, const std::string& path, int port, const FileOrder& how) {
-                        setInFileOrder(cell, path, port, how);
-                      }};
+  const SweepStart::QuietBoard quiet;
+  const Access access = SweepStart::access(*this);
   const std::vector<const ConfigKey*> keys = triggerKeys(applet());
   View view = viewOf(applet());
-  {
-    void** cell = open();
-    ASSERT_NE(nullptr, *cell);
-    snapshotOf(x(), cell, view, applet().ports);
-    findQueueLines(view, applet().ports);
-    access.finish(cell);
-  }
+  ASSERT_NO_FATAL_FAILURE(SweepStart::findLines(*this, access, view));
   Tally tally(plan);
   // What sets of values change in a fresh object, by port, values, rate and
   // dividers.
