@@ -1294,6 +1294,23 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
       if (kept.count(key) != 0) kept[key] = f.held(f.before, key);
     }
     atTheBound(kept);
+    // The time that goes back comes back as the object held it, which may
+    // lie at the bound of that rate: a set gives it just below the period,
+    // after the file's other time of its generator, which stays (a width of
+    // 100 us back to 30.304 us at 33000 Hz beside a delay of 25 us).
+    if (given.empty())
+      for (int g = 0; g < 4; ++g)
+        for (const char* field : {"WIDTH", "DELAY"}) {
+          const std::string key = generatorKey(g, field);
+          double t = 0;
+          const double period = periodOf(kept, g);
+          if (f.file.count(key) == 0 || (isNumber(f.file.at(key), &t) && against(t, period) != AtPeriod::Past))
+            continue;
+          const double held = std::strtod(f.held(f.before, key).c_str(), nullptr);
+          if (against(held, period) != AtPeriod::AtTheBound) continue;
+          const std::string set = asASetGives(held, period);
+          if (!set.empty()) given[key] = set;
+        }
   }
   return given;
 }
@@ -2702,6 +2719,14 @@ const PinnedCase kPinnedCases[] = {
      Into::Saving},
     {"a refused value takes its group back + the timing a set can leave loads", "the defaults", 0,
      {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "1000"}}, Into::Other},
+    // The refused phase puts 33000 Hz back, under which the file's width of
+    // 100 us goes back to the object's 30.304 us at the tick bound; the
+    // file's delay of 25 us stays beside it, as sets reach it by lowering
+    // that width first.
+    {"a refused value takes its group back + the timing a set can leave loads, reached from the least times",
+     "a generator at 1000 Hz", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "25"}}, Into::Other,
+     nullptr, "widths and a delay at the tick bound at 33000 Hz"},
     {kMapping, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
     {kMapping, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
     {"", "the defaults", 1, {{"FG_PRESCALER", "12.5"}}, Into::Fresh, kMapping},
