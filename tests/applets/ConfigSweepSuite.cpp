@@ -1281,6 +1281,19 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
       }
   };
   if (timing) atTheBound(kept);
+  // The rate in the file's 12 digits: where the port keeps the file's rate, a
+  // time at the bound of a rate just below it that the file writes alike is
+  // one sets leave beside it, through that rate given in more digits first
+  // (39999.99999998 Hz takes a delay of 25 us, 1563 ticks, and is written as
+  // 40000): the rate comes with the times, its getter as the file writes it.
+  double fileRate = 0;
+  if (timing && given.empty() && kept.count(rate) != 0 && kept.at(rate) == f.file.at(rate) &&
+      isNumber(f.file.at(rate), &fileRate) && fileRate > 0) {
+    Section below = kept;
+    below[rate] = text(fileRate * (1 - 4e-13), 17);
+    atTheBound(below);
+    if (!given.empty()) given[rate] = below[rate];
+  }
   if (timing && given.empty() && kept.count(rate) != 0 && f.sets.refusedToEnd(rate)) {
     kept[rate] = f.held(f.sets.left, rate);
     atTheBound(kept);
@@ -1543,8 +1556,17 @@ std::vector<std::pair<std::string, std::vector<KeyEdit>>> legacyTimesAtTheFilesD
 void timesASetCanLeaveLast(const CaseFacts& f, Variation& v, bool atTheValuesKept = false) {
   for (const auto& [key, value] : timesASetCanLeave(f, atTheValuesKept ? &v : nullptr)) {
     v.how.given[key] = value;
-    v.how.last.push_back(key);
+    // A rate given in more digits than the file's keeps its place.
+    if (key != "FG_TRIGGER_FRAMESPERSECOND") v.how.last.push_back(key);
   }
+}
+
+// Where those sets give the rate in more digits than the file's, its getter
+// answers the file's value (the design runs the same period).
+void theRateAsTheFileWritesIt(const CaseFacts& f, const SetsRun&, std::map<size_t, std::string>& lines) {
+  const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+  const size_t line = f.view.getterLine(f.port, rate);
+  if (line != SIZE_MAX && timesASetCanLeave(f).count(rate) != 0) lines[line] = text(numberOf(f.file, rate, 0), 15);
 }
 
 // A pulse-form time of the file past the period of the file's rate and its
@@ -1762,7 +1784,7 @@ const NamedRule kRules[] = {
      // A pulse-form time of the file past the period that the design runs
      // within half a tick of it, the sets meeting a refusal by timing.
      [](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
-     [](const CaseFacts& f, Variation& v) { timesASetCanLeaveLast(f, v); }, noLines},
+     [](const CaseFacts& f, Variation& v) { timesASetCanLeaveLast(f, v); }, theRateAsTheFileWritesIt},
     {"the timing a set can leave loads, reached from the least times",
      "each pulse-form width and delay as the design runs it, in whole ticks of 16 ns, up to half a tick past the "
      "period (times its divider), which a set checking it unrounded can leave",
@@ -2782,6 +2804,11 @@ const PinnedCase kPinnedCases[] = {
     {kSetCanLeave, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.002"}}, Into::Saving},
     {kSetCanLeave, "Sync Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "125000.002"}}, Into::Resting},
     {kSetCanLeave, "widths and a delay at the tick bound at 33000 Hz", 1, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", ""}}, Into::Unfitting},
+    // The file's rate edited to the object's 40000 Hz beside a delay of 25 us
+    // (1563 ticks, half a tick past the period): the rate in the file's 12
+    // digits is also that of 39999.99999998 Hz, where a set leaves it.
+    {kSetCanLeave, "a generator at 1000 Hz", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "40000"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "25"}}, Into::Unfitting},
     {"", "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.01"}}, Into::Saving, kSetCanLeave},
     {kFromLeast, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
     {kFromLeast, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.996"}}, Into::Fresh},
