@@ -369,32 +369,40 @@ void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port,
   // The refused sets are given again, in the same order, while a round
   // takes more of them (a rate refused against the widths the object held
   // before the file's).
-  std::vector<const Line*> round;
-  for (const Line& l : lines) round.push_back(&l);
-  for (size_t before = round.size() + 1; !round.empty() && round.size() < before;) {
-    before = round.size();
-    std::vector<const Line*> refused;
-    for (const Line* l : round) {
-      const bool isDouble = l->key->format == qx::ConfigFormat::Double;
-      char* end = nullptr;
-      const double v = isDouble ? std::strtod(l->value.c_str(), &end)
-                                : static_cast<double>(std::strtoll(l->value.c_str(), &end, 10));
-      // No number, or an integer its type cannot carry: nothing a set can give.
-      if (l->value.empty() || *end != '\0' || (!isDouble && (v < INT32_MIN || v > INT32_MAX))) {
-        if (how.answers != nullptr) how.answers->push_back({l->key->key, SetAnswer::kNoNumber});
-        continue;
+  std::vector<const Line*> round, tail;
+  for (const Line& l : lines)
+    (how.lastAfterTheRounds && named(how.last, l.key->key) ? tail : round).push_back(&l);
+  const auto giveInRounds = [&](std::vector<const Line*>& pending) {
+    for (size_t before = pending.size() + 1; !pending.empty() && pending.size() < before;) {
+      before = pending.size();
+      std::vector<const Line*> refused;
+      for (const Line* l : pending) {
+        const bool isDouble = l->key->format == qx::ConfigFormat::Double;
+        char* end = nullptr;
+        const double v = isDouble ? std::strtod(l->value.c_str(), &end)
+                                  : static_cast<double>(std::strtoll(l->value.c_str(), &end, 10));
+        // No number, or an integer its type cannot carry: nothing a set can give.
+        if (l->value.empty() || *end != '\0' || (!isDouble && (v < INT32_MIN || v > INT32_MAX))) {
+          if (how.answers != nullptr) how.answers->push_back({l->key->key, SetAnswer::kNoNumber});
+          continue;
+        }
+        int rc = 0;
+        const double held = getNumber(cell, l->key->id, port, &rc);
+        char a[64], b[64];
+        std::snprintf(a, sizeof a, "%.12g", held);
+        std::snprintf(b, sizeof b, "%.12g", v);
+        if (rc == 0 && std::string(a) == b && !l->always) continue;
+        const int code = setNumber(cell, l->key->id, v, port);
+        if (how.answers != nullptr) how.answers->push_back({l->key->key, code});
+        if (code != 0) refused.push_back(l);
       }
-      int rc = 0;
-      const double held = getNumber(cell, l->key->id, port, &rc);
-      char a[64], b[64];
-      std::snprintf(a, sizeof a, "%.12g", held);
-      std::snprintf(b, sizeof b, "%.12g", v);
-      if (rc == 0 && std::string(a) == b && !l->always) continue;
-      const int code = setNumber(cell, l->key->id, v, port);
-      if (how.answers != nullptr) how.answers->push_back({l->key->key, code});
-      if (code != 0) refused.push_back(l);
+      pending.swap(refused);
     }
-    round.swap(refused);
+  };
+  giveInRounds(round);
+  if (!tail.empty()) {
+    round.insert(round.begin(), tail.begin(), tail.end());
+    giveInRounds(round);
   }
   if (how.refused != nullptr)
     for (const Line* l : round) how.refused->push_back(l->key->key);

@@ -396,6 +396,9 @@ struct FileOrder {
   // Keys given another value than the file's (a time as a set can give it).
   std::map<std::string, std::string> given;
   std::vector<std::string> last;  // keys set after all others, in this order
+  // The `last` keys given only once the others' rounds take no more of them
+  // (else they join the first round, at its end).
+  bool lastAfterTheRounds = false;
   std::vector<std::string>* refused = nullptr;  // receives the keys refused to the end
   std::vector<SetAnswer>* answers = nullptr;    // receives every set and its answer, in order
 };

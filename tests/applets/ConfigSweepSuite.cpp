@@ -1042,6 +1042,7 @@ struct Variation {
     for (const std::string& s : how.always) k += "+" + s;
     for (const auto& [a, b] : how.given) k += "~" + a + "=" + b;
     for (const std::string& s : how.last) k += ">" + s;
+    if (how.lastAfterTheRounds) k += "A";
     return k + (rewind ? "R" : "") + (shortTimesFirst ? "S" : "") + (unchanged ? "U" : "") +
            (widestBoundsFirst ? "W" : "") + (rateKeptFirst ? "K" : "") +
            (refusedWhileClosed.empty() ? "" : "F" + std::to_string(refusedWhileClosed.size()));
@@ -1999,22 +2000,28 @@ struct Matcher {
                                      return std::find(rules.begin(), rules.end(), only) == rules.end();
                                    }),
                     tries.end());
-    for (const std::vector<const NamedRule*>& rules : tries)
-      for (size_t a = 0; a <= alones.size(); ++a) {
-        const bool leaving = a > 0;
-        if (rules.empty() && !leaving) continue;  // the plain sets, compared already
-        if (rules.empty() && a > 1) continue;     // a refused value that loads needs a rule
-        Variation v = leaving ? alones[a - 1] : Variation{};
-        for (const NamedRule* r : rules) r->vary(f, v);
-        const std::string d = differences(view, expected(v, rules), f.loaded);
-        std::string name = leaving ? "refused alone" : "";
-        for (const NamedRule* r : rules) name += std::string(name.empty() ? "" : " + ") + r->name;
-        if (d.empty()) return name;
-        // The try that left the fewest lines differing.
-        const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
-        if (closest->empty() || lines(d) + 1 < lines(*closest)) *closest = "  varied by [" + name + "]:\n" + d;
-        if (verbose) std::printf("%s: varied by [%s]:\n%s", where.c_str(), name.c_str(), d.c_str());
-      }
+    // Keys the rules give after the others: at the end of the first round,
+    // else, once every try so failed, where the others' rounds settle (a
+    // value refused first and taken again before them).
+    for (const bool afterTheRounds : {false, true})
+      for (const std::vector<const NamedRule*>& rules : tries)
+        for (size_t a = 0; a <= alones.size(); ++a) {
+          const bool leaving = a > 0;
+          if (rules.empty() && !leaving) continue;  // the plain sets, compared already
+          if (rules.empty() && a > 1) continue;     // a refused value that loads needs a rule
+          Variation v = leaving ? alones[a - 1] : Variation{};
+          for (const NamedRule* r : rules) r->vary(f, v);
+          if (afterTheRounds && v.how.last.empty()) continue;
+          v.how.lastAfterTheRounds = afterTheRounds;
+          const std::string d = differences(view, expected(v, rules), f.loaded);
+          std::string name = leaving ? "refused alone" : "";
+          for (const NamedRule* r : rules) name += std::string(name.empty() ? "" : " + ") + r->name;
+          if (d.empty()) return name;
+          // The try that left the fewest lines differing.
+          const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+          if (closest->empty() || lines(d) + 1 < lines(*closest)) *closest = "  varied by [" + name + "]:\n" + d;
+          if (verbose) std::printf("%s: varied by [%s]:\n%s", where.c_str(), name.c_str(), d.c_str());
+        }
     return "";
   }
 };
@@ -2809,6 +2816,12 @@ const PinnedCase kPinnedCases[] = {
     // digits is also that of 39999.99999998 Hz, where a set leaves it.
     {kSetCanLeave, "a generator at 1000 Hz", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "40000"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "25"}}, Into::Unfitting},
+    // The external mode refused at 33000 Hz beside the object's width at the
+    // tick bound is taken again once the rate is 1000 Hz, before the delay at
+    // that period, which would refuse it.
+    {kSetCanLeave, "the queue on in external mode", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "1000"}}, Into::Other, nullptr,
+     "widths and a delay at the tick bound at 33000 Hz"},
     {"", "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.01"}}, Into::Saving, kSetCanLeave},
     {kFromLeast, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
     {kFromLeast, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.996"}}, Into::Fresh},
