@@ -1369,7 +1369,9 @@ bool unmappedNewKey(const CaseFacts& f, const std::string& key) {
 // outputs 0 and 1 and the camera-control lines, which carry the legacy
 // values' mappings, a resting port's outputs, whose selects are only stored,
 // and the generator's minimum period.
-void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+// Whether there are any (the queue's registers then follow the mode,
+// queueFollowsTheMode).
+bool unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
   const Snapshot& varied = run.left;
   // Measured together: a queue switched on in external mode sets lines
   // that neither value sets alone.
@@ -1377,7 +1379,7 @@ void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
   for (const ConfigKey* k : f.keys)
     if (unmappedNewKey(f, k->key) && !run.wasLeftOut(k->key) && !f.holdsFileValue(varied, k->key))
       sets.push_back({k->key, f.file.at(k->key)});
-  if (sets.empty()) return;
+  if (sets.empty()) return false;
   {
     for (const auto& [line, value] : f.footprintAt(sets, varied).lines) {
       const std::string& label = f.view.labels[line];
@@ -1404,9 +1406,15 @@ void unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
       lines[line] = held.substr(0, a) + (b == std::string::npos ? "" : value.substr(b));
     }
   }
-  // The queue's registers follow the area trigger mode and the queue mode
-  // the port ends with, whichever of them was set last: in a mode fed by the
-  // queue, on or off as the queue mode says.
+  return true;
+}
+
+// The queue's registers follow the area trigger mode and the queue mode the
+// port ends with, whichever of them was set last: in a mode fed by the queue,
+// on or off as the queue mode says.  Asked once the rules' lines are in (a
+// mode refused after the rewind goes back to the object's).
+void queueFollowsTheMode(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+  const Snapshot& varied = run.left;
   auto ends = [&](const std::string& key) {
     const size_t line = f.view.getterLine(f.port, key);
     const auto it = lines.find(line);
@@ -2602,7 +2610,7 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
     // as their setters in the new interface do.
     if (facts.legacyFile()) {
       Expectation e{plain.left, {}};
-      unmappedLinesAsTheFileGives(facts, plain, e.holds);
+      if (unmappedLinesAsTheFileGives(facts, plain, e.holds)) queueFollowsTheMode(facts, plain, e.holds);
       diff = differences(view, e, first);
     }
     // Each variation's sets run once per object.
@@ -2616,8 +2624,10 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
       if (it == runs.end()) it = runs.emplace(k, run.runSets(into, v, &plain)).first;
       Expectation e{it->second.left, {}};
       if (v.unchanged) e.sets.loadResult = kErrConfigFile;
-      if (facts.legacyFile() && !v.unchanged) unmappedLinesAsTheFileGives(facts, it->second, e.holds);
+      const bool unmapped =
+          facts.legacyFile() && !v.unchanged && unmappedLinesAsTheFileGives(facts, it->second, e.holds);
       for (const NamedRule* r : rules) r->holds(facts, it->second, e.holds);
+      if (unmapped) queueFollowsTheMode(facts, it->second, e.holds);
       return e;
     };
     std::string closest;
@@ -2765,6 +2775,11 @@ const PinnedCase kPinnedCases[] = {
      Into::OtherTiming},
     {kToTheSwitch, "grabber control, exsync and a delay", 1, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "99"}},
      Into::Unfitting},
+    // A free-run file's queue switched on beside an area trigger mode outside
+    // its table: the mode goes back to the object's external trigger, which
+    // the queue then feeds.
+    {kToTheSwitch, "the switch alone", 0, {{"FG_AREATRIGGERMODE", "5"}, {"FG_TRIGGERQUEUE_MODE", "1"}}, Into::Other,
+     nullptr, "async trigger at 100 Hz, exsync active high"},
     {"refused alone", "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
     // Free run set back after grabber control rests the port in Async Stop;
     // the file edited to Sync Stop with flash's output at what the switch
