@@ -371,7 +371,9 @@ void AppletSuite::setInFileOrder(void** cell, const std::string& path, int port,
   // before the file's).
   std::vector<const Line*> round, tail;
   for (const Line& l : lines)
-    (how.lastAfterTheRounds && named(how.last, l.key->key) ? tail : round).push_back(&l);
+    (how.lastGiven != FileOrder::Last::InTheFirstRound && named(how.last, l.key->key) ? tail : round).push_back(&l);
+  if (how.lastGiven == FileOrder::Last::Alone) round.swap(tail);
+  if (how.lastGiven == FileOrder::Last::Alone || how.lastGiven == FileOrder::Last::Held) tail.clear();
   const auto giveInRounds = [&](std::vector<const Line*>& pending) {
     for (size_t before = pending.size() + 1; !pending.empty() && pending.size() < before;) {
       before = pending.size();

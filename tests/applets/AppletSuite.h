@@ -396,9 +396,10 @@ struct FileOrder {
   // Keys given another value than the file's (a time as a set can give it).
   std::map<std::string, std::string> given;
   std::vector<std::string> last;  // keys set after all others, in this order
-  // The `last` keys given only once the others' rounds take no more of them
-  // (else they join the first round, at its end).
-  bool lastAfterTheRounds = false;
+  // Where the `last` keys are given: at the end of the first round; once the
+  // others' rounds take no more of them; not here (the caller gives them
+  // later); or alone, the others not given.
+  enum class Last { InTheFirstRound, AfterTheRounds, Held, Alone } lastGiven = Last::InTheFirstRound;
   std::vector<std::string>* refused = nullptr;  // receives the keys refused to the end
   std::vector<SetAnswer>* answers = nullptr;    // receives every set and its answer, in order
 };

@@ -1036,13 +1036,26 @@ struct Variation {
   bool widestBoundsFirst = false;  // the values that bound others at their widest before the sets
   bool rateKeptFirst = false;      // after the rewind, the port at the object's rate before the file's values
   std::vector<std::string> refusedWhileClosed;  // after the rewind: the file's closed rows their setters refuse
+  // Whether it gives a value after the others, or a time of its own (which
+  // the matcher's second pass gives after what goes back, StateRun::runSets).
+  bool givesLate() const {
+    if (!how.last.empty()) return true;
+    for (const auto& [key, value] : how.given)
+      if (isATime(key)) return true;
+    return false;
+  }
+  static bool isATime(const std::string& key) {
+    bool width = false;
+    return generatorOf(key, &width) >= 0 || key == "FG_EXPOSURE" || key == "FG_EXSYNCDELAY" ||
+           key == "FG_STROBEPULSEDELAY";
+  }
   std::string key() const {
     std::string k;
     for (const std::string& s : how.leaveOut) k += "-" + s;
     for (const std::string& s : how.always) k += "+" + s;
     for (const auto& [a, b] : how.given) k += "~" + a + "=" + b;
     for (const std::string& s : how.last) k += ">" + s;
-    if (how.lastAfterTheRounds) k += "A";
+    if (how.lastGiven == FileOrder::Last::AfterTheRounds) k += "A";
     return k + (rewind ? "R" : "") + (shortTimesFirst ? "S" : "") + (unchanged ? "U" : "") +
            (widestBoundsFirst ? "W" : "") + (rateKeptFirst ? "K" : "") +
            (refusedWhileClosed.empty() ? "" : "F" + std::to_string(refusedWhileClosed.size()));
@@ -2019,8 +2032,8 @@ struct Matcher {
           if (rules.empty() && a > 1) continue;     // a refused value that loads needs a rule
           Variation v = leaving ? alones[a - 1] : Variation{};
           for (const NamedRule* r : rules) r->vary(f, v);
-          if (afterTheRounds && v.how.last.empty()) continue;
-          v.how.lastAfterTheRounds = afterTheRounds;
+          if (afterTheRounds && !v.givesLate()) continue;
+          if (afterTheRounds) v.how.lastGiven = FileOrder::Last::AfterTheRounds;
           const std::string d = differences(view, expected(v, rules), f.loaded);
           std::string name = leaving ? "refused alone" : "";
           for (const NamedRule* r : rules) name += std::string(name.empty() ? "" : " + ") + r->name;
@@ -2234,10 +2247,24 @@ class StateRun {
         how.part = part;
         how.answers = p == port_ ? &run.answers : nullptr;
         how.refused = p == port_ && part == FileOrder::Part::AfterApplyFirst ? &run.refused : nullptr;
+        // Given after the rounds: also after what goes back, with the times
+        // the rules give.
+        const bool late = how.lastGiven == FileOrder::Last::AfterTheRounds && p == port_ &&
+                          part == FileOrder::Part::AfterApplyFirst;
+        if (late) {
+          for (const auto& [key, value] : how.given)
+            if (Variation::isATime(key) && std::find(how.last.begin(), how.last.end(), key) == how.last.end())
+              how.last.push_back(key);
+          how.lastGiven = FileOrder::Last::Held;
+        }
         a_.setInFileOrder(cell, edited_, p, how);
         if (part != FileOrder::Part::AfterApplyFirst) continue;
         // What goes back on the edited port, before the ports after it.
         if (p == port_) putBack(cell, v, plain, held, shortened, run);
+        if (late) {
+          how.lastGiven = FileOrder::Last::Alone;
+          a_.setInFileOrder(cell, edited_, p, how);
+        }
         // The port's closing steps (the shading apply), as the load runs them
         // at the end of each port.
         for (const ConfigKey& k : a_.applet.configKeys())
@@ -2780,6 +2807,13 @@ const PinnedCase kPinnedCases[] = {
     // the queue then feeds.
     {kToTheSwitch, "the switch alone", 0, {{"FG_AREATRIGGERMODE", "5"}, {"FG_TRIGGERQUEUE_MODE", "1"}}, Into::Other,
      nullptr, "async trigger at 100 Hz, exsync active high"},
+    // A free-run file's rate and exsync delay at its period, into an object
+    // at 33000 Hz: after the switch's reset, the file's exposure gives way to
+    // the object's 30 us, set back before the delay, which would refuse it.
+    {"a change a set takes before the times loads + the port brought to what the switch leaves first + a legacy "
+     "delay at the period of the file's rate loads",
+     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Other, nullptr,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3"},
     {"refused alone", "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
     // Free run set back after grabber control rests the port in Async Stop;
     // the file edited to Sync Stop with flash's output at what the switch
