@@ -1044,10 +1044,10 @@ struct Variation {
       if (isATime(key)) return true;
     return false;
   }
+  // A pulse-form time, or a legacy time (generatorOf names its generator).
   static bool isATime(const std::string& key) {
     bool width = false;
-    return generatorOf(key, &width) >= 0 || key == "FG_EXPOSURE" || key == "FG_EXSYNCDELAY" ||
-           key == "FG_STROBEPULSEDELAY";
+    return generatorOf(key, &width) >= 0;
   }
   std::string key() const {
     std::string k;
