@@ -402,7 +402,11 @@ void PortLoad::readPass() {
     if (!keptForPutBack(i) || !field(i).present()) continue;
     const bool heldTime = k.onChangeOnly && k.fitsFile != nullptr && k.mapping != nullptr && !closed(i) &&
                           (refusedByFile(i) || !acceptable(i));
-    if (!refusedByFile(i) && !heldTime) continue;
+    // So does a value the read pass refuses (a width below its limits) that
+    // the switch's reset changed, its setter running with it.
+    const bool switchedRefused = !k.onChangeOnly && storedByReadPass(i) && (!acceptable(i) || !inValueTable(i)) &&
+                                 !sameSnapshot(takeSnapshot(field(i), context_, port_), beforeSwitchAgain_[i]);
+    if (!refusedByFile(i) && !heldTime && !switchedRefused) continue;
     putBack(i, !k.onChangeOnly);
     if (!heldTime) continue;
     if (k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);

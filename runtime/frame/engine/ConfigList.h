@@ -62,9 +62,11 @@
 //      against what the file format can carry (at most 1023 characters, no
 //      CR or LF); a refused value keeps its value, and so does one that step
 //      1a refused.  After a switch-again step, a value step 1a refused goes
-//      back now, and a legacy time refused so or here maps again as the
-//      object held it (its part of the record with it), so that the setters
-//      of step 4 (the rate) meet the times step 1a judged them beside;
+//      back now, and so does one refused here whose value the switch's reset
+//      changed (a width below its limits, its setter running); a legacy time
+//      refused so or here maps again as the object held it (its part of the
+//      record with it), so that the setters of step 4 (the rate) meet the
+//      times step 1a judged them beside;
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
 //      setter, in table order, without raising (a text the format cannot
 //      carry is refused without calling it);
