@@ -242,6 +242,24 @@ std::vector<EditedFile> editedFiles() {
                        toShortPeriod ? kPeriod39995 : shortPeriod,
                        {{"FG_EXPOSURE", exposure}, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", width}}, false, std::nullopt,
                        toShortPeriod ? shortPeriod : kPeriod39995});
+  // A width the load refuses beside a trigger mode or output select it
+  // refuses, into an object whose exposure the file changes and whose rate
+  // the file's exposure does not fit: after the switch's reset the width
+  // goes back to the object's before the rate meets it, so the file's rate
+  // and times load as their sets leave them, on every load.  (A refused mode
+  // into a free-run object keeps output 0 at flash off's mapping, where the
+  // sets leave the switch's: not this table's.)
+  for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
+           {"FG_TRIGGERMODE", "5"}, {"FG_TRIGGEROUT_SELECT3", "12"}})
+    for (const bool running : {true, false}) {
+      if (!running && std::string(key) == "FG_TRIGGERMODE") continue;
+      std::vector<IdValue> object = running ? shortPeriod : std::vector<IdValue>{{FG_TRIGGER_LEGACY_MODE, 1}};
+      object.insert(object.end(), {{FG_EXSYNCDELAY, 2}, {FG_EXPOSURE, 10}, {FG_TRIGGER_FRAMESPERSECOND, 50000}});
+      files.push_back({std::string("a negative width beside ") + key + "=" + value + ", into " +
+                           (running ? "the file's state" : "a free-run object") + " at 50000 Hz, its times lowered",
+                       shortPeriod, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1"}, {key, value}}, false, std::nullopt,
+                       object});
+    }
   // A rate at the top of its range, which the file's exposure of 4000 us
   // refuses, in a file whose trigger mode or exsync delay the object holds
   // otherwise, so that the port is first brought to what the switch leaves:
