@@ -89,8 +89,10 @@ int32_t selectIsInverted(int32_t select);
 // runs it (a pulse-form time of the file, which holds the design's
 // read-back), as given (a legacy delay, which the file holds as it was set
 // in 12 digits, and which a set checks unrounded), or exactly (the legacy
-// exposure, whole microseconds, which the file holds as it stands).
-// Outside a load every time is checked as given.
+// exposure, whole microseconds, which the file holds as it stands; in a
+// legacy port every width is the exposure's mapping, which the width's own
+// check takes so as the rate's does).  Outside a load every time is checked
+// as given.
 enum class TimeForm : uint8_t { AsRun, AsGiven, Exact };
 bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate);
 bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,

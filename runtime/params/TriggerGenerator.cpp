@@ -162,11 +162,17 @@ bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, dou
                          readWidth(applet, port, generator), newDelay, TimeForm::AsRun, form);
 }
 
+// A load takes a legacy port's width as the rate's check takes it
+// (checkedTime), so a width put back that the rate's check would refuse
+// beside the rate is refused here too.
 bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth,
                             TimeForm form) {
   const PortValues& pv = applet.portValues(port);
+  const CheckedTime width = form == TimeForm::AsRun
+                                ? checkedTime(applet, pv, generator, PulseFormField::Width, newWidth)
+                                : CheckedTime{newWidth, form};
   return pulseFitsPeriod(timesASetLeaves(applet, pv), reportedRate(pv), pv.pulseFormGen[generator].downscale,
-                         newWidth, readDelay(applet, port, generator), form);
+                         width.micros, readDelay(applet, port, generator), width.form);
 }
 
 // ---------------------------------------------------------------- rate and queue

@@ -114,6 +114,20 @@ std::vector<FailureCase> failureCases() {
        {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}},
        {{"FG_TRIGGER_LEGACY_MODE", "5"}},
        {{FG_TRIGGER_LEGACY_MODE, 1}}},
+      // The same file saved running, into a legacy port in grabber control
+      // with exsync on at 100 Hz: the clean history brings the port to what
+      // the switch leaves first (widths 1 to 3 at 4 us), also after a load
+      // whose first read of the design failed.
+      {"a running file of the new interface edited to the legacy interface, into a port in grabber control",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERSTATE, 0}},
+       {{"FG_TRIGGER_LEGACY_MODE", "1"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_TRIGGER_FRAMESPERSECOND, 100},
+        {FG_EXPOSURE, 4000}}},
+      {"a running file of the new interface edited to a refused legacy mode, into a port in grabber control",
+       {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERSTATE, 0}},
+       {{"FG_TRIGGER_LEGACY_MODE", "5"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_TRIGGER_FRAMESPERSECOND, 100},
+        {FG_EXPOSURE, 4000}}},
       // A refused exposure of a legacy file at 100 Hz, into a port right
       // after the switch: the switch's widths of generators 1 to 3 stay.
       {"a refused exposure of a legacy file at 100 Hz, into a port right after the switch",

@@ -11,6 +11,7 @@
 // rate that the file's widths let run (the load keeps the rate and refuses
 // the time), the row loads only into the holding object, and into one in
 // another state where the rate runs beside that object's times.
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -260,6 +261,33 @@ std::vector<EditedFile> editedFiles() {
                        shortPeriod, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1"}, {key, value}}, false, std::nullopt,
                        object});
     }
+  // A width the load refuses beside a trigger mode it refuses, in a file
+  // whose period is the object's exposure: the width goes back to the
+  // object's, which does not fit the file's rate, so the mode put back maps
+  // as its sets leave it, beside the widths of the file's exposure, on every
+  // load (the area trigger mode, the external select and the generator's
+  // pacing the object's mode gives).
+  struct AtThePeriod {
+    int savedMode;
+    const char* rate;
+    const char* width;
+    const char* value;
+    const char* mode;
+    std::vector<IdValue> object;
+  };
+  const std::vector<IdValue> external = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 4000}, {FG_TRIGGERMODE, 2}};
+  const std::vector<IdValue> exposure1000 = {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 1}};
+  for (const AtThePeriod& c : std::vector<AtThePeriod>{
+           {2, "250", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1", "99", kRunning},
+           {1, "250", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1", "99", external},
+           {1, "250", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "abc", "3", external},
+           {0, "250", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1", "abc", kRunning},
+           {2, "1000", "FG_TRIGGER_PULSEFORMGEN1_WIDTH", "-1", "99", exposure1000}})
+    files.push_back({"mode " + std::to_string(c.savedMode) + " at " + c.rate + " Hz, " + c.width + "=" +
+                         c.value + " beside FG_TRIGGERMODE=" + c.mode + ", into an object whose exposure is the period",
+                     {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, std::atof(c.rate)},
+                      {FG_TRIGGERMODE, static_cast<double>(c.savedMode)}},
+                     {{c.width, c.value}, {"FG_TRIGGERMODE", c.mode}}, false, std::nullopt, c.object});
   // A rate at the top of its range, which the file's exposure of 4000 us
   // refuses, in a file whose trigger mode or exsync delay the object holds
   // otherwise, so that the port is first brought to what the switch leaves:

@@ -372,6 +372,12 @@ void PortLoad::judgeAgainstFile() {
     }
     if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id)) refusedByFile_[i] = 1;
   }
+  // Nor can a change of a value mapped on a change be judged then: each is
+  // refused, no switch-again step resets the port, and the next load finds
+  // the file's changes.
+  if (timingUnjudged_)
+    for (size_t i = 0; i < keys_.count; ++i)
+      if (keys_.rows[i].onChangeOnly) refusedByFile_[i] = 1;
 }
 
 // Step 2.

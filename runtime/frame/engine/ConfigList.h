@@ -38,7 +38,10 @@
 //         the interface the port holds.  Where the judges cannot read the
 //         design, none of the port's values is judged: each is refused and
 //         none meets its setter beside a group put back (step 5), so the port
-//         keeps the timing it held;
+//         keeps the timing it held; so is each value mapped on a change
+//         (`onChangeOnly`), and no switch-again step runs: the port keeps
+//         the legacy values that map onto that timing, and the next load
+//         finds the file's changes;
 //      b. the ApplyFirst keys (the trigger legacy mode) go through their
 //         setters: a switch may reset values that both ports share (the
 //         trigger input's debounce), which a port loaded before it would
