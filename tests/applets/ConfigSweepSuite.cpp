@@ -513,6 +513,32 @@ std::string generatorKey(int g, const char* field) {
   return "FG_TRIGGER_PULSEFORMGEN" + std::to_string(g) + "_" + field;
 }
 
+// The legacy times of the load's contract (README's words, see Contract
+// below): "FG_EXPOSURE onto every width, FG_EXSYNCDELAY and
+// FG_STROBEPULSEDELAY onto the delays of generators 0 and 1"; what a set of
+// each takes (the exposure in steps of 10 us from 10 us up to 124990 us, a
+// delay from 0); and whether the record of what was set since the interface
+// switch holds it (a delay maps as the switch leaves it: always).
+struct LegacyTime {
+  const char* key;
+  int id;
+  int firstGenerator, generators;
+  bool width;
+  double least, step, most;
+  bool recorded;
+};
+const LegacyTime kLegacyTimes[] = {
+    {"FG_EXPOSURE", FG_EXPOSURE, 0, 4, true, 10, 10, 124990, true},
+    {"FG_EXSYNCDELAY", FG_EXSYNCDELAY, 0, 1, false, 0, 1, 0, false},
+    {"FG_STROBEPULSEDELAY", FG_STROBEPULSEDELAY, 1, 1, false, 0, 1, 0, false},
+};
+// The legacy time a key names (null: none).
+const LegacyTime* legacyTimeOf(const std::string& key) {
+  for (const LegacyTime& t : kLegacyTimes)
+    if (key == t.key) return &t;
+  return nullptr;
+}
+
 // The pulse-form generator a time key names (-1: none), and whether it is
 // a width; the legacy times name their first generator.
 int generatorOf(const std::string& key, bool* width) {
@@ -520,9 +546,7 @@ int generatorOf(const std::string& key, bool* width) {
     if (key == generatorKey(g, "WIDTH")) return *width = true, g;
     if (key == generatorKey(g, "DELAY")) return *width = false, g;
   }
-  if (key == "FG_EXPOSURE") return *width = true, 0;
-  if (key == "FG_EXSYNCDELAY") return *width = false, 0;
-  if (key == "FG_STROBEPULSEDELAY") return *width = false, 1;
+  if (const LegacyTime* t = legacyTimeOf(key)) return *width = t->width, t->firstGenerator;
   return -1;
 }
 
@@ -822,6 +846,7 @@ struct Contract {
     std::string legacy;
     std::vector<std::string> onto;
     std::vector<std::string> notInFreeRun;  // of `onto`, what free run leaves unmapped
+    const LegacyTime* time = nullptr;       // a legacy time's own facts (null: not a time)
   };
   // What the interface switch leaves (README: "outputs 0 and 1 at 6 and 7,
   // camera-control line 0 at 6, Sync Stop in free run"): a legacy value at
@@ -859,7 +884,7 @@ struct Contract {
   std::vector<const Mapping*> legacyTimes() const {
     std::vector<const Mapping*> out;
     for (const Mapping& m : mappings)
-      if (m.onto[0].rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0) out.push_back(&m);
+      if (m.time != nullptr) out.push_back(&m);
     return out;
   }
   std::string group(const std::string& key) const {
@@ -891,10 +916,12 @@ Contract contractOf(const AppletRecord& applet) {
   c.mappings = {{"FG_TRIGGERMODE", {"FG_TRIGGERSTATE", "FG_AREATRIGGERMODE", "FG_TRIGGERQUEUE_MODE"},
                  {"FG_AREATRIGGERMODE", "FG_TRIGGERQUEUE_MODE"}},
                 {"FG_EXSYNCON", {"FG_TRIGGEROUT_SELECT1"}, {}},
-                {"FG_FLASHON", {"FG_TRIGGEROUT_SELECT0"}, {}},
-                {"FG_EXPOSURE", {gen(0, "WIDTH"), gen(1, "WIDTH"), gen(2, "WIDTH"), gen(3, "WIDTH")}, {}},
-                {"FG_EXSYNCDELAY", {gen(0, "DELAY")}, {}},
-                {"FG_STROBEPULSEDELAY", {gen(1, "DELAY")}, {}}};
+                {"FG_FLASHON", {"FG_TRIGGEROUT_SELECT0"}, {}}};
+  for (const LegacyTime& t : kLegacyTimes) {
+    Contract::Mapping m{t.key, {}, {}, &t};
+    for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) m.onto.push_back(gen(g, t.width ? "WIDTH" : "DELAY"));
+    c.mappings.push_back(m);
+  }
   for (int line = 0; line < 4; ++line)
     c.mappings.push_back({"FG_CCSEL" + std::to_string(line), {"FG_TRIGGERCC_SELECT" + std::to_string(line)}, {}});
   c.switchLeaves = {{"FG_TRIGGERMODE", "0", "FG_TRIGGERSTATE", "2"},
@@ -1014,13 +1041,18 @@ std::vector<std::string> mappingsHeld(const Section& f) {
     if (choice == 4 || choice == 5) code = static_cast<int32_t>(choice);
     if (code >= 0 && select == code) held.push_back("FG_CCSEL" + n);
   }
-  if (wholeNumber(f, "FG_EXPOSURE", &e) && e >= 10 && e <= 124990 && e % 10 == 0) {
+  // A legacy time whose setter takes its value, on every time it maps onto
+  // in ticks; a delay maps as the switch leaves it (setSinceTheSwitch).
+  for (const LegacyTime& lt : kLegacyTimes) {
+    if (!lt.recorded || !wholeNumber(f, lt.key, &e) || e < lt.least || e > lt.most ||
+        e % static_cast<int64_t>(lt.step) != 0)
+      continue;
     bool all = true;
-    for (int g = 0; g < 4; ++g) {
-      const double w = numberOf(f, generatorKey(g, "WIDTH"), -1);
+    for (int g = lt.firstGenerator; g < lt.firstGenerator + lt.generators; ++g) {
+      const double w = numberOf(f, generatorKey(g, lt.width ? "WIDTH" : "DELAY"), -1);
       all = all && ticksOf(w) == ticksOf(static_cast<double>(e));
     }
-    if (all) held.push_back("FG_EXPOSURE");
+    if (all) held.push_back(lt.key);
   }
   return held;
 }
@@ -1216,25 +1248,45 @@ struct CaseFacts {
   size_t triggerLine(const std::string& tail) const { return view.triggerLine(port, tail); }
 };
 
-// A rule: its name, the README sentence that states it, the condition that
-// sentence states (`applies`), how it varies the oracle's sets (`vary`) and
-// what the lines it lets differ hold under it (`holds`, given what the varied
-// sets left).
-struct NamedRule {
-  const char* name;
-  const char* readme;
+// A way the oracle's sets reach what a rule's sentence says a load leaves:
+// the condition the sentence states for it (`applies`), how it varies the
+// oracle's sets (`vary`) and what the lines it lets differ hold under it
+// (`holds`, given what the varied sets left).
+struct Way {
   bool (*applies)(const CaseFacts&);
   void (*vary)(const CaseFacts&, Variation&);
   void (*holds)(const CaseFacts&, const SetsRun& varied, std::map<size_t, std::string>& lines);
-  // README says a load gives this answer (not that it may): where the rule
-  // applies, no explanation without it passes, nor the plain sets.  Its
-  // condition reads the file and the plain sets alone (it is asked before
-  // the object as the load found it is taken again).
-  bool only = false;
+};
+
+// What a rule's sentence says of the load where its condition holds.
+enum class Says {
+  May,      // what the load may leave beside the plain sets
+  Gives,    // what the load leaves: no explanation without the rule passes, nor the plain sets
+  MayTake,  // as May, and the load may take a value that the sets refuse (a timing rule, another
+            // order of sets): beside it, a rule that Gives need not be in a try
+};
+
+// A rule: its name, the README sentence that states it and the ways the
+// sets reach what it says (one, or several where the sentence covers more
+// than one order of sets).
+struct NamedRule {
+  const char* name;
+  const char* readme;
+  std::vector<Way> ways;
+  Says says = Says::May;
   // It varies only the sets of a port switched out of the legacy interface
   // and back in first (Variation::rewind): it explains a case beside a rule
   // that rewinds, never alone.
   bool besideTheRewind = false;
+  NamedRule(const char* n, const char* r, std::vector<Way> w, Says s = Says::May, bool beside = false)
+      : name(n), readme(r), ways(std::move(w)), says(s), besideTheRewind(beside) {}
+  NamedRule(const char* n, const char* r, bool (*applies)(const CaseFacts&), void (*vary)(const CaseFacts&, Variation&),
+            void (*holds)(const CaseFacts&, const SetsRun&, std::map<size_t, std::string>&), Says s = Says::May,
+            bool beside = false)
+      : NamedRule(n, r, std::vector<Way>{{applies, vary, holds}}, s, beside) {}
+  bool applies(const CaseFacts& f) const {
+    return std::any_of(ways.begin(), ways.end(), [&](const Way& w) { return w.applies(f); });
+  }
 };
 
 void noVariation(const CaseFacts&, Variation&) {}
@@ -1512,6 +1564,22 @@ std::set<std::string> groupsRefused(const CaseFacts& f) {
   return groups;
 }
 
+// The groups of groupsRefused that go back together, as README's sentence
+// has it: a group with another value in force in the file's interface (a
+// legacy port's rate, the one trigger value open there, goes back alone), in
+// a file that loads (one holding a number outside its type is refused whole).
+std::set<std::string> groupsTakenBack(const CaseFacts& f) {
+  std::set<std::string> groups;
+  if (outsideItsType(f)) return groups;
+  std::map<std::string, int> inForce;
+  for (const ConfigKey& k : f.sectionKeys)
+    if (k.key != nullptr && !f.contract.group(k.key).empty() && f.file.count(k.key) != 0 && !closedInFile(f, k))
+      ++inForce[f.contract.group(k.key)];
+  for (const std::string& g : groupsRefused(f))
+    if (inForce[g] >= 2) groups.insert(g);
+  return groups;
+}
+
 // The groups of groupsRefused whose values refused to the end were refused
 // by the timing alone, every answer of theirs a timing refusal.
 std::set<std::string> groupsRefusedByTimingAlone(const CaseFacts& f) {
@@ -1636,7 +1704,10 @@ void fromTheLeastTimes(const CaseFacts& f, Variation& v) {
 std::vector<std::string> legacyDelaysAtThePeriod(const CaseFacts& f) {
   std::vector<std::string> at;
   if (!f.legacyFile()) return at;
-  for (const auto& [key, g] : {std::pair<std::string, int>{"FG_EXSYNCDELAY", 0}, {"FG_STROBEPULSEDELAY", 1}}) {
+  for (const LegacyTime& t : kLegacyTimes) {
+    if (t.width) continue;
+    const std::string key = t.key;
+    const int g = t.firstGenerator;
     double d = 0;
     if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &d) ||
         !(f.sets.answered(key, kErrTriggerTiming) || f.sets.answered("FG_TRIGGER_FRAMESPERSECOND", kErrTriggerTiming)))
@@ -1734,21 +1805,21 @@ const NamedRule kRules[] = {
      // Hz), it is then brought to the object's rate, so that the file's
      // legacy times are judged against that rate as their sets judge them.
      [](const CaseFacts&, Variation& v) { v.rateKeptFirst = true; },
-     noLines, false, true},
+     noLines, Says::MayTake, true},
     {"a refused value takes its group back",
      "where one of them is refused, they go back together, whatever the others hold",
      // A group of values checked against each other (in the new interface
      // the trigger values too) one of whose values the sets refused to the
-     // end.
-     [](const CaseFacts& f) { return !groupsRefused(f).empty(); },
+     // end, with another value in force (groupsTakenBack).
+     [](const CaseFacts& f) { return !groupsTakenBack(f).empty(); },
      // The group's values in force are not set: the object keeps what it held.
      [](const CaseFacts& f, Variation& v) {
-       const std::set<std::string> groups = groupsRefused(f);
+       const std::set<std::string> groups = groupsTakenBack(f);
        for (const ConfigKey& k : f.sectionKeys)
          if (k.key != nullptr && groups.count(f.contract.group(k.key)) != 0 && !closedInFile(f, k))
            v.how.leaveOut.push_back(k.key);
      },
-     noLines},
+     noLines, Says::Gives},
     {"a legacy time is judged at the divider the load keeps",
      "Each check divides by the divider the load keeps: the file's, or the object's where its setter refuses the file's",
      // A legacy file's time, or its rate, that the sets refused by timing
@@ -1775,7 +1846,7 @@ const NamedRule kRules[] = {
          }
          double v = 0;
          const size_t line = f.view.getterLine(f.port, key);
-         if (line != SIZE_MAX && isNumber(f.file.at(key), &v)) lines[line] = text(v, key == "FG_EXPOSURE" ? 12 : 15);
+         if (line != SIZE_MAX && isNumber(f.file.at(key), &v)) lines[line] = text(v, 15);
          for (const auto& [l, value] : f.footprintOfSets(sets).lines) {
            // The getters and design values; the nodes' limits follow the
            // divider as the file's values give it, their access the interface.
@@ -1785,7 +1856,8 @@ const NamedRule kRules[] = {
              lines[l] = value;
          }
        }
-     }},
+     },
+     Says::MayTake},
     {"a refused phase takes its divider back",
      "a phase of the trigger input's or of a pulse-form generator's divider that its setter refuses takes that divider "
      "back with it",
@@ -1803,54 +1875,59 @@ const NamedRule kRules[] = {
     {"the timing a set can leave loads",
      "each pulse-form width and delay as the design runs it, in whole ticks of 16 ns, up to half a tick past the "
      "period (times its divider), which a set checking it unrounded can leave",
-     // A pulse-form time of the file past the period that the design runs
-     // within half a tick of it, the sets meeting a refusal by timing.
-     [](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
-     [](const CaseFacts& f, Variation& v) { timesASetCanLeaveLast(f, v); }, theRateAsTheFileWritesIt},
-    {"the timing a set can leave loads, reached from the least times",
-     "each pulse-form width and delay as the design runs it, in whole ticks of 16 ns, up to half a tick past the "
-     "period (times its divider), which a set checking it unrounded can leave",
-     // As the rule before, where the generator's other time changes too: a
-     // set of it is refused while the time past the period stands, so the
-     // sets that leave both start from the least times (the two halves of
-     // the sentence, "the timing a set can leave loads" and "a change a set
-     // takes before the times loads", as one rule).
-     [](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
-     // The period is that of the rate and dividers the port keeps under the
-     // other rule (one that leaves them out keeps the object's); a group that
-     // the plain sets refused only by the timing (the rate beside a time past
-     // the period that they could not lower first) is given, as these sets
-     // reach it.
-     [](const CaseFacts& f, Variation& v) {
-       const std::set<std::string> byTiming = groupsRefusedByTimingAlone(f);
-       for (const ConfigKey& k : f.sectionKeys)
-         if (k.key != nullptr && byTiming.count(f.contract.group(k.key)) != 0 && !f.edited(k.key))
-           v.how.leaveOut.erase(std::remove(v.how.leaveOut.begin(), v.how.leaveOut.end(), k.key), v.how.leaveOut.end());
-       timesASetCanLeaveLast(f, v, true);
-       fromTheLeastTimes(f, v);
-     },
-     noLines},
+     {// A pulse-form time of the file past the period that the design runs
+      // within half a tick of it, the sets meeting a refusal by timing.
+      {[](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
+       [](const CaseFacts& f, Variation& v) { timesASetCanLeaveLast(f, v); }, theRateAsTheFileWritesIt},
+      // Where the generator's other time changes too, a set of it is refused
+      // while the time past the period stands, so the sets that leave both
+      // start from the least times ("beside it the other time as sets reach
+      // it by lowering the first").  The period is that of the rate and
+      // dividers the port keeps under the way before (one that leaves them
+      // out keeps the object's); a group that the plain sets refused only by
+      // the timing (the rate beside a time past the period that they could
+      // not lower first) is given, as these sets reach it.
+      {[](const CaseFacts& f) { return !timesASetCanLeave(f).empty(); },
+       [](const CaseFacts& f, Variation& v) {
+         const std::set<std::string> byTiming = groupsRefusedByTimingAlone(f);
+         for (const ConfigKey& k : f.sectionKeys)
+           if (k.key != nullptr && byTiming.count(f.contract.group(k.key)) != 0 && !f.edited(k.key))
+             v.how.leaveOut.erase(std::remove(v.how.leaveOut.begin(), v.how.leaveOut.end(), k.key),
+                                  v.how.leaveOut.end());
+         timesASetCanLeaveLast(f, v, true);
+         fromTheLeastTimes(f, v);
+       },
+       noLines}},
+     Says::MayTake},
     {"a time gives way to the file's rate",
+     "Where a file's rate and one of its pulse-form times cannot stand together (a delay edited past the period), "
      "the time gives way, back to what the object held, only where the rate then loads beside the times the object "
      "keeps",
-     // A pulse-form time of the file that the file's rate does not let run
-     // (or that its setter refuses), where the time the object held does.
-     [](const CaseFacts& f) { return !f.legacyFile() && !timesGivingWay(f).empty(); },
-     // Those times given as the object held them, after the others; the
-     // rate reached from the least times, as a set reaches it.
-     [](const CaseFacts& f, Variation& v) {
-       for (const auto& [key, value] : timesGivingWay(f)) {
-         v.how.given[key] = value;
-         // Before the times a set can leave only past the period.
-         v.how.last.insert(v.how.last.begin(), key);
-         v.how.leaveOut.erase(std::remove(v.how.leaveOut.begin(), v.how.leaveOut.end(), key), v.how.leaveOut.end());
-       }
-       v.shortTimesFirst = true;
-       for (int g = 0; g < 4; ++g)
-         for (const char* field : {"WIDTH", "DELAY"}) v.how.always.push_back(generatorKey(g, field));
-       v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
-     },
-     noLines},
+     {// A pulse-form time of the file that the file's rate does not let run
+      // (or that its setter refuses), where the time the object held does:
+      // those times given as the object held them, after the others; the
+      // rate reached from the least times, as a set reaches it.
+      {[](const CaseFacts& f) { return !f.legacyFile() && !timesGivingWay(f).empty(); },
+       [](const CaseFacts& f, Variation& v) {
+         for (const auto& [key, value] : timesGivingWay(f)) {
+           v.how.given[key] = value;
+           // Before the times a set can leave only past the period.
+           v.how.last.insert(v.how.last.begin(), key);
+           v.how.leaveOut.erase(std::remove(v.how.leaveOut.begin(), v.how.leaveOut.end(), key), v.how.leaveOut.end());
+         }
+         v.shortTimesFirst = true;
+         for (int g = 0; g < 4; ++g)
+           for (const char* field : {"WIDTH", "DELAY"}) v.how.always.push_back(generatorKey(g, field));
+         v.how.always.push_back("FG_TRIGGER_FRAMESPERSECOND");
+       },
+       noLines},
+      // The file's rate and one of its pulse-form times cannot stand
+      // together, and the sets met a refusal by timing on the way: a change
+      // a set takes before the times loads, reached from the least times.
+      {[](const CaseFacts& f) { return timingMetOnTheWay(f) && rateAndATimeCannotStand(f); }, fromTheLeastTimes,
+       noLines}},
+     Says::MayTake},
+
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
      "rests each of its outputs at the idle level of the file's select",
      // The load leaves the port resting, and it did not rest in the file's
@@ -1880,14 +1957,6 @@ const NamedRule kRules[] = {
          lines[invert] = idleLevel(std::atoi(select.c_str()));
        }
      }},
-    {"a change a set takes before the times loads",
-     "Where a file's rate and one of its pulse-form times cannot stand together (a delay edited past the period), "
-     "the time gives way, back to what the object held, only where the rate then loads beside the times the object "
-     "keeps",
-     // The file's rate and one of its pulse-form times cannot stand
-     // together, and the sets met a refusal by timing on the way.
-     [](const CaseFacts& f) { return timingMetOnTheWay(f) && rateAndATimeCannotStand(f); },
-     fromTheLeastTimes, noLines},
     {"the rate the load keeps runs beside the times it leaves",
      "The rate the load keeps is the file's where it runs beside the time the load leaves in each pulse-form time's "
      "place",
@@ -1895,7 +1964,7 @@ const NamedRule kRules[] = {
      // file the legacy times in their places), and the sets met a refusal by
      // timing on the way (the times the object held, or the switch's).
      [](const CaseFacts& f) { return timingMetOnTheWay(f) && !rateAndATimeCannotStand(f); },
-     fromTheLeastTimes, noLines},
+     fromTheLeastTimes, noLines, Says::MayTake},
     {"a state sets reach in another order loads",
      "checks a value that another value bounds against the widest bound that sets can reach",
      // A region value, where a camera size bounds it, the image generator's
@@ -1919,7 +1988,7 @@ const NamedRule kRules[] = {
        for (const char* key : {"FG_CAMERA_WIDTH", "FG_CAMERA_HEIGHT", "FG_GEN_ACCURACY", "FG_LINEPERIODE"})
          if (f.file.count(key) != 0) v.how.last.push_back(key);
      },
-     noLines},
+     noLines, Says::MayTake},
     {"a refused normalisation value keeps the object's",
      "a normalisation value that the load refuses (outside its limits, or no number) keeps the one the object held",
      // The file's shading normalisation value edited to one that its set
@@ -1934,12 +2003,12 @@ const NamedRule kRules[] = {
        const size_t line = f.view.getterLine(f.port, "FG_SHADING_GAIN_NORMALIZATION_VALUE");
        if (line < f.before.lines.size()) lines[line] = f.before.lines[line];
      },
-     true},
+     Says::Gives},
     {"a number outside its type refuses the file",
      "holds a number that its parameter's type cannot carry, is refused whole",
      outsideItsType,
      [](const CaseFacts&, Variation& v) { v.unchanged = true; },
-     noLines, true},
+     noLines, Says::Gives},
     {"a legacy delay at the period of the file's rate loads",
      "A legacy delay at the period of the file's rate loads, though a set of it at that rate answers -2079: sets "
      "reach that file through a rate of 13 digits",
@@ -1959,7 +2028,8 @@ const NamedRule kRules[] = {
          const size_t line = f.view.getterLine(f.port, key);
          if (line != SIZE_MAX) lines[line] = text(numberOf(f.file, key, 0), 15);
        }
-     }},
+     },
+     Says::MayTake},
 };
 
 // ================================================================ the matcher
@@ -1970,8 +2040,14 @@ const NamedRule kRules[] = {
 // each pair of them, and with a rule that rewinds beside each pair of the
 // others; each also with the refused edits left out.  The first
 // that gives what the load left names the explanation ("" where none does).
+// A way of a rule, as a try names it.
+struct RuleWay {
+  const NamedRule* rule;
+  const Way* way;
+};
+
 struct Matcher {
-  std::function<Expectation(const Variation&, const std::vector<const NamedRule*>&)> expected;
+  std::function<Expectation(const Variation&, const std::vector<RuleWay>&)> expected;
   bool verbose = false;
   std::string where;
 
@@ -1991,52 +2067,63 @@ struct Matcher {
         if (m & (1u << n)) v.how.leaveOut.push_back(refusedEdits[n]);
       alones.push_back(v);
     }
-    std::vector<const NamedRule*> applying;
+    std::vector<RuleWay> applying;
     for (const NamedRule& r : kRules)
-      if (r.applies(f)) applying.push_back(&r);
+      for (const Way& w : r.ways)
+        if (w.applies(f)) applying.push_back({&r, &w});
     if (verbose) {
       std::string names;
-      for (const NamedRule* r : applying) names += std::string(" [") + r->name + "]";
+      for (const RuleWay& r : applying) names += std::string(" [") + r.rule->name + "]";
       std::printf("%s: rules that apply:%s\n", where.c_str(), names.c_str());
     }
-    std::vector<std::vector<const NamedRule*>> tries = {{}};
-    for (const NamedRule* r : applying)
-      if (!r->besideTheRewind) tries.push_back({r});
+    std::vector<std::vector<RuleWay>> tries = {{}};
+    for (const RuleWay& r : applying)
+      if (!r.rule->besideTheRewind) tries.push_back({r});
     for (size_t a = 0; a < applying.size(); ++a)
       for (size_t b = a + 1; b < applying.size(); ++b) tries.push_back({applying[a], applying[b]});
     // A rule that rewinds brings the port to what the switch leaves, as in a
     // fresh object: beside it, any two other rules, as there.
-    for (const NamedRule* r : applying) {
-      if (r->vary != rewound) continue;
+    for (const RuleWay& r : applying) {
+      if (r.way->vary != rewound) continue;
       for (size_t a = 0; a < applying.size(); ++a)
         for (size_t b = a + 1; b < applying.size(); ++b)
-          if (applying[a]->vary != rewound && applying[b]->vary != rewound)
+          if (applying[a].way->vary != rewound && applying[b].way->vary != rewound)
             tries.push_back({applying[a], r, applying[b]});
     }
-    // A rule whose answer README says the load gives is in every try.
-    for (const NamedRule* only : applying)
-      if (only->only)
+    // A rule whose answer README says the load gives is in every try, or,
+    // where a rule applies that lets a value the sets refuse load, that
+    // rule is.
+    const bool mayTake = std::any_of(applying.begin(), applying.end(),
+                                     [](const RuleWay& r) { return r.rule->says == Says::MayTake; });
+    for (const RuleWay& only : applying)
+      if (only.rule->says == Says::Gives)
         tries.erase(std::remove_if(tries.begin(), tries.end(),
-                                   [&](const std::vector<const NamedRule*>& rules) {
-                                     return std::find(rules.begin(), rules.end(), only) == rules.end();
+                                   [&](const std::vector<RuleWay>& rules) {
+                                     return std::none_of(rules.begin(), rules.end(), [&](const RuleWay& r) {
+                                       return r.rule == only.rule || (mayTake && r.rule->says == Says::MayTake);
+                                     });
                                    }),
                     tries.end());
     // Keys the rules give after the others: at the end of the first round,
     // else, once every try so failed, where the others' rounds settle (a
     // value refused first and taken again before them).
     for (const bool afterTheRounds : {false, true})
-      for (const std::vector<const NamedRule*>& rules : tries)
+      for (const std::vector<RuleWay>& rules : tries)
         for (size_t a = 0; a <= alones.size(); ++a) {
           const bool leaving = a > 0;
           if (rules.empty() && !leaving) continue;  // the plain sets, compared already
           if (rules.empty() && a > 1) continue;     // a refused value that loads needs a rule
           Variation v = leaving ? alones[a - 1] : Variation{};
-          for (const NamedRule* r : rules) r->vary(f, v);
+          for (const RuleWay& r : rules) r.way->vary(f, v);
           if (afterTheRounds && !v.givesLate()) continue;
           if (afterTheRounds) v.how.lastGiven = FileOrder::Last::AfterTheRounds;
           const std::string d = differences(view, expected(v, rules), f.loaded);
           std::string name = leaving ? "refused alone" : "";
-          for (const NamedRule* r : rules) name += std::string(name.empty() ? "" : " + ") + r->name;
+          const NamedRule* named = nullptr;
+          for (const RuleWay& r : rules) {
+            if (r.rule != named) name += std::string(name.empty() ? "" : " + ") + r.rule->name;
+            named = r.rule;
+          }
           if (d.empty()) return name;
           // The try that left the fewest lines differing.
           const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
@@ -2052,7 +2139,7 @@ struct Matcher {
 // switch left (a camera-control line at the switch's choice and select).  A
 // delay maps as the switch leaves it: always.
 bool setSinceTheSwitch(const Contract& contract, const Section& object, const std::string& key) {
-  if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") return true;
+  if (const LegacyTime* t = legacyTimeOf(key); t != nullptr && !t->recorded) return true;
   const std::string named = key == "FG_EXSYNCPOLARITY" ? "FG_EXSYNCON" : key == "FG_FLASH_POLARITY" ? "FG_FLASHON" : key;
   const std::vector<std::string> held = mappingsHeld(object);
   if (std::find(held.begin(), held.end(), named) == held.end()) return false;
@@ -2118,8 +2205,10 @@ std::vector<IdValue> unfittingSets(const SavingState& state, const Section& save
   };
   std::vector<Time> times;
   if (state.legacy()) {
-    times = {{FG_EXSYNCDELAY, "FG_EXSYNCDELAY", 0, 1, 1}, {FG_STROBEPULSEDELAY, "FG_STROBEPULSEDELAY", 0, 1, 1},
-             {FG_EXPOSURE, "FG_EXPOSURE", 10, 10, 1}};
+    // The delays before the exposure.
+    for (bool width : {false, true})
+      for (const LegacyTime& t : kLegacyTimes)
+        if (t.width == width) times.push_back({t.id, t.key, t.least, t.step, 1});
   } else {
     const int widths[] = {FG_TRIGGER_PULSEFORMGEN0_WIDTH, FG_TRIGGER_PULSEFORMGEN1_WIDTH,
                           FG_TRIGGER_PULSEFORMGEN2_WIDTH, FG_TRIGGER_PULSEFORMGEN3_WIDTH};
@@ -2316,8 +2405,7 @@ class StateRun {
       if (std::find(v.how.leaveOut.begin(), v.how.leaveOut.end(), key) != v.how.leaveOut.end()) continue;
       bool width = false;
       if (generatorOf(key, &width) >= 0) shortened[k] = a_.getNumber(cell, k->id, port_);
-      if (key == "FG_EXPOSURE") a_.setNumber(cell, k->id, 10, port_);
-      if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") a_.setNumber(cell, k->id, 0, port_);
+      if (const LegacyTime* t = legacyTimeOf(key)) a_.setNumber(cell, k->id, t->least, port_);
       for (int g = 0; g < 4; ++g) {
         if (key == generatorKey(g, "DELAY")) a_.setNumber(cell, k->id, 0, port_);
         if (key == generatorKey(g, "WIDTH")) a_.setNumber(cell, k->id, 1, port_);
@@ -2405,11 +2493,8 @@ class StateRun {
     if (rate == nullptr || held.count(rate->key) == 0) return;
     const double hz = held.at(rate->key);
     if (a_.setNumber(cell, rate->id, hz, port_) == 0) return;
-    for (const ConfigKey* k : keys_) {
-      const std::string key = k->key;
-      if (key == "FG_EXPOSURE") a_.setNumber(cell, k->id, 10, port_);
-      if (key == "FG_EXSYNCDELAY" || key == "FG_STROBEPULSEDELAY") a_.setNumber(cell, k->id, 0, port_);
-    }
+    for (const ConfigKey* k : keys_)
+      if (const LegacyTime* t = legacyTimeOf(k->key)) a_.setNumber(cell, k->id, t->least, port_);
     a_.setNumber(cell, rate->id, hz, port_);
   }
 
@@ -2585,10 +2670,8 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
   void** cell = run.start(into);
   if (cell == nullptr) return;
   ASSERT_NE(nullptr, *cell);
-  // A legacy file's oracle needs the object as the load found it.
-  const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
-  Snapshot before;
-  if (legacyFile) before = run.snapshot(cell);
+  // The rules read the object as the load found it.
+  const Snapshot before = run.snapshot(cell);
   int rc = run.load(cell);
   const Snapshot first = run.snapshot(cell, rc);
   rc = run.load(cell);
@@ -2610,27 +2693,15 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
     if (modeLine < left.lines.size()) timing["FG_AREATRIGGERMODE"] = left.lines[modeLine];
     return run.footprint(timing, sets);
   };
-  // `before` is taken below, where the rules are asked.
   const CaseFacts facts{c,          port,       file,     view, before, plain, first, run.keys(), run.sectionKeys(),
                         footprint, contractFor(run.applet())};
-  if (tally.noteApplying) {
-    if (!legacyFile) {
-      void** again = run.start(into);
-      before = run.snapshot(again);
-      run.finish(again);
-    }
+  if (tally.noteApplying)
     for (const NamedRule& r : kRules)
       if (r.applies(facts)) tally.applying.insert(r.name);
-  }
   bool only = false;  // a rule whose answer the load gives applies: the plain sets do not pass
-  for (const NamedRule& r : kRules) only = only || (r.only && r.applies(facts));
+  for (const NamedRule& r : kRules) only = only || (r.says == Says::Gives && r.applies(facts));
+  const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
   if (!diff.empty() || legacyFile || only) {
-    // The object as the load found it, started again.
-    if (!legacyFile) {
-      void** again = run.start(into);
-      before = run.snapshot(again);
-      run.finish(again);
-    }
     if (only && diff.empty()) diff = "  the plain sets' answer, where a rule gives its own\n";
     // A legacy file's values that no legacy value maps onto load as the file
     // gives them, which no caller's set can give there: the oracle gives them
@@ -2645,7 +2716,7 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
     Matcher matcher;
     matcher.verbose = tally.plan.verbose;
     matcher.where = where;
-    matcher.expected = [&](const Variation& v, const std::vector<const NamedRule*>& rules) {
+    matcher.expected = [&](const Variation& v, const std::vector<RuleWay>& rules) {
       const std::string k = v.key();
       auto it = runs.find(k);
       if (it == runs.end()) it = runs.emplace(k, run.runSets(into, v, &plain)).first;
@@ -2653,7 +2724,7 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
       if (v.unchanged) e.sets.loadResult = kErrConfigFile;
       const bool unmapped =
           facts.legacyFile() && !v.unchanged && unmappedLinesAsTheFileGives(facts, it->second, e.holds);
-      for (const NamedRule* r : rules) r->holds(facts, it->second, e.holds);
+      for (const RuleWay& r : rules) r.way->holds(facts, it->second, e.holds);
       if (unmapped) queueFollowsTheMode(facts, it->second, e.holds);
       return e;
     };
@@ -2754,10 +2825,8 @@ const char* const kGroup = "a refused value takes its group back";
 const char* const kLegacyDivider = "a legacy time is judged at the divider the load keeps";
 const char* const kPhase = "a refused phase takes its divider back";
 const char* const kSetCanLeave = "the timing a set can leave loads";
-const char* const kFromLeast = "the timing a set can leave loads, reached from the least times";
 const char* const kGivesWay = "a time gives way to the file's rate";
 const char* const kRests = "a load that brings a port to rest rests its outputs at their selects' idle levels";
-const char* const kBeforeTheTimes = "a change a set takes before the times loads";
 const char* const kNormalisation = "a refused normalisation value keeps the object's";
 const char* const kOutsideType = "a number outside its type refuses the file";
 const char* const kOtherOrder = "a state sets reach in another order loads";
@@ -2789,7 +2858,7 @@ const PinnedCase kPinnedCases[] = {
     // 100 us goes back to the object's 30.304 us at the tick bound; the
     // file's delay of 25 us stays beside it, as sets reach it by lowering
     // that width first.
-    {"a refused value takes its group back + the timing a set can leave loads, reached from the least times",
+    {"a refused value takes its group back + the timing a set can leave loads",
      "a generator at 1000 Hz", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "25"}}, Into::Other,
      nullptr, "widths and a delay at the tick bound at 33000 Hz"},
@@ -2810,8 +2879,8 @@ const PinnedCase kPinnedCases[] = {
     // A free-run file's rate and exsync delay at its period, into an object
     // at 33000 Hz: after the switch's reset, the file's exposure gives way to
     // the object's 30 us, set back before the delay, which would refuse it.
-    {"a change a set takes before the times loads + the port brought to what the switch leaves first + a legacy "
-     "delay at the period of the file's rate loads",
+    {"a time gives way to the file's rate + the port brought to what the switch leaves first + a legacy delay at "
+     "the period of the file's rate loads",
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Other, nullptr,
      "33000 Hz, exposure 30 and an exsync delay of 30.3"},
     {"refused alone", "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
@@ -2840,7 +2909,7 @@ const PinnedCase kPinnedCases[] = {
     {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "0"}}, Into::OtherTiming},
     {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Resting},
     {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Fresh},
-    {kFromLeast, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "1"}},
+    {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "1"}},
      Into::Fresh, kLegacyDivider},
     {kPhase, "the switch alone", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
@@ -2872,11 +2941,11 @@ const PinnedCase kPinnedCases[] = {
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "1000"}}, Into::Other, nullptr,
      "widths and a delay at the tick bound at 33000 Hz"},
     {"", "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.01"}}, Into::Saving, kSetCanLeave},
-    {kFromLeast, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
-    {kFromLeast, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.996"}}, Into::Fresh},
-    {kFromLeast, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGERSTATE", "99"}}, Into::Fresh},
-    {kFromLeast, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1200.0000012"}}, Into::Other},
-    {"", "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.99"}}, Into::Fresh, kFromLeast},
+    {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
+    {kSetCanLeave, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.996"}}, Into::Fresh},
+    {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGERSTATE", "99"}}, Into::Fresh},
+    {kSetCanLeave, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1200.0000012"}}, Into::Other},
+    {"", "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.99"}}, Into::Fresh, kSetCanLeave},
     {kGivesWay, "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000.02"}},
      Into::Fresh},
     {kGivesWay, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "3000.02"}}, Into::Resting},
@@ -2889,15 +2958,15 @@ const PinnedCase kPinnedCases[] = {
     {kRests, "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
     {kRests, "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
     {"", "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Resting, kRests},
-    {kBeforeTheTimes, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
-    {kBeforeTheTimes, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh},
-    {kBeforeTheTimes, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "10230"}}, Into::Fresh},
-    {kBeforeTheTimes, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "99"}}, Into::Resting},
-    {kRateKept, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "39.9969999999581"}}, Into::Fresh, kBeforeTheTimes},
+    {kGivesWay, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
+    {kGivesWay, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh},
+    {kGivesWay, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "10230"}}, Into::Fresh},
+    {kGivesWay, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "99"}}, Into::Resting},
+    {kRateKept, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "39.9969999999581"}}, Into::Fresh, kGivesWay},
     {kRateKept, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
     {kRateKept, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "39.9969999999581"}}, Into::Fresh},
     {kRateKept, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", ""}}, Into::Resting},
-    {kBeforeTheTimes, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh, kRateKept},
+    {kGivesWay, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh, kRateKept},
     {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
     {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "-1e-06"}}, Into::Fresh},
     {kNormalisation, "the defaults", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Unfitting},
@@ -2934,15 +3003,15 @@ const PinnedCase kPinnedCases[] = {
      "legacy mode 4 with flash", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "0"}, {"FG_TRIGGERCC_SELECT1", "6"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
      nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a change a set "
-     "takes before the times loads",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives way "
+     "to the file's rate",
      "legacy mode 4 with flash", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGERCC_SELECT1", "12"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
      nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
     // The rewound port's exposure of 4000 us refuses the file's rate on the
     // way; the exposure refused goes back to the object's, beside which the
     // file's rate loads.
-    {"the port brought to what the switch leaves first + a change a set takes before the times loads",
+    {"the port brought to what the switch leaves first + a time gives way to the file's rate",
      "the switch alone", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "1"},
       {"FG_EXPOSURE", "125010"}},
