@@ -17,13 +17,16 @@
 // leaves (every line of the view, none skipped), or what it leaves with the
 // edited values left out that their sets refused (a value refused goes back
 // alone and the rest loads); and a second load of the file must leave
-// exactly what the first left.  Any other outcome passes only by one named
-// rule, or two together (or, beside a rule that brings the port to what the
-// switch leaves, as in a fresh object, two others): each quotes the README
-// sentence that states it, applies only where a case meets the condition
-// that sentence states, and says what the lines hold under it, which the
-// comparison checks.  The run
-// prints how many cases each rule, or pair of rules, explained.
+// exactly what the first left.  Any other outcome passes only by named
+// rules: each quotes the README sentence that states it, applies only where
+// a case meets the condition that sentence states, and says what the lines
+// hold under it, which the comparison checks.  A rule whose sentence says
+// what a load gives is in every try where it applies, and the plain sets do
+// not pass there (but beside a rule that lets a value the sets refuse load,
+// a timing rule, which is tried without it too); beside those, one of the
+// other rules, or two together (or, beside a rule that brings the port to
+// what the switch leaves, as in a fresh object, two others).  The run prints
+// how many cases each set of rules explained.
 //
 // The parts, each one place to change: the plan (what runs where,
 // SweepPlan), the saving states (savingStates) and the loading objects
@@ -41,6 +44,8 @@
 // QX_SWEEP_OBJECTS, QX_SWEEP_KEYS (comma-separated parts of names; a part
 // =name is a whole name) and QX_SWEEP_PORTS narrow it for a closer look,
 // QX_SWEEP_KEEP=<folder> keeps the files of the cases that fail there,
+// QX_SWEEP_WITHOUT=<the start of a rule's name> leaves that rule out (the
+// cases that then fail are those that need it),
 // QX_SWEEP_VERBOSE=1 prints every variation tried and QX_SWEEP_COUNT=1 only
 // counts the cases and their loads.
 #include <algorithm>
@@ -144,6 +149,7 @@ struct SweepPlan {
   std::vector<std::string> parts, states, objects, keys;
   std::vector<int> ports;  // empty: every port
   std::string keep;
+  std::string without;  // a rule the judge leaves out (QX_SWEEP_WITHOUT: the cases that then fail need it)
   bool verbose = false;
   bool countOnly = false;  // the cases counted, none run (QX_SWEEP_COUNT=1)
   // A case's place in the share comes from a hash of its name, port and the
@@ -207,6 +213,7 @@ SweepPlan planFor(const std::string& applet) {
   plan.keys = commaList(envText("QX_SWEEP_KEYS"));
   for (const std::string& p : commaList(envText("QX_SWEEP_PORTS"))) plan.ports.push_back(std::atoi(p.c_str()));
   plan.keep = envText("QX_SWEEP_KEEP");
+  plan.without = envText("QX_SWEEP_WITHOUT");
   plan.verbose = !envText("QX_SWEEP_VERBOSE").empty();
   plan.countOnly = !envText("QX_SWEEP_COUNT").empty();
   return plan;
@@ -1756,7 +1763,9 @@ const NamedRule kRules[] = {
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
      // A legacy file whose new trigger values hold a legacy value's mapping,
      // the legacy values as the port keeps them.
-     [](const CaseFacts& f) { return f.legacyFile() && !mappingsHeld(f.keptLegacyValues()).empty(); },
+     [](const CaseFacts& f) {
+       return !outsideItsType(f) && f.legacyFile() && !mappingsHeld(f.keptLegacyValues()).empty();
+     },
      // Those legacy values given also where the object holds them, but one
      // its set refuses, which comes back as the object held it, with the
      // signal's output where it is a signal's switch or polarity.
@@ -1767,24 +1776,27 @@ const NamedRule kRules[] = {
          if (!f.refusedBySets(k) && (polarity.empty() || !f.refusedBySets(polarity))) v.how.always.push_back(k);
        }
      },
-     noLines},
+     noLines, Says::Gives},
     {"the port brought to what the switch leaves first",
      "Where the file changes a legacy value that the object holds otherwise, the port is first brought to what the "
      "interface switch leaves, as in a fresh object",
      // A legacy file into a legacy object that holds one of the file's legacy
-     // values otherwise (numbers in 12 digits), not one its set refused.
-     changesALegacyValueHeld,
+     // values otherwise (numbers in 12 digits), not one its set refused, in a
+     // file that loads.
+     [](const CaseFacts& f) { return !outsideItsType(f) && changesALegacyValueHeld(f); },
      rewound,
-     linesAfterTheSwitch},
+     linesAfterTheSwitch, Says::Gives},
     {"the record of what was set follows the file's values",
      "the record of which legacy values were set since the switch is what the port's values show",
      // A legacy file into a legacy object whose file values stand where the
      // switch leaves a legacy value that the object holds as set.
-     [](const CaseFacts& f) { return f.legacyFile() && f.legacyObject() && fileAtTheSwitchWhereTheObjectIsNot(f); },
+     [](const CaseFacts& f) {
+       return !outsideItsType(f) && f.legacyFile() && f.legacyObject() && fileAtTheSwitchWhereTheObjectIsNot(f);
+     },
      // That value counts as not set: the port as a switch leaves it, then
      // the file's values.
      rewound,
-     linesAfterTheSwitch},
+     linesAfterTheSwitch, Says::Gives},
     {"a legacy time is judged against the rate the load keeps",
      "A legacy time is judged against that rate",
      // "The rate the load keeps is the file's where it runs beside the time
@@ -1863,7 +1875,7 @@ const NamedRule kRules[] = {
      "back with it",
      // A legacy file whose phase of a divider its setter refuses beside the
      // file's divider.
-     [](const CaseFacts& f) { return !dividersOfRefusedPhases(f).empty(); },
+     [](const CaseFacts& f) { return !outsideItsType(f) && !dividersOfRefusedPhases(f).empty(); },
      // Neither is given: the object keeps both.
      [](const CaseFacts& f, Variation& v) {
        for (const auto& [divider, phase] : dividersOfRefusedPhases(f)) {
@@ -1871,7 +1883,7 @@ const NamedRule kRules[] = {
          v.how.leaveOut.push_back(phase);
        }
      },
-     noLines},
+     noLines, Says::Gives},
     {"the timing a set can leave loads",
      "each pulse-form width and delay as the design runs it, in whole ticks of 16 ns, up to half a tick past the "
      "period (times its divider), which a set checking it unrounded can leave",
@@ -1930,11 +1942,11 @@ const NamedRule kRules[] = {
 
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
      "rests each of its outputs at the idle level of the file's select",
-     // The load leaves the port resting, and it did not rest in the file's
-     // trigger mode before the load (or the file is a legacy file, which the
-     // load may map anew).
+     // The load (of a file that loads) leaves the port resting, and it did
+     // not rest in the file's trigger mode before the load (or the file is a
+     // legacy file, which the load may map anew).
      [](const CaseFacts& f) {
-       if (f.held(f.loaded, "FG_TRIGGERSTATE") != "1") return false;
+       if (outsideItsType(f) || f.held(f.loaded, "FG_TRIGGERSTATE") != "1") return false;
        const bool restedInMode = f.held(f.before, "FG_TRIGGERSTATE") == "1" &&
                                  f.held(f.before, "FG_AREATRIGGERMODE") == f.held(f.loaded, "FG_AREATRIGGERMODE");
        return f.legacyFile() || !restedInMode;
@@ -1956,7 +1968,8 @@ const NamedRule kRules[] = {
          lines[source] = "5";
          lines[invert] = idleLevel(std::atoi(select.c_str()));
        }
-     }},
+     },
+     Says::Gives},
     {"the rate the load keeps runs beside the times it leaves",
      "The rate the load keeps is the file's where it runs beside the time the load leaves in each pulse-form time's "
      "place",
@@ -2050,6 +2063,7 @@ struct Matcher {
   std::function<Expectation(const Variation&, const std::vector<RuleWay>&)> expected;
   bool verbose = false;
   std::string where;
+  const NamedRule* without = nullptr;  // a rule left out (the pinned cases ask what a case needs)
 
   std::string explain(const CaseFacts& f, const View& view, std::string* closest) {
     // Refused alone: edited values that their sets refused left out, all of
@@ -2070,40 +2084,49 @@ struct Matcher {
     std::vector<RuleWay> applying;
     for (const NamedRule& r : kRules)
       for (const Way& w : r.ways)
-        if (w.applies(f)) applying.push_back({&r, &w});
+        if (&r != without && w.applies(f)) applying.push_back({&r, &w});
     if (verbose) {
       std::string names;
       for (const RuleWay& r : applying) names += std::string(" [") + r.rule->name + "]";
       std::printf("%s: rules that apply:%s\n", where.c_str(), names.c_str());
     }
+    // The rules whose answer README says the load gives are in every try;
+    // the others are tried alone, in pairs, and in pairs beside a rule that
+    // rewinds.  Where a rule applies that lets a value the sets refuse load,
+    // a try with it passes without the rules that give their answer too.
+    std::vector<RuleWay> required, permitted;
+    for (const RuleWay& r : applying) (r.rule->says == Says::Gives ? required : permitted).push_back(r);
+    const bool rewinds = std::any_of(required.begin(), required.end(), [](const RuleWay& r) { return r.way->vary == rewound; });
     std::vector<std::vector<RuleWay>> tries = {{}};
-    for (const RuleWay& r : applying)
-      if (!r.rule->besideTheRewind) tries.push_back({r});
-    for (size_t a = 0; a < applying.size(); ++a)
-      for (size_t b = a + 1; b < applying.size(); ++b) tries.push_back({applying[a], applying[b]});
+    for (const RuleWay& r : permitted)
+      if (!r.rule->besideTheRewind || rewinds) tries.push_back({r});
+    for (size_t a = 0; a < permitted.size(); ++a)
+      for (size_t b = a + 1; b < permitted.size(); ++b) tries.push_back({permitted[a], permitted[b]});
     // A rule that rewinds brings the port to what the switch leaves, as in a
     // fresh object: beside it, any two other rules, as there.
-    for (const RuleWay& r : applying) {
+    for (const RuleWay& r : permitted) {
       if (r.way->vary != rewound) continue;
-      for (size_t a = 0; a < applying.size(); ++a)
-        for (size_t b = a + 1; b < applying.size(); ++b)
-          if (applying[a].way->vary != rewound && applying[b].way->vary != rewound)
-            tries.push_back({applying[a], r, applying[b]});
+      for (size_t a = 0; a < permitted.size(); ++a)
+        for (size_t b = a + 1; b < permitted.size(); ++b)
+          if (permitted[a].way->vary != rewound && permitted[b].way->vary != rewound)
+            tries.push_back({permitted[a], r, permitted[b]});
     }
-    // A rule whose answer README says the load gives is in every try, or,
-    // where a rule applies that lets a value the sets refuse load, that
-    // rule is.
-    const bool mayTake = std::any_of(applying.begin(), applying.end(),
-                                     [](const RuleWay& r) { return r.rule->says == Says::MayTake; });
-    for (const RuleWay& only : applying)
-      if (only.rule->says == Says::Gives)
-        tries.erase(std::remove_if(tries.begin(), tries.end(),
-                                   [&](const std::vector<RuleWay>& rules) {
-                                     return std::none_of(rules.begin(), rules.end(), [&](const RuleWay& r) {
-                                       return r.rule == only.rule || (mayTake && r.rule->says == Says::MayTake);
-                                     });
-                                   }),
-                    tries.end());
+    if (!required.empty()) {
+      const auto rank = [&](const RuleWay& r) {
+        return std::find_if(applying.begin(), applying.end(), [&](const RuleWay& a) { return a.way == r.way; }) -
+               applying.begin();
+      };
+      std::vector<std::vector<RuleWay>> with;
+      for (const std::vector<RuleWay>& t : tries) {
+        if (std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->says == Says::MayTake; }))
+          with.push_back(t);
+        std::vector<RuleWay> all = t;
+        all.insert(all.end(), required.begin(), required.end());
+        std::sort(all.begin(), all.end(), [&](const RuleWay& a, const RuleWay& b) { return rank(a) < rank(b); });
+        with.push_back(all);
+      }
+      tries.swap(with);
+    }
     // Keys the rules give after the others: at the end of the first round,
     // else, once every try so failed, where the others' rounds settle (a
     // value refused first and taken again before them).
@@ -2608,6 +2631,7 @@ struct Tally {
   std::vector<std::string> faults;
   std::map<std::string, int> byKey, explained;
   std::map<std::string, std::string> example;  // the first case each explanation took
+  const NamedRule* without = nullptr;  // a rule the judge leaves out
   bool noteApplying = false;       // the names of the rules that apply to the cases judged kept
   std::set<std::string> applying;  // (the object as the load found it taken for every case)
 
@@ -2699,7 +2723,7 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
     for (const NamedRule& r : kRules)
       if (r.applies(facts)) tally.applying.insert(r.name);
   bool only = false;  // a rule whose answer the load gives applies: the plain sets do not pass
-  for (const NamedRule& r : kRules) only = only || (r.says == Says::Gives && r.applies(facts));
+  for (const NamedRule& r : kRules) only = only || (&r != tally.without && r.says == Says::Gives && r.applies(facts));
   const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
   if (!diff.empty() || legacyFile || only) {
     if (only && diff.empty()) diff = "  the plain sets' answer, where a rule gives its own\n";
@@ -2714,6 +2738,7 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
     // Each variation's sets run once per object.
     std::map<std::string, SetsRun> runs;
     Matcher matcher;
+    matcher.without = tally.without;
     matcher.verbose = tally.plan.verbose;
     matcher.where = where;
     matcher.expected = [&](const Variation& v, const std::vector<RuleWay>& rules) {
@@ -2836,6 +2861,15 @@ const char* const kLegacyRateKept = "a legacy time is judged against the rate th
 const char* const kRewindAndRateKept =
     "the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps";
 
+const char* const kMappingRewind =
+    "a mapping the file holds counts as set + the port brought to what the switch leaves first";
+const char* const kMappingRecord =
+    "a mapping the file holds counts as set + "
+    "the record of what was set follows the file's values";
+const char* const kMappingRewindRecord =
+    "a mapping the file holds counts as set + "
+    "the port brought to what the switch leaves first + the record of what was set follows the file's values";
+
 const PinnedCase kPinnedCases[] = {
     {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
     {kDelayAtPeriod, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
@@ -2844,13 +2878,15 @@ const PinnedCase kPinnedCases[] = {
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
     {kDelayAtPeriod, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_STROBEPULSEDELAY", "1000"}}, Into::Saving},
-    {kMapping, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+    {kMappingRewind, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "999.99"}}, Into::Saving, kDelayAtPeriod},
-    {"refused alone", "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Fresh},
-    {"refused alone + the port brought to what the switch leaves first", "the switch alone", 0,
+    {kMapping, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Fresh},
+    {"refused alone + a mapping the file holds counts as set + the port brought to what the switch leaves first",
+     "the switch alone", 0,
      {{"FG_EXSYNCON", "99"}}, Into::OtherTiming},
     {kMapping, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::OtherTiming},
-    {kMapping, "grabber control, exsync and a delay", 0, {{"FG_EXSYNCON", "0"}, {"FG_TRIGGEROUT_SELECT1", "7"}},
+    {kMappingRewindRecord,
+     "grabber control, exsync and a delay", 0, {{"FG_EXSYNCON", "0"}, {"FG_TRIGGEROUT_SELECT1", "7"}},
      Into::Saving},
     {"a refused value takes its group back + the timing a set can leave loads", "the defaults", 0,
      {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "1000"}}, Into::Other},
@@ -2862,40 +2898,49 @@ const PinnedCase kPinnedCases[] = {
      "a generator at 1000 Hz", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "25"}}, Into::Other,
      nullptr, "widths and a delay at the tick bound at 33000 Hz"},
-    {kMapping, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
-    {kMapping, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
+    {kMappingRewind, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
+    {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
     {"", "the defaults", 1, {{"FG_PRESCALER", "12.5"}}, Into::Fresh, kMapping},
-    {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
-    {kToTheSwitch, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::OtherTiming},
-    {kToTheSwitch, "async trigger at 100 Hz, exsync active high", 0, {{"FG_STROBEPULSEDELAY", "10000.002"}},
+    {kMappingRewindRecord,
+     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    {kMappingRewind, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::OtherTiming},
+    {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_STROBEPULSEDELAY", "10000.002"}},
      Into::OtherTiming},
-    {kToTheSwitch, "grabber control, exsync and a delay", 1, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "99"}},
+    {kMappingRewind, "grabber control, exsync and a delay", 1, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "99"}},
      Into::Unfitting},
     // A free-run file's queue switched on beside an area trigger mode outside
     // its table: the mode goes back to the object's external trigger, which
     // the queue then feeds.
-    {kToTheSwitch, "the switch alone", 0, {{"FG_AREATRIGGERMODE", "5"}, {"FG_TRIGGERQUEUE_MODE", "1"}}, Into::Other,
+    {kMappingRewindRecord,
+     "the switch alone", 0, {{"FG_AREATRIGGERMODE", "5"}, {"FG_TRIGGERQUEUE_MODE", "1"}}, Into::Other,
      nullptr, "async trigger at 100 Hz, exsync active high"},
     // A free-run file's rate and exsync delay at its period, into an object
     // at 33000 Hz: after the switch's reset, the file's exposure gives way to
     // the object's 30 us, set back before the delay, which would refuse it.
-    {"a time gives way to the file's rate + the port brought to what the switch leaves first + a legacy delay at "
-     "the period of the file's rate loads",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a time gives way to the file's rate + a legacy delay at the "
+     "period of the file's rate loads",
+     
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Other, nullptr,
      "33000 Hz, exposure 30 and an exsync delay of 30.3"},
-    {"refused alone", "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
+
+    {kMapping, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
     // Free run set back after grabber control rests the port in Async Stop;
     // the file edited to Sync Stop with flash's output at what the switch
     // leaves shows neither set.
-    {kRecord, "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+    {kMappingRecord,
+     "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
      Into::Saving},
-    {kRecord, "free run after grabber control", 1, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+    {kMappingRecord,
+     "free run after grabber control", 1, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
      Into::OtherTiming},
-    {kRecord, "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+    {kMappingRecord,
+     "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
      Into::LoadedUnedited},
-    {kRecord, "free run after grabber control", 0,
+    {kMappingRecord,
+     "free run after grabber control", 0,
      {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}, {"FG_CCSEL0", "1"}}, Into::Saving},
-    {"a mapping the file holds counts as set + the record of what was set follows the file's values",
+    {kMappingRecord,
      "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}}, Into::Saving},
     {kMapping, "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
      Into::Resting, kRecord},
@@ -2905,17 +2950,39 @@ const PinnedCase kPinnedCases[] = {
     {kGroup, "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Fresh},
     {kGroup, "the queue on in generator mode", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Resting},
     {"", "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "2"}}, Into::Fresh, kGroup},
-    {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},
-    {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "0"}}, Into::OtherTiming},
-    {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Resting},
-    {kLegacyDivider, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Fresh},
-    {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "1"}},
+    {kLegacyDivider,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},
+    {kLegacyDivider,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "0"}}, Into::OtherTiming},
+    {kLegacyDivider,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Resting},
+    {kLegacyDivider,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Fresh},
+    {kLegacyDivider,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"}}, Into::Fresh},
+    {kLegacyDivider,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "2"}}, Into::Fresh},
+    {kLegacyDivider,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "0"}}, Into::OtherTiming},
+    {kLegacyDivider,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"}}, Into::Resting},
+    {kSetCanLeave,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "1"}},
      Into::Fresh, kLegacyDivider},
-    {kPhase, "the switch alone", 0,
+    {"a mapping the file holds counts as set + a refused phase takes its divider back", "the switch alone", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
-    {kPhase, "the switch alone", 0, {{"FG_TRIGGERIN_DOWNSCALE", "3"}, {"FG_TRIGGERIN_DOWNSCALE_PHASE", "5"}},
+    {"a mapping the file holds counts as set + a refused phase takes its divider back",
+     "the switch alone", 0, {{"FG_TRIGGERIN_DOWNSCALE", "3"}, {"FG_TRIGGERIN_DOWNSCALE_PHASE", "5"}},
      Into::Fresh},
-    {kPhase, "legacy mode 4 with flash", 0,
+    {"a mapping the file holds counts as set + a refused phase takes its divider back", "legacy mode 4 with flash", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "-1"},
       {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "-1"}},
      Into::Fresh},
@@ -2926,9 +2993,13 @@ const PinnedCase kPinnedCases[] = {
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh,
      kPhase},
     {kSetCanLeave, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.002"}}, Into::Saving},
-    {kSetCanLeave, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.002"}}, Into::Saving},
+    {kSetCanLeave,
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.002"}}, Into::Saving},
     {kSetCanLeave, "Sync Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "125000.002"}}, Into::Resting},
-    {kSetCanLeave, "widths and a delay at the tick bound at 33000 Hz", 1, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", ""}}, Into::Unfitting},
+    {kSetCanLeave,
+     "widths and a delay at the tick bound at 33000 Hz", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", ""}}, Into::Unfitting},
     // The file's rate edited to the object's 40000 Hz beside a delay of 25 us
     // (1563 ticks, half a tick past the period): the rate in the file's 12
     // digits is also that of 39999.99999998 Hz, where a set leaves it.
@@ -2940,37 +3011,76 @@ const PinnedCase kPinnedCases[] = {
     {kSetCanLeave, "the queue on in external mode", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "1000"}}, Into::Other, nullptr,
      "widths and a delay at the tick bound at 33000 Hz"},
-    {"", "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.01"}}, Into::Saving, kSetCanLeave},
-    {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
+    {"",
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.01"}}, Into::Saving, kSetCanLeave},
+    {kSetCanLeave,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
     {kSetCanLeave, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.996"}}, Into::Fresh},
     {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGERSTATE", "99"}}, Into::Fresh},
-    {kSetCanLeave, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1200.0000012"}}, Into::Other},
+    {kSetCanLeave,
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1200.0000012"}}, Into::Other},
     {"", "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.99"}}, Into::Fresh, kSetCanLeave},
     {kGivesWay, "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000.02"}},
      Into::Fresh},
-    {kGivesWay, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "3000.02"}}, Into::Resting},
-    {kGivesWay, "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 1, {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3125"}}, Into::OtherTiming},
+    {kGivesWay,
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "3000.02"}}, Into::Resting},
+    {kGivesWay,
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3125"}}, Into::OtherTiming},
     {kGivesWay, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.01"}}, Into::Fresh},
     {"", "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "999.9"}}, Into::Fresh,
      kGivesWay},
-    {kRests, "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
-    {kRests, "free run after grabber control", 0, {{"FG_EXSYNCPOLARITY", "1"}}, Into::Unfitting},
-    {kRests, "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
-    {kRests, "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a load that brings a port to rest rests its outputs at their "
+     "selects' idle levels",
+     "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that "
+     "brings a port to rest rests its outputs at their selects' idle levels",
+     "free run after grabber control", 0, {{"FG_EXSYNCPOLARITY", "1"}}, Into::Unfitting},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a load that brings a port to rest rests its outputs at their "
+     "selects' idle levels",
+     "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a load that brings a port to rest rests its outputs at their "
+     "selects' idle levels",
+     "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
+    {kRests, "resting in Async Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1"}}, Into::Fresh},
+    {kRests, "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Fresh},
+    {kRests, "resting in Async Stop", 0, {{"FG_TRIGGERMODE", "abc"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a load that brings a port to rest rests its outputs at their "
+     "selects' idle levels",
+     "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", "2"}}, Into::LoadedUnedited},
+    {"a mapping the file holds counts as set + a load that brings a port to rest rests its outputs at their "
+     "selects' idle levels",
+     "free run after grabber control", 0, {{"FG_TRIGGER_MULTIPLY_PULSES", "65535"}}, Into::Saving},
     {"", "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Resting, kRests},
-    {kGivesWay, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
+    {kGivesWay,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
     {kGivesWay, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh},
     {kGivesWay, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "10230"}}, Into::Fresh},
-    {kGivesWay, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "99"}}, Into::Resting},
-    {kRateKept, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "39.9969999999581"}}, Into::Fresh, kGivesWay},
-    {kRateKept, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
+    {kGivesWay,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "99"}}, Into::Resting},
+    {kRateKept,
+     "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "39.9969999999581"}}, Into::Fresh, kGivesWay},
+    {kRateKept,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
     {kRateKept, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "39.9969999999581"}}, Into::Fresh},
-    {kRateKept, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", ""}}, Into::Resting},
-    {kGivesWay, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh, kRateKept},
+    {kRateKept,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", ""}}, Into::Resting},
+    {kGivesWay,
+     "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh, kRateKept},
     {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
     {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "-1e-06"}}, Into::Fresh},
     {kNormalisation, "the defaults", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Unfitting},
-    {kNormalisation, "the switch alone", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a refused normalisation value keeps the object's",
+     "the switch alone", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
     {"", "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "255"}}, Into::Fresh, kNormalisation},
     {kOutsideType, "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}}, Into::Fresh},
     {kOutsideType, "the switch alone", 1, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}, {"FG_EXSYNCON", "1"}},
@@ -2984,34 +3094,50 @@ const PinnedCase kPinnedCases[] = {
     {kOtherOrder, "the defaults", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Resting},
     {kOtherOrder, "the switch alone", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Saving},
     {"", "the image generator on", 0, {{"FG_GEN_FREQ", "3"}}, Into::Fresh, kOtherOrder},
-    {kRewindAndRateKept, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a legacy time is judged against the rate the load keeps",
+     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
      Into::Other, nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
-    {kRewindAndRateKept, "the switch alone", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a legacy time is judged against the rate the load keeps",
+     "the switch alone", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
      Into::Other, nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
-    {kRewindAndRateKept, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", ""}},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a legacy time is judged against the rate the load keeps",
+     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", ""}},
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
-    {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other, kLegacyRateKept},
-    {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGEROUT_SELECT1", "12"}}, Into::Other, nullptr,
+    {kMappingRewindRecord,
+     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other, kLegacyRateKept},
+    {kMappingRewindRecord,
+     "the switch alone", 0, {{"FG_TRIGGEROUT_SELECT1", "12"}}, Into::Other, nullptr,
      "flash, exposure 3000 and a strobe delay"},
-    {kToTheSwitch, "the switch alone", 0, {{"FG_TRIGGERSTATE", "3"}}, Into::Other, nullptr,
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a load that brings a port to rest rests its outputs at their "
+     "selects' idle levels",
+     "the switch alone", 0, {{"FG_TRIGGERSTATE", "3"}}, Into::Other, nullptr,
      "free run after grabber control"},
     // Beside the rewind two rules more: a mode edited to free run rests in
     // Sync Stop, exsync off's mapping in the file counts as set, and the
     // file's exposure is judged against the rate the load keeps.
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
-     "judged against the rate the load keeps",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy "
+     "time is judged against the rate the load keeps",
+     
      "legacy mode 4 with flash", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "0"}, {"FG_TRIGGERCC_SELECT1", "6"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
      nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives way "
-     "to the file's rate",
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives "
+     "way to the file's rate",
      "legacy mode 4 with flash", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGERCC_SELECT1", "12"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
      nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
     // The rewound port's exposure of 4000 us refuses the file's rate on the
     // way; the exposure refused goes back to the object's, beside which the
     // file's rate loads.
-    {"the port brought to what the switch leaves first + a time gives way to the file's rate",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
+     "of what was set follows the file's values + a refused phase takes its divider back + a time gives way to "
+     "the file's rate",
+     
      "the switch alone", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "1"},
       {"FG_EXPOSURE", "125010"}},
@@ -3059,7 +3185,8 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
   std::map<std::string, int> alone, outside;
   for (const PinnedCase& p : kPinnedCases) {
     const std::vector<SavingState>& states = savingStates();
-    const auto state = std::find_if(states.begin(), states.end(), [&](const SavingState& s) { return p.state == std::string(s.name); });
+    const auto state = std::find_if(states.begin(), states.end(),
+                                    [&](const SavingState& s) { return p.state == std::string(s.name); });
     ASSERT_NE(states.end(), state) << p.state;
     const SavingState* other = nullptr;
     for (size_t j = 1; j < states.size() && other == nullptr; ++j) {
@@ -3093,14 +3220,26 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
       EXPECT_EQ(0u, tally.applying.count(p.outside))
           << "[" << p.outside << "] applies to port " << p.port << ", " << c.name() << ", into " << intoName(into);
     }
-    ++alone[p.explanation];
+    // A case is a rule's own where that rule is the one of its explanation
+    // that only permits (beside the rules that give their answer), or, where
+    // none of them permits, each of those that give theirs.
+    std::vector<std::string> named, permitting;
+    const std::string explanation = p.explanation;
+    for (size_t at = 0, next; at < explanation.size(); at = next + 3) {
+      next = std::min(explanation.find(" + ", at), explanation.size());
+      named.push_back(explanation.substr(at, next - at));
+      const auto r = std::find_if(std::begin(kRules), std::end(kRules),
+                                  [&](const NamedRule& rule) { return named.back() == rule.name; });
+      if (r == std::end(kRules) || r->says != Says::Gives) permitting.push_back(named.back());
+    }
+    if (permitting.size() == 1) ++alone[permitting[0]];
+    if (permitting.empty())
+      for (const std::string& n : named) ++alone[n];
     if (p.outside != nullptr) ++outside[p.outside];
   }
-  // Every rule: three cases or more that it alone explains (a rule that
-  // varies only a rewound port, beside the rewind), one just outside.
+  // Every rule: three cases or more that are its own, one just outside.
   for (const NamedRule& r : kRules) {
-    const std::string name = r.besideTheRewind ? std::string(kToTheSwitch) + " + " + r.name : std::string(r.name);
-    EXPECT_LE(3, alone[name]) << r.name << ": fewer than three pinned cases";
+    EXPECT_LE(3, alone[r.name]) << r.name << ": fewer than three pinned cases";
     EXPECT_LE(1, outside[r.name]) << r.name << ": no pinned case just outside its condition";
   }
   for (const auto& [name, n] : outside)
@@ -3119,6 +3258,8 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
   View view = viewOf(applet());
   ASSERT_NO_FATAL_FAILURE(SweepStart::findLines(*this, access, view));
   Tally tally(plan);
+  for (const NamedRule& r : kRules)
+    if (!plan.without.empty() && std::string(r.name).rfind(plan.without, 0) == 0) tally.without = &r;
   // What sets of values change in a fresh object, by port, values, rate and
   // dividers.
   std::map<std::string, Footprint> footprints;
