@@ -87,11 +87,36 @@ class HandlerContext {
   virtual bool loadingConfiguration() const = 0;
   virtual ShadingAccessList& shadingAccesses() = 0;
 
+  // ---- the trigger's timing checks
+  // While a TimesAsLeft scope holds it, a timing check takes the times a set
+  // can leave (a time up to half a tick past the period as the design runs
+  // it; TimeForm, params/Trigger.h), not only the times below the period: a
+  // configuration load holds it, and so does the put-back of an interface
+  // switch that a failing board call cut short, each of which brings values
+  // back beside others as sets left them.
+  bool timesAsLeft() const { return timesAsLeft_; }
+  class TimesAsLeft {
+   public:
+    explicit TimesAsLeft(HandlerContext& applet) : applet_(applet), before_(applet.timesAsLeft_) {
+      applet_.timesAsLeft_ = true;
+    }
+    ~TimesAsLeft() { applet_.timesAsLeft_ = before_; }
+    TimesAsLeft(const TimesAsLeft&) = delete;
+    TimesAsLeft& operator=(const TimesAsLeft&) = delete;
+
+   private:
+    HandlerContext& applet_;
+    bool before_;
+  };
+
  protected:
   HandlerContext() = default;
   ~HandlerContext() = default;
   HandlerContext(const HandlerContext&) = delete;
   HandlerContext& operator=(const HandlerContext&) = delete;
+
+ private:
+  bool timesAsLeft_ = false;
 };
 
 }  // namespace qx

@@ -417,11 +417,21 @@ constexpr LegacyTime kStrobePulseDelayTime = {
     1, 1, false, [](const PortValues& pv) { return pv.strobePulseDelay; }, kLegacyResets.strobePulseDelay, 0,
     TimeForm::AsGiven};
 
+// In the order of their verdicts in a load's note (LoadTiming::legacyTimeFits).
+constexpr const LegacyTime* kLegacyTimes[kLegacyTimeCount] = {&kExposureTime, &kExsyncDelayTime,
+                                                              &kStrobePulseDelayTime};
+
+int noteOf(const LegacyTime* t) {
+  int n = 0;
+  while (n + 1 < kLegacyTimeCount && kLegacyTimes[n] != t) ++n;
+  return n;
+}
+
 PulseFormField fieldOf(const LegacyTime& t) { return t.width ? PulseFormField::Width : PulseFormField::Delay; }
 
 // The legacy time that maps onto a pulse-form time (null: none).
 const LegacyTime* legacyTimeMapping(int generator, PulseFormField field) {
-  for (const LegacyTime* t : {&kExposureTime, &kExsyncDelayTime, &kStrobePulseDelayTime})
+  for (const LegacyTime* t : kLegacyTimes)
     if (fieldOf(*t) == field && generator >= t->firstGenerator &&
         generator < t->firstGenerator + t->generators)
       return t;
@@ -699,9 +709,10 @@ struct FoundBySwitch {
     // The new setters pass their gate while their values go back, and their
     // timing checks take the times as sets left them.
     pv.triggerLegacyMode = 0;
-    pv.switchPuttingBack = true;
-    putNewTriggerValuesBack(actions, newValues);
-    pv.switchPuttingBack = false;
+    {
+      const HandlerContext::TimesAsLeft asLeft(applet);
+      putNewTriggerValuesBack(actions, newValues);
+    }
     storeLegacyValues(pv, legacy);
     pv.legacySetSinceSwitch = legacySetSinceSwitch;
     pv.outputsParkedBySwitch = outputsParkedBySwitch;
@@ -762,7 +773,7 @@ void switchLegacyInterfaceAgain(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
   if (pv.triggerLegacyMode != 1) return;
   // As a switch: nothing set since.  What a value put back takes back of the
-  // record (step 6) is what the port's values show, as step 7 leaves it
+  // record (steps 3b, 6) is what the port's values show, as step 7 leaves it
   // after a load: how the object came to hold them decides nothing.
   recordFollowsValues(applet, port);
   pv.legacySetBeforeSwitchAgain = pv.legacySetSinceSwitch;
@@ -1122,19 +1133,9 @@ void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id) {
   pv.legacySetSinceSwitch |= static_cast<uint8_t>(pv.legacySetBeforeSwitchAgain & ownSetBit(*r));
 }
 
-bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id) {
-  const PortValues& pv = applet.portValues(port);
+bool legacyValueFitsTiming(HandlerContext& applet, int, int32_t id, const LoadTiming& kept) {
   const LegacyRow* r = legacyRowOf(applet, id);
-  if (r == nullptr || r->kind != LegacyKind::Time) return true;
-  // The legacy time as a set takes it, against the rate the load keeps at
-  // the dividers it keeps: each generator it maps onto fits that rate.  The
-  // file's rate is taken in its 12 digits; the one the port held stands as
-  // it was set, and a time is checked against it as a set checks it.
-  const LegacyTime* t = r->time;
-  const TimeForm form = pv.loadTiming.rateKept ? t->form : TimeForm::Exact;
-  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators; ++g)
-    if (!timeFitsPeriod(applet, pv.loadTiming.rate, pv.loadTiming.dividers[g], t->micros(pv), form)) return false;
-  return true;
+  return r == nullptr || r->kind != LegacyKind::Time || kept.legacyTimeFits[noteOf(r->time)];
 }
 
 bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
@@ -1146,23 +1147,34 @@ bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   // it, unrounded.
   const LegacyTime& t = *r->time;
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
-    if (!timeFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[g].downscale, t.micros(pv), TimeForm::Exact))
+    if (!timeFitsPeriod(reportedRate(pv), pv.pulseFormGen[g].downscale, t.micros(pv), TimeForm::Exact))
       return false;
   return true;
 }
 
-bool trigger::legacyTimeOnto(HandlerContext& applet, int port, int generator, PulseFormField field, double rate,
+// The legacy time as a set takes it, or exactly, against `rate` at the
+// dividers the load keeps: each generator it maps onto fits that rate.  The
+// file's rate is taken in its 12 digits; the one the port held stands as it
+// was set, and a time is checked against it as a set checks it.
+void trigger::judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, bool asSet) {
+  for (int n = 0; n < kLegacyTimeCount; ++n) {
+    const LegacyTime& t = *kLegacyTimes[n];
+    bool fits = true;
+    for (int g = t.firstGenerator; g < t.firstGenerator + t.generators && fits; ++g)
+      fits = timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), asSet ? t.form : TimeForm::Exact);
+    kept.legacyTimeFits[n] = fits;
+  }
+}
+
+bool trigger::legacyTimeOnto(const PortValues& pv, int generator, PulseFormField field, const LoadTiming& kept,
                              bool* taken) {
-  const PortValues& pv = applet.portValues(port);
   const LegacyTime* t = pv.triggerLegacyMode == 1 ? legacyTimeMapping(generator, field) : nullptr;
   if (t == nullptr) return false;
-  const double micros = t->micros(pv);
   const int64_t exposure = static_cast<uint32_t>(pv.exposure);
-  *taken = t->width ? checkRange(exposure, kExposureMin, kExposureMax) == kOk &&
-                          checkStep(exposure, kExposureStep) == kOk
-                    : checkRange(micros, 0.0, kLegacyDelayMax) == kOk;
-  for (int g = t->firstGenerator; g < t->firstGenerator + t->generators && *taken; ++g)
-    *taken = timeFitsPeriod(applet, rate, pv.loadTiming.dividers[g], micros, t->form);
+  *taken = (t->width ? checkRange(exposure, kExposureMin, kExposureMax) == kOk &&
+                           checkStep(exposure, kExposureStep) == kOk
+                     : checkRange(t->micros(pv), 0.0, kLegacyDelayMax) == kOk) &&
+           kept.legacyTimeFits[noteOf(t)];
   return true;
 }
 

@@ -146,16 +146,6 @@ struct PortValues {
   // them: the rate a load keeps where it refuses the file's.
   double rateAtLoadStart = 0.0;
   int32_t legacyModeAtLoadStart = 0;
-  // What step 1a of the load judges the port's times and rate against, noted
-  // once the file's values are stored (keepLoadTiming): whether the load
-  // keeps the stored rate, the rate it keeps, the dividers, and whether each
-  // stored pulse-form time (delay, width) fits the stored rate at them.
-  struct LoadTiming {
-    bool rateKept = false;
-    double rate = 0.0;
-    int32_t dividers[kPulseFormGenerators] = {};
-    bool timeFits[kPulseFormGenerators][2] = {};
-  } loadTiming;
   // The pulse-form times (a bit each, trigger::pulseTimeBit) that a load's
   // step back to what the interface switch left was to write and did not,
   // a board call having failed: each holds neither the legacy value's
@@ -163,11 +153,6 @@ struct PortValues {
   // its place (step 1a), the record of what was set since the switch
   // keeping what it held, until a write of it.
   uint8_t timesOwedToSwitch = 0;
-  // While a switch that a failing board call cut short puts the port's
-  // values back: the setters' timing checks take the times a set can leave
-  // (a time up to half a tick past the period, as the design runs it), as
-  // a load's do, since each value goes back beside others as sets left them.
-  bool switchPuttingBack = false;
   // What each trigger line of the port's camera carries in the design as
   // last written: its source select and its polarity flag (kUnwritten before
   // the first write), camera-control lines and trigger outputs.

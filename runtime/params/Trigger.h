@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "params/Handler.h"
+#include "params/LoadTiming.h"
 #include "params/PortValues.h"
 
 namespace qx {
@@ -91,8 +92,9 @@ int32_t selectIsInverted(int32_t select);
 // in 12 digits, and which a set checks unrounded), or exactly (the legacy
 // exposure, whole microseconds, which the file holds as it stands; in a
 // legacy port every width is the exposure's mapping, which the width's own
-// check takes so as the rate's does).  Outside a load every time is checked
-// as given.
+// check takes so as the rate's does).  Outside the applet object's mode for
+// the times a set can leave (HandlerContext::timesAsLeft) every time is
+// checked as given.
 enum class TimeForm : uint8_t { AsRun, AsGiven, Exact };
 bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate);
 bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
@@ -102,20 +104,21 @@ bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, dou
 bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, double newWidth,
                             TimeForm form = TimeForm::AsRun);
 // Step 1a of a configuration load (ConfigList.h), once per port in the state
-// the file gives it: notes the dividers the load keeps (the stored one where
-// its setter's range takes it, else the one held), whether it keeps the
-// stored rate (the file's: where it runs beside the time the load leaves in
-// each pulse-form time's place) and the rate it keeps (else the one the port
-// held as the load began, the switch's where the file switches the
-// interface).  False where the design cannot be read: the load then judges
-// none of the port's times and rate, and keeps those it held.
-bool keepLoadTiming(HandlerContext& applet, int port);
-// What the load asks there of a pulse-form delay or width (parameter `id`):
-// whether it fits the period of the rate the port stores at the divider the
-// load keeps, as a load's timing check takes it.  A time that does not is
-// refused where the load keeps the stored rate; elsewhere it meets its
-// setter.
-bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id);
+// the file gives it: notes in `kept` the dividers the load keeps (the stored
+// one where its setter's range takes it, else the one held), whether it
+// keeps the stored rate (the file's: where it runs beside the time the load
+// leaves in each pulse-form time's place), the rate it keeps (else the one
+// the port held as the load began, the switch's where the file switches the
+// interface) and each time's verdict.  False where the design cannot be
+// read: the load then judges none of the port's times and rate, and keeps
+// those it held.
+bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept);
+// What the load asks there of a pulse-form delay or width (parameter `id`),
+// as `kept` notes it: whether it fits the period of the rate the port stores
+// at the divider the load keeps, as a load's timing check takes it.  A time
+// that does not is refused where the load keeps the stored rate; elsewhere
+// it meets its setter.
+bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id, const LoadTiming& kept);
 // Whether the delay or width the port stores fits the period of the rate the
 // port stores at its generator's downscale, as a load's timing check takes
 // it (a refused trigger group's put-back asks it).
@@ -123,7 +126,7 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id);
 // And of the rate: in the legacy interface, whose sets reach no pulse-form
 // time, whether the load keeps the stored rate; in the new interface the
 // rate meets its setter.
-bool rateFitsFile(HandlerContext& applet, int port, int32_t id);
+bool rateFitsFile(HandlerContext& applet, int port, int32_t id, const LoadTiming& kept);
 
 // ---- trigger actions of one port (every failing design write is thrown)
 void applyTriggerModeTransition(HandlerContext& applet, int port, int32_t oldMode,
@@ -294,8 +297,8 @@ void legacyRecordFollowsValues(HandlerContext& applet, int port, int32_t id);
 void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id);
 // Whether a set of the value the port stores passes the timing checks of the
 // pulse-form generators it maps onto, at the rate and dividers the load
-// keeps (keepLoadTiming).
-bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id);
+// keeps, as `kept` notes it (keepLoadTiming).
+bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id, const LoadTiming& kept);
 // Whether the legacy time the port stores fits, on each generator it maps
 // onto, the rate and downscale the port stores (those it held), as a set
 // checks it.

@@ -141,6 +141,14 @@ int pulseFormId(int generator, PulseFormField field) {
   return FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + 4 * generator + offset;
 }
 
+bool pulseTimeOf(int32_t id, int* generator, PulseFormField* field) {
+  const int32_t n = id - FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE;
+  if (n < 0 || n >= 4 * kPulseFormGenerators || n % 4 < 2) return false;
+  *generator = n / 4;
+  *field = n % 4 == 2 ? PulseFormField::Delay : PulseFormField::Width;
+  return true;
+}
+
 double reportedRate(const PortValues& pv) {
   return effectiveTriggerRate(pv.triggerFramesPerSecond);
 }

@@ -42,9 +42,10 @@ double periodMicros(double rate) {
 // A time in microseconds as the design runs it: rounded to whole ticks.
 double asRun(double micros) { return triggerMicrosOfTicks(triggerTicksOfMicros(micros)); }
 
-// A pulse-form time as a load's timing check takes it: the legacy time a
-// legacy port maps onto it as it was set, else the time as the design runs
-// it.  In the legacy interface every width is an exposure's mapping, which a
+// A pulse-form time as a timing check takes it in the mode for the times a
+// set can leave (HandlerContext::timesAsLeft): the legacy time a legacy port
+// maps onto it as it was set, else the time as the design runs it.  In the
+// legacy interface every width is an exposure's mapping, which a
 // set takes exactly: also a width that the exposure the port stores does
 // not hold (the object's own exposure, where the file's is refused) is
 // judged so.
@@ -55,7 +56,7 @@ struct CheckedTime {
 CheckedTime checkedTime(const HandlerContext& applet, const PortValues& pv, int generator,
                         PulseFormField field, double micros) {
   CheckedTime t{micros, TimeForm::AsRun};
-  if (!applet.loadingConfiguration() || pv.triggerLegacyMode != 1) return t;
+  if (!applet.timesAsLeft() || pv.triggerLegacyMode != 1) return t;
   if (!legacyTimeOf(pv, generator, field, micros, &t.micros, &t.form) && field == PulseFormField::Width)
     t.form = TimeForm::Exact;
   return t;
@@ -99,19 +100,15 @@ bool runsBelow(double limit, double micros, TimeForm form) {
 
 }  // namespace
 
-bool trigger::timeFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale,
-                             double micros, TimeForm form) {
-  const double d = divisor(downscale);
-  const double period = periodMicros(rate);
-  if (!applet.loadingConfiguration()) return micros / d < period;
-  return fitsWhileLoading(period, d, micros, form);
+bool trigger::timeFitsPeriod(double rate, int32_t downscale, double micros, TimeForm form) {
+  return fitsWhileLoading(periodMicros(rate), divisor(downscale), micros, form);
 }
 
-bool trigger::pulseFitsPeriod(bool timesASetLeaves, double rate, int32_t downscale, double width, double delay,
-                              TimeForm widthForm, TimeForm delayForm) {
+bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double width,
+                              double delay, TimeForm widthForm, TimeForm delayForm) {
   const double d = divisor(downscale);
   const double period = periodMicros(rate);
-  if (!timesASetLeaves) return width / d < period && delay / d < period;
+  if (!applet.timesAsLeft()) return width / d < period && delay / d < period;
   // Each set checks the generator's other time as the design runs it, so a
   // state the setters took holds at most one of its two times past the
   // period as the design runs them (the one set last): a load takes no more.
@@ -119,27 +116,15 @@ bool trigger::pulseFitsPeriod(bool timesASetLeaves, double rate, int32_t downsca
          (runsBelow(period * d, width, widthForm) || runsBelow(period * d, delay, delayForm));
 }
 
-namespace {
-
-// A setter's check takes the times a set can leave while a load runs, and
-// while a switch that a failing board call cut short puts the port's values
-// back (PortValues::switchPuttingBack).
-bool timesASetLeaves(const HandlerContext& applet, const PortValues& pv) {
-  return applet.loadingConfiguration() || pv.switchPuttingBack;
-}
-
-}  // namespace
-
 // Each check reads the design's widths and delays it needs, every one of
 // them, width before delay.
 bool checkTriggerPeriod(HandlerContext& applet, int port, double newRate) {
   const PortValues& pv = applet.portValues(port);
-  const bool asLeft = timesASetLeaves(applet, pv);
   bool fits = true;
   for (int k = 0; k < kPulseFormGenerators; ++k) {
     const CheckedTime width = checkedTime(applet, pv, k, PulseFormField::Width, readWidth(applet, port, k));
     const CheckedTime delay = checkedTime(applet, pv, k, PulseFormField::Delay, readDelay(applet, port, k));
-    fits = pulseFitsPeriod(asLeft, newRate, pv.pulseFormGen[k].downscale, width.micros, delay.micros, width.form,
+    fits = pulseFitsPeriod(applet, newRate, pv.pulseFormGen[k].downscale, width.micros, delay.micros, width.form,
                            delay.form) &&
            fits;
   }
@@ -151,14 +136,13 @@ bool checkPulseFormGenDownscale(HandlerContext& applet, int port, int generator,
   const PortValues& pv = applet.portValues(port);
   const double width = readWidth(applet, port, generator);
   const double delay = readDelay(applet, port, generator);
-  return pulseFitsPeriod(timesASetLeaves(applet, pv), reportedRate(pv), static_cast<int32_t>(newDownscale), width,
-                         delay);
+  return pulseFitsPeriod(applet, reportedRate(pv), static_cast<int32_t>(newDownscale), width, delay);
 }
 
 bool checkPulseFormGenDelay(HandlerContext& applet, int port, int generator, double newDelay,
                             TimeForm form) {
   const PortValues& pv = applet.portValues(port);
-  return pulseFitsPeriod(timesASetLeaves(applet, pv), reportedRate(pv), pv.pulseFormGen[generator].downscale,
+  return pulseFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[generator].downscale,
                          readWidth(applet, port, generator), newDelay, TimeForm::AsRun, form);
 }
 
@@ -171,7 +155,7 @@ bool checkPulseFormGenWidth(HandlerContext& applet, int port, int generator, dou
   const CheckedTime width = form == TimeForm::AsRun
                                 ? checkedTime(applet, pv, generator, PulseFormField::Width, newWidth)
                                 : CheckedTime{newWidth, form};
-  return pulseFitsPeriod(timesASetLeaves(applet, pv), reportedRate(pv), pv.pulseFormGen[generator].downscale,
+  return pulseFitsPeriod(applet, reportedRate(pv), pv.pulseFormGen[generator].downscale,
                          width.micros, readDelay(applet, port, generator), width.form);
 }
 
@@ -446,27 +430,29 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
 // maps onto it, where a set of it takes it at that rate (the load maps it
 // over the file's value); elsewhere the stored one, where its setter's range
 // takes it and it fits the rate; a time that does not gives way, back to the
-// one held.  Each stored time's own verdict is noted on the way.
-bool keepLoadTiming(HandlerContext& applet, int port) {
+// one held.  Each stored time's own verdict is noted on the way, and each
+// legacy time's against the rate the load keeps once it is decided: the one
+// found at the stored rate where the load keeps it.
+bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   PortValues& pv = applet.portValues(port);
-  PortValues::LoadTiming& kept = pv.loadTiming;
   const double rate = reportedRate(pv);
   const bool legacy = pv.triggerLegacyMode == 1;
   kept.rateKept = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
   try {
     for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = keptDivider(applet, port, g);
+    if (legacy && kept.rateKept) judgeLegacyTimes(pv, kept, rate, true);
     for (int g = 0; g < kPulseFormGenerators && kept.rateKept; ++g)
       for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
         const StoredTime t = storedTime(pv.pulseFormGen[g], f);
         const CheckedTime c =
             legacy ? checkedTime(applet, pv, g, f, t.micros) : CheckedTime{t.micros, TimeForm::AsRun};
-        const bool fits = timeFitsPeriod(applet, rate, kept.dividers[g], c.micros, c.form);
+        const bool fits = timeFitsPeriod(rate, kept.dividers[g], c.micros, c.form);
         kept.timeFits[g][f == PulseFormField::Width] = !t.inRange || fits;
         bool taken = t.inRange && fits;
-        if (legacy) (void)legacyTimeOnto(applet, port, g, f, rate, &taken);
+        if (legacy) (void)legacyTimeOnto(pv, g, f, kept, &taken);
         if (taken || !kept.rateKept) continue;
         const CheckedTime held = checkedTime(applet, pv, g, f, heldPulseTime(applet, port, g, f));
-        kept.rateKept = timeFitsPeriod(applet, rate, kept.dividers[g], held.micros, held.form);
+        kept.rateKept = timeFitsPeriod(rate, kept.dividers[g], held.micros, held.form);
       }
   } catch (int) {
     return false;
@@ -475,41 +461,32 @@ bool keepLoadTiming(HandlerContext& applet, int port) {
                             : effectiveTriggerRate(pv.legacyModeAtLoadStart != pv.triggerLegacyMode
                                                        ? switchTriggerRate()
                                                        : pv.rateAtLoadStart);
+  if (!legacy || !kept.rateKept) judgeLegacyTimes(pv, kept, kept.rate, kept.rateKept);
   return true;
 }
 
-bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id) {
+bool pulseTimeFitsFile(HandlerContext&, int, int32_t id, const LoadTiming& kept) {
   // The time gives way only where the rate then loads.  Otherwise it meets
   // its setter, as a set of it does.
-  const PortValues::LoadTiming& kept = applet.portValues(port).loadTiming;
-  // The parameters are numbered generator by generator, each width after its
-  // delay.
-  const int first = pulseFormId(0, PulseFormField::Delay);
-  const int perGenerator = pulseFormId(1, PulseFormField::Delay) - first;
-  const int g = (id - first) / perGenerator, width = (id - first) % perGenerator;
-  if (id < first || g >= kPulseFormGenerators || width > 1) return true;
-  return !kept.rateKept || kept.timeFits[g][width];
+  int g = 0;
+  PulseFormField field = PulseFormField::Delay;
+  return !pulseTimeOf(id, &g, &field) || !kept.rateKept || kept.timeFits[g][field == PulseFormField::Width];
 }
 
 bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
-  for (int g = 0; g < kPulseFormGenerators; ++g)
-    for (const PulseFormField field : {PulseFormField::Delay, PulseFormField::Width}) {
-      if (id != pulseFormId(g, field)) continue;
-      const StoredTime t = storedTime(pv.pulseFormGen[g], field);
-      const CheckedTime c = checkedTime(applet, pv, g, field, t.micros);
-      // The rate and divider are those the port held, put back.
-      const double period = periodMicros(reportedRate(pv)), d = divisor(pv.pulseFormGen[g].downscale);
-      if (!applet.loadingConfiguration()) return c.micros / d < period;
-      return fitsWhileLoading(period, d, c.micros, c.form, false);
-    }
-  return true;
+  int g = 0;
+  PulseFormField field = PulseFormField::Delay;
+  if (!pulseTimeOf(id, &g, &field)) return true;
+  const CheckedTime c = checkedTime(applet, pv, g, field, storedTime(pv.pulseFormGen[g], field).micros);
+  // The rate and divider are those the port held, put back.
+  return fitsWhileLoading(periodMicros(reportedRate(pv)), divisor(pv.pulseFormGen[g].downscale), c.micros, c.form,
+                          false);
 }
 
-bool rateFitsFile(HandlerContext& applet, int port, int32_t) {
+bool rateFitsFile(HandlerContext& applet, int port, int32_t, const LoadTiming& kept) {
   // In the new interface the rate meets its setter, its group with it.
-  const PortValues& pv = applet.portValues(port);
-  return pv.triggerLegacyMode != 1 || pv.loadTiming.rateKept;
+  return applet.portValues(port).triggerLegacyMode != 1 || kept.rateKept;
 }
 
 void updatePulseFormGenDownscaleLimit(HandlerContext& applet, int port, int generator) {

@@ -11,6 +11,7 @@
 #include "context/HandlerContext.h"
 #include "design/Design.h"
 #include "params/Contract.h"
+#include "params/LoadTiming.h"
 #include "params/PortValues.h"
 #include "profile/AppletProfile.h"
 
@@ -124,8 +125,10 @@ int cameraControlLineCount(const HandlerContext& applet);
 // trigger output select line (0..7).
 int ccSelectId(int line);
 int outSelectId(int line);
-// Identifiers of a pulse-form generator's four parameters.
+// Identifiers of a pulse-form generator's four parameters; and the
+// generator and field of a delay or width parameter (false: another one).
 int pulseFormId(int generator, PulseFormField field);
+bool pulseTimeOf(int32_t id, int* generator, PulseFormField* field);
 
 // The fourteen legacy trigger parameters, in the order their access changes.
 extern const int kLegacyTriggerGroup[14];
@@ -156,14 +159,13 @@ void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValu
                            bool throwOnError, bool switchingOn);
 
 // Whether a pulse-form generator's time (microseconds) fits the period of
-// `rate` at its downscale, as the timing checks judge it: a set takes times
-// below the period, a load the times a set can leave (see
-// TriggerGenerator.cpp).
-bool timeFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double micros,
-                    TimeForm form);
-// The same for a generator's width and delay, the times a set can leave
-// taken where `timesASetLeaves` (as a load takes them).
-bool pulseFitsPeriod(bool timesASetLeaves, double rate, int32_t downscale, double width, double delay,
+// `rate` at its downscale as a load's timing checks judge it: the times a
+// set can leave (see TriggerGenerator.cpp).
+bool timeFitsPeriod(double rate, int32_t downscale, double micros, TimeForm form);
+// The same for a generator's width and delay as a set's check judges them:
+// below the period, or the times a set can leave while the applet object's
+// mode says so (HandlerContext::timesAsLeft).
+bool pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double width, double delay,
                      TimeForm widthForm = TimeForm::AsRun, TimeForm delayForm = TimeForm::AsRun);
 // A pulse-form time of a port in the legacy interface that a legacy time
 // maps onto (the exposure, the exsync or the strobe delay) and holds, in
@@ -190,12 +192,14 @@ inline uint8_t pulseTimeBit(int generator, PulseFormField field) {
   return static_cast<uint8_t>(1u << (2 * generator + (field == PulseFormField::Width ? 1 : 0)));
 }
 double switchTriggerRate();
+// Step 1a: notes in `kept` whether a set of each legacy time fits `rate` on
+// every generator it maps onto, at the dividers noted there, the time taken
+// as a set takes it (`asSet`) or exactly.
+void judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, bool asSet);
 // Whether a legacy time maps onto a pulse-form time of a port in the legacy
-// interface; and, where one does, whether a set of it takes it at `rate`
-// (in its range, and fitting the period on every generator it maps onto,
-// at the divider the load keeps).  During a configuration load; throws as
-// heldPulseTime.
-bool legacyTimeOnto(HandlerContext& applet, int port, int generator, PulseFormField field, double rate,
+// interface; and, where one does, whether a set of it takes it at the rate
+// `kept` judged it at (in its range, and fitting there).
+bool legacyTimeOnto(const PortValues& pv, int generator, PulseFormField field, const LoadTiming& kept,
                     bool* taken);
 // The delay and width setters of a pulse-form generator; `form` is how a
 // load's timing check takes the new time (the parameters' own setters: as

@@ -7,7 +7,8 @@
 // trigger group back with its lines, or write the digital output's lines as
 // a refused value put back: a put-back that the failing call cut short runs
 // again as the next load begins.  Then a group's put-back whose board call
-// fails every time it runs in the load, before a load of another file.
+// fails every time it runs in the load, before a load of another file, and
+// a state change that stops part way in every round of a load.
 // Last, a legacy switch that a failing board call cuts short, which leaves
 // the port as it was.
 #include <algorithm>
@@ -344,6 +345,65 @@ TEST_P(ConfigSuite, APutBackThatAFailingCallCutsShortTwiceRunsAtTheNextLoad) {
     boardsim::clearLog();
     ASSERT_EQ(0, x().Fg_loadConfig(cell, nextPath.c_str()));
     EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), false));
+    x().Fg_FreeGrabber(cell);
+    *cell = nullptr;
+  }
+}
+
+// ---- a state change that stops part way in every round
+//
+// A legacy port resting in free run (Async Stop) loads its own file with the
+// exposure changed: the switch-again step takes it to Sync Stop, and the
+// state's way back (the outputs switched off) stops part way in every round
+// while the writes of output 0's select fail.  Where every write of that
+// select but the load's last one fails, the state goes back once the values
+// it met are back, after the other rows that step 6 puts back: the load
+// gives what a clean load gives.
+TEST_P(ConfigSuite, AStateThatStopsPartWayInEveryRoundGoesBackLast) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr || row(FG_TRIGGEROUT_SELECT0) == nullptr)
+    GTEST_SKIP() << "no legacy trigger interface";
+  frametest::TempDir dir;
+  const std::string path = dir.file("free-run.qcf");
+  const int port = lastPort();
+  const std::vector<IdValue> held = {
+      {FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 0}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 3000}};
+  ASSERT_NO_FATAL_FAILURE(saveEditedState(held, port, path, {{"FG_EXPOSURE", "5000"}}));
+
+  void** clean = open();
+  ASSERT_NE(nullptr, *clean);
+  ASSERT_NO_FATAL_FAILURE(reachState(clean, held, port));
+  boardsim::clearLog();
+  ASSERT_EQ(0, x().Fg_loadConfig(clean, path.c_str()));
+  std::string failing;
+  for (const boardsim::LogEntry& e : boardsim::log())
+    if (e.dma == port && e.path.find("TriggerOutput_Select0_Select_Select") != std::string::npos) failing = e.path;
+  const Held want = holding(x(), clean, applet());
+  x().Fg_FreeGrabber(clean);
+  *clean = nullptr;
+  ASSERT_NE("", failing) << "the load writes no select of output 0";
+
+  // Every write of the select failing, which tells how often the load
+  // writes it; then all of them but the last.
+  size_t writes = 0;
+  for (const bool allButLast : {false, true}) {
+    void** cell = open();
+    ASSERT_NE(nullptr, *cell);
+    ASSERT_NO_FATAL_FAILURE(reachState(cell, held, port));
+    boardsim::clearLog();
+    boardsim::failPath(failing, kInjected, allButLast ? static_cast<int>(writes) - 1 : -1, boardsim::Access::Write);
+    x().Fg_loadConfig(cell, path.c_str());
+    size_t failed = 0;
+    for (const boardsim::LogEntry& e : boardsim::log()) failed += e.result == kInjected ? 1 : 0;
+    boardsim::clearFailures();
+    if (!allButLast) {
+      writes = failed;
+      ASSERT_LE(2u, writes) << "the load writes the select once";
+    } else {
+      EXPECT_EQ(writes - 1, failed);
+      int rc = 0;
+      EXPECT_EQ(TS_ASYNC_STOP, getNumber(cell, FG_TRIGGERSTATE, port, &rc));
+      EXPECT_EQ("", heldDifferences(want, holding(x(), cell, applet()), false));
+    }
     x().Fg_FreeGrabber(cell);
     *cell = nullptr;
   }

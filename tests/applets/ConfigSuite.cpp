@@ -200,7 +200,7 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
       {"checked against the file, but given to no setter of its own",
        [](ConfigKey k) {
          k.load = ConfigLoad::Read;
-         static const TimingChecks kAnything{[](HandlerContext&, int, int32_t) { return true; }};
+         static const TimingChecks kAnything{[](HandlerContext&, int, int32_t, const LoadTiming&) { return true; }};
          return checkedAgainstFile(k, &kAnything);
        }},
       {"keeps a group's side state, but is in no group",
@@ -221,7 +221,7 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
        [](ConfigKey k) {
          static const GroupSideState kNothing{};
          k = finishStep(k.id, 1);
-         static const TimingChecks kAnything{[](HandlerContext&, int, int32_t) { return true; }};
+         static const TimingChecks kAnything{[](HandlerContext&, int, int32_t, const LoadTiming&) { return true; }};
          return drivenWhileClosed(checkedAgainstFile(keepingSideState(k, &kNothing), &kAnything),
                                   [](HandlerContext&, int, bool) {});
        }},
@@ -256,6 +256,23 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
                           std::to_string(keys.front().id) + "): " + m.what))
         << faults;
   }
+  // The rows checked against the file share one `keep`, which step 1a runs
+  // once per port: a row with another one is a fault, named by its key.
+  std::vector<size_t> kept;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].fitsFile != nullptr && rows[i].fitsFile->keep != nullptr) kept.push_back(i);
+  if (kept.size() < 2) return;
+  const size_t last = kept.back();
+  keys = rows;
+  static const TimingChecks kOtherKeep{nullptr, nullptr, [](HandlerContext&, int, LoadTiming&) { return true; }};
+  keys[last] = checkedAgainstFile(keys[last], &kOtherKeep);
+  t = tables;
+  t.configKeys = tableOf(keys);
+  const std::string faults = resolveAppletTables(t).faults;
+  EXPECT_NE(std::string::npos, faults.find(std::string("configuration row ") + rows[last].key + " (" +
+                                           std::to_string(rows[last].id) +
+                                           "): checked against the file with another `keep` than the rows before it"))
+      << faults;
 }
 
 // The legacy trigger interface runs the generator at the shortest minimum

@@ -291,9 +291,10 @@ void PortLoad::run(std::vector<PortLoad>& ports) {
   }
   for (PortLoad& p : ports) {
     p.keepHeldValues();           // 2
-    p.readPass();                 // 3
+    p.readPass();                 // 3a
+    p.putBackBeforeApply();       // 3b
     p.applyPass();                // 4, 5
-    p.putBackAfterSwitchAgain();  // 6
+    p.putBackStillRefused(true);  // 6
     p.mapWhereNotHeld();          // 7
     p.applyLast();                // 8
     p.finish();                   // 9
@@ -359,22 +360,17 @@ void PortLoad::judgeAgainstFile() {
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
   refusedByFile_.assign(keys_.count, 0);
-  // Each `keep` once, before the first row that names it.
-  bool (*kept[4])(HandlerContext&, int) = {};
+  bool kept = false;  // the rows' one `keep`, before the first row that names it
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!asked(i) || !acceptable(i)) continue;
     if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
-    if (k.fitsFile->keep != nullptr && std::find(kept, kept + 4, k.fitsFile->keep) == kept + 4) {
-      timingUnjudged_ = !k.fitsFile->keep(context_, port_) || timingUnjudged_;
-      bool (**room)(HandlerContext&, int) = std::find(kept, kept + 4, nullptr);
-      if (room != kept + 4) *room = k.fitsFile->keep;
+    if (k.fitsFile->keep != nullptr && !kept) {
+      kept = true;
+      timingUnjudged_ = !k.fitsFile->keep(context_, port_, timing_);
     }
-    if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id)) refusedByFile_[i] = 1;
+    if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id, timing_)) refusedByFile_[i] = 1;
   }
-  // Nor can a change of a value mapped on a change be judged then: each is
-  // refused, no switch-again step resets the port, and the next load finds
-  // the file's changes.
   if (timingUnjudged_)
     for (size_t i = 0; i < keys_.count; ++i)
       if (keys_.rows[i].onChangeOnly) refusedByFile_[i] = 1;
@@ -395,29 +391,9 @@ void PortLoad::keepHeldValues() {
   }
 }
 
-// Step 3.
+// Step 3a.
 void PortLoad::readPass() {
   for (size_t i = 0; i < keys_.count; ++i) storeFileValue(i);
-  // Step 1a's refusals, after a switch-again step.  A time mapped on a
-  // change that the load refuses already (by step 1a, or as the read pass
-  // does) maps again as the object held it, so that the rounds meet the time
-  // step 1a judged the rate beside, not the switch's.
-  if (beforeSwitchAgain_.empty()) return;
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (!keptForPutBack(i) || !field(i).present()) continue;
-    const bool heldTime = k.onChangeOnly && k.fitsFile != nullptr && k.mapping != nullptr && !closed(i) &&
-                          (refusedByFile(i) || !acceptable(i));
-    // So does a value the read pass refuses (a width below its limits) that
-    // the switch's reset changed, its setter running with it.
-    const bool switchedRefused = !k.onChangeOnly && storedByReadPass(i) && (!acceptable(i) || !inValueTable(i)) &&
-                                 !sameSnapshot(takeSnapshot(field(i), context_, port_), beforeSwitchAgain_[i]);
-    if (!refusedByFile(i) && !heldTime && !switchedRefused) continue;
-    putBack(i, !k.onChangeOnly);
-    if (!heldTime) continue;
-    if (k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
-    if (!backToSwitch(i)) callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
-  }
 }
 
 // Steps 4 and 5.
@@ -431,14 +407,7 @@ void PortLoad::applyPass() {
     if (now >= refused) break;
     refused = now;
   }
-  // A row refused alone whose setter stopped part way (a driven trigger mode
-  // whose transition met the file's rate before the rate went back) makes
-  // the change back, now that the values it met are back.  Where a
-  // switch-again step ran, step 6 does.
-  if (partway_ && beforeSwitchAgain_.empty())
-    for (size_t i = 0; i < keys_.count; ++i)
-      if ((state_[i] & (kRefusedAlone | kPartway)) == (kRefusedAlone | kPartway) && stillRefused(i) && applied(i))
-        putBack(i, true);
+  if (partway_) putBackStillRefused(false);
   retakeTimesTheGroupLetsRun();
 }
 
@@ -542,7 +511,7 @@ bool PortLoad::endsGroup(size_t i) const {
   return port_ == 0 ? facts_.rows[i].endsGroupPort0 : facts_.rows[i].endsGroupOtherPorts;
 }
 
-// Steps 0 and 3: a number read whole, a text the file can carry back, a Read
+// Steps 0 and 3a: a number read whole, a text the file can carry back, a Read
 // or `onChangeOnly` value within its description.
 bool PortLoad::acceptable(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
@@ -744,7 +713,7 @@ void PortLoad::refuse(size_t i, bool alone) {
 // leaves the field (the setter sees the value held before as its old value,
 // which a refusal leaves there); a row of a group refused in this round
 // is not applied; a closed row without a driver is refused; a value step 1a
-// refused after a switch-again step (which step 3 put back) is refused; an
+// refused after a switch-again step (which step 3b put back) is refused; an
 // unchanged `onChangeOnly` row is not applied; a value refused by step 1a or
 // by its setter is refused, alone where the row is closed and driven.
 void PortLoad::apply(size_t i) {
@@ -951,6 +920,7 @@ bool engineLoadParameterValues(FgQeWrapperImpl& applet, Fg_ConfigFileParser& par
   loads.reserve(static_cast<size_t>(ports));
   for (int port = 0; port < ports; ++port)
     loads.emplace_back(applet, port, values.data() + static_cast<size_t>(port) * keys.count);
+  const HandlerContext::TimesAsLeft asLeft(applet.handlerContext());
   PortLoad::run(loads);  // steps 1 to 10
   return true;
 }

@@ -25,23 +25,22 @@
 //      holds what that load's getters answered.  A caller's set on the port
 //      that changes a row's value drops that row's put-back; what it writes
 //      of a side state (a trigger line) stays as it wrote it; then
-//      a. rows whose setters check their values against others the file
-//         sets before them (`fitsFile`: a pulse-form time or a legacy time
-//         against the trigger period; in the legacy interface the rate too)
-//         are judged in the state the file gives the port, the file's values
-//         stored for a moment; a value that fails is refused as its setter
-//         refuses it.  One rate the load keeps decides them all, noted once
-//         per port (`keep`, keepLoadTiming tells which), and a legacy port's
-//         rate that the load does not keep is refused.  Only rows that the
-//         file's own interface switch leaves in force, or closes with a
-//         driver, are judged; a switch value its description refuses leaves
-//         the interface the port holds.  Where the judges cannot read the
-//         design, none of the port's values is judged: each is refused and
-//         none meets its setter beside a group put back (step 5), so the port
-//         keeps the timing it held; so is each value mapped on a change
-//         (`onChangeOnly`), and no switch-again step runs: the port keeps
-//         the legacy values that map onto that timing, and the next load
-//         finds the file's changes;
+//      a. rows whose setters check their values against others the file sets
+//         before them (`fitsFile`: a pulse-form time or a legacy time against
+//         the trigger period; in the legacy interface the rate too) are judged
+//         in the state the file gives the port, the file's values stored for a
+//         moment; a value that fails is refused as its setter refuses it.  One
+//         rate the load keeps decides them all, noted once per port in a note
+//         the load holds (`keep`, keepLoadTiming tells which), and a legacy
+//         port's rate that the load does not keep is refused.  Only rows that
+//         the file's own interface switch leaves in force, or closes with a
+//         driver, are judged; a switch value its description refuses leaves the
+//         interface the port holds.  Where the judges cannot read the design,
+//         none of the port's values is judged: each is refused and none meets
+//         its setter beside a group put back (step 5), so the port keeps the
+//         timing it held; so is each value mapped on a change (`onChangeOnly`),
+//         and no switch-again step runs: the port keeps the legacy values that
+//         map onto that timing, and the next load finds the file's changes;
 //      b. the ApplyFirst keys (the trigger legacy mode) go through their
 //         setters: a switch may reset values that both ports share (the
 //         trigger input's debounce), which a port loaded before it would
@@ -56,18 +55,19 @@
 //   2. the values now held are kept, to put back what is refused, and so is
 //      what the groups' setters leave beside their values (`sideState`), but
 //      one whose restore step 1 could not finish (the port still owes it);
-//   3. read pass: every Read/ReadApply key is stored in the value block
-//      without a setter, so that the setters of the apply pass see the file's
-//      values of all other parameters.  A Read value, and one of a row given
-//      to its setter only on a change, is checked first against its own
-//      parameter's description (limits or value table, and the step of the
-//      latter), every value of a value table against its entries, and a text
-//      against what the file format can carry (at most 1023 characters, no
-//      CR or LF); a refused value keeps its value, and so does one that step
-//      1a refused.  After a switch-again step, a value step 1a refused goes
-//      back now, and so does one refused here whose value the switch's reset
+//   3. a. read pass: every Read/ReadApply key is stored in the value block
+//      without a setter, so that the setters of the apply pass see the
+//      file's values of all other parameters.  A Read value, and one of a
+//      row given to its setter only on a change, is checked first against
+//      its own parameter's description (limits or value table, and the step
+//      of the latter), every value of a value table against its entries, and
+//      a text against what the file format can carry (at most 1023
+//      characters, no CR or LF); a refused value keeps its value, and so does
+//      one that step 1a refused;
+//      b. where step 1b's switch-again step ran, a value step 1a refused goes
+//      back, and so does one that 3a refused whose value the switch's reset
 //      changed (a width below its limits, its setter running); a legacy time
-//      refused so or here maps again as the object held it (its part of the
+//      refused so or by 3a maps again as the object held it (its part of the
 //      record with it), so that the setters of step 4 (the rate) meet the
 //      times step 1a judged them beside;
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
@@ -78,20 +78,19 @@
 //      of the port are in: a setter checks its value against others that the
 //      file sets after it (a trigger rate against the widths the design
 //      still holds).  This repeats while a round takes more keys than the
-//      one before; what is still refused then is put back for good: a row
-//      refused alone whose setter stopped part way makes the change back
-//      once the values it met are back (where a switch-again step ran, step
-//      6 does).  Where a group with a row step 1a judges (the rate) goes back
-//      to values other than the file's, a time refused beside them is judged
-//      again against the values put back, and one that now fits meets its
-//      setter (a width the file's rate refused that the object's lets run);
+//      one before; what is still refused then is put back for good.  Where a
+//      group with a row step 1a judges (the rate) goes back to values other
+//      than the file's, a time refused beside them is judged again against
+//      the values put back, and one that now fits meets its setter (a width
+//      the file's rate refused that the object's lets run);
 //   6. where step 1b's switch-again step ran, the rows still refused that
 //      did not go back with a group take the values held before that step,
 //      their setters running with them (a row given to its setter only on a
 //      change gets its value and its part of the record alone, the record as
-//      the port's values showed it before that step; a row whose setter
-//      stopped part way goes last, making the stopped change again where the
-//      value held is the file's): the port holds what it held, hardware too;
+//      the port's values showed it before that step): the port holds what it
+//      held, hardware too.  A row refused alone whose setter stopped part way
+//      goes back last, once the values it met are back: here, or at the end
+//      of step 5 where no switch-again step ran;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
 //      mapping the port's values do not hold (nor, for a value the switch
@@ -118,8 +117,8 @@
 // put-back, its setter running where the hardware must follow; where a board
 // call fails there or the setter leaves the field otherwise
 // (PortLoad::replay; not one its setter refuses), it is noted in the load
-// record (LoadRecord.h) and runs again in the next load's step 1.  A row the read pass stores holds the
-// value put back whatever its setter does.
+// record (LoadRecord.h) and runs again in the next load's step 1.  A row the
+// read pass stores holds the value put back whatever its setter does.
 //
 // Rows whose setters check or compute with each other's values (a region's
 // size and offsets and the camera size it must fit in, a divider and its
@@ -130,10 +129,11 @@
 // their setters run again, last row first (one refused beside a value not
 // put back yet again after the others), so the hardware and the limits hold
 // what those values give; a grouped ApplyOnly row (the trigger mode and
-// state) makes the change back by its setter.  A `fitsFile` row outside the
-// group that the round took goes back alone, first, where its own time no
-// longer fits the values the group goes back to (a width the refused rate
-// let in).
+// state) makes the change back by its setter.  A group is settled after its
+// last row, or at the end of a round that does not reach it.  A `fitsFile`
+// row outside the group that the round took goes back alone, first, where
+// its own time no longer fits the values the group goes back to (a width
+// the refused rate let in).
 //
 // An ApplyFirst row can choose between two interfaces (the trigger legacy
 // mode: the legacy or the new trigger parameters).  The rows of the interface
@@ -160,10 +160,10 @@
 // While a load runs, the applet object says so
 // (HandlerContext::loadingConfiguration): a setter whose check depends on
 // the order in which values were set checks a loaded value against the bound
-// that no order of sets can pass, so a state the setters took loads back; a
-// bound computed from another value is taken at the file's precision, and
-// the trigger's timing checks take the times a set can leave (TimeForm,
-// params/Trigger.h).
+// that no order of sets can pass, so a state the setters took loads back,
+// and a bound computed from another value is taken at the file's precision.
+// The load holds the applet object's mode in which the trigger's timing
+// checks take the times a set can leave (HandlerContext::timesAsLeft).
 //
 // Trigger outputs (README tells the levels).  A port the load brings to rest
 // rests its outputs at the idle levels of the selects it keeps; a resting
@@ -190,18 +190,18 @@
 // | `port0Only` | the key is only in port 0's section (0, save) | the image generator's | ASaveWritesTheKeyListsOfBothPorts |
 // | `savedFromGetter` | saved as its getter answers (save) | rate, debounce, pulse times; sequoia's digital input | AStateReachedBySetsLoadsBackAsSaved, RoundTripSuite.EveryStateTheSettersAcceptedLoadsBackWhole |
 // | `saveOnly` (SaveOnly) | saved from its getter, never read: a file without it loads (0) | sequoia's FG_DIGIO_INPUT | ASaveKeepsEveryKeyWhenTheDesignCannotBeRead (sequoia) |
-// | `readFor` (`appliedBy`) | stored (3), taken into effect by the consumer's setter, put back with it | LUT and shading values | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
-// | `takenWith` | taken together or not at all, settled after its last row or at the end of a round that does not reach it (4, 5) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive, ARefusedRegionValueTakesTheWholeRegionBack, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, APutBackThatAFailingCallCutsShortTwiceRunsAtTheNextLoad |
-// | `keepingSideState` (`sideState`), grouped rows only | kept (2) but where its restore is still owed, brought back with its group (4, 5), its restore run again by the next load where it failed, but for what a caller's set wrote of it since (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtItsIdleLevel, ACleanLoadAfterAFailedWriteGivesTheFilesState |
-// | `closedWhile` (`closedBy`, `closedAt`) | refused whatever its value while the switch holds `closedAt` (4, 5), and no member of its group then; judged against the file only where the file's switch leaves it in force or drives it (1a: saves the judgement of a row refused anyway) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
+// | `readFor` (`appliedBy`) | stored (3a), taken into effect by the consumer's setter, put back with it | LUT and shading values | ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
+// | `takenWith` | a group (4, 5; the groups below) | region, generator, divider and phase, the trigger mode, state, rate, queue and selects | ARefusedRegionValueTakesTheWholeRegionBack, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld |
+// | `keepingSideState` (`sideState`), grouped rows only | kept (2), brought back with its group (4, 5), its restore owed to the next load (1) | FG_AREATRIGGERMODE: every trigger line | ALoadRestsEachTriggerOutputAtItsIdleLevel, ACleanLoadAfterAFailedWriteGivesTheFilesState |
+// | `closedWhile` (`closedBy`, `closedAt`) | closed while the switch holds `closedAt` (1a, 4, 5; the interfaces below) | trigger rows of both interfaces | RefusedValuesGoBackToWhatTheLegacySwitchLeft, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `drivenWhileClosed` (`drive`), closed rows only | applied through the driver while closed, refused alone (4, 5) | new trigger rows | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, ALegacyFileLoadsTheSameIntoAnObjectInAnyState |
-// | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | stored only where in its description (3); given to its setter only where the file changes its value (4); a change runs the switch-again step (1b); put back alone, without its setter (6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing, ARefusedValueLeavesWhatItsGroupsEarlierValuesGive |
-// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | its part of the record of what was set since the switch goes back with a value put back (6); mapped where the port does not hold its mapping, as step 7 tells (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn, EditedFileSweepSuite.EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesOrder |
-// | `checkedAgainstFile` (`fitsFile`), applied rows only | refused where a set of the file's value fails in the state the file gives the port (1a), not stored then (3) and, after a switch-again step, put back before the apply pass (3), a mapped one (a legacy time) mapped again there as held, also where the read pass refuses it (3); taken, it goes back alone with a refused group whose values it then no longer fits, before the group's rows (4, 5); refused, it meets its setter where it fits a group put back for good (5) | FG_EXPOSURE, FG_EXSYNCDELAY, FG_STROBEPULSEDELAY; the pulse-form delays and widths; the rate | ARefusedLegacyValueKeepsWhatThePortHeld, AnEditedLegacyFileLoadsAsItsLegacyValuesMap, AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime, ARefusedTriggerGroupLeavesTheModeAndTimingTheObjectHeld, AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
-// | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | where the port holds the switch's file value and the file changes a value mapped on a change, brings the port to what the switch leaves (1b); refused values go back to what it held before (6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
-// | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key; refused, it goes back and its setter runs with it (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
+// | `appliedOnChange` (`onChangeOnly`), applied ungrouped rows only | given to its setter on a change (1b, 3a, 4), put back alone (3b, 6) | legacy trigger rows but the digital output | ALegacyValueTheObjectHoldsIsNotMappedOverTheFilesValues, ALoadOfTheObjectsOwnFileChangesNothing |
+// | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | its part of the record put back with its value (3b, 6); mapped where the port does not hold its mapping (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
+// | `checkedAgainstFile` (`fitsFile`), applied rows only | judged against the file (1a), its refusal put back first (3b); beside a refused group (5; the groups below) | the legacy times, the pulse-form delays and widths, the rate | AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
+// | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | the switch-again step (1b), what it changed put back (3b, 6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
+// | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
-// | `finishStep` (`finishValue`), no other flag | the setter runs with the value at the end of the port; the values read for it stay as the file gave them (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
+// | `finishStep` (`finishValue`), no other flag | the closing step (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
@@ -215,6 +215,7 @@ namespace qx {
 
 class FgQeWrapperImpl;
 class Fg_ConfigFileParser;
+struct LoadTiming;
 
 // Format of the value in the file.
 enum class ConfigFormat : uint8_t {
@@ -251,19 +252,20 @@ using RowNote = void (*)(HandlerContext& applet, int port, int32_t id);
 // The hooks of a mapped row.
 struct RowMapping {
   RowCheck held = nullptr;  // 7: the port's values hold the row's mapping
-  // 7: back to what the switch left, answering whether it went there (false:
-  // the setter maps the value); may throw a code, which the load swallows.
+  // 3b, 7: back to what the switch left, answering whether it went there
+  // (false: the setter maps the value); may throw a code, which the load
+  // swallows.
   RowCheck backToSwitch = nullptr;
   RowNote followed = nullptr;       // 7: the record of what was set follows the port
-  RowNote recordPutBack = nullptr;  // 6: the row's part of that record put back
+  RowNote recordPutBack = nullptr;  // 3b, 6: the row's part of that record put back
 };
 
 // The timing checks of a row whose setter checks its value against others
-// that the file sets before it.
+// that the file sets before it, and the note they share (one per port).
 struct TimingChecks {
   // 1a: whether a set of the value the port stores passes the setter's
-  // check against the port's other values, as `keep` left them.
-  RowCheck againstFile = nullptr;
+  // check against the port's other values, as `keep` noted them.
+  bool (*againstFile)(HandlerContext& applet, int port, int32_t id, const LoadTiming& kept) = nullptr;
   // 4, 5: whether the time the port stores fits the rate and dividers the
   // port stores, as a load's timing check takes it: a refused group's
   // put-back asks it with the group's values put back (null: a row of that
@@ -271,9 +273,10 @@ struct TimingChecks {
   RowCheck withStored = nullptr;
   // 1a: run once per port, once the file's values are stored and before the
   // first row that names it is judged: notes what the rows judge against
-  // (the rate and dividers the load keeps).  Must not throw; false where the
-  // design cannot be read, and the rows judged after it are refused.
-  bool (*keep)(HandlerContext& applet, int port) = nullptr;
+  // (the rate and dividers the load keeps).  One per table
+  // (EngineDefinition.cpp).  Must not throw; false where the design cannot
+  // be read, and the rows judged after it are refused.
+  bool (*keep)(HandlerContext& applet, int port, LoadTiming& kept) = nullptr;
 };
 
 // What a group's setters leave beside its rows' values (the trigger outputs
@@ -300,7 +303,7 @@ struct ConfigKey {
   ConfigLoad load = ConfigLoad::ReadApply;
   bool port0Only = false;       // 0, save
   bool saveFromGetter = false;  // save
-  int32_t appliedBy = 0;        // 3: the row whose setter uses the value (0: none)
+  int32_t appliedBy = 0;        // 3a: the row whose setter uses the value (0: none)
   int32_t finishValue = 0;      // 9: the value given to the setter
   int32_t unlocks = 0;          // 10: the parameter unlocked (0: none)
   int32_t unlockValue = 0;      // 10: the value that unlocks it
@@ -308,11 +311,11 @@ struct ConfigKey {
   int32_t closedBy = 0;         // 1a, 4, 5: the ApplyFirst row that closes it (0: none)
   int32_t closedAt = 0;         // 1a, 4, 5: the value of that row that closes it
   ClosedRowDriver drive = nullptr;        // 4, 5 (null: a closed row is refused)
-  bool onChangeOnly = false;              // 1b, 3, 4, 6
-  SwitchAgainStep switchAgain = nullptr;  // 1b, 6
+  bool onChangeOnly = false;              // 1b, 3a, 3b, 4, 6
+  SwitchAgainStep switchAgain = nullptr;  // 1b, 3b, 6
   bool alwaysLast = false;                // 8
-  const TimingChecks* fitsFile = nullptr;  // 1a, 4, 5 (null: nothing to ask)
-  const RowMapping* mapping = nullptr;        // 7 (null: nothing to hold)
+  const TimingChecks* fitsFile = nullptr;  // 1a, 3b, 4, 5 (null: nothing to ask)
+  const RowMapping* mapping = nullptr;        // 3b, 6, 7 (null: nothing to hold)
   const GroupSideState* sideState = nullptr;  // 1, 2, 4, 5
 };
 

@@ -141,8 +141,15 @@ AppletTables resolveAppletTables(AppletTables t) {
   std::set<int> listed, consumers;
   for (const ConfigKey& k : t.configKeys) listed.insert(k.id);
   std::map<int32_t, size_t> groupEnd[2];  // group -> its last row (port 0, other ports)
+  // Step 1a runs the one `keep` of the rows checked against the file.
+  bool (*keep)(HandlerContext&, int, LoadTiming&) = nullptr;
   for (size_t i = 0; i < t.configKeys.count; ++i) {
     const ConfigKey& k = t.configKeys.rows[i];
+    if (k.fitsFile != nullptr && k.fitsFile->keep != nullptr) {
+      if (keep != nullptr && k.fitsFile->keep != keep)
+        fault(t.faults, k, t.configParameters[i], "checked against the file with another `keep` than the rows before it");
+      keep = k.fitsFile->keep;
+    }
     if (k.load == ConfigLoad::Read && k.appliedBy != 0) {
       if (listed.count(k.appliedBy) == 0)
         fault(t.faults, k, t.configParameters[i], "read for a row the list has not");

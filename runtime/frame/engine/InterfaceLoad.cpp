@@ -1,5 +1,5 @@
 // The load steps of a switch between two interfaces (the trigger legacy
-// mode), 1b, 6 and 7 of ConfigList.h, and what the switch says of a row.
+// mode), 1b, 3b, 6 and 7 of ConfigList.h, and what the switch says of a row.
 #include <algorithm>
 
 #include "frame/engine/PortLoad.h"
@@ -72,13 +72,31 @@ bool PortLoad::unchanged(size_t i) const {
   return k.onChangeOnly && values_[i].number && sameAsKept(k, values_[i], before_[i]);
 }
 
-// Step 6.  A row whose setter stopped part way goes back last, once the
-// values it met are back (a trigger state whose start met the rate beside
-// widths that go back after it).
-void PortLoad::putBackAfterSwitchAgain() {
+// Step 3b.
+void PortLoad::putBackBeforeApply() {
   if (beforeSwitchAgain_.empty()) return;
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (!keptForPutBack(i) || !field(i).present()) continue;
+    const bool heldTime = k.onChangeOnly && k.fitsFile != nullptr && k.mapping != nullptr && !closed(i) &&
+                          (refusedByFile(i) || !acceptable(i));
+    const bool switchedRefused = !k.onChangeOnly && storedByReadPass(i) && (!acceptable(i) || !inValueTable(i)) &&
+                                 !sameSnapshot(takeSnapshot(field(i), context_, port_), beforeSwitchAgain_[i]);
+    if (!refusedByFile(i) && !heldTime && !switchedRefused) continue;
+    putBack(i, !k.onChangeOnly);
+    if (!heldTime) continue;
+    if (k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
+    if (!backToSwitch(i)) callSetter(i, snapshotParam(takeSnapshot(field(i), context_, port_)), false);
+  }
+}
+
+// Step 6 where step 1b's switch-again step ran, else the end of step 5's
+// rounds (`afterSwitchAgain` false), as ConfigList.h tells: there only the
+// rows whose setter stopped part way.
+void PortLoad::putBackStillRefused(bool afterSwitchAgain) {
+  if (afterSwitchAgain == beforeSwitchAgain_.empty()) return;
   for (const bool partway : {false, true})
-    for (size_t i = 0; i < keys_.count; ++i) {
+    for (size_t i = 0; i < keys_.count && (partway || afterSwitchAgain); ++i) {
       const ConfigKey& k = keys_.rows[i];
       if (!applied(i) || !stillRefused(i) || !field(i).present() || ((state_[i] & kPartway) != 0) != partway ||
           (k.takenWith != 0 && !(state_[i] & kRefusedAlone)))

@@ -1,11 +1,11 @@
 // The load of one port's section of a configuration file: PortLoad::run
 // holds the steps ConfigList.h numbers and whose rules it tells.  Its members
 // are in two files:
-//   - ConfigList.cpp: steps 1 to 5 but 1b, and 8 to 10; the rows, groups and
-//     their side state, the one put-back and its replay (also step 1's, from
-//     the object's load record), and the setter call, which opens a closed
-//     row's setter with its driver;
-//   - InterfaceLoad.cpp: steps 1b, 6 and 7, and what a row's interface
+//   - ConfigList.cpp: steps 1 to 5 but 1b and 3b, and 8 to 10; the rows,
+//     groups and their side state, the one put-back and its replay (also
+//     step 1's, from the object's load record), and the setter call, which
+//     opens a closed row's setter with its driver;
+//   - InterfaceLoad.cpp: steps 1b, 3b, 6 and 7, and what a row's interface
 //     switch says of it (closed, in force in the file, unchanged).
 #ifndef QX_FRAME_ENGINE_PORT_LOAD_H
 #define QX_FRAME_ENGINE_PORT_LOAD_H
@@ -18,6 +18,7 @@
 #include "frame/engine/ConfigList.h"
 #include "frame/engine/ParameterTable.h"
 #include "frame/engine/PutBack.h"
+#include "params/LoadTiming.h"
 
 namespace qx {
 namespace configload {
@@ -86,9 +87,10 @@ class PortLoad {
   void judgeAgainstFile();         // 1a
   void applyFirst();               // 1b
   void keepHeldValues();           // 2
-  void readPass();                 // 3
+  void readPass();                 // 3a
+  void putBackBeforeApply();       // 3b
   void applyPass();                // 4 and 5
-  void putBackAfterSwitchAgain();  // 6
+  void putBackStillRefused(bool afterSwitchAgain);  // 6, the end of 5
   void mapWhereNotHeld();          // 7
   void applyLast();                // 8
   void finish();                   // 9
@@ -159,7 +161,8 @@ class PortLoad {
   std::vector<uint8_t> state_;  // kPending, kRefused, kClosed, kRefusedAlone, kTaken, kPartway
   std::vector<int32_t> refusedGroups_;  // groups with a refused row in the round
   std::vector<uint8_t> refusedByFile_;  // empty: no row asked
-  bool timingUnjudged_ = false;         // 1a: a judge could not read the design
+  LoadTiming timing_;                   // 1a: what `keep` notes for the judges
+  bool timingUnjudged_ = false;         // 1a: `keep` could not read the design
   std::vector<size_t> refusedSwitches_;  // 1a: the ApplyFirst rows whose file value the description refuses
   bool partway_ = false;                // a row was marked kPartway
 };

@@ -1,0 +1,31 @@
+// What step 1a of a configuration load (frame/engine/ConfigList.h) judges a
+// port's times and rate against.  The load holds one per port; its `keep`
+// hook (keepLoadTiming) notes it once the file's values are stored, and the
+// rows' judges read it.
+#ifndef QX_PARAMS_LOAD_TIMING_H
+#define QX_PARAMS_LOAD_TIMING_H
+
+#include <cstdint>
+
+#include "params/PortValues.h"
+
+namespace qx {
+
+// The legacy times: the exposure, the exsync delay and the strobe delay.
+constexpr int kLegacyTimeCount = 3;
+
+// Whether the load keeps the stored rate, the rate it keeps, the dividers,
+// whether each stored pulse-form time (delay, width) fits the stored rate at
+// them, and whether a set of each legacy time fits the rate the load keeps
+// on every generator it maps onto.
+struct LoadTiming {
+  bool rateKept = false;
+  double rate = 0.0;
+  int32_t dividers[kPulseFormGenerators] = {};
+  bool timeFits[kPulseFormGenerators][2] = {};
+  bool legacyTimeFits[kLegacyTimeCount] = {};
+};
+
+}  // namespace qx
+
+#endif
