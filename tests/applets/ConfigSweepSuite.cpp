@@ -1267,11 +1267,14 @@ struct Way {
 
 // What a rule's sentence says of the load where its condition holds.
 enum class Says {
-  May,      // what the load may leave beside the plain sets
-  Gives,    // what the load leaves: no explanation without the rule passes, nor the plain sets
-  MayTake,  // as May, and the load may take a value that the sets refuse (a timing rule, another
-            // order of sets): beside it, a rule that Gives need not be in a try
+  May,    // what the load may leave beside the plain sets
+  Gives,  // what the load leaves: no explanation without the rule passes, nor the plain sets
+  GivesForARefusal,  // as Gives, of a value the sets refuse: beside a rule that lets the
+                     // load take such a value (MayTake), a try without it passes too
+  MayTake,  // as May, and the load may take a value that the sets refuse (a timing rule,
+            // another order of sets)
 };
+bool required(Says s) { return s == Says::Gives || s == Says::GivesForARefusal; }
 
 // A rule: its name, the README sentence that states it and the ways the
 // sets reach what it says (one, or several where the sentence covers more
@@ -1831,7 +1834,7 @@ const NamedRule kRules[] = {
          if (k.key != nullptr && groups.count(f.contract.group(k.key)) != 0 && !closedInFile(f, k))
            v.how.leaveOut.push_back(k.key);
      },
-     noLines, Says::Gives},
+     noLines, Says::GivesForARefusal},
     {"a legacy time is judged at the divider the load keeps",
      "Each check divides by the divider the load keeps: the file's, or the object's where its setter refuses the file's",
      // A legacy file's time, or its rate, that the sets refused by timing
@@ -1883,7 +1886,7 @@ const NamedRule kRules[] = {
          v.how.leaveOut.push_back(phase);
        }
      },
-     noLines, Says::Gives},
+     noLines, Says::GivesForARefusal},
     {"the timing a set can leave loads",
      "each pulse-form width and delay as the design runs it, in whole ticks of 16 ns, up to half a tick past the "
      "period (times its divider), which a set checking it unrounded can leave",
@@ -2092,11 +2095,13 @@ struct Matcher {
     }
     // The rules whose answer README says the load gives are in every try;
     // the others are tried alone, in pairs, and in pairs beside a rule that
-    // rewinds.  Where a rule applies that lets a value the sets refuse load,
-    // a try with it passes without the rules that give their answer too.
-    std::vector<RuleWay> required, permitted;
-    for (const RuleWay& r : applying) (r.rule->says == Says::Gives ? required : permitted).push_back(r);
-    const bool rewinds = std::any_of(required.begin(), required.end(), [](const RuleWay& r) { return r.way->vary == rewound; });
+    // rewinds.  A try with a rule that lets a value the sets refuse load (a
+    // timing rule) is also made without the rules that give their answer for
+    // such a value, and without any that gives its answer: both answers are
+    // tried.
+    std::vector<RuleWay> givers, permitted;
+    for (const RuleWay& r : applying) (required(r.rule->says) ? givers : permitted).push_back(r);
+    const bool rewinds = std::any_of(givers.begin(), givers.end(), [](const RuleWay& r) { return r.way->vary == rewound; });
     std::vector<std::vector<RuleWay>> tries = {{}};
     for (const RuleWay& r : permitted)
       if (!r.rule->besideTheRewind || rewinds) tries.push_back({r});
@@ -2111,21 +2116,26 @@ struct Matcher {
           if (permitted[a].way->vary != rewound && permitted[b].way->vary != rewound)
             tries.push_back({permitted[a], r, permitted[b]});
     }
-    if (!required.empty()) {
+    if (!givers.empty()) {
       const auto rank = [&](const RuleWay& r) {
         return std::find_if(applying.begin(), applying.end(), [&](const RuleWay& a) { return a.way == r.way; }) -
                applying.begin();
       };
-      std::vector<std::vector<RuleWay>> with;
+      const auto with = [&](std::vector<RuleWay> t, bool forARefusal) {
+        for (const RuleWay& g : givers)
+          if (forARefusal || g.rule->says != Says::GivesForARefusal) t.push_back(g);
+        std::sort(t.begin(), t.end(), [&](const RuleWay& a, const RuleWay& b) { return rank(a) < rank(b); });
+        return t;
+      };
+      std::vector<std::vector<RuleWay>> all;
       for (const std::vector<RuleWay>& t : tries) {
-        if (std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->says == Says::MayTake; }))
-          with.push_back(t);
-        std::vector<RuleWay> all = t;
-        all.insert(all.end(), required.begin(), required.end());
-        std::sort(all.begin(), all.end(), [&](const RuleWay& a, const RuleWay& b) { return rank(a) < rank(b); });
-        with.push_back(all);
+        if (std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->says == Says::MayTake; })) {
+          all.push_back(with(t, false));
+          if (all.back().size() != t.size()) all.push_back(t);
+        }
+        all.push_back(with(t, true));
       }
-      tries.swap(with);
+      tries.swap(all);
     }
     // Keys the rules give after the others: at the end of the first round,
     // else, once every try so failed, where the others' rounds settle (a
@@ -2723,7 +2733,7 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
     for (const NamedRule& r : kRules)
       if (r.applies(facts)) tally.applying.insert(r.name);
   bool only = false;  // a rule whose answer the load gives applies: the plain sets do not pass
-  for (const NamedRule& r : kRules) only = only || (&r != tally.without && r.says == Says::Gives && r.applies(facts));
+  for (const NamedRule& r : kRules) only = only || (&r != tally.without && required(r.says) && r.applies(facts));
   const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
   if (!diff.empty() || legacyFile || only) {
     if (only && diff.empty()) diff = "  the plain sets' answer, where a rule gives its own\n";
@@ -2872,11 +2882,11 @@ const char* const kMappingRewindRecord =
 
 const PinnedCase kPinnedCases[] = {
     {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
-    {kDelayAtPeriod, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+    {"a mapping the file holds counts as set + a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
-    {kDelayAtPeriod, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+    {"a mapping the file holds counts as set + a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
-    {kDelayAtPeriod, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+    {"a mapping the file holds counts as set + a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_STROBEPULSEDELAY", "1000"}}, Into::Saving},
     {kMappingRewind, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "999.99"}}, Into::Saving, kDelayAtPeriod},
@@ -2950,31 +2960,31 @@ const PinnedCase kPinnedCases[] = {
     {kGroup, "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Fresh},
     {kGroup, "the queue on in generator mode", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Resting},
     {"", "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "2"}}, Into::Fresh, kGroup},
-    {kLegacyDivider,
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},
-    {kLegacyDivider,
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "0"}}, Into::OtherTiming},
-    {kLegacyDivider,
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Resting},
-    {kLegacyDivider,
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Fresh},
-    {kLegacyDivider,
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"}}, Into::Fresh},
-    {kLegacyDivider,
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "2"}}, Into::Fresh},
-    {kLegacyDivider,
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "0"}}, Into::OtherTiming},
-    {kLegacyDivider,
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"}}, Into::Resting},
-    {kSetCanLeave,
+    {"a mapping the file holds counts as set + the timing a set can leave loads",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "1"}},
      Into::Fresh, kLegacyDivider},
     {"a mapping the file holds counts as set + a refused phase takes its divider back", "the switch alone", 0,
@@ -3014,10 +3024,10 @@ const PinnedCase kPinnedCases[] = {
     {"",
      "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
      {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.01"}}, Into::Saving, kSetCanLeave},
-    {kSetCanLeave,
+    {"a mapping the file holds counts as set + the timing a set can leave loads",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
     {kSetCanLeave, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.996"}}, Into::Fresh},
-    {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGERSTATE", "99"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the timing a set can leave loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGERSTATE", "99"}}, Into::Fresh},
     {kSetCanLeave,
      "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1200.0000012"}}, Into::Other},
@@ -3058,24 +3068,25 @@ const PinnedCase kPinnedCases[] = {
      "selects' idle levels",
      "free run after grabber control", 0, {{"FG_TRIGGER_MULTIPLY_PULSES", "65535"}}, Into::Saving},
     {"", "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Resting, kRests},
-    {kGivesWay,
+    {"a mapping the file holds counts as set + a time gives way to the file's rate",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
-    {kGivesWay, "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh},
-    {kGivesWay, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "10230"}}, Into::Fresh},
-    {kGivesWay,
+    {"a mapping the file holds counts as set + a time gives way to the file's rate", "a period of 39.995 us, exposure 10",
+     0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a time gives way to the file's rate", "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "10230"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a time gives way to the file's rate",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "99"}}, Into::Resting},
-    {kRateKept,
+    {"a mapping the file holds counts as set + the rate the load keeps runs beside the times it leaves",
      "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "39.9969999999581"}}, Into::Fresh, kGivesWay},
-    {kRateKept,
+    {"a mapping the file holds counts as set + the rate the load keeps runs beside the times it leaves",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
-    {kRateKept, "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "39.9969999999581"}}, Into::Fresh},
-    {kRateKept,
+    {"a mapping the file holds counts as set + the rate the load keeps runs beside the times it leaves", "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "39.9969999999581"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the rate the load keeps runs beside the times it leaves",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", ""}}, Into::Resting},
-    {kGivesWay,
-     "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh, kRateKept},
+    {"a mapping the file holds counts as set + a time gives way to the file's rate", "a period of 39.995 us, exposure 10",
+     0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh, kRateKept},
     {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
     {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "-1e-06"}}, Into::Fresh},
     {kNormalisation, "the defaults", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Unfitting},
@@ -3092,7 +3103,7 @@ const PinnedCase kPinnedCases[] = {
     {kOtherOrder, "the image generator on", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Fresh},
     {kOtherOrder, "the image generator on", 0, {{"FG_GEN_FREQ", "2.9"}}, Into::Fresh},
     {kOtherOrder, "the defaults", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Resting},
-    {kOtherOrder, "the switch alone", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Saving},
+    {"a mapping the file holds counts as set + a state sets reach in another order loads", "the switch alone", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Saving},
     {"", "the image generator on", 0, {{"FG_GEN_FREQ", "3"}}, Into::Fresh, kOtherOrder},
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
      "of what was set follows the file's values + a legacy time is judged against the rate the load keeps",
@@ -3135,9 +3146,7 @@ const PinnedCase kPinnedCases[] = {
     // way; the exposure refused goes back to the object's, beside which the
     // file's rate loads.
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a refused phase takes its divider back + a time gives way to "
-     "the file's rate",
-     
+     "of what was set follows the file's values + a time gives way to the file's rate",
      "the switch alone", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "1"},
       {"FG_EXPOSURE", "125010"}},
@@ -3230,7 +3239,7 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
       named.push_back(explanation.substr(at, next - at));
       const auto r = std::find_if(std::begin(kRules), std::end(kRules),
                                   [&](const NamedRule& rule) { return named.back() == rule.name; });
-      if (r == std::end(kRules) || r->says != Says::Gives) permitting.push_back(named.back());
+      if (r == std::end(kRules) || !required(r->says)) permitting.push_back(named.back());
     }
     if (permitting.size() == 1) ++alone[permitting[0]];
     if (permitting.empty())
