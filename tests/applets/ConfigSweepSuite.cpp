@@ -1799,7 +1799,7 @@ const NamedRule kRules[] = {
      // That value counts as not set: the port as a switch leaves it, then
      // the file's values.
      rewound,
-     linesAfterTheSwitch, Says::Gives},
+     linesAfterTheSwitch},
     {"a legacy time is judged against the rate the load keeps",
      "A legacy time is judged against that rate",
      // "The rate the load keeps is the file's where it runs beside the time
@@ -2876,9 +2876,6 @@ const char* const kMappingRewind =
 const char* const kMappingRecord =
     "a mapping the file holds counts as set + "
     "the record of what was set follows the file's values";
-const char* const kMappingRewindRecord =
-    "a mapping the file holds counts as set + "
-    "the port brought to what the switch leaves first + the record of what was set follows the file's values";
 
 const PinnedCase kPinnedCases[] = {
     {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
@@ -2895,7 +2892,7 @@ const PinnedCase kPinnedCases[] = {
      "the switch alone", 0,
      {{"FG_EXSYNCON", "99"}}, Into::OtherTiming},
     {kMapping, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::OtherTiming},
-    {kMappingRewindRecord,
+    {kMappingRewind,
      "grabber control, exsync and a delay", 0, {{"FG_EXSYNCON", "0"}, {"FG_TRIGGEROUT_SELECT1", "7"}},
      Into::Saving},
     {"a refused value takes its group back + the timing a set can leave loads", "the defaults", 0,
@@ -2911,8 +2908,7 @@ const PinnedCase kPinnedCases[] = {
     {kMappingRewind, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
     {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
     {"", "the defaults", 1, {{"FG_PRESCALER", "12.5"}}, Into::Fresh, kMapping},
-    {kMappingRewindRecord,
-     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
     {kMappingRewind, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::OtherTiming},
     {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_STROBEPULSEDELAY", "10000.002"}},
      Into::OtherTiming},
@@ -2921,18 +2917,17 @@ const PinnedCase kPinnedCases[] = {
     // A free-run file's queue switched on beside an area trigger mode outside
     // its table: the mode goes back to the object's external trigger, which
     // the queue then feeds.
-    {kMappingRewindRecord,
+    {kMappingRewind,
      "the switch alone", 0, {{"FG_AREATRIGGERMODE", "5"}, {"FG_TRIGGERQUEUE_MODE", "1"}}, Into::Other,
      nullptr, "async trigger at 100 Hz, exsync active high"},
     // A free-run file's rate and exsync delay at its period, into an object
     // at 33000 Hz: after the switch's reset, the file's exposure gives way to
     // the object's 30 us, set back before the delay, which would refuse it.
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a time gives way to the file's rate + a legacy delay at the "
-     "period of the file's rate loads",
-     
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives way to the file's rate + a legacy delay at the period of the file's rate loads",
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Other, nullptr,
      "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+
+
 
     {kMapping, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
     // Free run set back after grabber control rests the port in Async Stop;
@@ -3043,21 +3038,21 @@ const PinnedCase kPinnedCases[] = {
     {kGivesWay, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.01"}}, Into::Fresh},
     {"", "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "999.9"}}, Into::Fresh,
      kGivesWay},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a load that brings a port to rest rests its outputs at their "
-     "selects' idle levels",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
+
+
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that "
      "brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 0, {{"FG_EXSYNCPOLARITY", "1"}}, Into::Unfitting},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a load that brings a port to rest rests its outputs at their "
-     "selects' idle levels",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a load that brings a port to rest rests its outputs at their "
-     "selects' idle levels",
+
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
+
+
     {kRests, "resting in Async Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1"}}, Into::Fresh},
     {kRests, "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Fresh},
     {kRests, "resting in Async Stop", 0, {{"FG_TRIGGERMODE", "abc"}}, Into::Fresh},
@@ -3105,34 +3100,32 @@ const PinnedCase kPinnedCases[] = {
     {kOtherOrder, "the defaults", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Resting},
     {"a mapping the file holds counts as set + a state sets reach in another order loads", "the switch alone", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Saving},
     {"", "the image generator on", 0, {{"FG_GEN_FREQ", "3"}}, Into::Fresh, kOtherOrder},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a legacy time is judged against the rate the load keeps",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
      Into::Other, nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a legacy time is judged against the rate the load keeps",
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
      "the switch alone", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
      Into::Other, nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a legacy time is judged against the rate the load keeps",
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", ""}},
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
-    {kMappingRewindRecord,
-     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other, kLegacyRateKept},
-    {kMappingRewindRecord,
+    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other,
+     kLegacyRateKept},
+    {kMappingRewind,
      "the switch alone", 0, {{"FG_TRIGGEROUT_SELECT1", "12"}}, Into::Other, nullptr,
      "flash, exposure 3000 and a strobe delay"},
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a load that brings a port to rest rests its outputs at their "
-     "selects' idle levels",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "the switch alone", 0, {{"FG_TRIGGERSTATE", "3"}}, Into::Other, nullptr,
      "free run after grabber control"},
+
+
     // Beside the rewind two rules more: a mode edited to free run rests in
     // Sync Stop, exsync off's mapping in the file counts as set, and the
     // file's exposure is judged against the rate the load keeps.
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy "
      "time is judged against the rate the load keeps",
-     
      "legacy mode 4 with flash", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "0"}, {"FG_TRIGGERCC_SELECT1", "6"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
      nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
@@ -3145,12 +3138,12 @@ const PinnedCase kPinnedCases[] = {
     // The rewound port's exposure of 4000 us refuses the file's rate on the
     // way; the exposure refused goes back to the object's, beside which the
     // file's rate loads.
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the record "
-     "of what was set follows the file's values + a time gives way to the file's rate",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives way to the file's rate",
      "the switch alone", 1,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "1"},
       {"FG_EXPOSURE", "125010"}},
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
+
 };
 
 // How the sweep's tests reach the applet: through the suite's own calls,
