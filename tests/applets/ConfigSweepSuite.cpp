@@ -2,6 +2,17 @@
 // rather than listed, in many saving states, each file loaded twice into
 // several kinds of object and judged against an oracle.
 //
+// The rate's values take the equality boundaries of the loading objects:
+// each saving state's objects are started and their times read (the legacy
+// exposure and delays, the pulse-form widths and delays at their dividers),
+// and the rate at which each of those times fills its generator's period,
+// and one tick either side, joins the rate's full list; the two times most
+// objects hold give the short list theirs (boundariesOf).  Three legacy
+// states are saved at such a rate (250 Hz beside the switch's exposure of
+// 4000 us, 1000 Hz beside the 1000 us of the state at another rate and
+// exposure), so that pairs of edits there meet a rate at a time the object
+// holds.
+//
 // The oracle is the file's values set in the file's order on the same kind of
 // object, as the load gives them: the ApplyFirst keys of every port first,
 // then every port's other values in turn, port 0 first, every value of the
@@ -32,7 +43,8 @@
 // oracle (StateRun::runSets, varied by a Variation, and StateRun::footprint:
 // what single sets change), the comparison (Expectation, differences), the
 // named rules (kRules) and their matcher (Matcher), one case into one object
-// (judge) and the tally of a run (Tally).
+// (judge), the tally of a run (Tally) and the rate's boundaries
+// (boundariesOf).
 //
 // What runs where (README, "The edited-file sweep"): see SweepPlan.
 // QX_SWEEP=all runs every part on every applet, QX_SWEEP=off none.
@@ -43,6 +55,7 @@
 // QX_SWEEP_KEEP=<folder> keeps the files of the cases that fail there,
 // QX_SWEEP_VERBOSE=1 prints every variation tried and QX_SWEEP_COUNT=1 only
 // counts the cases and their loads.
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -128,18 +141,22 @@ const char* partName(Part p) {
 //     least once in every state it is edited in (covers), then each single
 //     edit in one saving state in 40 by turns, the other keys' edits in one
 //     of their two states in 8, a seeded 3000th of the pairs and a quarter of
-//     the seeded triples, into one other state the seed draws: about 21,400
-//     loads, some 120 s of CPU time on one core;
+//     the seeded triples, into one other state the seed draws; of the states
+//     saved at a boundary rate a third of those cases: about 22,900 loads,
+//     some 130 s of CPU time on one core;
 //   the sanitizer build: a sixth of that share (an eighth of the covering edits);
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
-//     area applets, seeded triples everywhere, into every other state.
+//     area applets, seeded triples everywhere, into every other state (the
+//     states saved at a boundary rate are no other state's objects): 14.2
+//     million loads on alder, 8.0 million on tupelo.
 struct SweepPlan {
   bool run = false;
   std::map<Part, unsigned> share;  // one case in `share` (0: the part does not run)
   unsigned triplesPerState = 0;
   bool everyOther = false;  // each file into every other saving state, not one the seed draws
   unsigned cover = 0;       // a key a share leaves unedited in a state: edited there in one in `cover` (0: none)
+  unsigned boundaryShare = 1;  // of a state saved at a boundary rate, one case in `boundaryShare` of those taken
   unsigned seed = 0;
   std::vector<std::string> parts, states, objects, keys;
   std::vector<int> ports;  // empty: every port
@@ -158,6 +175,11 @@ struct SweepPlan {
     if (it->second == 1) return true;
     const uint64_t h = draw(edit.empty() ? name : edit, port);
     return edit.empty() ? h % it->second == 0 : (h + state) % it->second == 0;
+  }
+  // Of a state saved at a boundary rate (SavingState::atABoundary), whether
+  // a case it takes (or the edit covering a key) is in its share.
+  bool takesAtABoundary(const std::string& name, int port) const {
+    return boundaryShare <= 1 || draw(name + " (at a boundary)", port) % boundaryShare == 0;
   }
   // Whether a share of single edits that leaves a key unedited in a saving
   // state (`drawn`: the seed's number for both) edits it there once, with a
@@ -195,6 +217,7 @@ SweepPlan planFor(const std::string& applet) {
     plan.share = {{Part::Singles, 40 * f}, {Part::Others, 8 * f}, {Part::Pairs, 3000 * f}, {Part::Triples, 4 * f}};
     plan.triplesPerState = 8;
     plan.cover = kSanitized ? 8 : 1;
+    plan.boundaryShare = 3;
   }
   if (!envText("QX_SWEEP_SHARE").empty()) {
     const unsigned n = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SHARE").c_str()));
@@ -221,6 +244,11 @@ struct SavingState {
   std::vector<IdValue> sets;
   bool everyKey = false;  // the section's other keys are edited in this state too
   bool loadsBackWhole = false;  // its unedited file loads back whole into every object
+  // Saved at a rate whose period the exposure most loading objects hold
+  // fills (or the 1000 us of the state at another rate and exposure): no
+  // other state's "other state" object, and in the normal build a share of
+  // its cases (SweepPlan::boundaryShare).
+  bool atABoundary = false;
   bool legacy() const {
     bool on = false;
     for (const IdValue& s : sets)
@@ -280,6 +308,14 @@ const std::vector<SavingState>& savingStates() {
         {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 30.3}, {FG_TRIGGER_PULSEFORMGEN1_DELAY, 30.3},
         {FG_TRIGGER_PULSEFORMGEN2_WIDTH, 30.3}}},
       {"the image generator on", {{FG_GEN_ENABLE, 1}}},
+      {"grabber control at 250 Hz, exposure 100",
+       {{LM, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 250}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}},
+       false, false, true},
+      {"async trigger at 250 Hz, exposure 100",
+       {{LM, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 250}, {FG_TRIGGERMODE, 2}}, false, false, true},
+      {"software trigger at 1000 Hz, exposure 100, flash",
+       {{LM, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERMODE, 4}, {FG_FLASHON, 1}},
+       false, false, true},
   };
   return states;
 }
@@ -570,12 +606,21 @@ double rateBound(const Section& file) {
   return largest > 0 ? 1e6 / largest : 0;
 }
 
+// The rates at the times the loading objects hold (boundariesOf): every rate
+// at which one of their times fills its generator's period, and one tick
+// either side; for the short lists the rates at which the times that most of
+// the objects hold fill it.
+struct Boundaries {
+  std::vector<double> rates, shortRates;
+};
+
 // The values a hand edit of one key might give it: a neighbour, the bounds
 // and one step past them, a gap in its table, 99, a non-number and nothing;
 // for times the period less 4 ns and past it by 2 and 20 ns; for the rate the
-// largest time's bound, just inside and outside it, and rates far off.
+// largest time's bound, just inside and outside it, rates far off and the
+// rates at the times the loading objects hold.
 std::vector<std::string> fullValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
-                                    const Section& file) {
+                                    const Section& file, const Boundaries* boundaries = nullptr) {
   std::vector<std::string> out;
   bool width = false;
   const int g = generatorOf(k.key, &width);
@@ -583,6 +628,8 @@ std::vector<std::string> fullValues(const ConfigKey& k, const std::string& now, 
     if (const double bound = rateBound(file); bound > 0)
       for (double f : {1 - 1e-9, 1 + 1e-9, 1 + 1e-6}) out.push_back(text(bound * f));
     for (const char* r : {"1000", "33000", "0", "-5", "1e9"}) out.push_back(r);
+    if (boundaries != nullptr)
+      for (double r : boundaries->rates) out.push_back(text(r));
   } else if (g >= 0) {
     const double period = periodOf(file, g);
     if (k.format == ConfigFormat::Double) {
@@ -650,9 +697,10 @@ std::vector<std::string> fullValues(const ConfigKey& k, const std::string& now, 
 // and but for the exposure -1, refused by its limits, and for a delay one at
 // the period of the rate refused by the file's timing; for the rate
 // one that runs beside the file's times, one refused by their timing, one
-// refused by its limits and 33000 Hz, which most objects' times refuse too.
+// refused by its limits, 33000 Hz, which most objects' times refuse too, and
+// the rates at which the times most loading objects hold fill the period.
 std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
-                                     const Section& file) {
+                                     const Section& file, const Boundaries* boundaries = nullptr) {
   std::vector<std::string> out;
   bool width = false;
   const int g = generatorOf(k.key, &width);
@@ -663,6 +711,8 @@ std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now,
     if (bound > 0 && bound * 4 < 1e6) out.push_back(text(bound * 4, 12));
     out.push_back("0");
     out.push_back("33000");
+    if (boundaries != nullptr)
+      for (double r : boundaries->shortRates) out.push_back(text(r));
   } else if (g >= 0) {
     const double period = periodOf(file, g);
     if (k.format == ConfigFormat::Double) {
@@ -745,7 +795,7 @@ std::vector<const ConfigKey*> triggerKeys(const AppletRecord& applet) {
 
 CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, const std::string& saved,
                     const ParameterInfoNode* roots, const AppletRecord& applet,
-                    const std::vector<const ConfigKey*>& trigger) {
+                    const std::vector<const ConfigKey*>& trigger, const Boundaries& boundaries) {
   CaseFiles f;
   f.saved = saved;
   f.section = sectionValues(saved, port);
@@ -754,6 +804,7 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
     const bool single = c.part == Part::Singles || c.part == Part::Others;
     const std::string edit = single ? c.edits[0].key + "=" + c.edits[0].value : "";
     if (!plan.takes(c.part, c.name(), port, stateIndex, edit)) return false;
+    if (state.atABoundary && !plan.takesAtABoundary(c.name(), port)) return true;
     f.cases.push_back(std::move(c));
     return true;
   };
@@ -761,7 +812,9 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
     bool edited = false;
     for (const std::string& v : values) edited = take({&state, part, {{k.key, v}}}) || edited;
     const uint64_t h = plan.draw(std::string(state.name) + ": " + k.key, port);
-    if (edited || !plan.covers(part, h) || values.empty()) return;
+    if (edited || !plan.covers(part, h) || values.empty() ||
+        (state.atABoundary && !plan.takesAtABoundary(std::string(state.name) + ": " + k.key, port)))
+      return;
     f.cases.push_back({&state, part, {{k.key, values[h % values.size()]}}, true});
   };
   auto keyed = [&](const ConfigKey* k) { return mentions(plan.keys, k->key) && f.section.count(k->key) != 0; };
@@ -769,8 +822,8 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
   for (const ConfigKey* k : trigger) {
     if (!keyed(k)) continue;
     const ParameterInfoNode* node = findTreeNode(roots, k->id);
-    alone(Part::Singles, *k, fullValues(*k, f.section.at(k->key), node, f.section));
-    shortList.push_back({k, shortValues(*k, f.section.at(k->key), node, f.section)});
+    alone(Part::Singles, *k, fullValues(*k, f.section.at(k->key), node, f.section, &boundaries));
+    shortList.push_back({k, shortValues(*k, f.section.at(k->key), node, f.section, &boundaries)});
   }
   if (state.everyKey)
     for (const ConfigKey& k : applet.configKeys()) {
@@ -2511,6 +2564,79 @@ class StateRun {
   std::map<std::string, Footprint>& footprints_;
 };
 
+// ================================================================ the boundary rates
+
+// A time a loading object holds, with the divider of its generator.
+struct HeldTime {
+  double micros, divider;
+  std::string key;
+};
+
+// The times an object's lines hold, as its getters answer them: the legacy
+// exposure and delays (on generators 0, 0 and 1, as they map) and the widths
+// and delays of pulse-form generators 0-3, each above 0, with its
+// generator's divider.
+std::vector<HeldTime> heldTimes(const View& v, const Snapshot& s, int port) {
+  auto number = [&](const std::string& key, double* out) {
+    const size_t line = v.getterLine(port, key);
+    return line < s.lines.size() && isNumber(s.lines[line], out);
+  };
+  std::vector<std::string> keys = {"FG_EXPOSURE", "FG_EXSYNCDELAY", "FG_STROBEPULSEDELAY"};
+  for (int g = 0; g < 4; ++g)
+    for (const char* field : {"WIDTH", "DELAY"}) keys.push_back(generatorKey(g, field));
+  std::vector<HeldTime> out;
+  for (const std::string& key : keys) {
+    bool width = false;
+    double t = 0, d = 1;
+    if (!number(key, &t) || !(t > 0)) continue;
+    if (!number(generatorKey(generatorOf(key, &width), "DOWNSCALE"), &d)) d = 1;
+    out.push_back({t, std::max(1.0, d), key});
+  }
+  return out;
+}
+
+// The rates at which a time fills its generator's period (the rate's period
+// times the divider), and those at a period one tick (16 ns) shorter and
+// longer.
+void ratesAt(const HeldTime& t, std::vector<double>& out) {
+  for (double ticks : {0.0, -1.0, 1.0})
+    if (const double period = t.micros + ticks / kTicksPerUs; period > 0) out.push_back(1e6 * t.divider / period);
+}
+
+// The boundary rates of a saving state's file on its port, from the objects
+// themselves: every object the state offers started and its times read
+// (whatever objects the plan names, so that the values, and so the cases,
+// stay the same).  The short lists take the rates at which the two times
+// held by the most objects fill the period.
+Boundaries boundariesOf(const StateRun& run, const SweepPlan& plan) {
+  SweepPlan every = plan;
+  every.objects.clear();
+  std::map<std::string, std::pair<int, HeldTime>> held;  // by the time's period, in 12 digits
+  for (const Into& into : run.everyObject(every)) {
+    void** cell = run.start(into);
+    if (cell == nullptr) continue;
+    const Snapshot s = run.snapshot(cell);
+    run.finish(cell);
+    std::set<std::string> seen;
+    for (const HeldTime& t : heldTimes(run.view(), s, run.port())) {
+      const std::string period = text(t.micros / t.divider, 12);
+      if (!seen.insert(period).second) continue;
+      ++held.emplace(period, std::make_pair(0, t)).first->second.first;
+    }
+  }
+  Boundaries b;
+  std::vector<std::pair<int, HeldTime>> byCount;
+  for (const auto& [period, entry] : held) {
+    ratesAt(entry.second, b.rates);
+    byCount.push_back(entry);
+  }
+  std::stable_sort(byCount.begin(), byCount.end(),
+                   [](const auto& a, const auto& c) { return a.first > c.first; });
+  for (size_t i = 0; i < byCount.size() && i < 2; ++i)
+    b.shortRates.push_back(1e6 * byCount[i].second.divider / byCount[i].second.micros);
+  return b;
+}
+
 // ================================================================ the tally
 
 // What a run found: the faults (their files kept where the plan says), the
@@ -3062,9 +3188,10 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
       // The other states of the same interface for the "other state" objects.
       std::vector<const SavingState*> others;
       for (const SavingState& o : states)
-        if (&o != &state && o.legacy() == state.legacy() && access.offered(o.sets) && !o.sets.empty())
+        if (&o != &state && o.legacy() == state.legacy() && access.offered(o.sets) && !o.sets.empty() &&
+            !o.atABoundary)
           others.push_back(&o);
-      // The saved file and its edits.
+      // The saved file, the boundary rates of its objects and its edits.
       CaseFiles files;
       Snapshot whole;  // the saving object
       {
@@ -3073,12 +3200,28 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
         const bool reached = access.reach(saving, state.sets, port);
         if (reached) {
           ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
-          files = caseFiles(plan, state, port, frametest::readFile(unedited), x().Fg_getParameterInfo(saving, port),
-                            applet(), keys);
-          whole = snapshotOf(x(), saving, view, applet().ports);
         }
         access.finish(saving);
         if (!reached) continue;
+        const std::string saved = frametest::readFile(unedited);
+        const Boundaries boundaries =
+            boundariesOf(StateRun(access, view, keys, port, state, others, sectionValues(saved, port), edited,
+                                  unedited, footprints),
+                         plan);
+        if (plan.verbose) {
+          std::string rates;
+          for (double r : boundaries.rates) rates += " " + text(r);
+          rates += "; short";
+          for (double r : boundaries.shortRates) rates += " " + text(r);
+          std::printf("port %d, %s: boundary rates%s\n", port, state.name, rates.c_str());
+        }
+        saving = open();
+        ASSERT_NE(nullptr, *saving);
+        ASSERT_TRUE(access.reach(saving, state.sets, port));
+        files = caseFiles(plan, state, port, saved, x().Fg_getParameterInfo(saving, port), applet(), keys,
+                          boundaries);
+        whole = snapshotOf(x(), saving, view, applet().ports);
+        access.finish(saving);
       }
       StateRun run(access, view, keys, port, state, others, files.section, edited, unedited, footprints);
       // The state's own file, loaded twice into every object, leaves the
