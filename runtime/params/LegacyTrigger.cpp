@@ -1138,6 +1138,12 @@ bool legacyValueFitsTiming(HandlerContext& applet, int, int32_t id, const LoadTi
   return r == nullptr || r->kind != LegacyKind::Time || kept.legacyTimeFits[noteOf(r->time)];
 }
 
+bool legacyTimeMapsOnto(int32_t id) {
+  int generator = 0;
+  PulseFormField field = PulseFormField::Delay;
+  return pulseTimeOf(id, &generator, &field) && legacyTimeMapping(generator, field) != nullptr;
+}
+
 bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   const PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);

@@ -303,6 +303,9 @@ bool legacyValueFitsTiming(HandlerContext& applet, int port, int32_t id, const L
 // onto, the rate and downscale the port stores (those it held), as a set
 // checks it.
 bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id);
+// Whether a legacy time maps onto the pulse-form time of parameter `id`
+// (every width, the delays of generators 0 and 1).
+bool legacyTimeMapsOnto(int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);
 void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

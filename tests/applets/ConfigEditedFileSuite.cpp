@@ -288,6 +288,19 @@ std::vector<EditedFile> editedFiles() {
                      {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, std::atof(c.rate)},
                       {FG_TRIGGERMODE, static_cast<double>(c.savedMode)}},
                      {{c.width, c.value}, {"FG_TRIGGERMODE", c.mode}}, false, std::nullopt, c.object});
+  // A width the load refuses in a file whose exposure, set to 4000 us, the
+  // file's other widths hold, into an object whose exposure the switch-again
+  // step resets to that value: the refused width takes what the switch left,
+  // so the exposure's mapping holds, counts as set and stays on every width,
+  // on the first load as on the second.  (A fresh object keeps the file's
+  // widths, which its sets of the legacy values do not give.)
+  files.push_back({"a negative width beside widths at the exposure the switch leaves, into an object at 10 us",
+                   {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXSYNCDELAY, 3.702}, {FG_TRIGGERMODE, 0}, {FG_EXPOSURE, 4000},
+                    {FG_EXSYNCPOLARITY, 1}},
+                   {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1"}, {"FG_TRIGGERMODE", "1"}}, false, std::nullopt,
+                   std::vector<IdValue>{{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 10},
+                                        {FG_TRIGGER_FRAMESPERSECOND, 25003.1253907}, {FG_TRIGGERMODE, 1},
+                                        {FG_EXSYNCON, 1}}});
   // A rate at the top of its range, which the file's exposure of 4000 us
   // refuses, in a file whose trigger mode or exsync delay the object holds
   // otherwise, so that the port is first brought to what the switch leaves:

@@ -1149,6 +1149,7 @@ struct Variation {
   bool widestBoundsFirst = false;  // the values that bound others at their widest before the sets
   bool rateKeptFirst = false;      // after the rewind, the port at the object's rate before the file's values
   std::vector<std::string> refusedWhileClosed;  // after the rewind: the file's closed rows their setters refuse
+  std::vector<std::string> givingWay;  // left out, and after the rewind back to what the object held
   // Whether it gives a value after the others, or a time of its own (which
   // the matcher's second pass gives after what goes back, StateRun::runSets).
   bool givesLate() const {
@@ -1171,7 +1172,8 @@ struct Variation {
     if (how.lastGiven == FileOrder::Last::AfterTheRounds) k += "A";
     return k + (rewind ? "R" : "") + (shortTimesFirst ? "S" : "") + (unchanged ? "U" : "") +
            (widestBoundsFirst ? "W" : "") + (rateKeptFirst ? "K" : "") +
-           (refusedWhileClosed.empty() ? "" : "F" + std::to_string(refusedWhileClosed.size()));
+           (refusedWhileClosed.empty() ? "" : "F" + std::to_string(refusedWhileClosed.size())) +
+           (givingWay.empty() ? "" : "G" + std::to_string(givingWay.size()));
   }
 };
 
@@ -1767,6 +1769,34 @@ bool rateAndATimeCannotStand(const CaseFacts& f) {
   return false;
 }
 
+// In a legacy file, the legacy times that the file's rate does not let run
+// (past the period at the file's dividers in one of the places they map
+// onto, or refused by their setters) where the times the object held in
+// those places let it run: "A legacy time is such a time too", which gives
+// way, back to what the object held.
+std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
+  std::vector<std::string> keys;
+  double rate = 0;
+  if (!f.legacyFile() ||
+      !isNumber(f.file.count("FG_TRIGGER_FRAMESPERSECOND") ? f.file.at("FG_TRIGGER_FRAMESPERSECOND") : "", &rate) ||
+      !(rate > 0))
+    return keys;
+  for (const Contract::Mapping* t : f.contract.legacyTimes()) {
+    if (f.file.count(t->legacy) == 0) continue;
+    double value = 0;
+    const bool number = isNumber(f.file.at(t->legacy), &value);
+    bool past = !number || f.refusedBySets(t->legacy), heldRuns = true;
+    for (const std::string& place : t->onto) {
+      bool width = false;
+      const double period = periodOf(f.file, generatorOf(place, &width));
+      past = past || (number && against(value, period) == AtPeriod::Past);
+      heldRuns = heldRuns && against(std::strtod(f.held(f.before, place).c_str(), nullptr), period) != AtPeriod::Past;
+    }
+    if (past && heldRuns) keys.push_back(t->legacy);
+  }
+  return keys;
+}
+
 // The sets reach the file's values from the least times, the file's times and
 // rate then given again: a mode change or a divider that the held times keep
 // a set from taking, one taken first lets those times follow (the legacy
@@ -1833,6 +1863,15 @@ bool timingMetOnTheWay(const CaseFacts& f) {
   for (const SetAnswer& a : f.sets.answers)
     if (a.code == kErrTriggerTiming || a.code == kErrTriggerDownscale) return true;
   return changesALegacyValueHeld(f);
+}
+
+// The getters of the legacy delays at the period of the file's rate answer
+// the file's values, which the file holds in 12 digits.
+void delaysAsTheFileWritesThem(const CaseFacts& f, const SetsRun&, std::map<size_t, std::string>& lines) {
+  for (const std::string& key : legacyDelaysAtThePeriod(f)) {
+    const size_t line = f.view.getterLine(f.port, key);
+    if (line != SIZE_MAX) lines[line] = text(numberOf(f.file, key, 0), 15);
+  }
 }
 
 const NamedRule kRules[] = {
@@ -2014,7 +2053,35 @@ const NamedRule kRules[] = {
       // together, and the sets met a refusal by timing on the way: a change
       // a set takes before the times loads, reached from the least times.
       {[](const CaseFacts& f) { return timingMetOnTheWay(f) && rateAndATimeCannotStand(f); }, fromTheLeastTimes,
-       noLines}},
+       noLines},
+      // A legacy file's time that the file's rate does not let run, where
+      // the times the object held in its places do: the time is not given
+      // (the object keeps it), and the rate comes after the values it is
+      // checked against (the file's dividers).
+      {[](const CaseFacts& f) { return !legacyTimesGivingWay(f).empty(); },
+       [](const CaseFacts& f, Variation& v) {
+         for (const std::string& key : legacyTimesGivingWay(f)) {
+           v.how.leaveOut.push_back(key);
+           v.givingWay.push_back(key);
+         }
+         v.how.last.push_back("FG_TRIGGER_FRAMESPERSECOND");
+       },
+       // The file's dividers load as the file gives them, which the sets of a
+       // legacy port do not reach: the rate's getter holds what a set of the
+       // rate gives at those dividers, and so does the generator's pacing in
+       // grabber control (the other legacy modes run the shortest period).
+       [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+         const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+         const Footprint& set = f.footprintOf(rate, f.file.at(rate));
+         if (set.code != 0) return;
+         const bool paced = f.held(run.left, "FG_TRIGGERMODE") == "1";
+         for (const auto& [line, value] : set.lines) {
+           const std::string& label = f.view.labels[line];
+           if (label == sectionOf(f.port) + " " + rate ||
+               (paced && label.find("_Generator_MinimumPeriod") != std::string::npos))
+             lines[line] = value;
+         }
+       }}},
      Says::MayTake},
 
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
@@ -2102,23 +2169,33 @@ const NamedRule kRules[] = {
     {"a legacy delay at the period of the file's rate loads",
      "A legacy delay at the period of the file's rate loads, though a set of it at that rate answers -2079: sets "
      "reach that file through a rate of 13 digits",
-     // A legacy delay of a legacy file at the period of the file's rate in
-     // the file's 12 digits, the sets meeting a refusal by timing.
-     [](const CaseFacts& f) { return !legacyDelaysAtThePeriod(f).empty(); },
-     // The delay is given in 13 digits just below the period, as sets that
-     // reach such a file leave it beside the rate: the design runs the same
-     // ticks.
-     [](const CaseFacts& f, Variation& v) {
-       for (const std::string& key : legacyDelaysAtThePeriod(f))
-         v.how.given[key] = text(numberOf(f.file, key, 0) * (1 - 4e-13), 17);
-     },
-     // The file holds 12 digits: its getter answers the file's value.
-     [](const CaseFacts& f, const SetsRun&, std::map<size_t, std::string>& lines) {
-       for (const std::string& key : legacyDelaysAtThePeriod(f)) {
-         const size_t line = f.view.getterLine(f.port, key);
-         if (line != SIZE_MAX) lines[line] = text(numberOf(f.file, key, 0), 15);
-       }
-     },
+     {// A legacy delay of a legacy file at the period of the file's rate in
+      // the file's 12 digits, the sets meeting a refusal by timing: the
+      // delay given in 13 digits just below the period, as sets that reach
+      // such a file leave it beside the rate where the design runs the same
+      // ticks; the file holds 12 digits, so its getter answers the file's
+      // value.
+      {[](const CaseFacts& f) { return !legacyDelaysAtThePeriod(f).empty(); },
+       [](const CaseFacts& f, Variation& v) {
+         for (const std::string& key : legacyDelaysAtThePeriod(f))
+           v.how.given[key] = text(numberOf(f.file, key, 0) * (1 - 4e-13), 17);
+       },
+       delaysAsTheFileWritesThem},
+      // Or the rate given in 13 digits, just below the file's (a period just
+      // past the delay), and the file's delay beside it, as the sentence has
+      // it: a delay at half a tick runs the ticks the file's value gives.
+      // The rate's getter, too, answers the file's value.
+      {[](const CaseFacts& f) { return !legacyDelaysAtThePeriod(f).empty(); },
+       [](const CaseFacts& f, Variation& v) {
+         const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+         v.how.given[rate] = text(numberOf(f.file, rate, 0) * (1 - 4e-13), 17);
+       },
+       [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
+         delaysAsTheFileWritesThem(f, run, lines);
+         const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+         const size_t line = f.view.getterLine(f.port, rate);
+         if (line != SIZE_MAX) lines[line] = text(numberOf(f.file, rate, 0), 15);
+       }}},
      Says::MayTake},
 };
 
@@ -2550,7 +2627,8 @@ class StateRun {
     for (const auto& [key, value] : held) object[key] = text(value, 15);
     bool anyPutBack = false;
     for (const ConfigKey* k : keys_) {
-      if (held.count(k->key) == 0 || !plain->refusedToEnd(k->key)) continue;
+      const bool givesWay = std::find(v.givingWay.begin(), v.givingWay.end(), k->key) != v.givingWay.end();
+      if (held.count(k->key) == 0 || !(plain->refusedToEnd(k->key) || givesWay)) continue;
       if (!run.refusedToEnd(k->key) && !(run.wasLeftOut(k->key) && (!k->onChangeOnly || setSinceTheSwitch(contractFor(a_.applet), object, k->key))))
         continue;
       if (a_.setNumber(cell, k->id, held[k->key], port_) != 0)
@@ -3142,6 +3220,23 @@ std::map<size_t, const char*> cannotCarry(const View& v, const Snapshot& before,
     for (int o = 0; o < 8; ++o) asFound(lineOf(port, "TriggerOutput_Select", o, "_Select_Select"));
     for (int n = 0; n < 4; ++n) asFound(lineOf(port, "CameraControl_Select", n, "_Select_Select"));
   }
+  // Likewise a line that the load left switched off in Sync Stop (an area
+  // trigger mode's change there switches the outputs off) while its select
+  // names a source, whatever the port's state before: "A load also changes
+  // lines whose state the file does not hold".
+  if (state == "2")
+    for (const auto& [what, key, count] : {std::make_tuple("TriggerOutput_Select", "FG_TRIGGEROUT_SELECT", 8),
+                                           std::make_tuple("CameraControl_Select", "FG_TRIGGERCC_SELECT", 4)})
+      for (int n = 0; n < count; ++n) {
+        const size_t source = lineOf(port, what, n, "_Select_Select");
+        const std::string select = held(loaded, port, key + std::to_string(n));
+        if (source == SIZE_MAX || source >= loaded.lines.size() || loaded.lines[source] != "5" || select.empty() ||
+            select == "5")
+          continue;
+        out[source] = "a line switched off in Sync Stop";
+        if (const size_t invert = lineOf(port, what, n, "_Polarity_Invert"); invert != SIZE_MAX)
+          out[invert] = "a line switched off in Sync Stop";
+      }
   // "An output that FG_DIGIO_OUTPUT (legacy interface) drives (output 3 of
   // both cameras, or outputs 3 and 7 of a single camera) keeps the level it
   // set until its select is written again ... What the file cannot tell is
@@ -3172,6 +3267,37 @@ void inTheFilesDigits(const View& v, const Snapshot& loaded, const Snapshot& bac
     const double unit = b != 0 ? std::pow(10.0, std::floor(std::log10(std::fabs(b))) - 11) : 0;
     if (std::fabs(a - b) <= 0.5 * unit * (1 + 1e-9)) out[i] = "a number in more than 12 digits";
   }
+}
+
+// "numbers compared as the file writes them, in 12 significant digits": a
+// rate that the load left in more digits (a file's edited in more) comes back
+// from the file it saves in 12, and where that moves its period across a
+// tick of the generator (16 ns) or across one of the port's times, the file
+// cannot carry the state (README, What the system does not do).
+bool rateAcrossATickInTwelveDigits(const View& v, const Snapshot& loaded, int port) {
+  const auto held = [&](const std::string& key) {
+    const size_t line = v.getterLine(port, key);
+    return line < loaded.lines.size() ? loaded.lines[line] : std::string();
+  };
+  double rate = 0;
+  if (!isNumber(held("FG_TRIGGER_FRAMESPERSECOND"), &rate) || !(rate > 0)) return false;
+  const double written = std::strtod(text(rate, 12).c_str(), nullptr);
+  const auto ticks = [](double r) { return static_cast<uint64_t>(1.0 / ((r * 16.0) * 1e-9)); };
+  if (written == rate) return false;
+  if (ticks(written) != ticks(rate)) return true;
+  for (int g = 0; g < 4; ++g) {
+    double divider = 1;
+    if (!isNumber(held(generatorKey(g, "DOWNSCALE")), &divider) || divider < 1) divider = 1;
+    std::vector<std::string> times = {generatorKey(g, "WIDTH"), generatorKey(g, "DELAY")};
+    for (const LegacyTime& t : kLegacyTimes)
+      if (g >= t.firstGenerator && g < t.firstGenerator + t.generators) times.push_back(t.key);
+    for (const std::string& key : times) {
+      double micros = 0;
+      if (isNumber(held(key), &micros) && (micros < periodOf(rate, divider)) != (micros < periodOf(written, divider)))
+        return true;
+    }
+  }
+  return false;
 }
 
 // What a campaign found.
@@ -3347,6 +3473,10 @@ void runCampaignCase(const Access& a, View& view, const std::vector<const Config
   carried.loadResult = 0;
   std::map<size_t, const char*> uncarriable = cannotCarry(view, before, loads[1], c.port, a.applet.ports);
   inTheFilesDigits(view, loads[1], whole, uncarriable);
+  if (rateAcrossATickInTwelveDigits(view, loads[1], c.port)) {
+    ++tally.uncarried["a rate in more than 12 digits across a tick"];
+    whole = carried;
+  }
   std::set<std::string> kinds;
   for (const auto& [line, why] : uncarriable)
     if (line < carried.lines.size() && line < whole.lines.size() && carried.lines[line] != whole.lines[line]) {

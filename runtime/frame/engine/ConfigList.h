@@ -88,9 +88,11 @@
 //      their setters running with them (a row given to its setter only on a
 //      change gets its value and its part of the record alone, the record as
 //      the port's values showed it before that step): the port holds what it
-//      held, hardware too.  A row refused alone whose setter stopped part way
-//      goes back last, once the values it met are back: here, or at the end
-//      of step 5 where no switch-again step ran;
+//      held, hardware too; but a time a legacy time maps onto
+//      (`toItsMapping`) takes what the switch left, for that legacy time's
+//      mapping (step 7), as in a fresh object.  A row refused alone whose
+//      setter stopped part way goes back last, once the values it met are
+//      back: here, or at the end of step 5 where no switch-again step ran;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
 //      mapping the port's values do not hold (nor, for a value the switch
@@ -199,6 +201,7 @@
 // | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | its part of the record put back with its value (3b, 6); mapped where the port does not hold its mapping (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
 // | `checkedAgainstFile` (`fitsFile`), applied rows only | judged against the file (1a), its refusal put back first (3b); beside a refused group (5; the groups below) | the legacy times, the pulse-form delays and widths, the rate | AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | the switch-again step (1b), what it changed put back (3b, 6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
+// | `refusedToItsMapping` (`toItsMapping`), closed driven rows only | after a switch-again step, still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
 // | `finishStep` (`finishValue`), no other flag | the closing step (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
@@ -313,6 +316,7 @@ struct ConfigKey {
   ClosedRowDriver drive = nullptr;        // 4, 5 (null: a closed row is refused)
   bool onChangeOnly = false;              // 1b, 3a, 3b, 4, 6
   SwitchAgainStep switchAgain = nullptr;  // 1b, 3b, 6
+  bool toItsMapping = false;              // 6
   bool alwaysLast = false;                // 8
   const TimingChecks* fitsFile = nullptr;  // 1a, 3b, 4, 5 (null: nothing to ask)
   const RowMapping* mapping = nullptr;        // 3b, 6, 7 (null: nothing to hold)
@@ -391,6 +395,10 @@ constexpr ConfigKey keepingSideState(ConfigKey k, const GroupSideState* state) {
 }
 constexpr ConfigKey switchedAgainWhenHeld(ConfigKey k, SwitchAgainStep step) {
   k.switchAgain = step;
+  return k;
+}
+constexpr ConfigKey refusedToItsMapping(ConfigKey k) {
+  k.toItsMapping = true;
   return k;
 }
 constexpr ConfigKey alwaysAppliedLast(ConfigKey k) {

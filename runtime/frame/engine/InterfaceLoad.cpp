@@ -101,6 +101,10 @@ void PortLoad::putBackStillRefused(bool afterSwitchAgain) {
       if (!applied(i) || !stillRefused(i) || !field(i).present() || ((state_[i] & kPartway) != 0) != partway ||
           (k.takenWith != 0 && !(state_[i] & kRefusedAlone)))
         continue;
+      if (k.toItsMapping && afterSwitchAgain && closed(i)) {
+        replay(i, before_[i]);
+        continue;
+      }
       putBack(i, !k.onChangeOnly);
       if (k.mapping != nullptr && k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
     }

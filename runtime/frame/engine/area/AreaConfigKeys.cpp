@@ -153,15 +153,19 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   };
   // The indexed families, as the parameter table has their rows: the pulse
   // delays and widths are saved as their getters answer them (the times the
-  // hardware runs) and judged against the file's rate (step 1a).
+  // hardware runs) and judged against the file's rate (step 1a); refused
+  // after a switch-again step, one that a legacy time maps onto takes what
+  // the switch left, for that legacy time's mapping (step 6).
   for (const std::vector<ParameterDef>& block :
        {pulseFormParameters(layout), cameraControlParameters(layout),
         triggerOutputParameters(layout)}) {
     for (const ParameterDef& row : block) {
-      rows.push_back(row.form == ValueForm::Double
-                         ? checkedAgainstFile(savedFromGetter(configKey(row.name, row.id, kDouble)),
-                                              &kPulseTimeChecks)
-                         : configKey(row.name, row.id, kInt));
+      if (row.form != ValueForm::Double) {
+        rows.push_back(configKey(row.name, row.id, kInt));
+        continue;
+      }
+      ConfigKey time = checkedAgainstFile(savedFromGetter(configKey(row.name, row.id, kDouble)), &kPulseTimeChecks);
+      rows.push_back(legacyTimeMapsOnto(row.id) ? refusedToItsMapping(time) : time);
     }
   }
   rows.insert(rows.end(), {
