@@ -1480,6 +1480,29 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
   return given;
 }
 
+// The pulse-form times of the file at the tick bound of the rate the sets
+// left where they refused the file's to the end (the object's, or what a
+// refused group puts back), which the file's rate in the file's own times'
+// places would leave otherwise: those a set can leave beside that rate.
+std::map<std::string, std::string> timesASetCanLeaveBesideTheRateLeft(const CaseFacts& f) {
+  std::map<std::string, std::string> given;
+  const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+  if (f.file.count(rate) == 0 || !f.sets.refusedToEnd(rate)) return given;
+  Section kept = f.file;
+  kept[rate] = f.held(f.sets.left, rate);
+  for (int g = 0; g < 4; ++g)
+    for (const char* field : {"WIDTH", "DELAY"}) {
+      const std::string key = generatorKey(g, field);
+      double t = 0;
+      if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
+      const double period = periodOf(kept, g);
+      if (against(t, period) != AtPeriod::AtTheBound) continue;
+      const std::string set = asASetGives(t, period);
+      if (!set.empty()) given[key] = t < period ? f.file.at(key) : set;
+    }
+  return given;
+}
+
 // The pulse-form times of the file that its rate does not let run (past the
 // period by half a tick or more), or that their setters refuse, where the
 // time the object held lets the rate run: those give way to the rate, back to
@@ -2024,6 +2047,17 @@ const NamedRule kRules[] = {
                                   v.how.leaveOut.end());
          timesASetCanLeaveLast(f, v, true);
          fromTheLeastTimes(f, v);
+       },
+       noLines},
+      // The times at the bound of the rate the sets left, where they refused
+      // the file's (a refused group puts the object's back): given after the
+      // others as a set gives them there.
+      {[](const CaseFacts& f) { return !timesASetCanLeaveBesideTheRateLeft(f).empty(); },
+       [](const CaseFacts& f, Variation& v) {
+         for (const auto& [key, value] : timesASetCanLeaveBesideTheRateLeft(f)) {
+           v.how.given[key] = value;
+           v.how.last.push_back(key);
+         }
        },
        noLines}},
      Says::MayTake},
