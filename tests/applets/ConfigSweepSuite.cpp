@@ -3307,15 +3307,16 @@ void inTheFilesDigits(const View& v, const Snapshot& loaded, const Snapshot& bac
 // rate that the load left in more digits (a file's edited in more) comes back
 // from the file it saves in 12, and where that moves its period across a
 // tick of the generator (16 ns) or across one of the port's times, the file
-// cannot carry the state (README, What the system does not do).
-bool rateAcrossATickInTwelveDigits(const View& v, const Snapshot& loaded, int port) {
+// cannot carry the state (README, What the system does not do).  `saved`:
+// the port's section of that file.
+bool rateAcrossATickInTwelveDigits(const View& v, const Snapshot& loaded, int port, const Section& saved) {
   const auto held = [&](const std::string& key) {
     const size_t line = v.getterLine(port, key);
     return line < loaded.lines.size() ? loaded.lines[line] : std::string();
   };
   double rate = 0;
   if (!isNumber(held("FG_TRIGGER_FRAMESPERSECOND"), &rate) || !(rate > 0)) return false;
-  const double written = std::strtod(text(rate, 12).c_str(), nullptr);
+  const double written = numberOf(saved, "FG_TRIGGER_FRAMESPERSECOND", rate);
   const auto ticks = [](double r) { return static_cast<uint64_t>(1.0 / ((r * 16.0) * 1e-9)); };
   if (written == rate) return false;
   if (ticks(written) != ticks(rate)) return true;
@@ -3507,7 +3508,8 @@ void runCampaignCase(const Access& a, View& view, const std::vector<const Config
   carried.loadResult = 0;
   std::map<size_t, const char*> uncarriable = cannotCarry(view, before, loads[1], c.port, a.applet.ports);
   inTheFilesDigits(view, loads[1], whole, uncarriable);
-  if (rateAcrossATickInTwelveDigits(view, loads[1], c.port)) {
+  if (saveRc == 0 &&
+      rateAcrossATickInTwelveDigits(view, loads[1], c.port, sectionValues(frametest::readFile(back), c.port))) {
     ++tally.uncarried["a rate in more than 12 digits across a tick"];
     whole = carried;
   }
