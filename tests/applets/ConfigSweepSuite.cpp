@@ -1793,10 +1793,11 @@ bool rateAndATimeCannotStand(const CaseFacts& f) {
 }
 
 // In a legacy file, the legacy times that the file's rate does not let run
-// (past the period at the file's dividers in one of the places they map
-// onto, or refused by their setters) where the times the object held in
-// those places let it run: "A legacy time is such a time too", which gives
-// way, back to what the object held.
+// (not below the period at the file's dividers in one of the places they map
+// onto, as a set takes them: the exposure exactly, a delay against the rate
+// in the file's 12 digits; or refused by their setters) where the times the
+// object held in those places let it run: "A legacy time is such a time
+// too", which gives way, back to what the object held.
 std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
   std::vector<std::string> keys;
   double rate = 0;
@@ -1812,7 +1813,7 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
     for (const std::string& place : t->onto) {
       bool width = false;
       const double period = periodOf(f.file, generatorOf(place, &width));
-      past = past || (number && against(value, period) == AtPeriod::Past);
+      past = past || (number && !(value < period * (t->time->width ? 1.0 : 1.0 + 1e-11)));
       heldRuns = heldRuns && against(std::strtod(f.held(f.before, place).c_str(), nullptr), period) != AtPeriod::Past;
     }
     if (past && heldRuns) keys.push_back(t->legacy);
