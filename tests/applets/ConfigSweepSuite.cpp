@@ -1793,9 +1793,9 @@ bool rateAndATimeCannotStand(const CaseFacts& f) {
 }
 
 // In a legacy file, the legacy times that the file's rate does not let run
-// (not below the period at the file's dividers in one of the places they map
-// onto, as a set takes them: the exposure exactly, a delay against the rate
-// in the file's 12 digits; or refused by their setters) where the times the
+// (at the file's dividers in one of the places they map onto: the exposure,
+// which a set takes exactly, not below the period; a delay past it by half a
+// tick or more; or refused by their setters) where the times the
 // object held in those places let it run: "A legacy time is such a time
 // too", which gives way, back to what the object held.
 std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
@@ -1813,7 +1813,7 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
     for (const std::string& place : t->onto) {
       bool width = false;
       const double period = periodOf(f.file, generatorOf(place, &width));
-      past = past || (number && !(value < period * (t->time->width ? 1.0 : 1.0 + 1e-11)));
+      past = past || (number && (t->time->width ? !(value < period) : against(value, period) == AtPeriod::Past));
       heldRuns = heldRuns && against(std::strtod(f.held(f.before, place).c_str(), nullptr), period) != AtPeriod::Past;
     }
     if (past && heldRuns) keys.push_back(t->legacy);
