@@ -101,8 +101,10 @@ LD_LIBRARY_PATH="$out/normal/lib" ctest --test-dir "$out/normal" -j "$jobs" --ou
 
 [ "${QX_QUICK:-0}" = 1 ] && exit 0
 
+# The ASan/UBSan tree is built by clang: g++ takes nearly twice its time to
+# compile the same sources with both sanitizers.
 step "AddressSanitizer + UndefinedBehaviorSanitizer build"
-cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+CC=clang CXX=clang++ cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQX_SANITIZE=address,undefined -DQX_BUILD_BENCH=OFF -DQX_DEBUG_INFO=LINES >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 step "tests under ASan/UBSan"
