@@ -6,7 +6,7 @@ SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-  build-essential cmake ninja-build pkg-config clang \
+  build-essential cmake ninja-build pkg-config clang lld libclang-rt-dev \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
   libtiff-dev libxml2-dev libaravis-dev libusb-1.0-0-dev \
   locales python3 >/dev/null

@@ -3,8 +3,8 @@
 #   1. the normal build (warnings on) and all tests;
 #   2. the same suite built with AddressSanitizer + UndefinedBehaviorSanitizer;
 #   3. the concurrency tests built with ThreadSanitizer;
-#   4. short libFuzzer runs of every fuzz target (clang);
-#   5. a one-iteration smoke run of the benchmarks.
+#   4. short libFuzzer runs of every fuzz target (clang), and beside the
+#      last of them a one-iteration smoke run of the benchmarks.
 # Set QX_QUICK=1 to run step 1 only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -101,8 +101,10 @@ LD_LIBRARY_PATH="$out/normal/lib" ctest --test-dir "$out/normal" -j "$jobs" --ou
 
 [ "${QX_QUICK:-0}" = 1 ] && exit 0
 
+# The ASan/UBSan tree is built by clang: g++ takes nearly twice its time to
+# compile the same sources with both sanitizers.
 step "AddressSanitizer + UndefinedBehaviorSanitizer build"
-cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+CC=clang CXX=clang++ cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQX_SANITIZE=address,undefined -DQX_BUILD_BENCH=OFF -DQX_DEBUG_INFO=LINES >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 step "tests under ASan/UBSan"
@@ -116,11 +118,10 @@ cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$out/tsan" -j "$jobs" --target concurrency_tests
 LD_LIBRARY_PATH="$out/tsan/lib" TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$out/tsan" -j "$jobs" -L concurrency --output-on-failure --no-tests=ignore
 
-step "fuzz targets (${fuzz_seconds}s each)"
+step "fuzz targets (${fuzz_seconds}s each) and the benchmark smoke run"
 CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQX_BUILD_FUZZ=ON -DQX_BUILD_BENCH=OFF -DQX_BUILD_TESTS=ON -DQX_DEBUG_INFO=LINES >/dev/null
 cmake --build "$out/fuzz" -j "$jobs" --target fuzz_targets
-# One fuzzing process per core at a time, each for the full time.
 fuzz_one() {
   local target=$1 name corpus work rc=0
   name=$(basename "$target")
@@ -140,27 +141,38 @@ fuzz_one() {
   rm -rf "$work" "$work.log"
   return "$rc"
 }
-fuzz_failed=0
+# A one-iteration run of each benchmark (normal tree), one after another.
+bench_smoke() {
+  local b rc=0
+  for b in "$out"/normal/bin/bench_*; do
+    [ -x "$b" ] || continue
+    "$b" --benchmark_min_time=0 --benchmark_repetitions=1 >/dev/null || {
+      echo "benchmark $(basename "$b") failed"
+      rc=1
+    }
+  done
+  [ "$rc" != 0 ] || echo "ran the benchmarks once"
+  return "$rc"
+}
+# One fuzzing process per core at a time, each for the full time.  The
+# benchmark smoke run (one process) comes last in the same queue: it takes
+# the first core that a fuzzing process leaves with no target to follow,
+# beside the last ones, so it never shares a core with one.
+failed=0
 running=0
-for target in "$out"/fuzz/bin/fuzz_*; do
-  [ -x "$target" ] || continue
+for job in "$out"/fuzz/bin/fuzz_* bench; do
+  [ "$job" = bench ] || [ -x "$job" ] || continue
   if [ "$running" -ge "$jobs" ]; then
-    wait -n || fuzz_failed=1
+    wait -n || failed=1
     running=$((running - 1))
   fi
-  fuzz_one "$target" &
+  if [ "$job" = bench ]; then bench_smoke & else fuzz_one "$job" & fi
   running=$((running + 1))
 done
 while [ "$running" -gt 0 ]; do
-  wait -n || fuzz_failed=1
+  wait -n || failed=1
   running=$((running - 1))
 done
-[ "$fuzz_failed" = 0 ] || exit 1
-
-step "benchmark smoke run"
-for b in "$out"/normal/bin/bench_*; do
-  [ -x "$b" ] || continue
-  "$b" --benchmark_min_time=0 --benchmark_repetitions=1 >/dev/null
-done
+[ "$failed" = 0 ] || exit 1
 step_end
 echo "all steps passed"

@@ -77,7 +77,7 @@ using GetWithType = int (*)(void**, int, void*, int, int);
 using GetInfo = ParameterInfoNode* (*)(void**, int);
 using GetXml = int (*)(void**, int, char*, size_t*);
 using Config = int (*)(void**, const char*);
-using Info = int (*)(int, uint32_t, uint32_t, void*, void*);
+using Info = int (*)(int, uint32_t, uint32_t, void*, const char**);
 
 // Value types handed to the typed calls.
 constexpr int kTypeInt32 = 2;

@@ -141,6 +141,12 @@ BufferPool& pool() {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kKeepFreed = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepFreed = false;
+#else
+constexpr bool kKeepFreed = true;
+#endif
 #else
 constexpr bool kKeepFreed = true;
 #endif

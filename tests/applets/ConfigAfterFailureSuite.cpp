@@ -29,6 +29,12 @@ constexpr int kInjected = -4242;  // no code of the runtime's own
 // the normal build fails.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr size_t kSanitizerStride = 7;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr size_t kSanitizerStride = 7;
+#else
+constexpr size_t kSanitizerStride = 1;
+#endif
 #else
 constexpr size_t kSanitizerStride = 1;
 #endif

@@ -215,7 +215,7 @@ std::vector<LegacyEdit> legacyEdits() {
 
 class LegacyMapping {
  public:
-  LegacyMapping(const AppletRecord& applet, int port) : port_(port) {
+  LegacyMapping(const AppletRecord& applet, int port) {
     const std::string cam = "TriggerCam" + std::to_string(port) + "_";
     for (const DesignPath& p : applet.designPaths())
       if (p.path != nullptr && std::string(p.path).find(cam) != std::string::npos) paths_.push_back(p.path);
@@ -286,7 +286,6 @@ class LegacyMapping {
   }
 
  private:
-  int port_;
   std::vector<std::string> paths_;
 };
 

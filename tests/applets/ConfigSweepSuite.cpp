@@ -4043,7 +4043,7 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
     EXPECT_LE(1, outside[r.name]) << r.name << ": no pinned case just outside its condition";
   }
   for (const auto& [name, n] : outside)
-    EXPECT_TRUE(std::any_of(std::begin(kRules), std::end(kRules), [&](const NamedRule& r) { return name == r.name; }))
+    EXPECT_TRUE(std::any_of(std::begin(kRules), std::end(kRules), [&name = name](const NamedRule& r) { return name == r.name; }))
         << name << " names no rule";
 }
 
