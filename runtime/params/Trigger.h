@@ -73,7 +73,9 @@ uint64_t triggerMinimumPeriod(double rate);
 // without truncation, kept inside the accepted rate range so that it can be
 // applied again (and loaded again from a saved file).
 double effectiveTriggerRate(double rate);
-// Delay or width in 16 ns ticks of a time in microseconds, rounded.
+// Delay or width in 16 ns ticks of a time in microseconds, rounded (a time
+// below zero wraps as the 64-bit register would hold it; one past the
+// register's range, or no number, gives its largest value).
 uint64_t triggerTicksOfMicros(double micros);
 double triggerMicrosOfTicks(uint64_t ticks);
 // Debounce steps of 48 ns of a time in microseconds, rounded; and back.
