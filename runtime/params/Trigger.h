@@ -76,8 +76,13 @@ double effectiveTriggerRate(double rate);
 // Delay or width in 16 ns ticks of a time in microseconds, rounded (a time
 // below zero wraps as the 64-bit register would hold it; one past the
 // register's range, or no number, gives its largest value).
-uint64_t triggerTicksOfMicros(double micros);
-double triggerMicrosOfTicks(uint64_t ticks);
+inline uint64_t triggerTicksOfMicros(double micros) {
+  const double ticks = micros * 1000.0 * 0.0625 + 0.5;
+  if (ticks > -9.2e18 && ticks < 9.2e18) return static_cast<uint64_t>(static_cast<int64_t>(ticks));
+  if (ticks >= 0.0 && ticks < 18446744073709551616.0) return static_cast<uint64_t>(ticks);
+  return UINT64_MAX;
+}
+inline double triggerMicrosOfTicks(uint64_t ticks) { return static_cast<double>(ticks) * 16.0 / 1000.0; }
 // Debounce steps of 48 ns of a time in microseconds, rounded; and back.
 uint64_t debounceStepsOfMicros(double micros);
 double debounceMicrosOfSteps(uint32_t steps);

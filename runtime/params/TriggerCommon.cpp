@@ -25,19 +25,6 @@ double effectiveTriggerRate(double rate) {
   return std::min(std::max(actual, kTriggerRateMin), kTriggerRateMax);
 }
 
-uint64_t triggerTicksOfMicros(double micros) {
-  const double ticks = micros * 1000.0 * 0.0625 + 0.5;
-  // A time below zero (a file's value that its setter refuses, judged
-  // before it meets the setter) gives its ticks as the 64-bit register would
-  // hold them, far past any period; one past the register's range, or no
-  // number, its largest value.
-  if (ticks > -9.2e18 && ticks < 0.0) return static_cast<uint64_t>(static_cast<int64_t>(ticks));
-  if (!(ticks >= 0.0 && ticks < 18446744073709551616.0)) return UINT64_MAX;
-  return static_cast<uint64_t>(ticks);
-}
-
-double triggerMicrosOfTicks(uint64_t ticks) { return static_cast<double>(ticks) * 16.0 / 1000.0; }
-
 uint64_t debounceStepsOfMicros(double micros) {
   return static_cast<uint64_t>(micros * 1000.0 / 48.0 + 0.5);
 }
