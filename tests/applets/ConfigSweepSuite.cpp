@@ -157,8 +157,8 @@ const char* partName(Part p) {
 //     edit in one saving state in 40 by turns, the other keys' edits in one
 //     of their two states in 8, a seeded 3000th of the pairs and a quarter of
 //     the seeded triples, into one other state the seed draws; of the states
-//     saved at a boundary rate a third of those cases: about 22,900 loads,
-//     some 130 s of CPU time on one core;
+//     saved at a boundary rate a third of those cases: 22,898 loads (alder
+//     15,004, tupelo 7,894), some 200 s of CPU time on one core;
 //   the sanitizer build: a sixth of that share (an eighth of the covering edits);
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
