@@ -3205,8 +3205,16 @@ std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, 
   };
   if (mode == "1" || mode == "2" || mode == "4") check(v.getterLine(port, "FG_AREATRIGGERMODE"), mode);
   check(v.triggerLine(port, "TriggerMode_SelectExternal_Select"), mode == "2" ? "1" : "0");
-  const uint64_t ticks = static_cast<uint64_t>(1.0 / ((rate * 16.0) * 1e-9)) - 9u;
-  check(v.triggerLine(port, "Generators_Generator_MinimumPeriod_Number"), mode == "1" ? std::to_string(ticks) : "10");
+  // The getter gives the stored rate through a round trip of its period, a
+  // few last bits off: a period that close to a whole number of ticks is
+  // either side of it as the stored rate gives it (a set of 740.749519994311
+  // Hz writes 84365 and reads back 740.7495199943111, whose period is a last
+  // bit below 84374 ticks).
+  const double period = 1.0 / ((rate * 16.0) * 1e-9);
+  const size_t minimum = v.triggerLine(port, "Generators_Generator_MinimumPeriod_Number");
+  const uint64_t above = static_cast<uint64_t>(period * (1 + 1e-14)) - 9u;
+  const uint64_t ticks = held(minimum) == std::to_string(above) ? above : static_cast<uint64_t>(period * (1 - 1e-14)) - 9u;
+  check(minimum, mode == "1" ? std::to_string(ticks) : "10");
   return out;
 }
 
