@@ -167,7 +167,7 @@ const char* partName(Part p) {
 //     million loads on alder, 8.0 million on tupelo.
 // The seeded campaign (its section): 500 cases on alder and on tupelo in
 // the normal build (1,500 loads each, some 3.5 and 2.6 s of CPU time), 80
-// under the sanitizers, 10,000 on every area applet under QX_SWEEP=all;
+// under the sanitizers, 50,000 on every area applet under QX_SWEEP=all;
 // QX_SWEEP_CAMPAIGN=N runs N cases (on any applet), QX_SWEEP_SEED draws
 // other cases, QX_SWEEP_CAMPAIGN_CASE=i runs case i alone, QX_SWEEP_PORTS
 // narrows the ports, QX_SWEEP_KEEP keeps the files of a failing case and
@@ -247,7 +247,7 @@ SweepPlan planFor(const std::string& applet) {
     const unsigned n = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SHARE").c_str()));
     for (auto& [part, share] : plan.share) share = n;
   }
-  if (plan.run) plan.campaign = (kSanitized ? 80u : 500u) * (all ? 20u : 1u);
+  if (plan.run) plan.campaign = (kSanitized ? 80u : 500u) * (all ? 100u : 1u);
   if (!envText("QX_SWEEP_CAMPAIGN").empty())
     plan.campaign = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_CAMPAIGN").c_str()));
   plan.seed = static_cast<unsigned>(std::atoi(envText("QX_SWEEP_SEED").c_str()));
