@@ -1389,6 +1389,21 @@ bool outsideItsType(const CaseFacts& f) {
 
 std::set<std::string> groupsRefused(const CaseFacts& f);
 
+// The file's pulse-form times at the tick bound of the periods `rates` give
+// (the rate and dividers), each as a set leaves it beside that rate.
+void fileTimesAtTheBound(const CaseFacts& f, const Section& rates, std::map<std::string, std::string>& given) {
+  for (int g = 0; g < 4; ++g)
+    for (const char* field : {"WIDTH", "DELAY"}) {
+      const std::string key = generatorKey(g, field);
+      double t = 0;
+      if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
+      const double period = periodOf(rates, g);
+      if (against(t, period) != AtPeriod::AtTheBound) continue;
+      const std::string set = asASetGives(t, period);
+      if (!set.empty()) given[key] = t < period ? f.file.at(key) : set;
+    }
+}
+
 // The pulse-form times of the file that the design runs past the period,
 // within half a tick of it, where the sets met a refusal by timing, or where
 // a refused trigger group of a new-interface file puts its rate back (the
@@ -1420,18 +1435,7 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
         std::find(varied->how.leaveOut.begin(), varied->how.leaveOut.end(), key) != varied->how.leaveOut.end())
       kept[key] = f.held(f.before, key);
   }
-  const auto atTheBound = [&](const Section& rates) {
-    for (int g = 0; g < 4; ++g)
-      for (const char* field : {"WIDTH", "DELAY"}) {
-        const std::string key = generatorKey(g, field);
-        double t = 0;
-        if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
-        const double period = periodOf(rates, g);
-        if (against(t, period) != AtPeriod::AtTheBound) continue;
-        const std::string set = asASetGives(t, period);
-        if (!set.empty()) given[key] = t < period ? f.file.at(key) : set;
-      }
-  };
+  const auto atTheBound = [&](const Section& rates) { fileTimesAtTheBound(f, rates, given); };
   if (timing) atTheBound(kept);
   // The rate in the file's 12 digits: where the port keeps the file's rate, a
   // time at the bound of a rate just below it that the file writes alike is
@@ -1490,16 +1494,7 @@ std::map<std::string, std::string> timesASetCanLeaveBesideTheRateLeft(const Case
   if (f.file.count(rate) == 0 || !f.sets.refusedToEnd(rate)) return given;
   Section kept = f.file;
   kept[rate] = f.held(f.sets.left, rate);
-  for (int g = 0; g < 4; ++g)
-    for (const char* field : {"WIDTH", "DELAY"}) {
-      const std::string key = generatorKey(g, field);
-      double t = 0;
-      if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &t)) continue;
-      const double period = periodOf(kept, g);
-      if (against(t, period) != AtPeriod::AtTheBound) continue;
-      const std::string set = asASetGives(t, period);
-      if (!set.empty()) given[key] = t < period ? f.file.at(key) : set;
-    }
+  fileTimesAtTheBound(f, kept, given);
   return given;
 }
 
