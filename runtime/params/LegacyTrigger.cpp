@@ -946,6 +946,22 @@ void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool thr
             });
 }
 
+// A load gives each port's section completely, port 0 first, and a legacy
+// port's digital output last of it.
+int trigger::earlierDigitalOutputLevel(HandlerContext& applet, int camera, int line) {
+  if (!applet.loadingConfiguration()) return -1;
+  DigitalOutputLine lines[2];
+  digitalOutputLines(applet, lines);
+  for (int bit = 0; bit < 2; ++bit) {
+    if (lines[bit].cameraPort != camera || lines[bit].line != line) continue;
+    for (int port = camera - 1; port >= 0; --port) {
+      const PortValues& pv = applet.portValues(port);
+      if (pv.triggerLegacyMode == 1) return static_cast<int>((static_cast<uint32_t>(pv.digIoOutput) >> bit) & 1u);
+    }
+  }
+  return -1;
+}
+
 void getDigIoOutput(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).digIoOutput, out);
 }

@@ -153,6 +153,11 @@ void writeLinePolarity(HandlerContext& applet, int camera, TriggerLineKind kind,
 // level; outside a load nothing happens.
 void restOutputForLoad(HandlerContext& applet, int port, int line, int32_t select, bool anew);
 
+// During a configuration load, the level (0 or 1) that the digital output of
+// a legacy port loaded before `camera` gives that camera's output `line`, or
+// -1 where no such port drives it.
+int earlierDigitalOutputLevel(HandlerContext& applet, int camera, int line);
+
 // The trigger-output select setter; `switchingOn` as the outputs' switch-on
 // re-applies the stored select.
 void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValue value,

@@ -60,7 +60,10 @@ void trigger::writeLinePolarity(HandlerContext& applet, int camera, TriggerLineK
 // A configuration load rests its outputs at the idle levels of the selects it
 // keeps: the file's, or the one a refusal puts back, stored while the line
 // rests.  Other resting lines keep their level until the outputs are
-// switched on.
+// switched on.  A line that the digital output of a legacy port loaded before
+// this one drives rests at that output's level, which the load gave it
+// already: a switch-on of this port's outputs on the way to rest wrote its
+// select only for a moment.
 void trigger::restOutputForLoad(HandlerContext& applet, int port, int line, int32_t select,
                                 bool anew) {
   PortValues& pv = applet.portValues(port);
@@ -69,6 +72,12 @@ void trigger::restOutputForLoad(HandlerContext& applet, int port, int line, int3
   const bool inverted = selectIsInverted(select) != 0;
   if (!anew && (!(pv.linesRestedByLoad & bit) || inverted == ((pv.restedLinesInverted & bit) != 0)))
     return;
+  if (const int level = earlierDigitalOutputLevel(applet, port, line); level >= 0) {
+    writeLinePolarity(applet, port, TriggerLineKind::Output, line, static_cast<uint32_t>(level), port);
+    pv.digitalOutputLines |= bit;
+    pv.linesRestedByLoad &= static_cast<uint8_t>(~bit);
+    return;
+  }
   writeLinePolarity(applet, port, TriggerLineKind::Output, line, inverted ? 1u : 0u, port);
   pv.linesRestedByLoad |= bit;
   pv.restedLinesInverted = static_cast<uint8_t>(inverted ? pv.restedLinesInverted | bit

@@ -77,7 +77,18 @@ struct LinesCase {
   bool selectOverDigitalOutput = false;
   // The port's lines run: only those the digital output drives rest.
   bool running = false;
+  int loads = 1;  // the file loaded so many times into each object, each load judged
 };
+
+// Objects whose camera runs in an area trigger mode the file's port does not
+// hold: the load's mode change switches its outputs on from their selects,
+// over the other port's digital output, before its state brings them to rest.
+std::vector<Into> runningInOtherModes(int camera) {
+  return {{"an object whose camera runs in external trigger mode",
+           {{FG_AREATRIGGERMODE, ATM_EXTERNAL, camera}, {FG_TRIGGERSTATE, TS_ACTIVE, camera}}, false},
+          {"an object whose camera runs in software trigger mode",
+           {{FG_AREATRIGGERMODE, ATM_SOFTWARE, camera}, {FG_TRIGGERSTATE, TS_ACTIVE, camera}}, false}};
+}
 
 // Trigger-output selects 0-3 at both idle levels, and the same outputs with
 // other selects, for an object resting before the load.
@@ -211,6 +222,8 @@ std::vector<LinesCase> linesCases() {
     c.digitalOutput = 3;
     c.digioPort = 0;
     c.twoCameras = true;
+    c.into = runningInOtherModes(1);
+    c.loads = 3;
     cases.push_back(c);
   }
   {
@@ -242,8 +255,21 @@ std::vector<LinesCase> linesCases() {
     two.digitalOutput = d;
     two.digioPort = 0;
     two.into = {{"an object whose camera 1 rests", {{FG_TRIGGERSTATE, TS_ASYNC_STOP, 1}}, true}};
+    for (const Into& running : runningInOtherModes(1)) two.into.push_back(running);
     two.twoCameras = true;
+    two.loads = 3;
     cases.push_back(two);
+    // The same with the ports' parts swapped: port 1's digital output is
+    // written after port 0 rests, over the level of its select.
+    LinesCase mirrored{"camera 0 resting, camera 1's digital output", 0,
+                       {{FG_TRIGGERSTATE, TS_ASYNC_STOP, 0}, {FG_TRIGGER_LEGACY_MODE, 1, 1},
+                        {FG_DIGIO_OUTPUT, static_cast<double>(d), 1}}};
+    mirrored.digitalOutput = d;
+    mirrored.digioPort = 1;
+    mirrored.into = runningInOtherModes(0);
+    mirrored.twoCameras = true;
+    mirrored.loads = 3;
+    cases.push_back(mirrored);
     // The legacy interface brought to rest after async trigger, its digital
     // output set there; loaded also where the port holds every legacy value
     // of the file but rests in no mode (nothing is mapped anew).
@@ -396,65 +422,69 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtItsIdleLevel) {
         int rc = 0;
         held.push_back(static_cast<int32_t>(getNumber(cell, outSelect(line), port, &rc)));
       }
-      ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
-      std::vector<std::pair<int, int>> driven;
-      if (c.digitalOutput >= 0) driven = lines.digitalOutputLines();
-      auto drivenBit = [&](int camera, int line) {
-        for (size_t bit = 0; bit < driven.size(); ++bit)
-          if (driven[bit].first == camera && driven[bit].second == line) return static_cast<int>(bit);
-        return -1;
-      };
-      for (int line = 0; line < lines.outputs(port); ++line) {
-        const Level now = lines.level(port, line);
-        std::optional<boardsim::Value> source = boardsim::Value::u(kConstantLevel);
-        std::optional<boardsim::Value> invert;
-        std::string why;
-        const int bit = drivenBit(port, line);
-        if (c.running && bit < 0) continue;
-        if (c.selectOverDigitalOutput) {
-          if (bit < 0) continue;  // running lines: not at rest
-          const int32_t select = fileSelects[static_cast<size_t>(line)];
-          source = boardsim::Value::u(sourceOf(select));
-          invert = boardsim::Value::u(idlesHigh(select) ? 1 : 0);
-          why = "its running select " + std::to_string(select) + ", written after the digital output";
-        } else if (bit >= 0) {
-          invert = boardsim::Value::u(static_cast<uint64_t>((c.digitalOutput >> bit) & 1));
-          why = "the file's digital output";
-        } else if (target.restingBefore || c.refused) {
-          source = before[static_cast<size_t>(line)].source;
-          invert = before[static_cast<size_t>(line)].invert;
-          why = c.refused ? "as before the load, which refused the group" : "the level it rested at before";
-        } else {
-          const int32_t kept = fileSelects[static_cast<size_t>(line)];
-          invert = boardsim::Value::u(idlesHigh(kept) ? 1 : 0);
-          why = "the idle level of select " + std::to_string(kept);
+      // Every load leaves what the first left.
+      for (int load = 1; load <= c.loads; ++load) {
+        SCOPED_TRACE("load " + std::to_string(load));
+        ASSERT_EQ(0, x().Fg_loadConfig(cell, path.c_str()));
+        std::vector<std::pair<int, int>> driven;
+        if (c.digitalOutput >= 0) driven = lines.digitalOutputLines();
+        auto drivenBit = [&](int camera, int line) {
+          for (size_t bit = 0; bit < driven.size(); ++bit)
+            if (driven[bit].first == camera && driven[bit].second == line) return static_cast<int>(bit);
+          return -1;
+        };
+        for (int line = 0; line < lines.outputs(port); ++line) {
+          const Level now = lines.level(port, line);
+          std::optional<boardsim::Value> source = boardsim::Value::u(kConstantLevel);
+          std::optional<boardsim::Value> invert;
+          std::string why;
+          const int bit = drivenBit(port, line);
+          if (c.running && bit < 0) continue;
+          if (c.selectOverDigitalOutput) {
+            if (bit < 0) continue;  // running lines: not at rest
+            const int32_t select = fileSelects[static_cast<size_t>(line)];
+            source = boardsim::Value::u(sourceOf(select));
+            invert = boardsim::Value::u(idlesHigh(select) ? 1 : 0);
+            why = "its running select " + std::to_string(select) + ", written after the digital output";
+          } else if (bit >= 0) {
+            invert = boardsim::Value::u(static_cast<uint64_t>((c.digitalOutput >> bit) & 1));
+            why = "the file's digital output";
+          } else if (target.restingBefore || c.refused) {
+            source = before[static_cast<size_t>(line)].source;
+            invert = before[static_cast<size_t>(line)].invert;
+            why = c.refused ? "as before the load, which refused the group" : "the level it rested at before";
+          } else {
+            const int32_t kept = fileSelects[static_cast<size_t>(line)];
+            invert = boardsim::Value::u(idlesHigh(kept) ? 1 : 0);
+            why = "the idle level of select " + std::to_string(kept);
+          }
+          EXPECT_TRUE(now.source == source && now.invert == invert)
+              << "output " << line << " of camera " << port << ": source " << shown(now.source)
+              << ", invert " << shown(now.invert) << "; expected " << shown(source) << ", "
+              << shown(invert) << " (" << why << ")";
         }
-        EXPECT_TRUE(now.source == source && now.invert == invert)
-            << "output " << line << " of camera " << port << ": source " << shown(now.source)
-            << ", invert " << shown(now.invert) << "; expected " << shown(source) << ", "
-            << shown(invert) << " (" << why << ")";
-      }
-      // Lines of the other camera that the digital output drives.
-      for (size_t bit = 0; bit < driven.size(); ++bit) {
-        if (driven[bit].first == port) continue;
-        const Level now = lines.level(driven[bit].first, driven[bit].second);
-        const uint64_t want = static_cast<uint64_t>((c.digitalOutput >> bit) & 1);
-        EXPECT_TRUE(now.source == boardsim::Value::u(kConstantLevel) && now.invert == boardsim::Value::u(want))
-            << "output " << driven[bit].second << " of camera " << driven[bit].first << " (driven by port "
-            << digioPort << "'s digital output): source " << shown(now.source) << ", invert "
-            << shown(now.invert) << "; expected 5, " << want;
-      }
-      if (c.refused) {
-        int rc = 0;
-        EXPECT_EQ(held[0], getNumber(cell, FG_TRIGGEROUT_SELECT0, port, &rc)) << "the select kept";
-        // The camera-control lines too: each at the source and level it had.
-        for (int line = 0; line < lines.cameraControlLines(port); ++line) {
-          const Level now = lines.cameraControlLevel(port, line);
-          const Level& was = ccBefore[static_cast<size_t>(line)];
-          EXPECT_TRUE(now.source == was.source && now.invert == was.invert)
-              << "camera-control line " << line << " of camera " << port << ": source " << shown(now.source)
-              << ", invert " << shown(now.invert) << "; before the load " << shown(was.source) << ", "
-              << shown(was.invert);
+        // Lines of the other camera that the digital output drives.
+        for (size_t bit = 0; bit < driven.size(); ++bit) {
+          if (driven[bit].first == port) continue;
+          const Level now = lines.level(driven[bit].first, driven[bit].second);
+          const uint64_t want = static_cast<uint64_t>((c.digitalOutput >> bit) & 1);
+          EXPECT_TRUE(now.source == boardsim::Value::u(kConstantLevel) && now.invert == boardsim::Value::u(want))
+              << "output " << driven[bit].second << " of camera " << driven[bit].first << " (driven by port "
+              << digioPort << "'s digital output): source " << shown(now.source) << ", invert "
+              << shown(now.invert) << "; expected 5, " << want;
+        }
+        if (c.refused) {
+          int rc = 0;
+          EXPECT_EQ(held[0], getNumber(cell, FG_TRIGGEROUT_SELECT0, port, &rc)) << "the select kept";
+          // The camera-control lines too: each at the source and level it had.
+          for (int line = 0; line < lines.cameraControlLines(port); ++line) {
+            const Level now = lines.cameraControlLevel(port, line);
+            const Level& was = ccBefore[static_cast<size_t>(line)];
+            EXPECT_TRUE(now.source == was.source && now.invert == was.invert)
+                << "camera-control line " << line << " of camera " << port << ": source " << shown(now.source)
+                << ", invert " << shown(now.invert) << "; before the load " << shown(was.source) << ", "
+                << shown(was.invert);
+          }
         }
       }
       if (!own) {
