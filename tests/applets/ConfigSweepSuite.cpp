@@ -70,37 +70,33 @@
 // leaves, saved, loads back whole into a fresh object (but the lines README
 // says a file cannot carry), and where a legacy port's design follows its
 // legacy getters (area trigger mode, external select, minimum period).
-// QX_SWEEP_CAMPAIGN=N sets its count (see SweepPlan).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <functional>
+#include <iterator>
 #include <map>
-#include <memory>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
 
-#include "AppletSuite.h"
+#include "ConfigSweepSuite.h"
 #include "context/ErrorCodes.h"
-#include "params/ParameterIds.h"
 
 #ifndef QX_SOURCE_DIR
 #define QX_SOURCE_DIR ""
 #endif
 
 namespace applettest {
-namespace {
-
-using namespace qx;
+namespace sweep {
 
 // ================================================================ the plan
 
@@ -108,6 +104,8 @@ std::string envText(const char* name) {
   const char* v = std::getenv(name);
   return v != nullptr ? v : "";
 }
+
+namespace {
 
 std::vector<std::string> commaList(const std::string& text) {
   std::vector<std::string> out;
@@ -117,12 +115,16 @@ std::vector<std::string> commaList(const std::string& text) {
   return out;
 }
 
+}  // namespace
+
 bool mentions(const std::vector<std::string>& parts, const std::string& name) {
   if (parts.empty()) return true;
   for (const std::string& p : parts)
     if (p[0] == '=' ? name == p.substr(1) : name.find(p) != std::string::npos) return true;
   return false;
 }
+
+namespace {
 
 constexpr bool kSanitized =
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -137,10 +139,8 @@ constexpr bool kSanitized =
     false;
 #endif
 
-// The parts of the sweep: every trigger and legacy key edited alone (full
-// lists of values), every other key of the section edited alone, every pair
-// of trigger and legacy keys and seeded triples of them (short lists).
-enum class Part { Singles, Others, Pairs, Triples };
+}  // namespace
+
 const char* partName(Part p) {
   switch (p) {
     case Part::Singles: return "singles";
@@ -150,80 +150,6 @@ const char* partName(Part p) {
   }
   return "?";
 }
-
-// Which applets and cases run.
-//   normal build: alder (both ports) and tupelo: every key edited alone at
-//     least once in every state it is edited in (covers), then each single
-//     edit in one saving state in 40 by turns, the other keys' edits in one
-//     of their two states in 8, a seeded 3000th of the pairs and a quarter of
-//     the seeded triples, into one other state the seed draws; of the states
-//     saved at a boundary rate a third of those cases: 22,898 loads (alder
-//     15,004, tupelo 7,894), some 200 s of CPU time on one core;
-//   the sanitizer build: a sixth of that share (an eighth of the covering edits);
-//   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
-//     (both ports) and tupelo, a seeded eighth of the pairs on the other
-//     area applets, seeded triples everywhere, into every other state (the
-//     states saved at a boundary rate are no other state's objects): 14.2
-//     million loads on alder, 8.0 million on tupelo.
-// The seeded campaign (its section): 500 cases on alder and on tupelo in
-// the normal build (1,500 loads each, some 3.5 and 2.6 s of CPU time), 80
-// under the sanitizers, 50,000 on every area applet under QX_SWEEP=all;
-// QX_SWEEP_CAMPAIGN=N runs N cases (on any applet), QX_SWEEP_SEED draws
-// other cases, QX_SWEEP_CAMPAIGN_CASE=i runs case i alone, QX_SWEEP_PORTS
-// narrows the ports, QX_SWEEP_KEEP keeps the files of a failing case and
-// QX_SWEEP_VERBOSE=1 prints all its differences and its trigger getters.
-struct SweepPlan {
-  bool run = false;
-  std::map<Part, unsigned> share;  // one case in `share` (0: the part does not run)
-  unsigned triplesPerState = 0;
-  bool everyOther = false;  // each file into every other saving state, not one the seed draws
-  unsigned cover = 0;       // a key a share leaves unedited in a state: edited there in one in `cover` (0: none)
-  unsigned boundaryShare = 1;  // of a state saved at a boundary rate, one case in `boundaryShare` of those taken
-  unsigned campaign = 0;       // cases of the seeded campaign (0: it does not run)
-  unsigned seed = 0;
-  std::vector<std::string> parts, states, objects, keys;
-  std::vector<int> ports;  // empty: every port
-  std::string keep;
-  std::string without;  // a rule the judge leaves out (QX_SWEEP_WITHOUT: the cases that then fail need it)
-  bool verbose = false;
-  bool countOnly = false;  // the cases counted, none run (QX_SWEEP_COUNT=1)
-  // A case's place in the share comes from a hash of its name, port and the
-  // seed, so that a share takes every kind of edit of every key alike and a
-  // case keeps its place when others are added.
-  // A single edit (`edit`, its key and value) is taken in one saving state
-  // in `share` by turns (`state`: the state's place in the list), so that
-  // every edit of every key runs in some states.
-  bool takes(Part part, const std::string& name, int port, size_t state = 0, const std::string& edit = "") const {
-    const auto it = share.find(part);
-    if (it == share.end() || it->second == 0 || !mentions(parts, partName(part))) return false;
-    if (it->second == 1) return true;
-    const uint64_t h = draw(edit.empty() ? name : edit, port);
-    return edit.empty() ? h % it->second == 0 : (h + state) % it->second == 0;
-  }
-  // Of a state saved at a boundary rate (SavingState::atABoundary), whether
-  // a case it takes (or the edit covering a key) is in its share.
-  bool takesAtABoundary(const std::string& name, int port) const {
-    return boundaryShare <= 1 || draw(name + " (at a boundary)", port) % boundaryShare == 0;
-  }
-  // Whether a share of single edits that leaves a key unedited in a saving
-  // state (`drawn`: the seed's number for both) edits it there once, with a
-  // value drawn by the seed, into one of the state's objects drawn by the
-  // seed (SweepCase::oneObject): the normal share covers every key in every
-  // state before it samples.
-  bool covers(Part part, uint64_t drawn) const {
-    const auto it = share.find(part);
-    return it != share.end() && it->second > 1 && cover != 0 && (drawn >> 40) % cover == 0 &&
-           mentions(parts, partName(part));
-  }
-  // A case's number for the seed.
-  uint64_t draw(const std::string& name, int port) const {
-    uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(seed) << 8) ^ static_cast<uint64_t>(port);
-    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
-    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
-    h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
-    return h ^ (h >> 31);
-  }
-};
 
 SweepPlan planFor(const std::string& applet) {
   SweepPlan plan;
@@ -264,26 +190,6 @@ SweepPlan planFor(const std::string& applet) {
 }
 
 // ================================================================ saving states
-
-constexpr int LM = FG_TRIGGER_LEGACY_MODE;
-
-struct SavingState {
-  const char* name;
-  std::vector<IdValue> sets;
-  bool everyKey = false;  // the section's other keys are edited in this state too
-  bool loadsBackWhole = false;  // its unedited file loads back whole into every object
-  // Saved at a rate whose period the exposure most loading objects hold
-  // fills (or the 1000 us of the state at another rate and exposure): no
-  // other state's "other state" object, and in the normal build a share of
-  // its cases (SweepPlan::boundaryShare).
-  bool atABoundary = false;
-  bool legacy() const {
-    bool on = false;
-    for (const IdValue& s : sets)
-      if (s.id == LM) on = s.value != 0;
-    return on;
-  }
-};
 
 const std::vector<SavingState>& savingStates() {
   static const std::vector<SavingState> states = {
@@ -350,19 +256,6 @@ const std::vector<SavingState>& savingStates() {
 
 // ================================================================ the loading objects
 
-// The objects a file is loaded into: a fresh one, the saving object, one in
-// another saving state of the same interface (each of them under
-// QX_SWEEP=all, else one the seed draws), the saving state at another rate
-// and exposure, the saving state at a rate its own times do not fit with
-// those times lowered so that they do (unfittingSets), one that loaded the
-// unedited file and one resting in Async Stop.
-struct Into {
-  enum Kind { Fresh, Saving, Other, OtherTiming, Unfitting, LoadedUnedited, Resting } kind;
-  const SavingState* other;  // of Other
-  Into(Kind k, const SavingState* o = nullptr) : kind(k), other(o) {}
-};
-constexpr Into::Kind kObjects[] = {Into::Fresh,     Into::Saving,         Into::Other,  Into::OtherTiming,
-                                   Into::Unfitting, Into::LoadedUnedited, Into::Resting};
 std::string intoName(Into i) {
   switch (i.kind) {
     case Into::Fresh: return "fresh";
@@ -401,47 +294,15 @@ std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::
 
 // ================================================================ the view
 
-// Every line a key of the file can reach, in a fixed order: the getters of
-// every key of every port, every design value the applet resolves (the
-// trigger system's action pulses aside: they keep the last pulse written)
-// and the limits and access of every node of every port's description.
-struct View {
-  struct Getter {
-    const ConfigKey* key;
-    ValueForm form;
-    int port;
-  };
-  std::vector<Getter> getters;
-  std::vector<std::string> paths;
-  std::vector<std::string> labels;  // of every line, filled by the first snapshot
-  std::map<std::string, size_t> byLabel;
-  size_t line(const std::string& label) const {
-    const auto it = byLabel.find(label);
-    return it == byLabel.end() ? SIZE_MAX : it->second;
-  }
-  size_t getterLine(int port, const std::string& key) const { return line(sectionOf(port) + " " + key); }
-  // The design value of a camera's trigger system ending in `tail`, in
-  // whichever process the applet's design keeps it.
-  size_t triggerLine(int port, const std::string& tail) const {
-    const std::string end = "_Trigger_TriggerCam" + std::to_string(port) + "_" + tail;
-    for (size_t i = 0; i < labels.size(); ++i)
-      if (labels[i].size() > end.size() && labels[i].compare(labels[i].size() - end.size(), end.size(), end) == 0 &&
-          labels[i].rfind("Device1_Process", 0) == 0)
-        return i;
-    return SIZE_MAX;
-  }
-  // The queue-full value and queue switch of a camera, by line: where both
-  // objects hold its port in generator mode, nothing uses or writes them
-  // (they keep what the last change of the queue mode outside that mode
-  // wrote), so they are no line of the state there (as heldDifferences has it).
-  std::map<size_t, int> queueOfLine;
-};
+namespace {
 
 bool actionPulse(const std::string& k) {
   return k.find("_Trigger_") != std::string::npos &&
          (k.find("Clear") != std::string::npos || k.find("Reset") != std::string::npos ||
           k.find("EnableQueue") != std::string::npos || k.find("PulseFormGenerators_Enable") != std::string::npos);
 }
+
+}  // namespace
 
 View viewOf(const AppletRecord& applet) {
   View v;
@@ -469,13 +330,7 @@ void findQueueLines(View& v, int ports) {
   }
 }
 
-// An object's lines of the view, and the answer of the load that led there.
-struct Snapshot {
-  int loadResult = 0;
-  std::vector<std::string> lines;
-};
-
-Snapshot snapshotOf(const frametest::Exports& x, void** cell, View& v, int ports, int loadResult = 0) {
+Snapshot snapshotOf(const frametest::Exports& x, void** cell, View& v, int ports, int loadResult) {
   Snapshot s;
   s.loadResult = loadResult;
   s.lines.reserve(v.labels.size());
@@ -543,8 +398,6 @@ std::string firstLines(const std::string& s, int n) {
 
 // ================================================================ the case's files
 
-// The key lines of one port's section of a saved file.
-using Section = std::map<std::string, std::string>;
 Section sectionValues(const std::string& text, int port) {
   Section out;
   for (const auto& [key, value] : sectionLines(text, port)) out[key] = value;
@@ -560,14 +413,14 @@ double numberOf(const Section& values, const std::string& key, double fallback) 
 }
 
 // Whether a value is a number in full (what a set can give).
-bool isNumber(const std::string& value, double* out = nullptr) {
+bool isNumber(const std::string& value, double* out) {
   char* end = nullptr;
   const double v = std::strtod(value.c_str(), &end);
   if (out != nullptr) *out = v;
   return !value.empty() && *end == '\0';
 }
 
-std::string text(double v, int digits = 15) {
+std::string text(double v, int digits) {
   char b[64];
   std::snprintf(b, sizeof b, "%.*g", digits, v);
   return b;
@@ -577,25 +430,6 @@ std::string generatorKey(int g, const char* field) {
   return "FG_TRIGGER_PULSEFORMGEN" + std::to_string(g) + "_" + field;
 }
 
-// The legacy times of the load's contract (README's words, see Contract
-// below): "FG_EXPOSURE onto every width, FG_EXSYNCDELAY and
-// FG_STROBEPULSEDELAY onto the delays of generators 0 and 1"; what a set of
-// each takes (the exposure in steps of 10 us from 10 us up to 124990 us, a
-// delay from 0); and whether the record of what was set since the interface
-// switch holds it (a delay maps as the switch leaves it: always).
-struct LegacyTime {
-  const char* key;
-  int id;
-  int firstGenerator, generators;
-  bool width;
-  double least, step, most;
-  bool recorded;
-};
-const LegacyTime kLegacyTimes[] = {
-    {"FG_EXPOSURE", FG_EXPOSURE, 0, 4, true, 10, 10, 124990, true},
-    {"FG_EXSYNCDELAY", FG_EXSYNCDELAY, 0, 1, false, 0, 1, 0, false},
-    {"FG_STROBEPULSEDELAY", FG_STROBEPULSEDELAY, 1, 1, false, 0, 1, 0, false},
-};
 // The legacy time a key names (null: none).
 const LegacyTime* legacyTimeOf(const std::string& key) {
   for (const LegacyTime& t : kLegacyTimes)
@@ -614,8 +448,6 @@ int generatorOf(const std::string& key, bool* width) {
   return -1;
 }
 
-// The design runs a pulse-form time "in whole ticks of 16 ns".
-constexpr double kTicksPerUs = 62.5;
 int64_t ticksOf(double us) { return std::llround(us * kTicksPerUs); }
 
 // A generator's period in us at a rate and its divider (the divider times
@@ -625,10 +457,6 @@ double periodOf(const Section& file, int g) {
   return periodOf(numberOf(file, "FG_TRIGGER_FRAMESPERSECOND", 8), numberOf(file, generatorKey(g, "DOWNSCALE"), 1));
 }
 
-// Where a time lies against its period as the design runs it: below it in
-// ticks, at its bound (past it within half a tick, which a set checking it
-// unrounded can leave), or past that.
-enum class AtPeriod { Below, AtTheBound, Past };
 AtPeriod against(double t, double period) {
   const double ticks = static_cast<double>(ticksOf(t));
   if (ticks < period * kTicksPerUs) return AtPeriod::Below;
@@ -658,21 +486,13 @@ double rateBound(const Section& file) {
   return largest > 0 ? 1e6 / largest : 0;
 }
 
-// The rates at the times the loading objects hold (boundariesOf): every rate
-// at which one of their times fills its generator's period, and one tick
-// either side; for the short lists the rates at which the times that most of
-// the objects hold fill it.
-struct Boundaries {
-  std::vector<double> rates, shortRates;
-};
-
 // The values a hand edit of one key might give it: a neighbour, the bounds
 // and one step past them, a gap in its table, 99, a non-number and nothing;
 // for times the period less 4 ns and past it by 2 and 20 ns; for the rate the
 // largest time's bound, just inside and outside it, rates far off and the
 // rates at the times the loading objects hold.
 std::vector<std::string> fullValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
-                                    const Section& file, const Boundaries* boundaries = nullptr) {
+                                    const Section& file, const Boundaries* boundaries) {
   std::vector<std::string> out;
   bool width = false;
   const int g = generatorOf(k.key, &width);
@@ -752,7 +572,7 @@ std::vector<std::string> fullValues(const ConfigKey& k, const std::string& now, 
 // refused by its limits, 33000 Hz, which most objects' times refuse too, and
 // the rates at which the times most loading objects hold fill the period.
 std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now, const ParameterInfoNode* node,
-                                     const Section& file, const Boundaries* boundaries = nullptr) {
+                                     const Section& file, const Boundaries* boundaries) {
   std::vector<std::string> out;
   bool width = false;
   const int g = generatorOf(k.key, &width);
@@ -805,32 +625,6 @@ std::vector<std::string> shortValues(const ConfigKey& k, const std::string& now,
     if (v != now && std::find(unique.begin(), unique.end(), v) == unique.end()) unique.push_back(v);
   return unique;
 }
-
-struct KeyEdit {
-  std::string key, value;
-};
-
-struct SweepCase {
-  const SavingState* state;
-  Part part;
-  std::vector<KeyEdit> edits;
-  bool oneObject = false;  // loaded into one of the state's objects, drawn by the seed
-  std::string name() const {
-    std::string s = std::string(state->name) + ":";
-    for (const KeyEdit& e : edits) s += " " + e.key + "=" + (e.value.empty() ? "''" : e.value);
-    return s;
-  }
-};
-
-// The edits of one saved file: every key's full list alone, the section's
-// other keys alone, the pairs of trigger and legacy keys and seeded triples
-// from their short lists; in a share, each key the share does not edit alone
-// edited once with a value the seed draws (SweepPlan::covers).
-struct CaseFiles {
-  std::string saved;  // the unedited file
-  Section section;    // its section of the port
-  std::vector<SweepCase> cases;
-};
 
 // Whether a row is one of the port's trigger or legacy keys (from the area
 // trigger mode to the digital output).
@@ -911,83 +705,15 @@ std::string editedText(const std::string& saved, int port, const std::vector<Key
   return text;
 }
 
+}  // namespace sweep
+}  // namespace applettest
+
+namespace applettest {
+namespace sweep {
+
 // ================================================================ the contract, as README states it
 
-// The facts of the load's contract that the rules read, written here from
-// README's words, not taken from the engine's table; the row
-// TheEnginesTableHoldsTheSweepsContract holds that table against these.
-struct Contract {
-  // A value of a legacy file that the legacy interface maps onto new trigger
-  // values: "Each legacy value maps onto its own lines: exsync and flash onto
-  // their outputs (1 and 0), each FG_CCSELn onto its camera-control line",
-  // the trigger mode onto the mode, state and queue ("free run, which maps
-  // the trigger state alone"), "FG_EXPOSURE onto every width, FG_EXSYNCDELAY
-  // and FG_STROBEPULSEDELAY onto the delays of generators 0 and 1".
-  struct Mapping {
-    std::string legacy;
-    std::vector<std::string> onto;
-    std::vector<std::string> notInFreeRun;  // of `onto`, what free run leaves unmapped
-    const LegacyTime* time = nullptr;       // a legacy time's own facts (null: not a time)
-  };
-  // What the interface switch leaves (README: "outputs 0 and 1 at 6 and 7,
-  // camera-control line 0 at 6, Sync Stop in free run"): a legacy value at
-  // `value` beside a new value at `holds`; lines 1 to 3 at their choice 5,
-  // which maps them to 5.
-  struct SwitchLeaves {
-    std::string legacy, value, key, holds;
-  };
-
-  std::vector<Mapping> mappings;
-  std::vector<SwitchLeaves> switchLeaves;
-  std::map<std::string, std::string> groups;  // key: the group it goes back with
-  std::set<std::string> legacyValues;         // closed in the new interface
-  std::set<std::string> servingBoth;          // new trigger values open in the legacy interface
-
-  // The new trigger values (and, in a legacy port, the legacy times) a
-  // mapping reaches.
-  const Mapping* mappingOf(const std::string& legacy) const {
-    for (const Mapping& m : mappings)
-      if (m.legacy == legacy) return &m;
-    return nullptr;
-  }
-  // The legacy value that maps onto a new trigger key ("": none).
-  std::string legacyValueMappingOnto(const std::string& key) const {
-    for (const Mapping& m : mappings)
-      if (std::find(m.onto.begin(), m.onto.end(), key) != m.onto.end()) return m.legacy;
-    return "";
-  }
-  bool legacyMapsOnto(const std::string& key, bool freeRun) const {
-    const Mapping* m = mappingOf(legacyValueMappingOnto(key));
-    return m != nullptr &&
-           !(freeRun && std::find(m->notInFreeRun.begin(), m->notInFreeRun.end(), key) != m->notInFreeRun.end());
-  }
-  // The legacy times, each with the pulse-form times it maps onto.
-  std::vector<const Mapping*> legacyTimes() const {
-    std::vector<const Mapping*> out;
-    for (const Mapping& m : mappings)
-      if (m.time != nullptr) out.push_back(&m);
-    return out;
-  }
-  std::string group(const std::string& key) const {
-    const auto it = groups.find(key);
-    return it == groups.end() ? "" : it->second;
-  }
-  bool legacyValue(const std::string& key) const { return legacyValues.count(key) != 0; }
-  // A new trigger value, closed in the legacy interface, which drives it
-  // ("The legacy interface takes the new trigger values it drives one by
-  // one"), and the legacy values closed in the new one.
-  bool closedIn(const std::string& key, bool legacyInterface) const {
-    if (key == "FG_TRIGGER_LEGACY_MODE" || servingBoth.count(key) != 0) return false;
-    return legacyInterface ? isNewTriggerKey(key) : legacyValue(key);
-  }
-  bool drivenWhileClosed(const std::string& key) const { return closedIn(key, true); }
-  // "nothing is mapped that the file's values already hold": the legacy
-  // values a load gives only on a change, but the digital output, given
-  // "after the port's other values, also where it was never set".
-  bool onChangeOnly(const std::string& key) const { return legacyValue(key) && key != "FG_DIGIO_OUTPUT"; }
-  std::set<std::string> newTriggerKeys;  // the trigger keys of the section but the legacy ones
-  bool isNewTriggerKey(const std::string& key) const { return newTriggerKeys.count(key) != 0; }
-};
+namespace {
 
 // The contract of an applet, by the trigger keys of its section and
 // README's groups.
@@ -1062,6 +788,8 @@ Contract contractOf(const AppletRecord& applet) {
   return c;
 }
 
+}  // namespace
+
 const Contract& contractFor(const AppletRecord& applet) {
   static std::map<std::string, Contract> contracts;
   auto it = contracts.find(applet.name);
@@ -1080,6 +808,8 @@ bool wholeNumber(const Section& file, const std::string& key, int64_t* out) {
   return *end == '\0';
 }
 
+namespace {
+
 int32_t signalCode(int64_t on, int64_t polarity, int32_t generator) {
   if (on == 1) return polarity == 1 ? generator : generator + 6;
   return polarity == 1 ? 4 : 5;
@@ -1090,6 +820,8 @@ int32_t inverted(int32_t code) {
     default: return code;
   }
 }
+
+}  // namespace
 
 // The legacy keys of a file whose mapping its new trigger values hold.
 std::vector<std::string> mappingsHeld(const Section& f) {
@@ -1138,76 +870,13 @@ std::vector<std::string> mappingsHeld(const Section& f) {
   return held;
 }
 
-// ================================================================ the oracle
+}  // namespace sweep
+}  // namespace applettest
 
-// How a rule varies the oracle's sets.
-struct Variation {
-  FileOrder how;                 // the edited port's keys: left out, given always, given another value
-  bool rewind = false;           // the port switched out of the legacy interface and back in first
-  bool shortTimesFirst = false;  // the port's pulse-form and legacy times at their least before the sets
-  bool unchanged = false;        // the file refused whole (-5000): nothing set, the object as the load found it
-  bool widestBoundsFirst = false;  // the values that bound others at their widest before the sets
-  bool rateKeptFirst = false;      // after the rewind, the port at the object's rate before the file's values
-  std::vector<std::string> refusedWhileClosed;  // after the rewind: the file's closed rows their setters refuse
-  std::vector<std::string> givingWay;  // left out, and after the rewind back to what the object held
-  // Whether it gives a value after the others, or a time of its own (which
-  // the matcher's second pass gives after what goes back, StateRun::runSets).
-  bool givesLate() const {
-    if (!how.last.empty()) return true;
-    for (const auto& [key, value] : how.given)
-      if (isATime(key)) return true;
-    return false;
-  }
-  // A pulse-form time, or a legacy time (generatorOf names its generator).
-  static bool isATime(const std::string& key) {
-    bool width = false;
-    return generatorOf(key, &width) >= 0;
-  }
-  std::string key() const {
-    std::string k;
-    for (const std::string& s : how.leaveOut) k += "-" + s;
-    for (const std::string& s : how.always) k += "+" + s;
-    for (const auto& [a, b] : how.given) k += "~" + a + "=" + b;
-    for (const std::string& s : how.last) k += ">" + s;
-    if (how.lastGiven == FileOrder::Last::AfterTheRounds) k += "A";
-    return k + (rewind ? "R" : "") + (shortTimesFirst ? "S" : "") + (unchanged ? "U" : "") +
-           (widestBoundsFirst ? "W" : "") + (rateKeptFirst ? "K" : "") +
-           (refusedWhileClosed.empty() ? "" : "F" + std::to_string(refusedWhileClosed.size())) +
-           (givingWay.empty() ? "" : "G" + std::to_string(givingWay.size()));
-  }
-};
-
-// What the oracle's sets on one object answered and left.
-struct SetsRun {
-  Snapshot left;
-  std::vector<SetAnswer> answers;    // every set of the edited port, in order
-  std::vector<std::string> refused;  // the edited port's keys refused to the end
-  std::vector<std::string> notPutBack;  // after a rewind: keys whose put-back set was refused
-  std::vector<std::string> leftOut;     // the edited port's keys the variation did not set
-  bool wasLeftOut(const std::string& key) const {
-    return std::find(leftOut.begin(), leftOut.end(), key) != leftOut.end();
-  }
-  bool answered(const std::string& key, int code) const {
-    for (const SetAnswer& a : answers)
-      if (a.key == key && (code == 0 ? a.code != 0 : a.code == code)) return true;
-    return false;
-  }
-  bool refusedToEnd(const std::string& key) const {
-    return std::find(refused.begin(), refused.end(), key) != refused.end() ||
-           std::find_if(answers.begin(), answers.end(), [&](const SetAnswer& a) {
-             return a.key == key && a.code == SetAnswer::kNoNumber;
-           }) != answers.end();
-  }
-};
+namespace applettest {
+namespace sweep {
 
 // ================================================================ the comparison
-
-// What the object must hold under a variation: the lines the sets leave,
-// but those a rule says hold another value, each such value checked.
-struct Expectation {
-  Snapshot sets;
-  std::map<size_t, std::string> holds;
-};
 
 // The lines in which the object differs from what is expected ("" where none).
 std::string differences(const View& v, const Expectation& e, const Snapshot& b) {
@@ -1235,145 +904,156 @@ std::string differences(const View& v, const Snapshot& a, const Snapshot& b) {
   return differences(v, Expectation{a, {}}, b);
 }
 
+// ================================================================ the tally
+
+void Tally::fault(const std::string& where, const SweepCase& c, Into into, const SavingState& state, int port,
+                     const std::string& text, const std::string& what, const std::string& d) {
+  faults.push_back(where + ": " + what + "\n" + firstLines(d, 14));
+  ++byKey[c.edits[0].key + (c.edits.size() > 1 ? " (+" + std::to_string(c.edits.size() - 1) + ")" : "") + " / " +
+          intoName(into) + " / " + what];
+  if (plan.keep.empty()) return;
+  const std::string name = std::to_string(getpid()) + "-" + std::to_string(faults.size());
+  frametest::writeFile(plan.keep + "/" + name + ".qcf", text);
+  std::ofstream log(plan.keep + "/faults.txt", std::ios::app);
+  log << name << "\t" << port << "\t" << state.name << "\t" << c.name() << "\t" << intoName(into) << "\t" << what
+      << "\t";
+  std::istringstream lines(d);
+  for (std::string line; std::getline(lines, line);) log << line << " | ";
+  log << "\n";
+}
+
+// The explanations printed, the faults asserted.
+void Tally::report() const {
+  std::string summary;
+  for (const auto& [k, n] : byKey) summary += "  " + std::to_string(n) + "  " + k + "\n";
+  for (const auto& [k, n] : explained)
+    std::printf("[ sweep    ] %d explained by [%s], first %s\n", n, k.c_str(), example.at(k).c_str());
+  std::string shown;
+  for (size_t i = 0; i < faults.size() && i < 40; ++i) shown += faults[i];
+  EXPECT_TRUE(faults.empty()) << faults.size() << " of " << loads << " loads differ; by key, object and check:\n"
+                              << summary << "the first of them:\n" << shown;
+  std::string parts;
+  for (const auto& [part, n] : casesOfPart) parts += " " + std::to_string(n) + " " + part;
+  std::printf("[ sweep    ] %u loads of %u cases (%s)\n", loads, cases, parts.c_str() + (parts.empty() ? 0 : 1));
+}
+
+// ================================================================ one case into one object
+
+namespace {
+
+// Per edited key, whether the load took the file's value or put back what
+// the object held, before the lines are compared.
+std::string editsAsLoaded(const CaseFacts& f) {
+  std::string out;
+  for (const KeyEdit& e : f.c.edits) {
+    const std::string now = f.held(f.loaded, e.key), held = f.held(f.before, e.key);
+    const char* verdict = f.holdsFileValue(f.loaded, e.key) && isNumber(e.value) ? "loaded"
+                          : !held.empty() && now == held                         ? "went back"
+                                                                                 : "neither";
+    out += "  " + e.key + "=" + (e.value.empty() ? "''" : e.value) + ": " + verdict + " (getter " + now +
+           ", the object held " + (held.empty() ? "?" : held) + ")\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+// The file of the case loaded twice into the object; the first load judged
+// against the oracle (and, where it differs, against the named rules), the
+// second against the first.
+void judge(StateRun& run, const SweepCase& c, const std::string& text, const Section& file, Into into,
+           const SavingState& state, Tally& tally) {
+  const int port = run.port();
+  const SetsRun plain = run.runSets(into, Variation{}, nullptr);
+  void** cell = run.start(into);
+  if (cell == nullptr) return;
+  ASSERT_NE(nullptr, *cell);
+  // The rules read the object as the load found it.
+  const Snapshot before = run.snapshot(cell);
+  int rc = run.load(cell);
+  const Snapshot first = run.snapshot(cell, rc);
+  rc = run.load(cell);
+  const Snapshot second = run.snapshot(cell, rc);
+  run.finish(cell);
+  tally.loads += 2;
+  const std::string where = "port " + std::to_string(port) + ", " + c.name() + ", into " + intoName(into);
+  const View& view = run.view();
+  std::string diff = differences(view, plain.left, first);
+  // What single sets change is measured at the rate and area trigger mode a
+  // run of the oracle's sets leaves (the file's, where they take them) and
+  // the file's dividers.
+  const size_t rateLine = view.getterLine(port, "FG_TRIGGER_FRAMESPERSECOND");
+  const size_t modeLine = view.getterLine(port, "FG_AREATRIGGERMODE");
+  auto footprint = [&](const std::vector<KeyEdit>& sets, const Snapshot& left) -> const Footprint& {
+    Section timing = file;
+    if (rateLine < left.lines.size()) timing["FG_TRIGGER_FRAMESPERSECOND"] = left.lines[rateLine];
+    timing.erase("FG_AREATRIGGERMODE");
+    if (modeLine < left.lines.size()) timing["FG_AREATRIGGERMODE"] = left.lines[modeLine];
+    return run.footprint(timing, sets);
+  };
+  const CaseFacts facts{c,          port,       file,     view, before, plain, first, run.keys(), run.sectionKeys(),
+                        footprint, contractFor(run.applet())};
+  if (tally.noteApplying)
+    for (const NamedRule& r : kRules)
+      if (r.applies(facts)) tally.applying.insert(r.name);
+  bool only = false;  // a rule whose answer the load gives applies: the plain sets do not pass
+  for (const NamedRule& r : kRules) only = only || (&r != tally.without && required(r.says) && r.applies(facts));
+  const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
+  if (!diff.empty() || legacyFile || only) {
+    if (only && diff.empty()) diff = "  the plain sets' answer, where a rule gives its own\n";
+    // A legacy file's values that no legacy value maps onto load as the file
+    // gives them, which no caller's set can give there: the oracle gives them
+    // as their setters in the new interface do.
+    if (facts.legacyFile()) {
+      Expectation e{plain.left, {}};
+      if (unmappedLinesAsTheFileGives(facts, plain, e.holds)) queueFollowsTheMode(facts, plain, e.holds);
+      diff = differences(view, e, first);
+    }
+    // Each variation's sets run once per object.
+    std::map<std::string, SetsRun> runs;
+    Matcher matcher;
+    matcher.without = tally.without;
+    matcher.verbose = tally.plan.verbose;
+    matcher.where = where;
+    matcher.expected = [&](const Variation& v, const std::vector<RuleWay>& rules) {
+      const std::string k = v.key();
+      auto it = runs.find(k);
+      if (it == runs.end()) it = runs.emplace(k, run.runSets(into, v, &plain)).first;
+      Expectation e{it->second.left, {}};
+      if (v.unchanged) e.sets.loadResult = kErrConfigFile;
+      const bool unmapped =
+          facts.legacyFile() && !v.unchanged && unmappedLinesAsTheFileGives(facts, it->second, e.holds);
+      for (const RuleWay& r : rules) r.way->holds(facts, it->second, e.holds);
+      if (unmapped) queueFollowsTheMode(facts, it->second, e.holds);
+      return e;
+    };
+    std::string closest;
+    const std::string by = matcher.explain(facts, view, &closest);
+    if (!by.empty()) {
+      ++tally.explained[by];
+      tally.example.emplace(by, where);
+      diff.clear();
+    } else {
+      diff += closest;
+    }
+  }
+  const std::string again = differences(view, first, second);
+  if (!diff.empty()) diff = editsAsLoaded(facts) + diff;
+  if (!diff.empty()) tally.fault(where, c, into, state, port, text, "set in the file's order / loaded", diff);
+  if (!again.empty()) tally.fault(where, c, into, state, port, text, "first load / second load", again);
+}
+
+}  // namespace sweep
+}  // namespace applettest
+
+namespace applettest {
+namespace sweep {
+
 // ================================================================ the named rules
 
-// What a set of one key's value changes in an object in the new interface
-// at the file's rate and dividers (its times at their least), and what it
-// answered.
-struct Footprint {
-  int code = 0;
-  std::map<size_t, std::string> lines;
-};
-
-// What a case knows when the rules are asked.
-struct CaseFacts {
-  const SweepCase& c;
-  int port;
-  const Section& file;  // the edited file's section of the port
-  const View& view;
-  const Snapshot& before;  // the object as the load found it
-  const SetsRun& sets;     // the oracle's sets on that object
-  const Snapshot& loaded;
-  const std::vector<const ConfigKey*>& keys;  // the trigger and legacy keys
-  const TableRef<ConfigKey>& sectionKeys;     // every row of the list
-  // What sets of values, in this order, change in an object in the new
-  // interface, and what they hold then (the measure is kept): at the rate a
-  // run of the oracle's sets left (the plain run's where none is named) and
-  // the file's dividers.
-  std::function<const Footprint&(const std::vector<KeyEdit>&, const Snapshot&)> footprintAt;
-  const Contract& contract;  // what README says, not what the engine's table holds
-  const Footprint& footprintOfSets(const std::vector<KeyEdit>& edits) const { return footprintAt(edits, sets.left); }
-  const Footprint& footprintOf(const std::string& key, const std::string& value) const {
-    return footprintOfSets({{key, value}});
-  }
-  const std::map<size_t, std::string>& footprint(const std::string& key, const std::string& value) const {
-    return footprintOf(key, value).lines;
-  }
-  // A new trigger row that the legacy interface closes and drives.
-  bool closedDriven(const std::string& key) const { return contract.drivenWhileClosed(key); }
-  // The file's value of a key is refused by its setter: by the oracle's sets
-  // to the end, or, for a new trigger row that the legacy interface closes
-  // (which refuses every caller's set), by its setter in the new interface at
-  // the file's rate and dividers.
-  bool refusedBySets(const std::string& key) const {
-    if (!legacyFile() || !closedDriven(key)) return sets.refusedToEnd(key);
-    if (file.count(key) == 0 || !isNumber(file.at(key))) return true;
-    // A divider's phase beside the file's divider, which its setter checks it
-    // against.
-    const std::string phase = "_DOWNSCALE_PHASE";
-    if (key.size() > phase.size() && key.compare(key.size() - phase.size(), phase.size(), phase) == 0) {
-      const std::string divider = key.substr(0, key.size() - 6);
-      if (file.count(divider) != 0 && isNumber(file.at(divider)))
-        return footprintOfSets({{divider, file.at(divider)}, {key, file.at(key)}}).code != 0;
-    }
-    return footprintOf(key, file.at(key)).code != 0;
-  }
-
-  std::string held(const Snapshot& s, const std::string& key) const {
-    const size_t i = view.getterLine(port, key);
-    return i < s.lines.size() ? s.lines[i] : "";
-  }
-  bool legacyObject() const { return held(before, "FG_TRIGGER_LEGACY_MODE") == "1"; }
-  // The file's section with each legacy value that its set refuses (or that
-  // is no number) as the object held it: the legacy values the port keeps.
-  Section keptLegacyValues() const {
-    Section out = file;
-    for (const ConfigKey* k : keys)
-      if (contract.onChangeOnly(k->key) && out.count(k->key) != 0 && refusedBySets(k->key))
-        out[k->key] = held(before, k->key);
-    return out;
-  }
-  // A snapshot's getters of the trigger and legacy keys as a file's section.
-  Section sectionOf(const Snapshot& s) const {
-    Section out;
-    for (const ConfigKey* k : keys) out[k->key] = held(s, k->key);
-    return out;
-  }
-  // The file's values load in the legacy interface: the file's switch says
-  // so, or the object's, where the file's is refused.
-  bool legacyFile() const {
-    const std::string lm = file.count("FG_TRIGGER_LEGACY_MODE") ? file.at("FG_TRIGGER_LEGACY_MODE") : "";
-    return lm == "1" || (lm != "0" && legacyObject());
-  }
-  // A snapshot's getter answers the file's value of a key (numbers in 12
-  // digits; true where the file holds no number, which no set gives).
-  bool holdsFileValue(const Snapshot& s, const std::string& key) const {
-    double a = 0;
-    if (file.count(key) == 0 || !isNumber(file.at(key), &a)) return true;
-    return text(a, 12) == text(std::strtod(held(s, key).c_str(), nullptr), 12);
-  }
-  bool edited(const std::string& key) const {
-    for (const KeyEdit& e : c.edits)
-      if (e.key == key) return true;
-    return false;
-  }
-  // The line of a design path of this port's trigger camera ending in `tail`.
-  size_t triggerLine(const std::string& tail) const { return view.triggerLine(port, tail); }
-};
-
-// A way the oracle's sets reach what a rule's sentence says a load leaves:
-// the condition the sentence states for it (`applies`), how it varies the
-// oracle's sets (`vary`) and what the lines it lets differ hold under it
-// (`holds`, given what the varied sets left).
-struct Way {
-  bool (*applies)(const CaseFacts&);
-  void (*vary)(const CaseFacts&, Variation&);
-  void (*holds)(const CaseFacts&, const SetsRun& varied, std::map<size_t, std::string>& lines);
-};
-
-// What a rule's sentence says of the load where its condition holds.
-enum class Says {
-  May,    // what the load may leave beside the plain sets
-  Gives,  // what the load leaves: no explanation without the rule passes, nor the plain sets
-  GivesForARefusal,  // as Gives, of a value the sets refuse: beside a rule that lets the
-                     // load take such a value (MayTake), a try without it passes too
-  MayTake,  // as May, and the load may take a value that the sets refuse (a timing rule,
-            // another order of sets)
-};
 bool required(Says s) { return s == Says::Gives || s == Says::GivesForARefusal; }
 
-// A rule: its name, the README sentence that states it and the ways the
-// sets reach what it says (one, or several where the sentence covers more
-// than one order of sets).
-struct NamedRule {
-  const char* name;
-  const char* readme;
-  std::vector<Way> ways;
-  Says says = Says::May;
-  // It varies only the sets of a port switched out of the legacy interface
-  // and back in first (Variation::rewind): it explains a case beside a rule
-  // that rewinds, never alone.
-  bool besideTheRewind = false;
-  NamedRule(const char* n, const char* r, std::vector<Way> w, Says s = Says::May, bool beside = false)
-      : name(n), readme(r), ways(std::move(w)), says(s), besideTheRewind(beside) {}
-  NamedRule(const char* n, const char* r, bool (*applies)(const CaseFacts&), void (*vary)(const CaseFacts&, Variation&),
-            void (*holds)(const CaseFacts&, const SetsRun&, std::map<size_t, std::string>&), Says s = Says::May,
-            bool beside = false)
-      : NamedRule(n, r, std::vector<Way>{{applies, vary, holds}}, s, beside) {}
-  bool applies(const CaseFacts& f) const {
-    return std::any_of(ways.begin(), ways.end(), [&](const Way& w) { return w.applies(f); });
-  }
-};
+namespace {
 
 void noVariation(const CaseFacts&, Variation&) {}
 void noLines(const CaseFacts&, const SetsRun&, std::map<size_t, std::string>&) {}
@@ -1530,6 +1210,8 @@ bool unmappedNewKey(const CaseFacts& f, const std::string& key) {
   return f.closedDriven(key) && !f.contract.legacyMapsOnto(key, freeRun);
 }
 
+}  // namespace
+
 // The lines of the new trigger values of a legacy file that no legacy value
 // maps onto and that the sets leave otherwise: each holds what a set of the
 // file's value gives it in a fresh object (its getter and design values, and
@@ -1596,6 +1278,8 @@ void queueFollowsTheMode(const CaseFacts& f, const SetsRun& run, std::map<size_t
   if (enabled != SIZE_MAX) lines[enabled] = queue == "1" ? "1" : "0";
   if (full != SIZE_MAX) lines[full] = queue == "1" ? "2040" : "1";
 }
+
+namespace {
 
 // The idle level of an output select: high (inverted) for Vcc and the
 // inverted sources.
@@ -1893,7 +1577,7 @@ void delaysAsTheFileWritesThem(const CaseFacts& f, const SetsRun&, std::map<size
   }
 }
 
-const NamedRule kRules[] = {
+const NamedRule kRuleList[] = {
     {"a mapping the file holds counts as set",
      "a new value equal to the legacy value's mapping, which counts as set and is kept",
      // A legacy file whose new trigger values hold a legacy value's mapping,
@@ -2229,6 +1913,10 @@ const NamedRule kRules[] = {
      Says::MayTake},
 };
 
+}  // namespace
+
+const TableRef<NamedRule> kRules{kRuleList, std::size(kRuleList)};
+
 // ================================================================ the matcher
 
 // Tries to explain a load that differs from the oracle's sets: with no rule
@@ -2237,116 +1925,103 @@ const NamedRule kRules[] = {
 // each pair of them, and with a rule that rewinds beside each pair of the
 // others; each also with the refused edits left out.  The first
 // that gives what the load left names the explanation ("" where none does).
-// A way of a rule, as a try names it.
-struct RuleWay {
-  const NamedRule* rule;
-  const Way* way;
-};
-
-struct Matcher {
-  std::function<Expectation(const Variation&, const std::vector<RuleWay>&)> expected;
-  bool verbose = false;
-  std::string where;
-  const NamedRule* without = nullptr;  // a rule left out (the pinned cases ask what a case needs)
-
-  std::string explain(const CaseFacts& f, const View& view, std::string* closest) {
-    // Refused alone: edited values that their sets refused left out, all of
-    // them first, then, beside a rule, each smaller choice of them (one
-    // refused value left out, another that its set refused given as the
-    // rule gives it).
-    std::vector<std::string> refusedEdits;
-    for (const KeyEdit& e : f.c.edits)
-      if (f.refusedBySets(e.key)) refusedEdits.push_back(e.key);
-    std::vector<Variation> alones;
-    const unsigned every = (1u << refusedEdits.size()) - 1;
-    for (unsigned m = every; m > 0; --m) {
-      Variation v;
-      for (size_t n = 0; n < refusedEdits.size(); ++n)
-        if (m & (1u << n)) v.how.leaveOut.push_back(refusedEdits[n]);
-      alones.push_back(v);
-    }
-    std::vector<RuleWay> applying;
-    for (const NamedRule& r : kRules)
-      for (const Way& w : r.ways)
-        if (&r != without && w.applies(f)) applying.push_back({&r, &w});
-    if (verbose) {
-      std::string names;
-      for (const RuleWay& r : applying) names += std::string(" [") + r.rule->name + "]";
-      std::printf("%s: rules that apply:%s\n", where.c_str(), names.c_str());
-    }
-    // The rules whose answer README says the load gives are in every try;
-    // the others are tried alone, in pairs, and in pairs beside a rule that
-    // rewinds.  A try with a rule that lets a value the sets refuse load (a
-    // timing rule) is also made without the rules that give their answer for
-    // such a value, and without any that gives its answer: both answers are
-    // tried.
-    std::vector<RuleWay> givers, permitted;
-    for (const RuleWay& r : applying) (required(r.rule->says) ? givers : permitted).push_back(r);
-    const bool rewinds = std::any_of(givers.begin(), givers.end(), [](const RuleWay& r) { return r.way->vary == rewound; });
-    std::vector<std::vector<RuleWay>> tries = {{}};
-    for (const RuleWay& r : permitted)
-      if (!r.rule->besideTheRewind || rewinds) tries.push_back({r});
-    for (size_t a = 0; a < permitted.size(); ++a)
-      for (size_t b = a + 1; b < permitted.size(); ++b) tries.push_back({permitted[a], permitted[b]});
-    // A rule that rewinds brings the port to what the switch leaves, as in a
-    // fresh object: beside it, any two other rules, as there.
-    for (const RuleWay& r : permitted) {
-      if (r.way->vary != rewound) continue;
-      for (size_t a = 0; a < permitted.size(); ++a)
-        for (size_t b = a + 1; b < permitted.size(); ++b)
-          if (permitted[a].way->vary != rewound && permitted[b].way->vary != rewound)
-            tries.push_back({permitted[a], r, permitted[b]});
-    }
-    if (!givers.empty()) {
-      const auto rank = [&](const RuleWay& r) {
-        return std::find_if(applying.begin(), applying.end(), [&](const RuleWay& a) { return a.way == r.way; }) -
-               applying.begin();
-      };
-      const auto with = [&](std::vector<RuleWay> t, bool forARefusal) {
-        for (const RuleWay& g : givers)
-          if (forARefusal || g.rule->says != Says::GivesForARefusal) t.push_back(g);
-        std::sort(t.begin(), t.end(), [&](const RuleWay& a, const RuleWay& b) { return rank(a) < rank(b); });
-        return t;
-      };
-      std::vector<std::vector<RuleWay>> all;
-      for (const std::vector<RuleWay>& t : tries) {
-        if (std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->says == Says::MayTake; })) {
-          all.push_back(with(t, false));
-          if (all.back().size() != t.size()) all.push_back(t);
-        }
-        all.push_back(with(t, true));
-      }
-      tries.swap(all);
-    }
-    // Keys the rules give after the others: at the end of the first round,
-    // else, once every try so failed, where the others' rounds settle (a
-    // value refused first and taken again before them).
-    for (const bool afterTheRounds : {false, true})
-      for (const std::vector<RuleWay>& rules : tries)
-        for (size_t a = 0; a <= alones.size(); ++a) {
-          const bool leaving = a > 0;
-          if (rules.empty() && !leaving) continue;  // the plain sets, compared already
-          if (rules.empty() && a > 1) continue;     // a refused value that loads needs a rule
-          Variation v = leaving ? alones[a - 1] : Variation{};
-          for (const RuleWay& r : rules) r.way->vary(f, v);
-          if (afterTheRounds && !v.givesLate()) continue;
-          if (afterTheRounds) v.how.lastGiven = FileOrder::Last::AfterTheRounds;
-          const std::string d = differences(view, expected(v, rules), f.loaded);
-          std::string name = leaving ? "refused alone" : "";
-          const NamedRule* named = nullptr;
-          for (const RuleWay& r : rules) {
-            if (r.rule != named) name += std::string(name.empty() ? "" : " + ") + r.rule->name;
-            named = r.rule;
-          }
-          if (d.empty()) return name;
-          // The try that left the fewest lines differing.
-          const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
-          if (closest->empty() || lines(d) + 1 < lines(*closest)) *closest = "  varied by [" + name + "]:\n" + d;
-          if (verbose) std::printf("%s: varied by [%s]:\n%s", where.c_str(), name.c_str(), d.c_str());
-        }
-    return "";
+std::string Matcher::explain(const CaseFacts& f, const View& view, std::string* closest) {
+  // Refused alone: edited values that their sets refused left out, all of
+  // them first, then, beside a rule, each smaller choice of them (one
+  // refused value left out, another that its set refused given as the
+  // rule gives it).
+  std::vector<std::string> refusedEdits;
+  for (const KeyEdit& e : f.c.edits)
+    if (f.refusedBySets(e.key)) refusedEdits.push_back(e.key);
+  std::vector<Variation> alones;
+  const unsigned every = (1u << refusedEdits.size()) - 1;
+  for (unsigned m = every; m > 0; --m) {
+    Variation v;
+    for (size_t n = 0; n < refusedEdits.size(); ++n)
+      if (m & (1u << n)) v.how.leaveOut.push_back(refusedEdits[n]);
+    alones.push_back(v);
   }
-};
+  std::vector<RuleWay> applying;
+  for (const NamedRule& r : kRules)
+    for (const Way& w : r.ways)
+      if (&r != without && w.applies(f)) applying.push_back({&r, &w});
+  if (verbose) {
+    std::string names;
+    for (const RuleWay& r : applying) names += std::string(" [") + r.rule->name + "]";
+    std::printf("%s: rules that apply:%s\n", where.c_str(), names.c_str());
+  }
+  // The rules whose answer README says the load gives are in every try;
+  // the others are tried alone, in pairs, and in pairs beside a rule that
+  // rewinds.  A try with a rule that lets a value the sets refuse load (a
+  // timing rule) is also made without the rules that give their answer for
+  // such a value, and without any that gives its answer: both answers are
+  // tried.
+  std::vector<RuleWay> givers, permitted;
+  for (const RuleWay& r : applying) (required(r.rule->says) ? givers : permitted).push_back(r);
+  const bool rewinds = std::any_of(givers.begin(), givers.end(), [](const RuleWay& r) { return r.way->vary == rewound; });
+  std::vector<std::vector<RuleWay>> tries = {{}};
+  for (const RuleWay& r : permitted)
+    if (!r.rule->besideTheRewind || rewinds) tries.push_back({r});
+  for (size_t a = 0; a < permitted.size(); ++a)
+    for (size_t b = a + 1; b < permitted.size(); ++b) tries.push_back({permitted[a], permitted[b]});
+  // A rule that rewinds brings the port to what the switch leaves, as in a
+  // fresh object: beside it, any two other rules, as there.
+  for (const RuleWay& r : permitted) {
+    if (r.way->vary != rewound) continue;
+    for (size_t a = 0; a < permitted.size(); ++a)
+      for (size_t b = a + 1; b < permitted.size(); ++b)
+        if (permitted[a].way->vary != rewound && permitted[b].way->vary != rewound)
+          tries.push_back({permitted[a], r, permitted[b]});
+  }
+  if (!givers.empty()) {
+    const auto rank = [&](const RuleWay& r) {
+      return std::find_if(applying.begin(), applying.end(), [&](const RuleWay& a) { return a.way == r.way; }) -
+             applying.begin();
+    };
+    const auto with = [&](std::vector<RuleWay> t, bool forARefusal) {
+      for (const RuleWay& g : givers)
+        if (forARefusal || g.rule->says != Says::GivesForARefusal) t.push_back(g);
+      std::sort(t.begin(), t.end(), [&](const RuleWay& a, const RuleWay& b) { return rank(a) < rank(b); });
+      return t;
+    };
+    std::vector<std::vector<RuleWay>> all;
+    for (const std::vector<RuleWay>& t : tries) {
+      if (std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->says == Says::MayTake; })) {
+        all.push_back(with(t, false));
+        if (all.back().size() != t.size()) all.push_back(t);
+      }
+      all.push_back(with(t, true));
+    }
+    tries.swap(all);
+  }
+  // Keys the rules give after the others: at the end of the first round,
+  // else, once every try so failed, where the others' rounds settle (a
+  // value refused first and taken again before them).
+  for (const bool afterTheRounds : {false, true})
+    for (const std::vector<RuleWay>& rules : tries)
+      for (size_t a = 0; a <= alones.size(); ++a) {
+        const bool leaving = a > 0;
+        if (rules.empty() && !leaving) continue;  // the plain sets, compared already
+        if (rules.empty() && a > 1) continue;     // a refused value that loads needs a rule
+        Variation v = leaving ? alones[a - 1] : Variation{};
+        for (const RuleWay& r : rules) r.way->vary(f, v);
+        if (afterTheRounds && !v.givesLate()) continue;
+        if (afterTheRounds) v.how.lastGiven = FileOrder::Last::AfterTheRounds;
+        const std::string d = differences(view, expected(v, rules), f.loaded);
+        std::string name = leaving ? "refused alone" : "";
+        const NamedRule* named = nullptr;
+        for (const RuleWay& r : rules) {
+          if (r.rule != named) name += std::string(name.empty() ? "" : " + ") + r.rule->name;
+          named = r.rule;
+        }
+        if (d.empty()) return name;
+        // The try that left the fewest lines differing.
+        const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+        if (closest->empty() || lines(d) + 1 < lines(*closest)) *closest = "  varied by [" + name + "]:\n" + d;
+        if (verbose) std::printf("%s: varied by [%s]:\n%s", where.c_str(), name.c_str(), d.c_str());
+      }
+  return "";
+}
 
 // Whether an object's values (as a file's section) show a legacy value set
 // since the interface switch: they hold its mapping, and not only what the
@@ -2364,38 +2039,13 @@ bool setSinceTheSwitch(const Contract& contract, const Section& object, const st
   return true;
 }
 
-// ================================================================ the objects and the oracle
+}  // namespace sweep
+}  // namespace applettest
 
-// What the parts below reach the plug-in through: the fixture's helpers.
-struct Access {
-  const frametest::Exports& x;
-  const AppletRecord& applet;
-  std::function<void**()> open;
-  std::function<int(void**, int, double, int)> setNumber;
-  std::function<double(void**, int, int)> getNumber;  // its code left aside
-  std::function<void(void**, const std::string&, int, const FileOrder&)> setInFileOrder;
-  void finish(void** cell) const {
-    x.Fg_FreeGrabber(cell);
-    *cell = nullptr;
-  }
-  // Sets that reach a state; false where one is refused (the state is not
-  // one this applet or port can take).
-  bool reach(void** cell, const std::vector<IdValue>& sets, int port) const {
-    for (const IdValue& s : sets)
-      if (setNumber(cell, s.id, s.value, port) != 0) return false;
-    return true;
-  }
-  bool offered(const std::vector<IdValue>& sets) const {
-    for (const IdValue& s : sets)
-      if (rowOf(applet, s.id) == nullptr) return false;
-    return true;
-  }
-  static const ParameterDef* rowOf(const AppletRecord& applet, int id) {
-    for (const ParameterDef& p : applet.parameters())
-      if (p.id == id) return &p;
-    return nullptr;
-  }
-};
+namespace applettest {
+namespace sweep {
+
+// ================================================================ the objects and the oracle
 
 // The saving state at a rate its own times do not fit, those times lowered
 // first so that they do, as `set FG_EXPOSURE 100` then 1000 Hz in a legacy
@@ -2446,378 +2096,330 @@ std::vector<IdValue> unfittingSets(const SavingState& state, const Section& save
   return sets;
 }
 
-// One saving state on one port: its files (the unedited one, and the edited
-// one of the case at hand), the objects a file is loaded into, the oracle's
-// sets on them and what sets of single values change.
-class StateRun {
- public:
-  StateRun(const Access& access, View& view, const std::vector<const ConfigKey*>& keys, int port,
-           const SavingState& state, const std::vector<const SavingState*>& others, const Section& saved,
-           const std::string& edited, const std::string& unedited, std::map<std::string, Footprint>& footprints)
-      : a_(access), view_(view), keys_(keys), sectionKeys_(access.applet.configKeys()), port_(port), state_(state),
-        others_(others), unfitting_(unfittingSets(state, saved)), edited_(edited), unedited_(unedited),
-        footprints_(footprints) {}
+// Whether the object exists for the state.
+bool StateRun::offers(Into into) const {
+  return a_.offered(objectSets(into, state_, unfitting_)) && (into.kind != Into::Other || into.other != nullptr) &&
+         (into.kind != Into::Unfitting || !unfitting_.empty());
+}
 
-  int port() const { return port_; }
-  const AppletRecord& applet() const { return a_.applet; }
-  const std::string& edited() const { return edited_; }
-  const std::vector<const ConfigKey*>& keys() const { return keys_; }
-  const TableRef<ConfigKey>& sectionKeys() const { return sectionKeys_; }
-  View& view() const { return view_; }
-  Snapshot snapshot(void** cell, int loadResult = 0) const {
-    return snapshotOf(a_.x, cell, view_, a_.applet.ports, loadResult);
+// Every object the state offers and the plan names, in every other state.
+std::vector<Into> StateRun::everyObject(const SweepPlan& plan) const {
+  std::vector<Into> out;
+  for (Into::Kind kind : kObjects) {
+    std::vector<Into> of;
+    if (kind != Into::Other) of.push_back(kind);
+    for (const SavingState* o : others_)
+      if (kind == Into::Other) of.push_back({kind, o});
+    for (const Into& i : of)
+      if (mentions(plan.objects, intoName(i)) && offers(i)) out.push_back(i);
   }
-  void finish(void** cell) const { a_.finish(cell); }
-  int load(void** cell) const { return a_.x.Fg_loadConfig(cell, edited_.c_str()); }
+  return out;
+}
 
-  // Whether the object exists for the state.
-  bool offers(Into into) const {
-    return a_.offered(objectSets(into, state_, unfitting_)) && (into.kind != Into::Other || into.other != nullptr) &&
-           (into.kind != Into::Unfitting || !unfitting_.empty());
-  }
-  // Every object the state offers and the plan names, in every other state.
-  std::vector<Into> everyObject(const SweepPlan& plan) const {
-    std::vector<Into> out;
-    for (Into::Kind kind : kObjects) {
-      std::vector<Into> of;
-      if (kind != Into::Other) of.push_back(kind);
-      for (const SavingState* o : others_)
-        if (kind == Into::Other) of.push_back({kind, o});
-      for (const Into& i : of)
-        if (mentions(plan.objects, intoName(i)) && offers(i)) out.push_back(i);
-    }
-    return out;
-  }
-  // The objects a case is loaded into: every object, but in one other state
-  // the seed draws where the plan does not take every other; a case that
-  // covers a key (SweepCase::oneObject) one of them the seed draws.
-  std::vector<Into> objects(const SweepPlan& plan, const SweepCase& c) const {
-    std::vector<Into> out = everyObject(plan);
-    if (plan.everyOther) return out;
-    const uint64_t h = plan.draw(c.name(), port_);
-    const SavingState* other = others_.empty() ? nullptr : others_[h % others_.size()];
-    out.erase(std::remove_if(out.begin(), out.end(),
-                             [&](const Into& i) { return i.kind == Into::Other && i.other != other; }),
-              out.end());
-    if (c.oneObject && !out.empty()) out = {out[(h >> 32) % out.size()]};
-    return out;
-  }
-  // The object: a fresh one brought to its state (null where its sets are
-  // refused), the board's log cleared.
-  void** start(Into into) const {
-    boardsim::clearLog();
-    void** cell = a_.open();
-    if (*cell == nullptr) return cell;
-    if (!a_.reach(cell, objectSets(into, state_, unfitting_), port_)) {
-      finish(cell);
-      return nullptr;
-    }
-    if (into.kind == Into::LoadedUnedited) {
-      EXPECT_EQ(0, a_.x.Fg_loadConfig(cell, unedited_.c_str()));
-    }
-    return cell;
-  }
+// The objects a case is loaded into: every object, but in one other state
+// the seed draws where the plan does not take every other; a case that
+// covers a key (SweepCase::oneObject) one of them the seed draws.
+std::vector<Into> StateRun::objects(const SweepPlan& plan, const SweepCase& c) const {
+  std::vector<Into> out = everyObject(plan);
+  if (plan.everyOther) return out;
+  const uint64_t h = plan.draw(c.name(), port_);
+  const SavingState* other = others_.empty() ? nullptr : others_[h % others_.size()];
+  out.erase(std::remove_if(out.begin(), out.end(),
+                           [&](const Into& i) { return i.kind == Into::Other && i.other != other; }),
+            out.end());
+  if (c.oneObject && !out.empty()) out = {out[(h >> 32) % out.size()]};
+  return out;
+}
 
-  // The oracle: the file's values set in the file's order on the object,
-  // varied as `v` says; `plain` is the unvaried run on this object, where a
-  // variation needs it.
-  SetsRun runSets(Into into, const Variation& v, const SetsRun* plain) const {
-    SetsRun run;
-    run.leftOut = v.how.leaveOut;
-    void** cell = start(into);
-    if (cell == nullptr) return run;
-    if (v.unchanged) {
-      run.left = snapshot(cell);
-      finish(cell);
-      return run;
-    }
-    std::map<std::string, double> held;
-    if (v.rewind) {
-      for (const ConfigKey* k : keys_) held[k->key] = a_.getNumber(cell, k->id, port_);
-      a_.setNumber(cell, LM, 0, port_);
-      a_.setNumber(cell, LM, 1, port_);
-      if (v.rateKeptFirst) keepTheObjectsRate(cell, held);
-    }
-    // The ApplyFirst keys of every port first, then each port's other keys,
-    // port 0 first; every value given.
-    std::map<const ConfigKey*, double> shortened;  // each time's value before
-    for (FileOrder::Part part : {FileOrder::Part::ApplyFirst, FileOrder::Part::AfterApplyFirst}) {
-      if (v.shortTimesFirst && part == FileOrder::Part::AfterApplyFirst) shortenTimes(cell, v, shortened);
-      if (v.widestBoundsFirst && part == FileOrder::Part::AfterApplyFirst) widenBounds(cell);
-      for (int p = 0; p < a_.applet.ports; ++p) {
-        FileOrder how = p == port_ ? v.how : FileOrder{};
-        how.everyValue = true;
-        how.part = part;
-        how.answers = p == port_ ? &run.answers : nullptr;
-        how.refused = p == port_ && part == FileOrder::Part::AfterApplyFirst ? &run.refused : nullptr;
-        // Given after the rounds: also after what goes back, with the times
-        // the rules give.
-        const bool late = how.lastGiven == FileOrder::Last::AfterTheRounds && p == port_ &&
-                          part == FileOrder::Part::AfterApplyFirst;
-        if (late) {
-          for (const auto& [key, value] : how.given)
-            if (Variation::isATime(key) && std::find(how.last.begin(), how.last.end(), key) == how.last.end())
-              how.last.push_back(key);
-          how.lastGiven = FileOrder::Last::Held;
-        }
-        a_.setInFileOrder(cell, edited_, p, how);
-        if (part != FileOrder::Part::AfterApplyFirst) continue;
-        // What goes back on the edited port, before the ports after it.
-        if (p == port_) putBack(cell, v, plain, held, shortened, run);
-        if (late) {
-          how.lastGiven = FileOrder::Last::Alone;
-          a_.setInFileOrder(cell, edited_, p, how);
-        }
-        // The port's closing steps (the shading apply), as the load runs them
-        // at the end of each port.
-        for (const ConfigKey& k : a_.applet.configKeys())
-          if (k.load == ConfigLoad::Finish) a_.setNumber(cell, k.id, k.finishValue, p);
-      }
-    }
+// The object: a fresh one brought to its state (null where its sets are
+// refused), the board's log cleared.
+void** StateRun::start(Into into) const {
+  boardsim::clearLog();
+  void** cell = a_.open();
+  if (*cell == nullptr) return cell;
+  if (!a_.reach(cell, objectSets(into, state_, unfitting_), port_)) {
+    finish(cell);
+    return nullptr;
+  }
+  if (into.kind == Into::LoadedUnedited) {
+    EXPECT_EQ(0, a_.x.Fg_loadConfig(cell, unedited_.c_str()));
+  }
+  return cell;
+}
+
+// The oracle: the file's values set in the file's order on the object,
+// varied as `v` says; `plain` is the unvaried run on this object, where a
+// variation needs it.
+SetsRun StateRun::runSets(Into into, const Variation& v, const SetsRun* plain) const {
+  SetsRun run;
+  run.leftOut = v.how.leaveOut;
+  void** cell = start(into);
+  if (cell == nullptr) return run;
+  if (v.unchanged) {
     run.left = snapshot(cell);
     finish(cell);
     return run;
   }
-
-  // What sets of values, in this order, change in an object in the new
-  // interface at the rate, area trigger mode and dividers `file` holds (its
-  // times at their least), and what the last answered: measured once per
-  // port, values, rate, mode and dividers, and kept.
-  const Footprint& footprint(const Section& file, const std::vector<KeyEdit>& sets) {
-    std::string name = std::to_string(port_);
-    for (const KeyEdit& e : sets) name += " " + e.key + "=" + e.value;
-    for (const char* k : {"FG_TRIGGER_FRAMESPERSECOND", "FG_AREATRIGGERMODE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
-                          "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
-                          "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"})
-      name += " " + (file.count(k) ? file.at(k) : "");
-    auto it = footprints_.find(name);
-    if (it != footprints_.end()) return it->second;
-    Footprint& print = footprints_[name];
-    measure(file, sets, nullptr, print);
-    // One value the object held already: measured from a neighbour.
-    double number = 0;
-    if (sets.size() == 1 && isGiven(sets[0]) && isNumber(sets[0].value, &number))
-      for (double other : {number + 1, number - 1, number * 2})
-        if (print.code == 0 && print.lines.empty()) measure(file, sets, &other, print);
-    return print;
+  std::map<std::string, double> held;
+  if (v.rewind) {
+    for (const ConfigKey* k : keys_) held[k->key] = a_.getNumber(cell, k->id, port_);
+    a_.setNumber(cell, LM, 0, port_);
+    a_.setNumber(cell, LM, 1, port_);
+    if (v.rateKeptFirst) keepTheObjectsRate(cell, held);
   }
-
- private:
-  const ConfigKey* rowOfKey(const std::string& key) const {
-    for (const ConfigKey* r : keys_)
-      if (key == r->key) return r;
-    return nullptr;
-  }
-  bool isGiven(const KeyEdit& e) const { return rowOfKey(e.key) != nullptr && isNumber(e.value); }
-
-  // The port's pulse-form and legacy times at their least, each one's value
-  // before kept where a set of it may be refused later.
-  void shortenTimes(void** cell, const Variation& v, std::map<const ConfigKey*, double>& shortened) const {
-    for (const ConfigKey* k : keys_) {
-      const std::string key = k->key;
-      // A time not set keeps what the object held.
-      if (std::find(v.how.leaveOut.begin(), v.how.leaveOut.end(), key) != v.how.leaveOut.end()) continue;
-      bool width = false;
-      if (generatorOf(key, &width) >= 0) shortened[k] = a_.getNumber(cell, k->id, port_);
-      if (const LegacyTime* t = legacyTimeOf(key)) a_.setNumber(cell, k->id, t->least, port_);
-      for (int g = 0; g < 4; ++g) {
-        if (key == generatorKey(g, "DELAY")) a_.setNumber(cell, k->id, 0, port_);
-        if (key == generatorKey(g, "WIDTH")) a_.setNumber(cell, k->id, 1, port_);
-      }
-    }
-  }
-
-  // From the least times, a time whose set is refused goes back to what the
-  // object held, where a set takes that.  After the rewind, a value that its
-  // set refused on the object itself too goes back to what the object held,
-  // and so does one that a variation leaves out as refused there, but a
-  // legacy value the object's values show not set since the switch, which
-  // comes back as the switch left it: nothing but what the switch leaves is
-  // put back.
-  void putBack(void** cell, const Variation& v, const SetsRun* plain, std::map<std::string, double>& held,
-               const std::map<const ConfigKey*, double>& shortened, SetsRun& run) const {
-    for (const auto& [k, value] : shortened) {
-      if (!run.refusedToEnd(k->key) || a_.setNumber(cell, k->id, value, port_) == 0) continue;
-      // A pulse-form time the object held as the design runs it, past the
-      // period within half a tick, which a set of it as read refuses: as a
-      // set gives it, just below the period in the same ticks.
-      if (std::string(k->key).rfind("FG_TRIGGER_PULSEFORMGEN", 0) != 0) continue;
-      bool width = false;
-      const ConfigKey* rate = rowOfKey("FG_TRIGGER_FRAMESPERSECOND");
-      const ConfigKey* divider = rowOfKey(generatorKey(generatorOf(k->key, &width), "DOWNSCALE"));
-      if (rate == nullptr || divider == nullptr) continue;
-      const double hz = a_.getNumber(cell, rate->id, port_);
-      if (!(hz > 0)) continue;
-      const double period = periodOf(hz, a_.getNumber(cell, divider->id, port_));
-      const std::string below = asASetGives(value, period);
-      if (!below.empty()) a_.setNumber(cell, k->id, std::strtod(below.c_str(), nullptr), port_);
-    }
-    if (!v.rewind || plain == nullptr) return;
-    Section object;
-    for (const auto& [key, value] : held) object[key] = text(value, 15);
-    bool anyPutBack = false;
-    for (const ConfigKey* k : keys_) {
-      const bool givesWay = std::find(v.givingWay.begin(), v.givingWay.end(), k->key) != v.givingWay.end();
-      if (held.count(k->key) == 0 || !(plain->refusedToEnd(k->key) || givesWay)) continue;
-      if (!run.refusedToEnd(k->key) && !(run.wasLeftOut(k->key) && (!k->onChangeOnly || setSinceTheSwitch(contractFor(a_.applet), object, k->key))))
-        continue;
-      if (a_.setNumber(cell, k->id, held[k->key], port_) != 0)
-        run.notPutBack.push_back(k->key);
-      else
-        anyPutBack = true;
-    }
-    // "The new trigger values then follow the value put back, where the rate
-    // lets them": a closed row that the legacy interface drives, whose file
-    // value its setter refuses and whose value as the object held it holds
-    // its legacy value's mapping beside the port's values, shows that legacy
-    // value set (its lines come back as the object held them,
-    // linesAfterTheSwitch), and the lines that value maps follow it as its
-    // set leaves them: that set given again at the value the port holds
-    // (exsync's or flash's output and every camera-control line whose choice
-    // names it; the trigger mode's state and signals).
-    const Contract& contract = contractFor(a_.applet);
-    Section now;
-    for (const ConfigKey* k : keys_) now[k->key] = text(a_.getNumber(cell, k->id, port_), 15);
-    for (const std::string& key : run.notPutBack) {
-      const ConfigKey* legacy = rowOfKey(contract.legacyValueMappingOnto(key));
-      if (legacy == nullptr || object.count(key) == 0 || !contract.drivenWhileClosed(key) ||
-          std::find(v.refusedWhileClosed.begin(), v.refusedWhileClosed.end(), key) == v.refusedWhileClosed.end() ||
-          !contract.legacyMapsOnto(key, now["FG_TRIGGERMODE"] == "0"))
-        continue;
-      Section ends = now;
-      ends[key] = object[key];
-      const std::vector<std::string> shown = mappingsHeld(ends);
-      if (std::find(shown.begin(), shown.end(), legacy->key) == shown.end()) continue;
-      if (a_.setNumber(cell, legacy->id, a_.getNumber(cell, legacy->id, port_), port_) == 0) anyPutBack = true;
-    }
-    // A trigger mode put back by its set writes the outputs' polarities anew,
-    // while the load puts it back before the values after it: the outputs
-    // the digital output drives keep the level it holds.
-    for (const ConfigKey* k : keys_)
-      if (anyPutBack && std::strcmp(k->key, "FG_DIGIO_OUTPUT") == 0)
-        a_.setNumber(cell, k->id, a_.getNumber(cell, k->id, port_), port_);
-  }
-
-  // After the rewind, the rate the load keeps where the file's is refused:
-  // the object's ("A legacy time is judged against that rate"), reached as a
-  // caller's sets reach it, the legacy times the switch left lowered first
-  // where that rate does not let them run, so that each of the file's legacy
-  // times is then refused beside it as a set of it is.
-  void keepTheObjectsRate(void** cell, const std::map<std::string, double>& held) const {
-    const ConfigKey* rate = rowOfKey("FG_TRIGGER_FRAMESPERSECOND");
-    if (rate == nullptr || held.count(rate->key) == 0) return;
-    const double hz = held.at(rate->key);
-    if (a_.setNumber(cell, rate->id, hz, port_) == 0) return;
-    for (const ConfigKey* k : keys_)
-      if (const LegacyTime* t = legacyTimeOf(k->key)) a_.setNumber(cell, k->id, t->least, port_);
-    a_.setNumber(cell, rate->id, hz, port_);
-  }
-
-  // The values that bound others at the largest their descriptions allow:
-  // the camera size (the region's bound), the image generator's accuracy
-  // (its frequency's) and the line period (the line exposure's).
-  void widenBounds(void** cell) const {
-    for (int id : {FG_CAMERA_WIDTH, FG_CAMERA_HEIGHT, FG_GEN_ACCURACY, FG_LINEPERIODE}) {
-      const ParameterInfoNode* node = findTreeNode(a_.x.Fg_getParameterInfo(cell, port_), id);
-      if (node != nullptr && node->kind == PI_INT) a_.setNumber(cell, id, node->data.u32.max, port_);
-      if (node != nullptr && node->kind == PI_DOUBLE) a_.setNumber(cell, id, node->data.dbl.max, port_);
-    }
-  }
-
-  // The ports loaded after this one write what they share with it (the
-  // trigger input's debounce) last.
-  void setLaterPorts(void** cell) const {
-    for (int p = port_ + 1; p < a_.applet.ports; ++p) {
-      FileOrder how;
+  // The ApplyFirst keys of every port first, then each port's other keys,
+  // port 0 first; every value given.
+  std::map<const ConfigKey*, double> shortened;  // each time's value before
+  for (FileOrder::Part part : {FileOrder::Part::ApplyFirst, FileOrder::Part::AfterApplyFirst}) {
+    if (v.shortTimesFirst && part == FileOrder::Part::AfterApplyFirst) shortenTimes(cell, v, shortened);
+    if (v.widestBoundsFirst && part == FileOrder::Part::AfterApplyFirst) widenBounds(cell);
+    for (int p = 0; p < a_.applet.ports; ++p) {
+      FileOrder how = p == port_ ? v.how : FileOrder{};
       how.everyValue = true;
-      a_.setInFileOrder(cell, edited_, p, how);
-    }
-  }
-
-  // From `from` (a value the first key is set to first, where the object
-  // holds the value already), the keys set to their values.
-  void measure(const Section& file, const std::vector<KeyEdit>& sets, const double* from, Footprint& print) const {
-    print.lines.clear();
-    void** scratch = a_.open();
-    // The file's rate and the other generators' dividers, from the least
-    // times.
-    for (const ConfigKey* r : keys_) {
-      const std::string other = r->key;
-      bool width = false;
-      if (generatorOf(other, &width) >= 0 && other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0)
-        a_.setNumber(scratch, r->id, width ? 1 : 0, port_);
-    }
-    for (const ConfigKey* r : keys_) {
-      const std::string other = r->key;
-      double v = 0;
-      const bool divider = other.size() > 10 && other.compare(other.size() - 10, 10, "_DOWNSCALE") == 0 &&
-                           other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0;
-      bool measured = false;
-      for (const KeyEdit& e : sets) measured = measured || e.key == other;
-      if ((divider || other == "FG_TRIGGER_FRAMESPERSECOND") && !measured && file.count(other) &&
-          isNumber(file.at(other), &v))
-        a_.setNumber(scratch, r->id, v, port_);
-    }
-    // The area trigger mode the port runs in.
-    double mode = 0;
-    if (file.count("FG_AREATRIGGERMODE") && isNumber(file.at("FG_AREATRIGGERMODE"), &mode))
-      a_.setNumber(scratch, FG_AREATRIGGERMODE, mode, port_);
-    if (from != nullptr) a_.setNumber(scratch, rowOfKey(sets[0].key)->id, *from, port_);
-    // Of several values, one the object holds already is measured from a
-    // neighbour.
-    for (size_t i = 0; sets.size() > 1 && i < sets.size(); ++i) {
-      double v = 0;
-      if (!isGiven(sets[i]) || !isNumber(sets[i].value, &v)) continue;
-      const ConfigKey* k = rowOfKey(sets[i].key);
-      if (a_.getNumber(scratch, k->id, port_) != v) continue;
-      if (a_.setNumber(scratch, k->id, v + 1, port_) != 0) a_.setNumber(scratch, k->id, v - 1, port_);
-    }
-    setLaterPorts(scratch);
-    const Snapshot base = snapshot(scratch);
-    for (const KeyEdit& e : sets) {
-      double number = 0;
-      const ConfigKey* k = rowOfKey(e.key);
-      print.code = isGiven(e) && isNumber(e.value, &number) ? a_.setNumber(scratch, k->id, number, port_)
-                                                             : SetAnswer::kNoNumber;
-      // A time past the period that the design runs in the ticks of one
-      // just below it: what a set of that one leaves.
-      bool width = false;
-      const int g = generatorOf(e.key, &width);
-      if (print.code == kErrTriggerTiming && g >= 0) {
-        const ConfigKey* divider = rowOfKey(generatorKey(g, "DOWNSCALE"));
-        const double period = periodOf(a_.getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port_),
-                                       divider != nullptr ? a_.getNumber(scratch, divider->id, port_) : 1);
-        const std::string below = asASetGives(number, period);
-        if (!below.empty()) print.code = a_.setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port_);
+      how.part = part;
+      how.answers = p == port_ ? &run.answers : nullptr;
+      how.refused = p == port_ && part == FileOrder::Part::AfterApplyFirst ? &run.refused : nullptr;
+      // Given after the rounds: also after what goes back, with the times
+      // the rules give.
+      const bool late = how.lastGiven == FileOrder::Last::AfterTheRounds && p == port_ &&
+                        part == FileOrder::Part::AfterApplyFirst;
+      if (late) {
+        for (const auto& [key, value] : how.given)
+          if (Variation::isATime(key) && std::find(how.last.begin(), how.last.end(), key) == how.last.end())
+            how.last.push_back(key);
+        how.lastGiven = FileOrder::Last::Held;
       }
+      a_.setInFileOrder(cell, edited_, p, how);
+      if (part != FileOrder::Part::AfterApplyFirst) continue;
+      // What goes back on the edited port, before the ports after it.
+      if (p == port_) putBack(cell, v, plain, held, shortened, run);
+      if (late) {
+        how.lastGiven = FileOrder::Last::Alone;
+        a_.setInFileOrder(cell, edited_, p, how);
+      }
+      // The port's closing steps (the shading apply), as the load runs them
+      // at the end of each port.
+      for (const ConfigKey& k : a_.applet.configKeys())
+        if (k.load == ConfigLoad::Finish) a_.setNumber(cell, k.id, k.finishValue, p);
     }
-    setLaterPorts(scratch);
-    const Snapshot s = snapshot(scratch);
-    for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
-      if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
-    finish(scratch);
   }
+  run.left = snapshot(cell);
+  finish(cell);
+  return run;
+}
 
-  const Access& a_;
-  View& view_;
-  const std::vector<const ConfigKey*>& keys_;
-  const TableRef<ConfigKey> sectionKeys_;
-  int port_;
-  const SavingState& state_;
-  const std::vector<const SavingState*> others_;  // of the same interface
-  const std::vector<IdValue> unfitting_;           // the sets of Into::Unfitting (none: no such object)
-  const std::string& edited_;
-  const std::string& unedited_;
-  std::map<std::string, Footprint>& footprints_;
-};
+// What sets of values, in this order, change in an object in the new
+// interface at the rate, area trigger mode and dividers `file` holds (its
+// times at their least), and what the last answered: measured once per
+// port, values, rate, mode and dividers, and kept.
+const Footprint& StateRun::footprint(const Section& file, const std::vector<KeyEdit>& sets) {
+  std::string name = std::to_string(port_);
+  for (const KeyEdit& e : sets) name += " " + e.key + "=" + e.value;
+  for (const char* k : {"FG_TRIGGER_FRAMESPERSECOND", "FG_AREATRIGGERMODE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE",
+                        "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE",
+                        "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"})
+    name += " " + (file.count(k) ? file.at(k) : "");
+  auto it = footprints_.find(name);
+  if (it != footprints_.end()) return it->second;
+  Footprint& print = footprints_[name];
+  measure(file, sets, nullptr, print);
+  // One value the object held already: measured from a neighbour.
+  double number = 0;
+  if (sets.size() == 1 && isGiven(sets[0]) && isNumber(sets[0].value, &number))
+    for (double other : {number + 1, number - 1, number * 2})
+      if (print.code == 0 && print.lines.empty()) measure(file, sets, &other, print);
+  return print;
+}
+
+// The port's pulse-form and legacy times at their least, each one's value
+// before kept where a set of it may be refused later.
+void StateRun::shortenTimes(void** cell, const Variation& v, std::map<const ConfigKey*, double>& shortened) const {
+  for (const ConfigKey* k : keys_) {
+    const std::string key = k->key;
+    // A time not set keeps what the object held.
+    if (std::find(v.how.leaveOut.begin(), v.how.leaveOut.end(), key) != v.how.leaveOut.end()) continue;
+    bool width = false;
+    if (generatorOf(key, &width) >= 0) shortened[k] = a_.getNumber(cell, k->id, port_);
+    if (const LegacyTime* t = legacyTimeOf(key)) a_.setNumber(cell, k->id, t->least, port_);
+    for (int g = 0; g < 4; ++g) {
+      if (key == generatorKey(g, "DELAY")) a_.setNumber(cell, k->id, 0, port_);
+      if (key == generatorKey(g, "WIDTH")) a_.setNumber(cell, k->id, 1, port_);
+    }
+  }
+}
+
+// From the least times, a time whose set is refused goes back to what the
+// object held, where a set takes that.  After the rewind, a value that its
+// set refused on the object itself too goes back to what the object held,
+// and so does one that a variation leaves out as refused there, but a
+// legacy value the object's values show not set since the switch, which
+// comes back as the switch left it: nothing but what the switch leaves is
+// put back.
+void StateRun::putBack(void** cell, const Variation& v, const SetsRun* plain, std::map<std::string, double>& held,
+                       const std::map<const ConfigKey*, double>& shortened, SetsRun& run) const {
+  for (const auto& [k, value] : shortened) {
+    if (!run.refusedToEnd(k->key) || a_.setNumber(cell, k->id, value, port_) == 0) continue;
+    // A pulse-form time the object held as the design runs it, past the
+    // period within half a tick, which a set of it as read refuses: as a
+    // set gives it, just below the period in the same ticks.
+    if (std::string(k->key).rfind("FG_TRIGGER_PULSEFORMGEN", 0) != 0) continue;
+    bool width = false;
+    const ConfigKey* rate = rowOfKey("FG_TRIGGER_FRAMESPERSECOND");
+    const ConfigKey* divider = rowOfKey(generatorKey(generatorOf(k->key, &width), "DOWNSCALE"));
+    if (rate == nullptr || divider == nullptr) continue;
+    const double hz = a_.getNumber(cell, rate->id, port_);
+    if (!(hz > 0)) continue;
+    const double period = periodOf(hz, a_.getNumber(cell, divider->id, port_));
+    const std::string below = asASetGives(value, period);
+    if (!below.empty()) a_.setNumber(cell, k->id, std::strtod(below.c_str(), nullptr), port_);
+  }
+  if (!v.rewind || plain == nullptr) return;
+  Section object;
+  for (const auto& [key, value] : held) object[key] = text(value, 15);
+  bool anyPutBack = false;
+  for (const ConfigKey* k : keys_) {
+    const bool givesWay = std::find(v.givingWay.begin(), v.givingWay.end(), k->key) != v.givingWay.end();
+    if (held.count(k->key) == 0 || !(plain->refusedToEnd(k->key) || givesWay)) continue;
+    if (!run.refusedToEnd(k->key) && !(run.wasLeftOut(k->key) && (!k->onChangeOnly || setSinceTheSwitch(contractFor(a_.applet), object, k->key))))
+      continue;
+    if (a_.setNumber(cell, k->id, held[k->key], port_) != 0)
+      run.notPutBack.push_back(k->key);
+    else
+      anyPutBack = true;
+  }
+  // "The new trigger values then follow the value put back, where the rate
+  // lets them": a closed row that the legacy interface drives, whose file
+  // value its setter refuses and whose value as the object held it holds
+  // its legacy value's mapping beside the port's values, shows that legacy
+  // value set (its lines come back as the object held them,
+  // linesAfterTheSwitch), and the lines that value maps follow it as its
+  // set leaves them: that set given again at the value the port holds
+  // (exsync's or flash's output and every camera-control line whose choice
+  // names it; the trigger mode's state and signals).
+  const Contract& contract = contractFor(a_.applet);
+  Section now;
+  for (const ConfigKey* k : keys_) now[k->key] = text(a_.getNumber(cell, k->id, port_), 15);
+  for (const std::string& key : run.notPutBack) {
+    const ConfigKey* legacy = rowOfKey(contract.legacyValueMappingOnto(key));
+    if (legacy == nullptr || object.count(key) == 0 || !contract.drivenWhileClosed(key) ||
+        std::find(v.refusedWhileClosed.begin(), v.refusedWhileClosed.end(), key) == v.refusedWhileClosed.end() ||
+        !contract.legacyMapsOnto(key, now["FG_TRIGGERMODE"] == "0"))
+      continue;
+    Section ends = now;
+    ends[key] = object[key];
+    const std::vector<std::string> shown = mappingsHeld(ends);
+    if (std::find(shown.begin(), shown.end(), legacy->key) == shown.end()) continue;
+    if (a_.setNumber(cell, legacy->id, a_.getNumber(cell, legacy->id, port_), port_) == 0) anyPutBack = true;
+  }
+  // A trigger mode put back by its set writes the outputs' polarities anew,
+  // while the load puts it back before the values after it: the outputs
+  // the digital output drives keep the level it holds.
+  for (const ConfigKey* k : keys_)
+    if (anyPutBack && std::strcmp(k->key, "FG_DIGIO_OUTPUT") == 0)
+      a_.setNumber(cell, k->id, a_.getNumber(cell, k->id, port_), port_);
+}
+
+// After the rewind, the rate the load keeps where the file's is refused:
+// the object's ("A legacy time is judged against that rate"), reached as a
+// caller's sets reach it, the legacy times the switch left lowered first
+// where that rate does not let them run, so that each of the file's legacy
+// times is then refused beside it as a set of it is.
+void StateRun::keepTheObjectsRate(void** cell, const std::map<std::string, double>& held) const {
+  const ConfigKey* rate = rowOfKey("FG_TRIGGER_FRAMESPERSECOND");
+  if (rate == nullptr || held.count(rate->key) == 0) return;
+  const double hz = held.at(rate->key);
+  if (a_.setNumber(cell, rate->id, hz, port_) == 0) return;
+  for (const ConfigKey* k : keys_)
+    if (const LegacyTime* t = legacyTimeOf(k->key)) a_.setNumber(cell, k->id, t->least, port_);
+  a_.setNumber(cell, rate->id, hz, port_);
+}
+
+// The values that bound others at the largest their descriptions allow:
+// the camera size (the region's bound), the image generator's accuracy
+// (its frequency's) and the line period (the line exposure's).
+void StateRun::widenBounds(void** cell) const {
+  for (int id : {FG_CAMERA_WIDTH, FG_CAMERA_HEIGHT, FG_GEN_ACCURACY, FG_LINEPERIODE}) {
+    const ParameterInfoNode* node = findTreeNode(a_.x.Fg_getParameterInfo(cell, port_), id);
+    if (node != nullptr && node->kind == PI_INT) a_.setNumber(cell, id, node->data.u32.max, port_);
+    if (node != nullptr && node->kind == PI_DOUBLE) a_.setNumber(cell, id, node->data.dbl.max, port_);
+  }
+}
+
+// The ports loaded after this one write what they share with it (the
+// trigger input's debounce) last.
+void StateRun::setLaterPorts(void** cell) const {
+  for (int p = port_ + 1; p < a_.applet.ports; ++p) {
+    FileOrder how;
+    how.everyValue = true;
+    a_.setInFileOrder(cell, edited_, p, how);
+  }
+}
+
+// From `from` (a value the first key is set to first, where the object
+// holds the value already), the keys set to their values.
+void StateRun::measure(const Section& file, const std::vector<KeyEdit>& sets, const double* from, Footprint& print) const {
+  print.lines.clear();
+  void** scratch = a_.open();
+  // The file's rate and the other generators' dividers, from the least
+  // times.
+  for (const ConfigKey* r : keys_) {
+    const std::string other = r->key;
+    bool width = false;
+    if (generatorOf(other, &width) >= 0 && other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0)
+      a_.setNumber(scratch, r->id, width ? 1 : 0, port_);
+  }
+  for (const ConfigKey* r : keys_) {
+    const std::string other = r->key;
+    double v = 0;
+    const bool divider = other.size() > 10 && other.compare(other.size() - 10, 10, "_DOWNSCALE") == 0 &&
+                         other.rfind("FG_TRIGGER_PULSEFORMGEN", 0) == 0;
+    bool measured = false;
+    for (const KeyEdit& e : sets) measured = measured || e.key == other;
+    if ((divider || other == "FG_TRIGGER_FRAMESPERSECOND") && !measured && file.count(other) &&
+        isNumber(file.at(other), &v))
+      a_.setNumber(scratch, r->id, v, port_);
+  }
+  // The area trigger mode the port runs in.
+  double mode = 0;
+  if (file.count("FG_AREATRIGGERMODE") && isNumber(file.at("FG_AREATRIGGERMODE"), &mode))
+    a_.setNumber(scratch, FG_AREATRIGGERMODE, mode, port_);
+  if (from != nullptr) a_.setNumber(scratch, rowOfKey(sets[0].key)->id, *from, port_);
+  // Of several values, one the object holds already is measured from a
+  // neighbour.
+  for (size_t i = 0; sets.size() > 1 && i < sets.size(); ++i) {
+    double v = 0;
+    if (!isGiven(sets[i]) || !isNumber(sets[i].value, &v)) continue;
+    const ConfigKey* k = rowOfKey(sets[i].key);
+    if (a_.getNumber(scratch, k->id, port_) != v) continue;
+    if (a_.setNumber(scratch, k->id, v + 1, port_) != 0) a_.setNumber(scratch, k->id, v - 1, port_);
+  }
+  setLaterPorts(scratch);
+  const Snapshot base = snapshot(scratch);
+  for (const KeyEdit& e : sets) {
+    double number = 0;
+    const ConfigKey* k = rowOfKey(e.key);
+    print.code = isGiven(e) && isNumber(e.value, &number) ? a_.setNumber(scratch, k->id, number, port_)
+                                                           : SetAnswer::kNoNumber;
+    // A time past the period that the design runs in the ticks of one
+    // just below it: what a set of that one leaves.
+    bool width = false;
+    const int g = generatorOf(e.key, &width);
+    if (print.code == kErrTriggerTiming && g >= 0) {
+      const ConfigKey* divider = rowOfKey(generatorKey(g, "DOWNSCALE"));
+      const double period = periodOf(a_.getNumber(scratch, FG_TRIGGER_FRAMESPERSECOND, port_),
+                                     divider != nullptr ? a_.getNumber(scratch, divider->id, port_) : 1);
+      const std::string below = asASetGives(number, period);
+      if (!below.empty()) print.code = a_.setNumber(scratch, k->id, std::strtod(below.c_str(), nullptr), port_);
+    }
+  }
+  setLaterPorts(scratch);
+  const Snapshot s = snapshot(scratch);
+  for (size_t i = 0; i < s.lines.size() && i < base.lines.size(); ++i)
+    if (s.lines[i] != base.lines[i]) print.lines[i] = s.lines[i];
+  finish(scratch);
+}
 
 // ================================================================ the boundary rates
-
-// A time a loading object holds, with the divider of its generator.
-struct HeldTime {
-  double micros, divider;
-  std::string key;
-};
 
 // The times an object's lines hold, as its getters answer them: the legacy
 // exposure and delays (on generators 0, 0 and 1, as they map) and the widths
@@ -2884,155 +2486,11 @@ Boundaries boundariesOf(const StateRun& run, const SweepPlan& plan) {
   return b;
 }
 
-// ================================================================ the tally
+}  // namespace sweep
+}  // namespace applettest
 
-// What a run found: the faults (their files kept where the plan says), the
-// explanations by rule, the counts.
-struct Tally {
-  explicit Tally(const SweepPlan& p) : plan(p) {}
-  const SweepPlan& plan;
-  unsigned cases = 0, loads = 0;
-  std::map<std::string, unsigned> casesOfPart;
-  std::vector<std::string> faults;
-  std::map<std::string, int> byKey, explained;
-  std::map<std::string, std::string> example;  // the first case each explanation took
-  const NamedRule* without = nullptr;  // a rule the judge leaves out
-  bool noteApplying = false;       // the names of the rules that apply to the cases judged kept
-  std::set<std::string> applying;  // (the object as the load found it taken for every case)
-
-  void fault(const std::string& where, const SweepCase& c, Into into, const SavingState& state, int port,
-             const std::string& text, const std::string& what, const std::string& d) {
-    faults.push_back(where + ": " + what + "\n" + firstLines(d, 14));
-    ++byKey[c.edits[0].key + (c.edits.size() > 1 ? " (+" + std::to_string(c.edits.size() - 1) + ")" : "") + " / " +
-            intoName(into) + " / " + what];
-    if (plan.keep.empty()) return;
-    const std::string name = std::to_string(getpid()) + "-" + std::to_string(faults.size());
-    frametest::writeFile(plan.keep + "/" + name + ".qcf", text);
-    std::ofstream log(plan.keep + "/faults.txt", std::ios::app);
-    log << name << "\t" << port << "\t" << state.name << "\t" << c.name() << "\t" << intoName(into) << "\t" << what
-        << "\t";
-    std::istringstream lines(d);
-    for (std::string line; std::getline(lines, line);) log << line << " | ";
-    log << "\n";
-  }
-
-  // The explanations printed, the faults asserted.
-  void report() const {
-    std::string summary;
-    for (const auto& [k, n] : byKey) summary += "  " + std::to_string(n) + "  " + k + "\n";
-    for (const auto& [k, n] : explained)
-      std::printf("[ sweep    ] %d explained by [%s], first %s\n", n, k.c_str(), example.at(k).c_str());
-    std::string shown;
-    for (size_t i = 0; i < faults.size() && i < 40; ++i) shown += faults[i];
-    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << loads << " loads differ; by key, object and check:\n"
-                                << summary << "the first of them:\n" << shown;
-    std::string parts;
-    for (const auto& [part, n] : casesOfPart) parts += " " + std::to_string(n) + " " + part;
-    std::printf("[ sweep    ] %u loads of %u cases (%s)\n", loads, cases, parts.c_str() + (parts.empty() ? 0 : 1));
-  }
-};
-
-// ================================================================ one case into one object
-
-// Per edited key, whether the load took the file's value or put back what
-// the object held, before the lines are compared.
-std::string editsAsLoaded(const CaseFacts& f) {
-  std::string out;
-  for (const KeyEdit& e : f.c.edits) {
-    const std::string now = f.held(f.loaded, e.key), held = f.held(f.before, e.key);
-    const char* verdict = f.holdsFileValue(f.loaded, e.key) && isNumber(e.value) ? "loaded"
-                          : !held.empty() && now == held                         ? "went back"
-                                                                                 : "neither";
-    out += "  " + e.key + "=" + (e.value.empty() ? "''" : e.value) + ": " + verdict + " (getter " + now +
-           ", the object held " + (held.empty() ? "?" : held) + ")\n";
-  }
-  return out;
-}
-
-// The file of the case loaded twice into the object; the first load judged
-// against the oracle (and, where it differs, against the named rules), the
-// second against the first.
-void judge(StateRun& run, const SweepCase& c, const std::string& text, const Section& file, Into into,
-           const SavingState& state, Tally& tally) {
-  const int port = run.port();
-  const SetsRun plain = run.runSets(into, Variation{}, nullptr);
-  void** cell = run.start(into);
-  if (cell == nullptr) return;
-  ASSERT_NE(nullptr, *cell);
-  // The rules read the object as the load found it.
-  const Snapshot before = run.snapshot(cell);
-  int rc = run.load(cell);
-  const Snapshot first = run.snapshot(cell, rc);
-  rc = run.load(cell);
-  const Snapshot second = run.snapshot(cell, rc);
-  run.finish(cell);
-  tally.loads += 2;
-  const std::string where = "port " + std::to_string(port) + ", " + c.name() + ", into " + intoName(into);
-  const View& view = run.view();
-  std::string diff = differences(view, plain.left, first);
-  // What single sets change is measured at the rate and area trigger mode a
-  // run of the oracle's sets leaves (the file's, where they take them) and
-  // the file's dividers.
-  const size_t rateLine = view.getterLine(port, "FG_TRIGGER_FRAMESPERSECOND");
-  const size_t modeLine = view.getterLine(port, "FG_AREATRIGGERMODE");
-  auto footprint = [&](const std::vector<KeyEdit>& sets, const Snapshot& left) -> const Footprint& {
-    Section timing = file;
-    if (rateLine < left.lines.size()) timing["FG_TRIGGER_FRAMESPERSECOND"] = left.lines[rateLine];
-    timing.erase("FG_AREATRIGGERMODE");
-    if (modeLine < left.lines.size()) timing["FG_AREATRIGGERMODE"] = left.lines[modeLine];
-    return run.footprint(timing, sets);
-  };
-  const CaseFacts facts{c,          port,       file,     view, before, plain, first, run.keys(), run.sectionKeys(),
-                        footprint, contractFor(run.applet())};
-  if (tally.noteApplying)
-    for (const NamedRule& r : kRules)
-      if (r.applies(facts)) tally.applying.insert(r.name);
-  bool only = false;  // a rule whose answer the load gives applies: the plain sets do not pass
-  for (const NamedRule& r : kRules) only = only || (&r != tally.without && required(r.says) && r.applies(facts));
-  const bool legacyFile = file.count("FG_TRIGGER_LEGACY_MODE") && file.at("FG_TRIGGER_LEGACY_MODE") == "1";
-  if (!diff.empty() || legacyFile || only) {
-    if (only && diff.empty()) diff = "  the plain sets' answer, where a rule gives its own\n";
-    // A legacy file's values that no legacy value maps onto load as the file
-    // gives them, which no caller's set can give there: the oracle gives them
-    // as their setters in the new interface do.
-    if (facts.legacyFile()) {
-      Expectation e{plain.left, {}};
-      if (unmappedLinesAsTheFileGives(facts, plain, e.holds)) queueFollowsTheMode(facts, plain, e.holds);
-      diff = differences(view, e, first);
-    }
-    // Each variation's sets run once per object.
-    std::map<std::string, SetsRun> runs;
-    Matcher matcher;
-    matcher.without = tally.without;
-    matcher.verbose = tally.plan.verbose;
-    matcher.where = where;
-    matcher.expected = [&](const Variation& v, const std::vector<RuleWay>& rules) {
-      const std::string k = v.key();
-      auto it = runs.find(k);
-      if (it == runs.end()) it = runs.emplace(k, run.runSets(into, v, &plain)).first;
-      Expectation e{it->second.left, {}};
-      if (v.unchanged) e.sets.loadResult = kErrConfigFile;
-      const bool unmapped =
-          facts.legacyFile() && !v.unchanged && unmappedLinesAsTheFileGives(facts, it->second, e.holds);
-      for (const RuleWay& r : rules) r.way->holds(facts, it->second, e.holds);
-      if (unmapped) queueFollowsTheMode(facts, it->second, e.holds);
-      return e;
-    };
-    std::string closest;
-    const std::string by = matcher.explain(facts, view, &closest);
-    if (!by.empty()) {
-      ++tally.explained[by];
-      tally.example.emplace(by, where);
-      diff.clear();
-    } else {
-      diff += closest;
-    }
-  }
-  const std::string again = differences(view, first, second);
-  if (!diff.empty()) diff = editsAsLoaded(facts) + diff;
-  if (!diff.empty()) tally.fault(where, c, into, state, port, text, "set in the file's order / loaded", diff);
-  if (!again.empty()) tally.fault(where, c, into, state, port, text, "first load / second load", again);
-}
+namespace applettest {
+namespace sweep {
 
 // ================================================================ the seeded campaign
 
@@ -3058,6 +2516,8 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
 //       object: every line but those a file cannot carry (cannotCarry);
 //   (c) in a port of the legacy interface after the load, the design follows
 //       the legacy getters (legacyDesignDifferences).
+
+namespace {
 
 // A case's state, object and edits; `state.name` points into `name`.
 struct CampaignCase {
@@ -3339,12 +2799,7 @@ bool rateAcrossATickInTwelveDigits(const View& v, const Snapshot& loaded, int po
   return false;
 }
 
-// What a campaign found.
-struct CampaignTally {
-  unsigned cases = 0, loads = 0, legacy = 0;
-  std::map<std::string, unsigned> byObject, faultsByCheck, uncarried;  // cases a line a file cannot carry differed in, by why
-  std::vector<std::string> faults;
-};
+}  // namespace
 
 // One case: drawn, saved, edited, loaded twice into its object and judged.
 void runCampaignCase(const Access& a, View& view, const std::vector<const ConfigKey*>& keys,
@@ -3580,79 +3035,20 @@ void reportCampaign(const CampaignTally& t) {
               uncarried.empty() ? "none" : uncarried.c_str() + 2);
 }
 
-}  // namespace
+}  // namespace sweep
+}  // namespace applettest
 
-// Each named rule quotes README.md as it stands (white space aside).
-TEST_P(EditedFileSweepSuite, EachNamedRuleQuotesTheReadme) {
-  auto words = [](const std::string& text) {
-    std::string out;
-    std::istringstream in(text);
-    for (std::string w; in >> w;) out += (out.empty() ? "" : " ") + w;
-    return out;
-  };
-  const std::string readme = words(frametest::readFile(std::string(QX_SOURCE_DIR) + "/README.md"));
-  ASSERT_FALSE(readme.empty());
-  for (const NamedRule& r : kRules) EXPECT_NE(std::string::npos, readme.find(words(r.readme))) << r.name;
-}
+namespace applettest {
+namespace sweep {
 
-// The engine's table holds the contract the sweep's rules read (README's
-// words): the same groups, the rows closed in each interface and driven
-// there, the legacy values given only on a change; a time runs in ticks of
-// 16 ns, and the interface switch leaves what the contract says it leaves.
-TEST_P(EditedFileSweepSuite, TheEnginesTableHoldsTheSweepsContract) {
-  const Contract& contract = contractFor(applet());
-  std::vector<const ConfigKey*> rows;
-  for (const ConfigKey& k : applet().configKeys())
-    if (k.key != nullptr) rows.push_back(&k);
-  const auto idOf = [&](const std::string& key) {
-    for (const ConfigKey* k : rows)
-      if (key == k->key) return k->id;
-    return 0;
-  };
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const ConfigKey& a = *rows[i];
-    for (size_t j = i + 1; j < rows.size(); ++j) {
-      const ConfigKey& b = *rows[j];
-      const bool engine = a.takenWith != 0 && a.takenWith == b.takenWith;
-      const bool readme = !contract.group(a.key).empty() && contract.group(a.key) == contract.group(b.key);
-      EXPECT_EQ(readme, engine) << a.key << " and " << b.key << ": README's groups " << contract.group(a.key) << " / "
-                                << contract.group(b.key);
-    }
-    EXPECT_EQ(contract.closedIn(a.key, true), a.closedBy == LM && a.closedAt == 1) << a.key << " closed in the legacy interface";
-    EXPECT_EQ(contract.closedIn(a.key, false), a.closedBy == LM && a.closedAt == 0) << a.key << " closed in the new interface";
-    EXPECT_EQ(contract.drivenWhileClosed(a.key), a.drive != nullptr) << a.key << " driven while closed";
-    EXPECT_EQ(contract.onChangeOnly(a.key), a.onChangeOnly) << a.key << " given only on a change";
-  }
-  if (idOf("FG_TRIGGER_LEGACY_MODE") == 0) return;
-  void** cell = open();
-  ASSERT_NE(nullptr, *cell);
-  EXPECT_EQ(0, setNumber(cell, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 10.01, 0));
-  int rc = 0;
-  EXPECT_DOUBLE_EQ(static_cast<double>(ticksOf(10.01)) / kTicksPerUs,
-                   getNumber(cell, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 0, &rc));
-  ASSERT_EQ(0, setNumber(cell, LM, 1, 0));
-  for (const Contract::SwitchLeaves& l : contract.switchLeaves) {
-    if (idOf(l.legacy) == 0 || idOf(l.key) == 0) continue;
-    EXPECT_EQ(std::stod(l.value), getNumber(cell, idOf(l.legacy), 0, &rc)) << l.legacy << " after the switch";
-    EXPECT_EQ(std::stod(l.holds), getNumber(cell, idOf(l.key), 0, &rc)) << l.key << " after the switch";
-  }
-  x().Fg_FreeGrabber(cell);
-}
+// ================================================================ the pinned cases
 
 // Each named rule pinned: for every rule, cases of alder that it alone
 // explains (a rule made narrower loses them) and one just outside its
 // condition, to which it must not apply (a rule made wider takes it), each
 // run through the judge; and cases that the plain sets or "refused alone"
 // explain.
-struct PinnedCase {
-  const char* explanation;  // "": the plain sets
-  const char* state;
-  int port;
-  std::vector<KeyEdit> edits;
-  Into into;
-  const char* outside = nullptr;  // the rule whose condition the case lies just outside
-  const char* other = nullptr;    // Into::Other: the state named (none: the next one of the same interface)
-};
+namespace {
 
 const char* const kMapping = "a mapping the file holds counts as set";
 const char* const kToTheSwitch = "the port brought to what the switch leaves first";
@@ -3678,7 +3074,7 @@ const char* const kMappingRecord =
     "a mapping the file holds counts as set + "
     "the record of what was set follows the file's values";
 
-const PinnedCase kPinnedCases[] = {
+const PinnedCase kPinnedList[] = {
     {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
     {"a mapping the file holds counts as set + a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
@@ -3727,8 +3123,6 @@ const PinnedCase kPinnedCases[] = {
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives way to the file's rate + a legacy delay at the period of the file's rate loads",
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Other, nullptr,
      "33000 Hz, exposure 30 and an exsync delay of 30.3"},
-
-
 
     {kMapping, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
     // Free run set back after grabber control rests the port in Async Stop;
@@ -3842,17 +3236,14 @@ const PinnedCase kPinnedCases[] = {
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
 
-
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that "
      "brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 0, {{"FG_EXSYNCPOLARITY", "1"}}, Into::Unfitting},
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
 
-
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
-
 
     {kRests, "resting in Async Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1"}}, Into::Fresh},
     {kRests, "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Fresh},
@@ -3921,7 +3312,6 @@ const PinnedCase kPinnedCases[] = {
      "the switch alone", 0, {{"FG_TRIGGERSTATE", "3"}}, Into::Other, nullptr,
      "free run after grabber control"},
 
-
     // Beside the rewind two rules more: a mode edited to free run rests in
     // Sync Stop, exsync off's mapping in the file counts as set, and the
     // file's exposure is judged against the rate the load keeps.
@@ -3946,6 +3336,74 @@ const PinnedCase kPinnedCases[] = {
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
 
 };
+
+}  // namespace
+
+const TableRef<PinnedCase> kPinnedCases{kPinnedList, std::size(kPinnedList)};
+
+}  // namespace sweep
+}  // namespace applettest
+
+namespace applettest {
+
+using namespace sweep;
+
+// Each named rule quotes README.md as it stands (white space aside).
+TEST_P(EditedFileSweepSuite, EachNamedRuleQuotesTheReadme) {
+  auto words = [](const std::string& text) {
+    std::string out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out += (out.empty() ? "" : " ") + w;
+    return out;
+  };
+  const std::string readme = words(frametest::readFile(std::string(QX_SOURCE_DIR) + "/README.md"));
+  ASSERT_FALSE(readme.empty());
+  for (const NamedRule& r : kRules) EXPECT_NE(std::string::npos, readme.find(words(r.readme))) << r.name;
+}
+
+// The engine's table holds the contract the sweep's rules read (README's
+// words): the same groups, the rows closed in each interface and driven
+// there, the legacy values given only on a change; a time runs in ticks of
+// 16 ns, and the interface switch leaves what the contract says it leaves.
+TEST_P(EditedFileSweepSuite, TheEnginesTableHoldsTheSweepsContract) {
+  const Contract& contract = contractFor(applet());
+  std::vector<const ConfigKey*> rows;
+  for (const ConfigKey& k : applet().configKeys())
+    if (k.key != nullptr) rows.push_back(&k);
+  const auto idOf = [&](const std::string& key) {
+    for (const ConfigKey* k : rows)
+      if (key == k->key) return k->id;
+    return 0;
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ConfigKey& a = *rows[i];
+    for (size_t j = i + 1; j < rows.size(); ++j) {
+      const ConfigKey& b = *rows[j];
+      const bool engine = a.takenWith != 0 && a.takenWith == b.takenWith;
+      const bool readme = !contract.group(a.key).empty() && contract.group(a.key) == contract.group(b.key);
+      EXPECT_EQ(readme, engine) << a.key << " and " << b.key << ": README's groups " << contract.group(a.key) << " / "
+                                << contract.group(b.key);
+    }
+    EXPECT_EQ(contract.closedIn(a.key, true), a.closedBy == LM && a.closedAt == 1) << a.key << " closed in the legacy interface";
+    EXPECT_EQ(contract.closedIn(a.key, false), a.closedBy == LM && a.closedAt == 0) << a.key << " closed in the new interface";
+    EXPECT_EQ(contract.drivenWhileClosed(a.key), a.drive != nullptr) << a.key << " driven while closed";
+    EXPECT_EQ(contract.onChangeOnly(a.key), a.onChangeOnly) << a.key << " given only on a change";
+  }
+  if (idOf("FG_TRIGGER_LEGACY_MODE") == 0) return;
+  void** cell = open();
+  ASSERT_NE(nullptr, *cell);
+  EXPECT_EQ(0, setNumber(cell, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 10.01, 0));
+  int rc = 0;
+  EXPECT_DOUBLE_EQ(static_cast<double>(ticksOf(10.01)) / kTicksPerUs,
+                   getNumber(cell, FG_TRIGGER_PULSEFORMGEN0_WIDTH, 0, &rc));
+  ASSERT_EQ(0, setNumber(cell, LM, 1, 0));
+  for (const Contract::SwitchLeaves& l : contract.switchLeaves) {
+    if (idOf(l.legacy) == 0 || idOf(l.key) == 0) continue;
+    EXPECT_EQ(std::stod(l.value), getNumber(cell, idOf(l.legacy), 0, &rc)) << l.legacy << " after the switch";
+    EXPECT_EQ(std::stod(l.holds), getNumber(cell, idOf(l.key), 0, &rc)) << l.key << " after the switch";
+  }
+  x().Fg_FreeGrabber(cell);
+}
 
 // How the sweep's tests reach the applet: through the suite's own calls,
 // with the board's log off (the design values are read as they stand), and
