@@ -39,15 +39,26 @@
 // what the switch leaves, as in a fresh object, two others).  The run prints
 // how many cases each set of rules explained.
 //
-// The parts, each one place to change: the plan (what runs where,
-// SweepPlan), the saving states (savingStates) and the loading objects
-// (Into, objectSets, StateRun::start), the view (View, snapshotOf: the lines
-// compared), the case's files (caseFiles: the edits of a saved file), the
-// oracle (StateRun::runSets, varied by a Variation, and StateRun::footprint:
-// what single sets change), the comparison (Expectation, differences), the
-// named rules (kRules) and their matcher (Matcher), one case into one object
-// (judge), the tally of a run (Tally), the rate's boundaries (boundariesOf)
-// and the seeded campaign (runCampaignCase).
+// The parts, each one place to change, and where each lives (the types they
+// share and what one part calls in another: ConfigSweepSuite.h):
+//   ConfigSweepSuiteCases.cpp: the plan (what runs where, SweepPlan), the
+//     saving states (savingStates) and the loading objects (Into,
+//     objectSets), the view (View, snapshotOf: the lines compared) and the
+//     case's files (caseFiles: the edits of a saved file);
+//   ConfigSweepSuiteContract.cpp: the contract, as README states it
+//     (Contract, contractFor), and the legacy mapping worked out from it
+//     (mappingsHeld);
+//   ConfigSweepSuiteOracle.cpp: the objects (StateRun::start), the oracle
+//     (StateRun::runSets, varied by a Variation, and StateRun::footprint:
+//     what single sets change) and the rate's boundaries (boundariesOf);
+//   ConfigSweepSuiteRules.cpp: the named rules (kRules) and their matcher
+//     (Matcher);
+//   ConfigSweepSuiteJudge.cpp: the comparison (Expectation, differences),
+//     the tally of a run (Tally) and one case into one object (judge);
+//   ConfigSweepSuiteCampaign.cpp: the seeded campaign (runCampaignCase)
+//     with its own checks;
+//   ConfigSweepSuitePinned.cpp: the pinned cases (kPinnedCases);
+//   this file: the tests.
 //
 // What runs where (README, "The edited-file sweep"): see SweepPlan.
 // QX_SWEEP=all runs every part on every applet, QX_SWEEP=off none.
@@ -61,8 +72,8 @@
 // QX_SWEEP_VERBOSE=1 prints every variation tried and QX_SWEEP_COUNT=1 only
 // counts the cases and their loads.
 //
-// Beside it, a seeded campaign judged without an oracle (the seeded
-// campaign's section, ASeededCampaignLoadsAsItLeavesAndBackWhole): saving
+// Beside it, a seeded campaign judged without an oracle
+// (ConfigSweepSuiteCampaign.cpp, ASeededCampaignLoadsAsItLeavesAndBackWhole): saving
 // states generated at random in either interface, their rate at a boundary
 // of the loading object's times, one or two keys edited from the lists
 // above, each file loaded twice into an object of the kinds above; a load
@@ -345,7 +356,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
   tally.report();
 }
 
-// The seeded campaign (its section above): generated saving states, each
+// The seeded campaign (ConfigSweepSuiteCampaign.cpp): generated saving states, each
 // file edited, loaded twice into an object of the sweep's kinds and judged
 // without an oracle: the second load as the first, the state left loading
 // back whole, a legacy port's design as its legacy getters say.

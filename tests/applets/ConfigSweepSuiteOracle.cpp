@@ -328,7 +328,8 @@ void StateRun::setLaterPorts(void** cell) const {
 
 // From `from` (a value the first key is set to first, where the object
 // holds the value already), the keys set to their values.
-void StateRun::measure(const Section& file, const std::vector<KeyEdit>& sets, const double* from, Footprint& print) const {
+void StateRun::measure(const Section& file, const std::vector<KeyEdit>& sets, const double* from,
+                       Footprint& print) const {
   print.lines.clear();
   void** scratch = a_.open();
   // The file's rate and the other generators' dividers, from the least

@@ -9,12 +9,13 @@ namespace sweep {
 
 // ================================================================ the pinned cases
 
+namespace {
+
 // Each named rule pinned: for every rule, cases of alder that it alone
 // explains (a rule made narrower loses them) and one just outside its
 // condition, to which it must not apply (a rule made wider takes it), each
 // run through the judge; and cases that the plain sets or "refused alone"
 // explain.
-namespace {
 
 const char* const kMapping = "a mapping the file holds counts as set";
 const char* const kToTheSwitch = "the port brought to what the switch leaves first";
