@@ -1,0 +1,567 @@
+// The edited-file sweep's seeded campaign, judged without an oracle, with its
+// own checks.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <unistd.h>
+
+#include "ConfigSweepSuite.h"
+
+namespace applettest {
+namespace sweep {
+
+// ================================================================ the seeded campaign
+
+// Generated saving states, each file judged without an oracle.  A case is a
+// saving state drawn in either interface (legacy: trigger mode 0, 1, 2 or 4,
+// exsync and flash on or off at either polarity, an exposure in steps of
+// 10 us, the exsync and strobe delays; new interface: the area trigger mode
+// and state, the widths, delays, dividers and phases of the pulse-form
+// generators, the queue, an output or camera-control select), reached by
+// sets (one refused leaves the state as the sets leave it), its rate at a
+// boundary of the loading object's times (the rate at which one of them
+// fills its generator's period, or one tick either side), each of its times
+// that does not fit that period drawn again below it or lowered by a set
+// before the rate's; saved; one key edited from its full list or two from
+// their short lists (the object's boundary rates among the rate's values);
+// loaded twice into an object of the sweep's kinds.  The draws lean toward
+// the timing: the other saving states are three of the nine objects, the
+// boundary is the object's exposure (or generator 0's width) half the time
+// and its period exactly half the time, and half the pairs of edits are a
+// time or the rate beside a mode.  Judged by:
+//   (a) the second load leaves exactly what the first left, every line;
+//   (b) the state the load leaves, saved, loads back whole into a fresh
+//       object: every line but those a file cannot carry (cannotCarry);
+//   (c) in a port of the legacy interface after the load, the design follows
+//       the legacy getters (legacyDesignDifferences).
+
+namespace {
+
+// A case's state, object and edits; `state.name` points into `name`.
+struct CampaignCase {
+  int port = 0;
+  std::string name;
+  SavingState state{"", {}};
+  std::vector<IdValue> drawn;  // every set drawn, the refused ones too
+  Into into{Into::Fresh};
+  std::string boundary;  // the time whose period the rate takes
+  std::vector<KeyEdit> edits;
+};
+
+std::string setsText(const AppletRecord& applet, const std::vector<IdValue>& sets) {
+  std::string out;
+  for (const IdValue& s : sets) {
+    const ParameterDef* def = Access::rowOf(applet, s.id);
+    out += std::string(out.empty() ? "" : ", ") + "set " +
+           (def != nullptr && def->name != nullptr ? def->name : std::to_string(s.id)) + " " + text(s.value);
+  }
+  return out.empty() ? "(none)" : out;
+}
+
+// The sets in turn, each one refused left out: those the object took.
+std::vector<IdValue> setsTaken(const Access& a, void** cell, const std::vector<IdValue>& sets, int port) {
+  std::vector<IdValue> taken;
+  for (const IdValue& s : sets)
+    if (Access::rowOf(a.applet, s.id) != nullptr && a.setNumber(cell, s.id, s.value, port) == 0) taken.push_back(s);
+  return taken;
+}
+
+const int kWidths[] = {FG_TRIGGER_PULSEFORMGEN0_WIDTH, FG_TRIGGER_PULSEFORMGEN1_WIDTH, FG_TRIGGER_PULSEFORMGEN2_WIDTH,
+                       FG_TRIGGER_PULSEFORMGEN3_WIDTH};
+const int kDelays[] = {FG_TRIGGER_PULSEFORMGEN0_DELAY, FG_TRIGGER_PULSEFORMGEN1_DELAY, FG_TRIGGER_PULSEFORMGEN2_DELAY,
+                       FG_TRIGGER_PULSEFORMGEN3_DELAY};
+const int kDividers[] = {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+                         FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE};
+const int kPhases[] = {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+                       FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE};
+const int kOutputSelects[] = {FG_TRIGGEROUT_SELECT0, FG_TRIGGEROUT_SELECT1, FG_TRIGGEROUT_SELECT2,
+                              FG_TRIGGEROUT_SELECT3, FG_TRIGGEROUT_SELECT4, FG_TRIGGEROUT_SELECT5,
+                              FG_TRIGGEROUT_SELECT6, FG_TRIGGEROUT_SELECT7, FG_TRIGGERCC_SELECT0,
+                              FG_TRIGGERCC_SELECT1,  FG_TRIGGERCC_SELECT2,  FG_TRIGGERCC_SELECT3};
+
+// The generator a time's set reaches (-1: none) and whether it is the legacy
+// exposure, which runs in steps of 10 us.
+int generatorOfSet(int id, bool* exposure) {
+  *exposure = id == FG_EXPOSURE;
+  if (id == FG_EXPOSURE || id == FG_EXSYNCDELAY) return 0;
+  if (id == FG_STROBEPULSEDELAY) return 1;
+  for (int g = 0; g < 4; ++g)
+    if (id == kWidths[g] || id == kDelays[g]) return g;
+  return -1;
+}
+
+// The sets of a drawn state before its rate; `last`: sets given after the
+// rate (the new interface's trigger state, half the time).
+std::vector<IdValue> drawnSets(std::mt19937_64& r, bool legacy, std::vector<IdValue>& last) {
+  const auto pick = [&](int n) { return static_cast<int>(r() % static_cast<uint64_t>(n)); };
+  // A time up to `top` us: whole microseconds, or in 1 ns steps.
+  const auto micros = [&](double top, double least) {
+    const double t = std::uniform_real_distribution<double>(least, top)(r);
+    return pick(2) != 0 ? std::max(least, std::round(t)) : std::round(t * 1000) / 1000;
+  };
+  std::vector<IdValue> sets, body;
+  if (legacy) {
+    sets.push_back({LM, 1});
+    const int modes[] = {0, 1, 2, 4};
+    body.push_back({FG_TRIGGERMODE, static_cast<double>(modes[pick(4)])});
+    for (int id : {FG_EXSYNCON, FG_EXSYNCPOLARITY, FG_FLASHON, FG_FLASH_POLARITY})
+      if (pick(2) != 0) body.push_back({id, static_cast<double>(pick(2))});
+    if (pick(4) != 0) body.push_back({FG_EXPOSURE, 10.0 * (1 + pick(800))});
+    if (pick(2) != 0) body.push_back({FG_EXSYNCDELAY, micros(3000, 0)});
+    if (pick(2) != 0) body.push_back({FG_STROBEPULSEDELAY, micros(3000, 0)});
+  } else {
+    if (pick(4) != 0) body.push_back({FG_AREATRIGGERMODE, static_cast<double>(1 + pick(4))});
+    for (int g = 0; g < 4; ++g) {
+      if (pick(2) != 0) body.push_back({kWidths[g], micros(6000, 1)});
+      if (pick(3) == 0) body.push_back({kDelays[g], micros(3000, 0)});
+      if (pick(4) == 0) {
+        const int divider = 1 + pick(4);
+        body.push_back({kDividers[g], static_cast<double>(divider)});
+        if (pick(2) != 0) body.push_back({kPhases[g], static_cast<double>(pick(divider + 1))});
+      }
+    }
+    if (pick(3) == 0) body.push_back({FG_TRIGGERQUEUE_MODE, static_cast<double>(pick(2))});
+    if (pick(3) == 0) body.push_back({kOutputSelects[pick(12)], static_cast<double>(pick(12))});
+    const IdValue state{FG_TRIGGERSTATE, static_cast<double>(pick(3))};
+    if (pick(2) != 0)
+      body.push_back(state);
+    else
+      last.push_back(state);
+  }
+  std::shuffle(body.begin(), body.end(), r);
+  sets.insert(sets.end(), body.begin(), body.end());
+  return sets;
+}
+
+// Each time of the sets that does not fit the period of `rate` at its
+// generator's divider, drawn again below it in its place or lowered by a set
+// after the others, half of them each way (where a time below it exists).
+void fitTheTimes(std::mt19937_64& r, std::vector<IdValue>& sets, double rate) {
+  std::map<int, double> divider;
+  for (const IdValue& s : sets)
+    for (int g = 0; g < 4; ++g)
+      if (s.id == kDividers[g]) divider[g] = std::max(1.0, s.value);
+  std::vector<IdValue> lowered;
+  for (IdValue& s : sets) {
+    bool exposure = false;
+    const int g = generatorOfSet(s.id, &exposure);
+    if (g < 0) continue;
+    const double bound = periodOf(rate, divider.count(g) != 0 ? divider[g] : 1);
+    if (s.value < bound) continue;
+    const double t = std::uniform_real_distribution<double>(0, bound)(r);
+    const bool width = exposure || std::find(std::begin(kWidths), std::end(kWidths), s.id) != std::end(kWidths);
+    const double below = exposure ? 10 * std::floor(t / 10) : std::floor(t * 1000) / 1000;
+    if (!(below < bound) || below < (exposure ? 10 : width ? 1 : 0)) continue;
+    if (r() % 2 != 0)
+      s.value = below;
+    else
+      lowered.push_back({s.id, below});
+  }
+  sets.insert(sets.end(), lowered.begin(), lowered.end());
+}
+
+// The design of a legacy port as its legacy getters say: the area trigger
+// mode as FG_TRIGGERMODE maps it (1 onto the generator, 2 external, 4
+// software; free run maps the state alone), the trigger's external select on
+// exactly in external mode, and the generator's minimum period that of the
+// rate in grabber control (in ticks of 16 ns, less 9, as the design's
+// conversion takes it), else the shortest, 10 ticks.  `rate`: the rate's
+// getter.
+std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, double rate) {
+  const auto held = [&](size_t line) { return line < s.lines.size() ? s.lines[line] : std::string("?"); };
+  if (held(v.getterLine(port, "FG_TRIGGER_LEGACY_MODE")) != "1") return "";
+  const std::string mode = held(v.getterLine(port, "FG_TRIGGERMODE"));
+  std::string out;
+  const auto check = [&](size_t line, const std::string& want) {
+    if (line == SIZE_MAX || held(line) == want) return;
+    out += v.labels[line] + ": " + want + " (FG_TRIGGERMODE " + mode + ") / " + held(line) + "\n";
+  };
+  if (mode == "1" || mode == "2" || mode == "4") check(v.getterLine(port, "FG_AREATRIGGERMODE"), mode);
+  check(v.triggerLine(port, "TriggerMode_SelectExternal_Select"), mode == "2" ? "1" : "0");
+  // The getter gives the stored rate through a round trip of its period, a
+  // few last bits off: a period that close to a whole number of ticks is
+  // either side of it as the stored rate gives it (a set of 740.749519994311
+  // Hz writes 84365 and reads back 740.7495199943111, whose period is a last
+  // bit below 84374 ticks).
+  const double period = 1.0 / ((rate * 16.0) * 1e-9);
+  const size_t minimum = v.triggerLine(port, "Generators_Generator_MinimumPeriod_Number");
+  const uint64_t above = static_cast<uint64_t>(period * (1 + 1e-14)) - 9u;
+  const uint64_t ticks = held(minimum) == std::to_string(above) ? above : static_cast<uint64_t>(period * (1 - 1e-14)) - 9u;
+  check(minimum, mode == "1" ? std::to_string(ticks) : "10");
+  return out;
+}
+
+// The lines of an object after a load that the file it then saves cannot
+// carry (README), which check (b) leaves out; `before`: the object as the
+// load found it.  A line left out where the load left it as it found it
+// carries what the object held, not what the file holds.
+std::map<size_t, const char*> cannotCarry(const View& v, const Snapshot& before, const Snapshot& loaded, int port,
+                                          int ports) {
+  std::map<size_t, const char*> out;
+  const char* why = "";
+  const auto held = [&](const Snapshot& s, int p, const std::string& key) {
+    const size_t line = v.getterLine(p, key);
+    return line < s.lines.size() ? s.lines[line] : std::string();
+  };
+  const auto lineOf = [&](int camera, const std::string& what, int n, const char* tail) {
+    return v.triggerLine(camera, what + std::to_string(n) + tail);
+  };
+  const auto asFound = [&](size_t line) {
+    if (line != SIZE_MAX && line < before.lines.size() && before.lines[line] == loaded.lines[line]) out[line] = why;
+  };
+  const std::string state = held(loaded, port, "FG_TRIGGERSTATE"), was = held(before, port, "FG_TRIGGERSTATE");
+  // "The outputs of a port that rests in the file's trigger mode before the
+  // load and after it keep the levels they had ... a select set while the
+  // outputs rest is only stored, by a set and by a load alike. So a file
+  // cannot hold the level of an output whose select was set while it
+  // rested": such a port's output levels that the load kept.
+  if (was == "1" && state == "1" &&
+      held(before, port, "FG_AREATRIGGERMODE") == held(loaded, port, "FG_AREATRIGGERMODE"))
+    for (int o = 0; o < 8; ++o) why = "a resting output's level", asFound(lineOf(port, "TriggerOutput_Select", o, "_Polarity_Invert"));
+  // "A resting port's camera-control lines carry the resting source; a load
+  // routes each to its select's source (those selects are written in every
+  // state), which gives the same level while no pulses flow": a resting
+  // port's lines that the load left carrying the resting source, as "A load
+  // that refuses the file's trigger values as a group leaves every trigger
+  // line as it found it".
+  if (state == "1")
+    for (int n = 0; n < 4; ++n) why = "a resting camera-control line", asFound(lineOf(port, "CameraControl_Select", n, "_Select_Select"));
+  // "A port in Sync Stop that reached it through Async Stop has its outputs
+  // switched off; a load of a file in Sync Stop, the object's own included,
+  // switches them on, since the select setters write in Sync Stop and the
+  // file holds the state alone": the lines of a port in Sync Stop that a
+  // load refusing its trigger values left switched off.
+  if (was == "2" && state == "2") {
+    why = "a line switched off in Sync Stop";
+    for (int o = 0; o < 8; ++o) asFound(lineOf(port, "TriggerOutput_Select", o, "_Select_Select"));
+    for (int n = 0; n < 4; ++n) asFound(lineOf(port, "CameraControl_Select", n, "_Select_Select"));
+  }
+  // Likewise a line that the load left switched off in Sync Stop (an area
+  // trigger mode's change there switches the outputs off) while its select
+  // names a source, whatever the port's state before: "A load also changes
+  // lines whose state the file does not hold".
+  if (state == "2")
+    for (const auto& [what, key, count] : {std::make_tuple("TriggerOutput_Select", "FG_TRIGGEROUT_SELECT", 8),
+                                           std::make_tuple("CameraControl_Select", "FG_TRIGGERCC_SELECT", 4)})
+      for (int n = 0; n < count; ++n) {
+        const size_t source = lineOf(port, what, n, "_Select_Select");
+        const std::string select = held(loaded, port, key + std::to_string(n));
+        if (source == SIZE_MAX || source >= loaded.lines.size() || loaded.lines[source] != "5" || select.empty() ||
+            select == "5")
+          continue;
+        out[source] = "a line switched off in Sync Stop";
+        if (const size_t invert = lineOf(port, what, n, "_Polarity_Invert"); invert != SIZE_MAX)
+          out[invert] = "a line switched off in Sync Stop";
+      }
+  // "An output that FG_DIGIO_OUTPUT (legacy interface) drives (output 3 of
+  // both cameras, or outputs 3 and 7 of a single camera) keeps the level it
+  // set until its select is written again ... What the file cannot tell is
+  // which of two writes of one output came last": those outputs, where a
+  // port is in the legacy interface.
+  bool legacy = false;
+  for (int p = 0; p < ports; ++p) legacy = legacy || held(loaded, p, "FG_TRIGGER_LEGACY_MODE") == "1";
+  if (legacy)
+    for (int camera = 0; camera < ports; ++camera)
+      for (int o : ports > 1 ? std::vector<int>{3} : std::vector<int>{3, 7})
+        for (const char* tail : {"_Select_Select", "_Polarity_Invert"})
+          if (const size_t line = lineOf(camera, "TriggerOutput_Select", o, tail); line != SIZE_MAX)
+            out[line] = "a line the digital output drives";
+  return out;
+}
+
+// The getters of numbers that agree in 12 significant digits: "numbers
+// compared as the file writes them, in 12 significant digits" (README), so
+// a number of more digits that the load left (the object's, where the load
+// kept it, or a file's edited in more) comes back in those 12: within half
+// a unit of the 12th digit of what came back.
+void inTheFilesDigits(const View& v, const Snapshot& loaded, const Snapshot& back, std::map<size_t, const char*>& out) {
+  for (size_t i = 0; i < v.getters.size() && i < loaded.lines.size() && i < back.lines.size(); ++i) {
+    double a = 0, b = 0;
+    if (v.getters[i].form != ValueForm::Double || !isNumber(loaded.lines[i], &a) || !isNumber(back.lines[i], &b) ||
+        a == b)
+      continue;
+    const double unit = b != 0 ? std::pow(10.0, std::floor(std::log10(std::fabs(b))) - 11) : 0;
+    if (std::fabs(a - b) <= 0.5 * unit * (1 + 1e-9)) out[i] = "a number in more than 12 digits";
+  }
+}
+
+// "numbers compared as the file writes them, in 12 significant digits": a
+// rate that the load left in more digits (a file's edited in more) comes back
+// from the file it saves in 12, and where that moves its period across a
+// tick of the generator (16 ns) or across one of the port's times, the file
+// cannot carry the state (README, What the system does not do).  `saved`:
+// the port's section of that file.
+bool rateAcrossATickInTwelveDigits(const View& v, const Snapshot& loaded, int port, const Section& saved) {
+  const auto held = [&](const std::string& key) {
+    const size_t line = v.getterLine(port, key);
+    return line < loaded.lines.size() ? loaded.lines[line] : std::string();
+  };
+  double rate = 0;
+  if (!isNumber(held("FG_TRIGGER_FRAMESPERSECOND"), &rate) || !(rate > 0)) return false;
+  const double written = numberOf(saved, "FG_TRIGGER_FRAMESPERSECOND", rate);
+  const auto ticks = [](double r) { return static_cast<uint64_t>(1.0 / ((r * 16.0) * 1e-9)); };
+  if (written == rate) return false;
+  if (ticks(written) != ticks(rate)) return true;
+  for (int g = 0; g < 4; ++g) {
+    double divider = 1;
+    if (!isNumber(held(generatorKey(g, "DOWNSCALE")), &divider) || divider < 1) divider = 1;
+    std::vector<std::string> times = {generatorKey(g, "WIDTH"), generatorKey(g, "DELAY")};
+    for (const LegacyTime& t : kLegacyTimes)
+      if (g >= t.firstGenerator && g < t.firstGenerator + t.generators) times.push_back(t.key);
+    for (const std::string& key : times) {
+      double micros = 0;
+      if (isNumber(held(key), &micros) && (micros < periodOf(rate, divider)) != (micros < periodOf(written, divider)))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// One case: drawn, saved, edited, loaded twice into its object and judged.
+void runCampaignCase(const Access& a, View& view, const std::vector<const ConfigKey*>& keys,
+                     std::map<std::string, Footprint>& footprints, const SweepPlan& plan, const std::string& dir,
+                     unsigned index, CampaignTally& tally) {
+  std::mt19937_64 r(0x5eed0000ull + plan.seed * 1000003ull + index * 7919ull +
+                    (std::hash<std::string>{}(a.applet.name) & 0xffffff));
+  CampaignCase c;
+  std::vector<int> ports;
+  for (int p = 0; p < a.applet.ports; ++p)
+    if (plan.ports.empty() || std::find(plan.ports.begin(), plan.ports.end(), p) != plan.ports.end()) ports.push_back(p);
+  if (ports.empty()) return;
+  c.port = ports[r() % ports.size()];
+  const bool legacy = Access::rowOf(a.applet, LM) != nullptr && r() % 2 != 0;
+  std::vector<IdValue> last;
+  std::vector<IdValue> sets = drawnSets(r, legacy, last);
+  // The object: one of the sweep's kinds (the other saving states, many,
+  // three times as often as each other kind).
+  std::vector<const SavingState*> others;
+  for (const SavingState& o : savingStates())
+    if (o.legacy() == legacy && !o.sets.empty() && a.offered(o.sets)) others.push_back(&o);
+  const size_t kind = r() % (std::size(kObjects) + 2);
+  c.into = kind >= std::size(kObjects) || kObjects[kind] == Into::Other
+               ? Into(Into::Other, others.empty() ? nullptr : others[r() % others.size()])
+               : Into(kObjects[kind]);
+  if (c.into.kind == Into::Other && c.into.other == nullptr) c.into = Into(Into::Fresh);
+  // The times the object holds: those of its sets, or of the state's sets
+  // so far where it is the saving state (at another rate and exposure, its
+  // 1000 us after them).
+  std::vector<IdValue> probe;
+  switch (c.into.kind) {
+    case Into::Fresh: break;
+    case Into::Other: probe = c.into.other->sets; break;
+    case Into::Resting: probe = {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}; break;
+    case Into::OtherTiming:
+      probe = sets;
+      probe.push_back({FG_TRIGGER_FRAMESPERSECOND, 200});
+      probe.push_back(legacy ? IdValue{FG_EXPOSURE, 1000} : IdValue{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1000});
+      break;
+    default: probe = sets; break;
+  }
+  std::vector<HeldTime> times;
+  Snapshot probed;
+  {
+    void** cell = a.open();
+    if (*cell == nullptr) return;
+    setsTaken(a, cell, probe, c.port);
+    probed = snapshotOf(a.x, cell, view, a.applet.ports);
+    times = heldTimes(view, probed, c.port);
+    a.finish(cell);
+  }
+  if (times.empty()) times.push_back({4000, 1, "FG_EXPOSURE"});
+  Boundaries boundaries;
+  for (const HeldTime& t : times) {
+    ratesAt(t, boundaries.rates);
+    boundaries.shortRates.push_back(1e6 * t.divider / t.micros);
+  }
+  // Half the time the object's exposure (in the new interface generator
+  // 0's width), else any of its times.
+  const size_t lm = view.getterLine(c.port, "FG_TRIGGER_LEGACY_MODE");
+  const std::string exposure =
+      lm < probed.lines.size() && probed.lines[lm] == "1" ? "FG_EXPOSURE" : generatorKey(0, "WIDTH");
+  const auto mainTime = std::find_if(times.begin(), times.end(), [&](const HeldTime& t) { return t.key == exposure; });
+  const HeldTime& at = r() % 2 != 0 && mainTime != times.end() ? *mainTime : times[r() % times.size()];
+  const int ticks = r() % 2 != 0 ? 0 : r() % 2 != 0 ? 1 : -1;
+  // In 12 digits, as a file holds it.
+  const double rate = std::strtod(text(1e6 * at.divider / (at.micros + ticks / kTicksPerUs), 12).c_str(), nullptr);
+  c.boundary = text(at.micros) + " us at divider " + text(at.divider) +
+               (ticks == 0 ? "" : ticks > 0 ? ", a tick longer" : ", a tick shorter");
+  fitTheTimes(r, sets, rate);
+  sets.push_back({FG_TRIGGER_FRAMESPERSECOND, rate});
+  sets.insert(sets.end(), last.begin(), last.end());
+  c.drawn = sets;
+  c.name = "case " + std::to_string(index) + " (port " + std::to_string(c.port) + ", " +
+           (legacy ? "legacy" : "new interface") + ")";
+  // The saving state: the sets it took.
+  const std::string unedited = dir + "/saved.qcf", edited = dir + "/edited.qcf", back = dir + "/back.qcf";
+  std::string saved;
+  {
+    void** cell = a.open();
+    if (*cell == nullptr) return;
+    c.state.sets = setsTaken(a, cell, sets, c.port);
+    EXPECT_EQ(0, a.x.Fg_saveConfig(cell, unedited.c_str())) << c.name;
+    saved = frametest::readFile(unedited);
+    // The edits: one key of the port's trigger and legacy keys with a value
+    // of its full list, or two with values of their short lists, half of
+    // those pairs a time or the rate beside a mode of the file's interface
+    // (the legacy trigger mode, or the area trigger mode, state and queue;
+    // the interface switch in both).
+    const Section section = sectionValues(saved, c.port);
+    std::vector<const ConfigKey*> inFile, timing, modes;
+    for (const ConfigKey* k : keys) {
+      if (section.count(k->key) == 0) continue;
+      inFile.push_back(k);
+      bool width = false;
+      const std::string key = k->key;
+      if (generatorOf(key, &width) >= 0 || key == "FG_TRIGGER_FRAMESPERSECOND") timing.push_back(k);
+      if (key == "FG_TRIGGER_LEGACY_MODE" ||
+          (legacy ? key == "FG_TRIGGERMODE"
+                  : key == "FG_AREATRIGGERMODE" || key == "FG_TRIGGERSTATE" || key == "FG_TRIGGERQUEUE_MODE"))
+        modes.push_back(k);
+    }
+    const ParameterInfoNode* roots = a.x.Fg_getParameterInfo(cell, c.port);
+    const auto valueOf = [&](const ConfigKey* k, bool full) {
+      const std::vector<std::string> values =
+          full ? fullValues(*k, section.at(k->key), findTreeNode(roots, k->id), section, &boundaries)
+               : shortValues(*k, section.at(k->key), findTreeNode(roots, k->id), section, &boundaries);
+      return values.empty() ? section.at(k->key) : values[r() % values.size()];
+    };
+    if (!inFile.empty()) {
+      if (r() % 3 == 0) {
+        const ConfigKey* k = inFile[r() % inFile.size()];
+        c.edits.push_back({k->key, valueOf(k, true)});
+      } else {
+        const bool paired = r() % 2 != 0 && !timing.empty() && !modes.empty();
+        const ConfigKey* first = paired ? timing[r() % timing.size()] : inFile[r() % inFile.size()];
+        const ConfigKey* second = paired ? modes[r() % modes.size()] : inFile[r() % inFile.size()];
+        c.edits.push_back({first->key, valueOf(first, false)});
+        if (second != first) c.edits.push_back({second->key, valueOf(second, false)});
+      }
+    }
+    a.finish(cell);
+  }
+  c.state.name = c.name.c_str();
+  const std::string file = editedText(saved, c.port, c.edits);
+  frametest::writeFile(edited, file);
+  std::vector<const SavingState*> otherOf;
+  if (c.into.other != nullptr) otherOf.push_back(c.into.other);
+  const StateRun run(a, view, keys, c.port, c.state, otherOf, sectionValues(saved, c.port), edited, unedited,
+                     footprints);
+  // An object the state does not offer (none at a rate its times do not
+  // fit, or sets it refuses): the saving object instead.
+  if (!run.offers(c.into)) c.into = Into(Into::Saving);
+  void** cell = run.start(c.into);
+  if (cell == nullptr) {
+    c.into = Into(Into::Saving);
+    cell = run.start(c.into);
+  }
+  if (cell == nullptr) return;
+  ++tally.cases;
+  tally.legacy += legacy ? 1 : 0;
+  ++tally.byObject[intoName(Into(c.into.kind))];
+  const Snapshot before = run.snapshot(cell);
+  Snapshot loads[2];
+  std::string legacyDesign;
+  for (Snapshot& s : loads) {
+    const int rc = run.load(cell);
+    s = run.snapshot(cell, rc);
+    legacyDesign += legacyDesignDifferences(view, s, c.port, a.getNumber(cell, FG_TRIGGER_FRAMESPERSECOND, c.port));
+  }
+  tally.loads += 2;
+  const int saveRc = a.x.Fg_saveConfig(cell, back.c_str());
+  run.finish(cell);
+  // (b): the file of what the load left, into a fresh object.
+  Snapshot whole;
+  {
+    void** fresh = a.open();
+    if (*fresh == nullptr) return;
+    const int rc = a.x.Fg_loadConfig(fresh, back.c_str());
+    whole = snapshotOf(a.x, fresh, view, a.applet.ports, rc);
+    a.finish(fresh);
+    tally.loads += 1;
+  }
+  Snapshot carried = loads[1];
+  carried.loadResult = 0;
+  std::map<size_t, const char*> uncarriable = cannotCarry(view, before, loads[1], c.port, a.applet.ports);
+  inTheFilesDigits(view, loads[1], whole, uncarriable);
+  if (saveRc == 0 &&
+      rateAcrossATickInTwelveDigits(view, loads[1], c.port, sectionValues(frametest::readFile(back), c.port))) {
+    ++tally.uncarried["a rate in more than 12 digits across a tick"];
+    whole = carried;
+  }
+  std::set<std::string> kinds;
+  for (const auto& [line, why] : uncarriable)
+    if (line < carried.lines.size() && line < whole.lines.size() && carried.lines[line] != whole.lines[line]) {
+      kinds.insert(why);
+      carried.lines[line] = whole.lines[line];
+    }
+  for (const std::string& why : kinds) ++tally.uncarried[why];
+  const std::pair<const char*, std::string> checks[] = {
+      {"(a) first load / second load", differences(view, loads[0], loads[1])},
+      {"(b) loaded / its saved file into a fresh object",
+       (saveRc != 0 ? "save " + std::to_string(saveRc) + "\n" : "") + differences(view, carried, whole)},
+      {"(c) the legacy getters / the design", legacyDesign}};
+  for (const auto& [check, d] : checks) {
+    if (d.empty()) continue;
+    ++tally.faultsByCheck[check];
+    std::string edits;
+    for (const KeyEdit& e : c.edits) edits += " " + e.key + "=" + (e.value.empty() ? "''" : e.value);
+    std::string report = c.name + ": " + check + "\n  saving sets: " + setsText(a.applet, c.drawn) +
+                               "\n  (taken: " + setsText(a.applet, c.state.sets) + ")\n  rate at the period of " +
+                               c.boundary + "\n  edits:" + edits + "\n  into " + intoName(c.into) + ": " +
+                               setsText(a.applet, objectSets(c.into, c.state, unfittingSets(c.state, sectionValues(saved, c.port)))) +
+                               (c.into.kind == Into::LoadedUnedited ? ", then the unedited file loaded" : "") + "\n" +
+                               firstLines(d, plan.verbose ? 1000 : 14);
+    // QX_SWEEP_VERBOSE=1: the port's trigger and legacy getters as the load
+    // found them, as it left them and as its saved file leaves a fresh
+    // object, where they differ.
+    std::string getters;
+    for (const ConfigKey* k : keys) {
+      const size_t line = view.getterLine(c.port, k->key);
+      if (!plan.verbose || line >= whole.lines.size() ||
+          (before.lines[line] == loads[1].lines[line] && loads[1].lines[line] == whole.lines[line]))
+        continue;
+      getters += std::string("      ") + k->key + ": " + before.lines[line] + " / " + loads[0].lines[line] + " / " +
+                 loads[1].lines[line] + " / " + whole.lines[line] + "\n";
+    }
+    if (!getters.empty()) report += "    getters: before the load / first / second / its file into a fresh object\n" + getters;
+    tally.faults.push_back(report);
+    if (plan.keep.empty()) continue;
+    const std::string name = plan.keep + "/" + std::to_string(getpid()) + "-campaign-" + std::to_string(index);
+    frametest::writeFile(name + "-saved.qcf", saved);
+    frametest::writeFile(name + "-edited.qcf", file);
+    if (saveRc == 0) frametest::writeFile(name + "-back.qcf", frametest::readFile(back));
+    std::ofstream log(plan.keep + "/campaign.txt", std::ios::app);
+    log << report << "\n";
+  }
+}
+
+// The campaign's counts printed, its faults asserted.
+void reportCampaign(const CampaignTally& t) {
+  std::string objects, checks;
+  for (const auto& [name, n] : t.byObject) objects += "; " + std::to_string(n) + " " + name;
+  for (const auto& [check, n] : t.faultsByCheck) checks += "  " + std::to_string(n) + "  " + check + "\n";
+  std::string shown;
+  for (size_t i = 0; i < t.faults.size() && i < 20; ++i) shown += t.faults[i];
+  EXPECT_TRUE(t.faults.empty()) << t.faults.size() << " faults in " << t.cases << " cases (" << t.loads
+                                << " loads); by check:\n" << checks << "the first of them:\n" << shown;
+  std::string uncarried;
+  for (const auto& [why, n] : t.uncarried) uncarried += "; " + std::to_string(n) + " " + why;
+  std::printf("[ campaign ] %u loads of %u cases (%u legacy%s)\n", t.loads, t.cases, t.legacy, objects.c_str());
+  std::printf("[ campaign ] cases where a line a file cannot carry differed: %s\n",
+              uncarried.empty() ? "none" : uncarried.c_str() + 2);
+}
+
+}  // namespace sweep
+}  // namespace applettest

@@ -1,0 +1,312 @@
+// The edited-file sweep's pinned cases (EachNamedRuleExplainsItsPinnedCases).
+#include <iterator>
+#include <vector>
+
+#include "ConfigSweepSuite.h"
+
+namespace applettest {
+namespace sweep {
+
+// ================================================================ the pinned cases
+
+namespace {
+
+// Each named rule pinned: for every rule, cases of alder that it alone
+// explains (a rule made narrower loses them) and one just outside its
+// condition, to which it must not apply (a rule made wider takes it), each
+// run through the judge; and cases that the plain sets or "refused alone"
+// explain.
+
+const char* const kMapping = "a mapping the file holds counts as set";
+const char* const kToTheSwitch = "the port brought to what the switch leaves first";
+const char* const kRecord = "the record of what was set follows the file's values";
+const char* const kGroup = "a refused value takes its group back";
+const char* const kLegacyDivider = "a legacy time is judged at the divider the load keeps";
+const char* const kPhase = "a refused phase takes its divider back";
+const char* const kSetCanLeave = "the timing a set can leave loads";
+const char* const kGivesWay = "a time gives way to the file's rate";
+const char* const kRests = "a load that brings a port to rest rests its outputs at their selects' idle levels";
+const char* const kNormalisation = "a refused normalisation value keeps the object's";
+const char* const kOutsideType = "a number outside its type refuses the file";
+const char* const kOtherOrder = "a state sets reach in another order loads";
+const char* const kRateKept = "the rate the load keeps runs beside the times it leaves";
+const char* const kDelayAtPeriod = "a legacy delay at the period of the file's rate loads";
+const char* const kLegacyRateKept = "a legacy time is judged against the rate the load keeps";
+const char* const kRewindAndRateKept =
+    "the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps";
+
+const char* const kMappingRewind =
+    "a mapping the file holds counts as set + the port brought to what the switch leaves first";
+const char* const kMappingRecord =
+    "a mapping the file holds counts as set + "
+    "the record of what was set follows the file's values";
+
+const PinnedCase kPinnedList[] = {
+    {"", "the defaults", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "200"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
+    {"a mapping the file holds counts as set + a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Saving},
+    {"a mapping the file holds counts as set + a legacy delay at the period of the file's rate loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_STROBEPULSEDELAY", "1000"}}, Into::Saving},
+    {kMappingRewind, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "999.99"}}, Into::Saving, kDelayAtPeriod},
+    {kMapping, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Fresh},
+    {"refused alone + a mapping the file holds counts as set + the port brought to what the switch leaves first",
+     "the switch alone", 0,
+     {{"FG_EXSYNCON", "99"}}, Into::OtherTiming},
+    {kMapping, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::OtherTiming},
+    {kMappingRewind,
+     "grabber control, exsync and a delay", 0, {{"FG_EXSYNCON", "0"}, {"FG_TRIGGEROUT_SELECT1", "7"}},
+     Into::Saving},
+    {"a refused value takes its group back + the timing a set can leave loads", "the defaults", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "1000"}}, Into::Other},
+    // The refused phase puts 33000 Hz back, under which the file's width of
+    // 100 us goes back to the object's 30.304 us at the tick bound; the
+    // file's delay of 25 us stays beside it, as sets reach it by lowering
+    // that width first.
+    {"a refused value takes its group back + the timing a set can leave loads",
+     "a generator at 1000 Hz", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "25"}}, Into::Other,
+     nullptr, "widths and a delay at the tick bound at 33000 Hz"},
+    {kMappingRewind, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
+    {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
+    {"", "the defaults", 1, {{"FG_PRESCALER", "12.5"}}, Into::Fresh, kMapping},
+    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    {kMappingRewind, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::OtherTiming},
+    {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_STROBEPULSEDELAY", "10000.002"}},
+     Into::OtherTiming},
+    {kMappingRewind, "grabber control, exsync and a delay", 1, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "99"}},
+     Into::Unfitting},
+    // A free-run file's queue switched on beside an area trigger mode outside
+    // its table: the mode goes back to the object's external trigger, which
+    // the queue then feeds.
+    {kMappingRewind,
+     "the switch alone", 0, {{"FG_AREATRIGGERMODE", "5"}, {"FG_TRIGGERQUEUE_MODE", "1"}}, Into::Other,
+     nullptr, "async trigger at 100 Hz, exsync active high"},
+    // A free-run file's rate and exsync delay at its period, into an object
+    // at 33000 Hz: after the switch's reset, the file's exposure gives way to
+    // the object's 30 us, set back before the delay, which would refuse it.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives way to the file's rate + a legacy delay at the period of the file's rate loads",
+     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_EXSYNCDELAY", "1000"}}, Into::Other, nullptr,
+     "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+
+    {kMapping, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Saving, kToTheSwitch},
+    // Free run set back after grabber control rests the port in Async Stop;
+    // the file edited to Sync Stop with flash's output at what the switch
+    // leaves shows neither set.
+    {kMappingRecord,
+     "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+     Into::Saving},
+    {kMappingRecord,
+     "free run after grabber control", 1, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+     Into::OtherTiming},
+    {kMappingRecord,
+     "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+     Into::LoadedUnedited},
+    {kMappingRecord,
+     "free run after grabber control", 0,
+     {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}, {"FG_CCSEL0", "1"}}, Into::Saving},
+    {kMappingRecord,
+     "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}}, Into::Saving},
+    {kMapping, "free run after grabber control", 0, {{"FG_TRIGGERSTATE", "2"}, {"FG_TRIGGEROUT_SELECT0", "6"}},
+     Into::Resting, kRecord},
+    {kGroup, "the defaults", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "1e9"}}, Into::Other},
+    {kGroup, "a generator at 1000 Hz", 0,
+     {{"FG_TRIGGERQUEUE_MODE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1000000"}}, Into::OtherTiming},
+    {kGroup, "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Fresh},
+    {kGroup, "the queue on in generator mode", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Resting},
+    {"", "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "2"}}, Into::Fresh, kGroup},
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged at the divider the load keeps",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "0"}}, Into::OtherTiming},
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Resting},
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "2"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged at the divider the load keeps",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "0"}}, Into::OtherTiming},
+    {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"}}, Into::Resting},
+    {"a mapping the file holds counts as set + the timing a set can leave loads",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "1"}},
+     Into::Fresh, kLegacyDivider},
+    {"a mapping the file holds counts as set + a refused phase takes its divider back", "the switch alone", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a refused phase takes its divider back",
+     "the switch alone", 0, {{"FG_TRIGGERIN_DOWNSCALE", "3"}, {"FG_TRIGGERIN_DOWNSCALE_PHASE", "5"}},
+     Into::Fresh},
+    {"a mapping the file holds counts as set + a refused phase takes its divider back", "legacy mode 4 with flash", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "-1"},
+      {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "-1"}},
+     Into::Fresh},
+    {kMapping, "the switch alone", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "2"}}, Into::Fresh,
+     kPhase},
+    {kGroup, "the defaults", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "5"}}, Into::Fresh,
+     kPhase},
+    {kSetCanLeave, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.002"}}, Into::Saving},
+    {kSetCanLeave,
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.002"}}, Into::Saving},
+    {kSetCanLeave, "Sync Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "125000.002"}}, Into::Resting},
+    {kSetCanLeave,
+     "widths and a delay at the tick bound at 33000 Hz", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", ""}}, Into::Unfitting},
+    // The file's rate edited to the object's 40000 Hz beside a delay of 25 us
+    // (1563 ticks, half a tick past the period): the rate in the file's 12
+    // digits is also that of 39999.99999998 Hz, where a set leaves it.
+    {kSetCanLeave, "a generator at 1000 Hz", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "40000"}, {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "25"}}, Into::Unfitting},
+    // The external mode refused at 33000 Hz beside the object's width at the
+    // tick bound is taken again once the rate is 1000 Hz, before the delay at
+    // that period, which would refuse it.
+    {kSetCanLeave, "the queue on in external mode", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "1000"}}, Into::Other, nullptr,
+     "widths and a delay at the tick bound at 33000 Hz"},
+    {"",
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3000.01"}}, Into::Saving, kSetCanLeave},
+    {"a mapping the file holds counts as set + the timing a set can leave loads",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGERIN_DEBOUNCE", "0.095999"}}, Into::Fresh},
+    {kSetCanLeave, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.996"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the timing a set can leave loads", "33000 Hz, exposure 30 and an exsync delay of 30.3", 1, {{"FG_TRIGGERSTATE", "99"}}, Into::Fresh},
+    {kSetCanLeave,
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1200.0000012"}}, Into::Other},
+    {"", "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "999.99"}}, Into::Fresh, kSetCanLeave},
+    {kGivesWay, "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000.02"}},
+     Into::Fresh},
+    {kGivesWay,
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "3000.02"}}, Into::Resting},
+    {kGivesWay,
+     "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3125"}}, Into::OtherTiming},
+    {kGivesWay, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.01"}}, Into::Fresh},
+    {"", "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "999.9"}}, Into::Fresh,
+     kGivesWay},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
+     "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::Other},
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that "
+     "brings a port to rest rests its outputs at their selects' idle levels",
+     "free run after grabber control", 0, {{"FG_EXSYNCPOLARITY", "1"}}, Into::Unfitting},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
+     "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
+     "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
+
+    {kRests, "resting in Async Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1"}}, Into::Fresh},
+    {kRests, "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Fresh},
+    {kRests, "resting in Async Stop", 0, {{"FG_TRIGGERMODE", "abc"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a load that brings a port to rest rests its outputs at their "
+     "selects' idle levels",
+     "free run after grabber control", 0, {{"FG_AREATRIGGERMODE", "2"}}, Into::LoadedUnedited},
+    {"a mapping the file holds counts as set + a load that brings a port to rest rests its outputs at their "
+     "selects' idle levels",
+     "free run after grabber control", 0, {{"FG_TRIGGER_MULTIPLY_PULSES", "65535"}}, Into::Saving},
+    {"", "resting in Async Stop", 0, {{"FG_TRIGGEROUT_SELECT3", "11"}}, Into::Resting, kRests},
+    {"a mapping the file holds counts as set + a time gives way to the file's rate",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "34000000"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a time gives way to the file's rate", "a period of 39.995 us, exposure 10",
+     0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a time gives way to the file's rate", "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "10230"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + a time gives way to the file's rate",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "99"}}, Into::Resting},
+    {"a mapping the file holds counts as set + the rate the load keeps runs beside the times it leaves",
+     "a period of 39.995 us, exposure 10", 0, {{"FG_EXSYNCDELAY", "39.9969999999581"}}, Into::Fresh, kGivesWay},
+    {"a mapping the file holds counts as set + the rate the load keeps runs beside the times it leaves",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", "abc"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the rate the load keeps runs beside the times it leaves", "a period of 39.995 us, exposure 10", 1, {{"FG_STROBEPULSEDELAY", "39.9969999999581"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the rate the load keeps runs beside the times it leaves",
+     "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_TRIGGER_PULSEFORMGEN0_DELAY", ""}}, Into::Resting},
+    {"a mapping the file holds counts as set + a time gives way to the file's rate", "a period of 39.995 us, exposure 10",
+     0, {{"FG_EXSYNCDELAY", "40.0149999999581"}}, Into::Fresh, kRateKept},
+    {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
+    {kNormalisation, "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "-1e-06"}}, Into::Fresh},
+    {kNormalisation, "the defaults", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Unfitting},
+    {"a mapping the file holds counts as set + a refused normalisation value keeps the object's",
+     "the switch alone", 1, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "318.75"}}, Into::Fresh},
+    {"", "the defaults", 0, {{"FG_SHADING_GAIN_NORMALIZATION_VALUE", "255"}}, Into::Fresh, kNormalisation},
+    {kOutsideType, "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}}, Into::Fresh},
+    {kOutsideType, "the switch alone", 1, {{"FG_TRIGGERIN_DOWNSCALE", "4294967296"}, {"FG_EXSYNCON", "1"}},
+     Into::Saving},
+    {kOutsideType, "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "2147483648"}}, Into::Fresh},
+    {kOutsideType, "the switch alone", 1, {{"FG_TRIGGERIN_DOWNSCALE", "-2147483649"}}, Into::Saving},
+    {"", "the defaults", 0, {{"FG_TRIGGERIN_DOWNSCALE", "2147483647"}}, Into::Fresh, kOutsideType},
+    {kMapping, "the switch alone", 1, {{"FG_TRIGGERIN_DOWNSCALE", "-2147483648"}}, Into::Saving, kOutsideType},
+    {kOtherOrder, "the image generator on", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Fresh},
+    {kOtherOrder, "the image generator on", 0, {{"FG_GEN_FREQ", "2.9"}}, Into::Fresh},
+    {kOtherOrder, "the defaults", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Resting},
+    {"a mapping the file holds counts as set + a state sets reach in another order loads", "the switch alone", 0, {{"FG_GEN_FREQ", "2.999999"}}, Into::Saving},
+    {"", "the image generator on", 0, {{"FG_GEN_FREQ", "3"}}, Into::Fresh, kOtherOrder},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
+     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
+     Into::Other, nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
+     "the switch alone", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "abc"}},
+     Into::Other, nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
+     "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", ""}},
+     Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
+    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other,
+     kLegacyRateKept},
+    {kMappingRewind,
+     "the switch alone", 0, {{"FG_TRIGGEROUT_SELECT1", "12"}}, Into::Other, nullptr,
+     "flash, exposure 3000 and a strobe delay"},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
+     "the switch alone", 0, {{"FG_TRIGGERSTATE", "3"}}, Into::Other, nullptr,
+     "free run after grabber control"},
+
+    // Beside the rewind two rules more: a mode edited to free run rests in
+    // Sync Stop, exsync off's mapping in the file counts as set, and the
+    // file's exposure is judged against the rate the load keeps.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy "
+     "time is judged against the rate the load keeps",
+     "legacy mode 4 with flash", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "0"}, {"FG_TRIGGERCC_SELECT1", "6"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
+     nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives "
+     "way to the file's rate",
+     "legacy mode 4 with flash", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGERCC_SELECT1", "12"}, {"FG_TRIGGERMODE", "0"}}, Into::Other,
+     nullptr, "33000 Hz, exposure 30 and an exsync delay of 30.3"},
+    // The rewound port's exposure of 4000 us refuses the file's rate on the
+    // way; the exposure refused goes back to the object's, beside which the
+    // file's rate loads.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a time gives way to the file's rate",
+     "the switch alone", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "1"},
+      {"FG_EXPOSURE", "125010"}},
+     Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
+
+};
+
+}  // namespace
+
+const TableRef<PinnedCase> kPinnedCases{kPinnedList, std::size(kPinnedList)};
+
+}  // namespace sweep
+}  // namespace applettest
