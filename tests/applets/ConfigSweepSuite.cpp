@@ -80,7 +80,8 @@
 // passes where the second leaves what the first left, where the state it
 // leaves, saved, loads back whole into a fresh object (but the lines README
 // says a file cannot carry), and where a legacy port's design follows its
-// legacy getters (area trigger mode, external select, minimum period).
+// legacy getters (area trigger mode, external select, minimum period, the
+// legacy times as the generators run them).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

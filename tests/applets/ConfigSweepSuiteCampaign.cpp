@@ -43,7 +43,8 @@ namespace sweep {
 //   (b) the state the load leaves, saved, loads back whole into a fresh
 //       object: every line but those a file cannot carry (cannotCarry);
 //   (c) in a port of the legacy interface after the load, the design follows
-//       the legacy getters (legacyDesignDifferences).
+//       every legacy getter it carries: the mode, the minimum period and the
+//       legacy times (legacyDesignDifferences).
 
 namespace {
 
@@ -173,10 +174,14 @@ void fitTheTimes(std::mt19937_64& r, std::vector<IdValue>& sets, double rate) {
 // The design of a legacy port as its legacy getters say: the area trigger
 // mode as FG_TRIGGERMODE maps it (1 onto the generator, 2 external, 4
 // software; free run maps the state alone), the trigger's external select on
-// exactly in external mode, and the generator's minimum period that of the
-// rate in grabber control (in ticks of 16 ns, less 9, as the design's
-// conversion takes it), else the shortest, 10 ticks.  `rate`: the rate's
-// getter.
+// exactly in external mode, the generator's minimum period that of the rate
+// in grabber control (in ticks of 16 ns, less 9, as the design's conversion
+// takes it), else the shortest, 10 ticks; and the legacy times as the design
+// runs them: "FG_EXPOSURE onto every width, FG_EXSYNCDELAY and
+// FG_STROBEPULSEDELAY onto the delays of generators 0 and 1", each in whole
+// ticks, and at its generator's divider (as the design holds it) within the
+// period of the rate as a set can leave it ("so a legacy getter and the
+// hardware agree").  `rate`: the rate's getter.
 std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, double rate) {
   const auto held = [&](size_t line) { return line < s.lines.size() ? s.lines[line] : std::string("?"); };
   if (held(v.getterLine(port, "FG_TRIGGER_LEGACY_MODE")) != "1") return "";
@@ -198,6 +203,31 @@ std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, 
   const uint64_t above = static_cast<uint64_t>(period * (1 + 1e-14)) - 9u;
   const uint64_t ticks = held(minimum) == std::to_string(above) ? above : static_cast<uint64_t>(period * (1 - 1e-14)) - 9u;
   check(minimum, mode == "1" ? std::to_string(ticks) : "10");
+  // A set checks a legacy time unrounded against the rate in the file's 12
+  // digits, which the design runs up to half a tick past the period.
+  const double rateAsFiled = std::strtod(text(rate, 12).c_str(), nullptr);
+  for (const LegacyTime& t : kLegacyTimes) {
+    const std::string getter = held(v.getterLine(port, t.key));
+    double micros = 0;
+    if (!isNumber(getter, &micros)) continue;
+    for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g) {
+      const std::string generator = "PulseFormGenerators_PulseFormGenerator" + std::to_string(g);
+      const size_t line = v.triggerLine(port, generator + (t.width ? "_Width_Width" : "_Delay_Delay"));
+      if (line == SIZE_MAX) continue;
+      // "a legacy value not set since the switch leaves what the switch left
+      // (the widths of pulse-form generators 1 to 3 at 4 us beside the
+      // exposure of 4000 us ...)", and the record follows the values.
+      if (t.width && g > 0 && micros == 4000 && held(line) == std::to_string(ticksOf(4))) continue;
+      if (held(line) != std::to_string(ticksOf(micros)))
+        out += v.labels[line] + ": " + std::to_string(ticksOf(micros)) + " (" + t.key + " " + getter + ") / " +
+               held(line) + "\n";
+      double divider = 1;
+      if (!isNumber(held(v.triggerLine(port, generator + "_Downscale_Downscale")), &divider) || divider < 1) divider = 1;
+      if (rate > 0 && against(micros, periodOf(rateAsFiled, divider) * (1 + 1e-11)) == AtPeriod::Past)
+        out += std::string(t.key) + " " + getter + " on generator " + std::to_string(g) + ": past the period of " +
+               text(rate) + " Hz at divider " + text(divider) + "\n";
+    }
+  }
   return out;
 }
 
