@@ -90,7 +90,8 @@ class PortLoad {
   void readPass();                 // 3a
   void putBackBeforeApply();       // 3b
   void applyPass();                // 4 and 5
-  void putBackStillRefused(bool afterSwitchAgain);  // 6, the end of 5
+  void putBackStillRefused();      // 6
+  void putBackStoppedPartway();    // the end of 5
   void mapWhereNotHeld();          // 7
   void applyLast();                // 8
   void finish();                   // 9
@@ -134,6 +135,7 @@ class PortLoad {
   size_t refusedRows(const std::vector<uint8_t>& round) const;
   void prepareRound(std::vector<uint8_t>& round);
   void retakeTimesTheGroupLetsRun();  // the end of step 5
+  void putBackRefusedRows(bool partway);  // 6 and the end of 5
   bool runSideStep(void (*step)(HandlerContext&, int));
   void restoreSideState(size_t i);
   // The put-backs an earlier load of the port left unfinished.
