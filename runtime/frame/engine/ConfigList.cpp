@@ -406,7 +406,7 @@ void PortLoad::applyPass() {
     if (now >= refused) break;
     refused = now;
   }
-  if (partway_) putBackStoppedPartway();
+  if (partway_ && beforeSwitchAgain_.empty()) putBackRefused(kPartway);  // else in step 6
   retakeTimesTheGroupLetsRun();
 }
 
@@ -693,9 +693,7 @@ void PortLoad::settleGroup(size_t last) {
 }
 
 bool PortLoad::groupRefused(int32_t group) const {
-  for (int32_t g : refusedGroups_)
-    if (g == group) return true;
-  return false;
+  return std::find(refusedGroups_.begin(), refusedGroups_.end(), group) != refusedGroups_.end();
 }
 
 void PortLoad::refuse(size_t i, bool alone) {

@@ -209,7 +209,6 @@
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
 #include <cstdint>
-#include <string>
 
 #include "frame/engine/FieldRef.h"
 #include "params/Handler.h"

@@ -90,21 +90,19 @@ void PortLoad::putBackBeforeApply() {
   }
 }
 
-// Step 6 where step 1b's switch-again step ran, the rows whose setter
-// stopped part way last; where none ran, those alone at the end of step 5.
+// Step 6, where step 1b's switch-again step ran: the rows still refused, the
+// part-way ones last (where no such step ran, those alone end step 5).
 void PortLoad::putBackStillRefused() {
   if (beforeSwitchAgain_.empty()) return;
-  putBackRefusedRows(false);
-  putBackRefusedRows(true);
+  putBackRefused(0);
+  putBackRefused(kPartway);
 }
 
-void PortLoad::putBackStoppedPartway() { if (beforeSwitchAgain_.empty()) putBackRefusedRows(true); }
-
 // A time a legacy time maps onto (no row that stops part way) takes what the switch left.
-void PortLoad::putBackRefusedRows(bool partway) {
+void PortLoad::putBackRefused(uint8_t partway) {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (!applied(i) || !stillRefused(i) || !field(i).present() || ((state_[i] & kPartway) != 0) != partway ||
+    if (!applied(i) || !stillRefused(i) || !field(i).present() || (state_[i] & kPartway) != partway ||
         (k.takenWith != 0 && !(state_[i] & kRefusedAlone)))
       continue;
     if (k.toItsMapping && closed(i)) {
