@@ -12,6 +12,7 @@
 #include "context/HandlerContext.h"
 #include "design/Design.h"
 #include "design/GenRegisters.h"
+#include "params/LoadScope.h"
 #include "params/PortValues.h"
 #include "params/ShadingAccess.h"
 
@@ -54,20 +55,20 @@ class AppletState final : public HandlerContext {
   bool runSetter(int id, int port, ParamValue value, bool throwOnError) override;
 
   kova::templates::platform::CriticalSection& lock() override;
-  bool loadingConfiguration() const override { return loading_; }
+  bool loadingConfiguration() const override { return !loads_.empty(); }
+  LoadScope* loadScope(int port) override {
+    return static_cast<size_t>(port) < loads_.size() ? &loads_[static_cast<size_t>(port)] : nullptr;
+  }
   ShadingAccessList& shadingAccesses() override { return shadingAccesses_; }
 
-  // Set by the applet object around a configuration load.  The trigger
-  // outputs a load brings to rest are its own: none are marked as it starts;
-  // the rate and interface it found are noted.
+  // Set by the applet object around a configuration load, which holds a
+  // load scope per port meanwhile, made as the load starts: the rate and
+  // interface each port holds, no trigger output rested yet.
   void setLoadingConfiguration(bool on) {
+    loads_.clear();
     if (on)
-      for (const std::unique_ptr<PortValues>& p : ports_) {
-        p->linesRestedByLoad = 0;
-        p->rateAtLoadStart = p->triggerFramesPerSecond;
-        p->legacyModeAtLoadStart = p->triggerLegacyMode;
-      }
-    loading_ = on;
+      for (const std::unique_ptr<PortValues>& p : ports_)
+        loads_.push_back(LoadScope{p->triggerFramesPerSecond, p->triggerLegacyMode});
   }
 
  private:
@@ -80,7 +81,7 @@ class AppletState final : public HandlerContext {
   DesignNodes designNodes_;
   GenRegisters genRegisters_;
   ShadingAccessList shadingAccesses_;
-  bool loading_ = false;
+  std::vector<LoadScope> loads_;  // one per port while a configuration load runs
 };
 
 }  // namespace qx

@@ -406,11 +406,18 @@ StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
   return {gen.delay, checkRange(gen.delay, 0.0, kPulseFormDelayMax) == kOk};
 }
 
+// Whether the running load's file switches the port's interface (step 1a
+// stores the file's switch value for a moment).
+bool fileSwitchesInterface(HandlerContext& applet, int port) {
+  const LoadScope* load = applet.loadScope(port);
+  return load != nullptr && load->legacyModeAtLoadStart != applet.portValues(port).triggerLegacyMode;
+}
+
 }  // namespace
 
 double trigger::heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field) {
   const PortValues& pv = applet.portValues(port);
-  if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode || (pv.timesOwedToSwitch & pulseTimeBit(generator, field)))
+  if (fileSwitchesInterface(applet, port) || (pv.timesOwedToSwitch & pulseTimeBit(generator, field)))
     return switchPulseTime(generator, field);
   return field == PulseFormField::Width ? readWidth(applet, port, generator) : readDelay(applet, port, generator);
 }
@@ -421,7 +428,7 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
   const int64_t lowest = int64_t{static_cast<uint32_t>(gen.downscalePhase)} + 1;
   if (checkRange(int64_t{static_cast<uint32_t>(gen.downscale)}, lowest, kPulseFormDownscaleMax) == kOk)
     return gen.downscale;
-  if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode) return 1;
+  if (fileSwitchesInterface(applet, port)) return 1;
   return static_cast<int32_t>(read32(applet, pulseFormKey(generator, PulseFormField::Downscale), port));
 }
 
@@ -434,6 +441,8 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
 // legacy port each legacy time's against the rate the load keeps once it is
 // decided: the one found at the stored rate where the load keeps it.
 bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
+  const LoadScope* load = applet.loadScope(port);
+  if (load == nullptr) return false;  // no load runs
   PortValues& pv = applet.portValues(port);
   const double rate = reportedRate(pv);
   const bool legacy = pv.triggerLegacyMode == 1;
@@ -458,9 +467,8 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
     return false;
   }
   kept.rate = kept.rateKept ? rate
-                            : effectiveTriggerRate(pv.legacyModeAtLoadStart != pv.triggerLegacyMode
-                                                       ? switchTriggerRate()
-                                                       : pv.rateAtLoadStart);
+                            : effectiveTriggerRate(fileSwitchesInterface(applet, port) ? switchTriggerRate()
+                                                                                       : load->rateAtLoadStart);
   if (legacy && !kept.rateKept) judgeLegacyTimes(pv, kept, kept.rate, false);
   return true;
 }
