@@ -400,12 +400,10 @@ void restoreLine(HandlerContext& applet, int port, TriggerLineKind kind, int lin
 
 PortValues::TriggerLinesKept trigger::triggerLinesAsTheyStand(HandlerContext& applet, int port) {
   const PortValues& pv = applet.portValues(port);
-  PortValues::TriggerLinesKept kept{pv.triggerLines, pv.triggerOutputsParked, pv.digitalOutputLines};
-  if (const LoadScope* load = applet.loadScope(port)) {
-    kept.linesRestedByLoad = load->linesRestedByLoad;
-    kept.restedLinesInverted = load->restedLinesInverted;
-  }
-  return kept;
+  const LoadScope* load = applet.loadScope(port);
+  const LoadScope marks = load != nullptr ? *load : LoadScope{};
+  return {pv.triggerLines, pv.triggerOutputsParked, pv.digitalOutputLines, marks.linesRestedByLoad,
+          marks.restedLinesInverted};
 }
 
 void trigger::bringTriggerLinesBack(HandlerContext& applet, int port, const PortValues::TriggerLinesKept& kept) {

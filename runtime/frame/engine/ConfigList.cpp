@@ -362,8 +362,7 @@ void PortLoad::judgeAgainstFile() {
   bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (!asked(i) || !acceptable(i)) continue;
-    if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
+    if (!asked(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
     if (k.fitsFile->keep != nullptr && !timingNoted) {
       timingNoted = true;
       timingUnjudged_ = !k.fitsFile->keep(context_, port_, timing_);
@@ -693,17 +692,18 @@ void PortLoad::settleGroup(size_t last) {
 }
 
 bool PortLoad::groupRefused(int32_t group) const {
-  return std::find(refusedGroups_.begin(), refusedGroups_.end(), group) != refusedGroups_.end();
+  for (int32_t g : refusedGroups_)
+    if (g == group) return true;
+  return false;
 }
 
 void PortLoad::refuse(size_t i, bool alone) {
   const int32_t group = keys_.rows[i].takenWith;
   state_[i] |= kRefused;
-  if (alone) {
+  if (alone)
     state_[i] |= kRefusedAlone;
-  } else if (group != 0) {
+  else if (group != 0)
     refusedGroups_.push_back(group);
-  }
 }
 
 // One key of steps 4, 5 and 8, decided in this order: the read pass's value
