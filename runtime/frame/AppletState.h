@@ -55,20 +55,18 @@ class AppletState final : public HandlerContext {
   bool runSetter(int id, int port, ParamValue value, bool throwOnError) override;
 
   kova::templates::platform::CriticalSection& lock() override;
-  bool loadingConfiguration() const override { return !loads_.empty(); }
-  LoadScope* loadScope(int port) override {
-    return static_cast<size_t>(port) < loads_.size() ? &loads_[static_cast<size_t>(port)] : nullptr;
-  }
+  bool loadingConfiguration() const override { return loading_; }
+  LoadScope* loadScope(int port) override { return loading_ ? &loads_[static_cast<size_t>(port)] : nullptr; }
   ShadingAccessList& shadingAccesses() override { return shadingAccesses_; }
 
   // Set by the applet object around a configuration load, which holds a
-  // load scope per port meanwhile, made as the load starts: the rate and
+  // load scope per port meanwhile, made anew as the load starts: the rate and
   // interface each port holds, no trigger output rested yet.
   void setLoadingConfiguration(bool on) {
-    loads_.clear();
     if (on)
-      for (const std::unique_ptr<PortValues>& p : ports_)
-        loads_.push_back(LoadScope{p->triggerFramesPerSecond, p->triggerLegacyMode});
+      for (size_t port = 0; port < ports_.size(); ++port)
+        loads_[port] = LoadScope{ports_[port]->triggerFramesPerSecond, ports_[port]->triggerLegacyMode};
+    loading_ = on;
   }
 
  private:
@@ -81,7 +79,8 @@ class AppletState final : public HandlerContext {
   DesignNodes designNodes_;
   GenRegisters genRegisters_;
   ShadingAccessList shadingAccesses_;
-  std::vector<LoadScope> loads_;  // one per port while a configuration load runs
+  std::vector<LoadScope> loads_;  // one per port, handed out while a configuration load runs
+  bool loading_ = false;
 };
 
 }  // namespace qx
