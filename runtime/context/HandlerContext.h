@@ -29,6 +29,7 @@ struct AppletProfile;
 struct PortValues;
 struct GenValues;
 struct AppletValues;
+struct LoadScope;
 union ParamValue;
 class DesignNodes;
 class GenRegisters;
@@ -85,6 +86,9 @@ class HandlerContext {
   // A configuration load is running (setters leave work that its last steps
   // do anyway, such as the shading apply, to those steps).
   virtual bool loadingConfiguration() const = 0;
+  // What the running configuration load marks on a port (params/LoadScope.h);
+  // null outside a load.
+  virtual LoadScope* loadScope(int port) = 0;
   virtual ShadingAccessList& shadingAccesses() = 0;
 
   // ---- the trigger's timing checks

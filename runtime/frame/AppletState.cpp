@@ -13,6 +13,7 @@ AppletState::AppletState(FgQeWrapperImpl& owner, const AppletDefinition& definit
     : owner_(owner), definition_(definition), profile_(profile), genRegisters_(*this) {
   const int cameras = profile.cameraCount > 0 ? profile.cameraCount : 1;
   ports_.reserve(static_cast<size_t>(cameras));
+  loads_.resize(static_cast<size_t>(cameras));
   const int channels = profile.lutChannels < 0 ? 0 : (profile.lutChannels > 3 ? 3 : profile.lutChannels);
   const size_t entries = profile.lutEntries > 0 ? static_cast<size_t>(profile.lutEntries) : 0;
   for (int port = 0; port < cameras; ++port) {

@@ -12,6 +12,7 @@
 #include "context/HandlerContext.h"
 #include "design/Design.h"
 #include "design/GenRegisters.h"
+#include "params/LoadScope.h"
 #include "params/PortValues.h"
 #include "params/ShadingAccess.h"
 
@@ -55,18 +56,16 @@ class AppletState final : public HandlerContext {
 
   kova::templates::platform::CriticalSection& lock() override;
   bool loadingConfiguration() const override { return loading_; }
+  LoadScope* loadScope(int port) override { return loading_ ? &loads_[static_cast<size_t>(port)] : nullptr; }
   ShadingAccessList& shadingAccesses() override { return shadingAccesses_; }
 
-  // Set by the applet object around a configuration load.  The trigger
-  // outputs a load brings to rest are its own: none are marked as it starts;
-  // the rate and interface it found are noted.
+  // Set by the applet object around a configuration load, which holds a
+  // load scope per port meanwhile, made anew as the load starts: the rate and
+  // interface each port holds, no trigger output rested yet.
   void setLoadingConfiguration(bool on) {
     if (on)
-      for (const std::unique_ptr<PortValues>& p : ports_) {
-        p->linesRestedByLoad = 0;
-        p->rateAtLoadStart = p->triggerFramesPerSecond;
-        p->legacyModeAtLoadStart = p->triggerLegacyMode;
-      }
+      for (size_t port = 0; port < ports_.size(); ++port)
+        loads_[port] = LoadScope{ports_[port]->triggerFramesPerSecond, ports_[port]->triggerLegacyMode};
     loading_ = on;
   }
 
@@ -80,6 +79,7 @@ class AppletState final : public HandlerContext {
   DesignNodes designNodes_;
   GenRegisters genRegisters_;
   ShadingAccessList shadingAccesses_;
+  std::vector<LoadScope> loads_;  // one per port, handed out while a configuration load runs
   bool loading_ = false;
 };
 

@@ -698,7 +698,7 @@ struct FoundBySwitch {
         legacySetSinceSwitch(applet.portValues(port).legacySetSinceSwitch),
         outputsParkedBySwitch(applet.portValues(port).outputsParkedBySwitch),
         minimumPeriodWritten(applet.portValues(port).minimumPeriodWritten),
-        lines(triggerLinesAsTheyStand(applet.portValues(port))),
+        lines(triggerLinesAsTheyStand(applet, port)),
         linesWatch(applet.portValues(port).triggerLinesWatch),
         access(switchedAccess(applet, port)) {
     for (const ResetAction& a : actions) newValues.push_back(a.held());
@@ -776,7 +776,7 @@ void switchLegacyInterfaceAgain(HandlerContext& applet, int port) {
   // record (steps 3b, 6) is what the port's values show, as step 7 leaves it
   // after a load: how the object came to hold them decides nothing.
   recordFollowsValues(applet, port);
-  pv.legacySetBeforeSwitchAgain = pv.legacySetSinceSwitch;
+  if (LoadScope* load = applet.loadScope(port)) load->legacySetBeforeSwitchAgain = pv.legacySetSinceSwitch;
   pv.legacySetSinceSwitch = 0;
   try {
     enterInterface(applet, port, 1);
@@ -941,7 +941,8 @@ void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool thr
                                   (b >> bit) & 1u, port);
                 // The line holds this level until its select is written again.
                 camera.digitalOutputLines |= mask;
-                camera.linesRestedByLoad &= static_cast<uint8_t>(~mask);
+                if (LoadScope* load = applet.loadScope(l.cameraPort))
+                  load->linesRestedByLoad &= static_cast<uint8_t>(~mask);
               }
             });
 }
@@ -1142,11 +1143,12 @@ void recordFollowsValues(HandlerContext& applet, int port) {
 void legacyRecordPutBack(HandlerContext& applet, int port, int32_t id) {
   PortValues& pv = applet.portValues(port);
   const LegacyRow* r = legacyRowOf(applet, id);
-  if (r == nullptr) return;
+  const LoadScope* load = applet.loadScope(port);
+  if (r == nullptr || load == nullptr) return;
   // Its own part: a line choice put back takes none of the signal it names,
   // which is its own row.  What the load's own sets marked since stays
   // marked (a trigger mode maps exsync and flash anew).
-  pv.legacySetSinceSwitch |= static_cast<uint8_t>(pv.legacySetBeforeSwitchAgain & ownSetBit(*r));
+  pv.legacySetSinceSwitch |= static_cast<uint8_t>(load->legacySetBeforeSwitchAgain & ownSetBit(*r));
 }
 
 bool legacyValueFitsTiming(HandlerContext& applet, int, int32_t id, const LoadTiming& kept) {

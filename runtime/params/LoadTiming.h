@@ -16,14 +16,15 @@ constexpr int kLegacyTimeCount = 3;
 
 // Whether the load keeps the stored rate, the rate it keeps, the dividers,
 // whether each stored pulse-form time (delay, width) fits the stored rate at
-// them, and whether a set of each legacy time fits the rate the load keeps
-// on every generator it maps onto.
+// them, and in a legacy port whether a set of each legacy time fits the rate
+// the load keeps on every generator it maps onto (a new-interface port judges
+// none: its legacy rows are closed, refused whatever they hold).
 struct LoadTiming {
   bool rateKept = false;
   double rate = 0.0;
   int32_t dividers[kPulseFormGenerators] = {};
   bool timeFits[kPulseFormGenerators][2] = {};
-  bool legacyTimeFits[kLegacyTimeCount] = {};
+  bool legacyTimeFits[kLegacyTimeCount] = {true, true, true};
 };
 
 }  // namespace qx

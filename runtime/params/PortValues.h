@@ -121,9 +121,6 @@ struct PortValues {
   // each (LegacyTrigger.cpp); a configuration load reads and sets it (step 7
   // of ConfigList.h).
   uint8_t legacySetSinceSwitch = 0;
-  // That record as a load's switch-again step found it: a value the load
-  // puts back takes its part of it back.
-  uint8_t legacySetBeforeSwitchAgain = 0;
   // The generator's minimum period as last written (~0: not yet).
   uint64_t minimumPeriodWritten = ~uint64_t{0};
   // Set by the switch-off of the trigger outputs (constant level), cleared by
@@ -139,13 +136,6 @@ struct PortValues {
   // Trigger outputs (a bit per line) whose level the digital output set last:
   // no select has reached them since, so they hold that level, also at rest.
   uint8_t digitalOutputLines = 0;
-  // Trigger outputs the running configuration load brought to rest, and the
-  // polarity flag it gave each (a bit per line).  Emptied as a load starts.
-  uint8_t linesRestedByLoad = 0, restedLinesInverted = 0;
-  // The rate and the interface as the running configuration load found
-  // them: the rate a load keeps where it refuses the file's.
-  double rateAtLoadStart = 0.0;
-  int32_t legacyModeAtLoadStart = 0;
   // The pulse-form times (a bit each, trigger::pulseTimeBit) that a load's
   // step back to what the interface switch left was to write and did not,
   // a board call having failed: each holds neither the legacy value's
@@ -164,8 +154,11 @@ struct PortValues {
     Line cc[kCameraControlLines], out[kMaxTriggerOutputs];
   };
   TriggerLines triggerLines;
-  // The lines and the marks above as the port's configuration load began: a
-  // trigger group the load puts back leaves every line as it found it.
+  // The lines and the marks above, with the lines the load rested
+  // (LoadScope), as the port's configuration load began: a trigger group the
+  // load puts back leaves every line as it found it.  Where that put-back is
+  // cut short by a failing board call, the next load's step 1 brings them
+  // back, and a caller's set meanwhile leaves what it wrote (below).
   struct TriggerLinesKept {
     TriggerLines lines;
     bool outputsParked = false;
@@ -177,7 +170,7 @@ struct PortValues {
   // bit; the watch clears them).
   struct TriggerLinesWatch {
     bool outputsParked = false;
-    uint8_t digitalOutputLines = 0, linesRestedByLoad = 0, restedLinesInverted = 0;
+    uint8_t digitalOutputLines = 0;
     uint8_t ccSource = 0, ccInverted = 0, outSource = 0, outInverted = 0;
   } triggerLinesWatch;
 };

@@ -86,7 +86,7 @@ namespace {
 // against the period as it stands.  A rate the port held (a refused trigger
 // group's, put back) stands as it was set, not in 12 digits: a time is taken
 // there only as a set at exactly that rate can leave it.
-bool fitsWhileLoading(double period, double d, double micros, TimeForm form, bool rateInFileDigits = true) {
+bool fitsAsLeft(double period, double d, double micros, TimeForm form, bool rateInFileDigits = true) {
   if (!(period > 0.0) || form == TimeForm::Exact) return micros / d < period;
   const double limit = period * d * (rateInFileDigits ? 1.0 + 1e-11 : 1.0);
   if (form == TimeForm::AsGiven) return micros < limit;
@@ -101,7 +101,7 @@ bool runsBelow(double limit, double micros, TimeForm form) {
 }  // namespace
 
 bool trigger::timeFitsPeriod(double rate, int32_t downscale, double micros, TimeForm form) {
-  return fitsWhileLoading(periodMicros(rate), divisor(downscale), micros, form);
+  return fitsAsLeft(periodMicros(rate), divisor(downscale), micros, form);
 }
 
 bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t downscale, double width,
@@ -112,7 +112,7 @@ bool trigger::pulseFitsPeriod(const HandlerContext& applet, double rate, int32_t
   // Each set checks the generator's other time as the design runs it, so a
   // state the setters took holds at most one of its two times past the
   // period as the design runs them (the one set last): a load takes no more.
-  return fitsWhileLoading(period, d, width, widthForm) && fitsWhileLoading(period, d, delay, delayForm) &&
+  return fitsAsLeft(period, d, width, widthForm) && fitsAsLeft(period, d, delay, delayForm) &&
          (runsBelow(period * d, width, widthForm) || runsBelow(period * d, delay, delayForm));
 }
 
@@ -406,11 +406,18 @@ StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
   return {gen.delay, checkRange(gen.delay, 0.0, kPulseFormDelayMax) == kOk};
 }
 
+// Whether the running load's file switches the port's interface (step 1a
+// stores the file's switch value for a moment).
+bool fileSwitchesInterface(HandlerContext& applet, int port) {
+  const LoadScope* load = applet.loadScope(port);
+  return load != nullptr && load->legacyModeAtLoadStart != applet.portValues(port).triggerLegacyMode;
+}
+
 }  // namespace
 
 double trigger::heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormField field) {
   const PortValues& pv = applet.portValues(port);
-  if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode || (pv.timesOwedToSwitch & pulseTimeBit(generator, field)))
+  if (fileSwitchesInterface(applet, port) || (pv.timesOwedToSwitch & pulseTimeBit(generator, field)))
     return switchPulseTime(generator, field);
   return field == PulseFormField::Width ? readWidth(applet, port, generator) : readDelay(applet, port, generator);
 }
@@ -421,7 +428,7 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
   const int64_t lowest = int64_t{static_cast<uint32_t>(gen.downscalePhase)} + 1;
   if (checkRange(int64_t{static_cast<uint32_t>(gen.downscale)}, lowest, kPulseFormDownscaleMax) == kOk)
     return gen.downscale;
-  if (pv.legacyModeAtLoadStart != pv.triggerLegacyMode) return 1;
+  if (fileSwitchesInterface(applet, port)) return 1;
   return static_cast<int32_t>(read32(applet, pulseFormKey(generator, PulseFormField::Downscale), port));
 }
 
@@ -430,10 +437,12 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
 // maps onto it, where a set of it takes it at that rate (the load maps it
 // over the file's value); elsewhere the stored one, where its setter's range
 // takes it and it fits the rate; a time that does not gives way, back to the
-// one held.  Each stored time's own verdict is noted on the way, and each
-// legacy time's against the rate the load keeps once it is decided: the one
-// found at the stored rate where the load keeps it.
+// one held.  Each stored time's own verdict is noted on the way, and in a
+// legacy port each legacy time's against the rate the load keeps once it is
+// decided: the one found at the stored rate where the load keeps it.
 bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
+  const LoadScope* load = applet.loadScope(port);
+  if (load == nullptr) return false;  // no load runs
   PortValues& pv = applet.portValues(port);
   const double rate = reportedRate(pv);
   const bool legacy = pv.triggerLegacyMode == 1;
@@ -458,10 +467,9 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
     return false;
   }
   kept.rate = kept.rateKept ? rate
-                            : effectiveTriggerRate(pv.legacyModeAtLoadStart != pv.triggerLegacyMode
-                                                       ? switchTriggerRate()
-                                                       : pv.rateAtLoadStart);
-  if (!legacy || !kept.rateKept) judgeLegacyTimes(pv, kept, kept.rate, kept.rateKept);
+                            : effectiveTriggerRate(fileSwitchesInterface(applet, port) ? switchTriggerRate()
+                                                                                       : load->rateAtLoadStart);
+  if (legacy && !kept.rateKept) judgeLegacyTimes(pv, kept, kept.rate, false);
   return true;
 }
 
@@ -480,7 +488,7 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   if (!pulseTimeOf(id, &g, &field)) return true;
   const CheckedTime c = checkedTime(applet, pv, g, field, storedTime(pv.pulseFormGen[g], field).micros);
   // The rate and divider are those the port held, put back.
-  return fitsWhileLoading(periodMicros(reportedRate(pv)), divisor(pv.pulseFormGen[g].downscale), c.micros, c.form,
+  return fitsAsLeft(periodMicros(reportedRate(pv)), divisor(pv.pulseFormGen[g].downscale), c.micros, c.form,
                           false);
 }
 

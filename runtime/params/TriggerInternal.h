@@ -11,6 +11,7 @@
 #include "context/HandlerContext.h"
 #include "design/Design.h"
 #include "params/Contract.h"
+#include "params/LoadScope.h"
 #include "params/LoadTiming.h"
 #include "params/PortValues.h"
 #include "profile/AppletProfile.h"
@@ -230,10 +231,10 @@ void applyMinimumPeriod(HandlerContext& applet, int port);
 bool minimumPeriodHeld(const PortValues& pv);
 // What each trigger line of the port carries as last written, with the
 // marks beside it (whether the outputs rest, which lines the digital output
-// holds and which a load rested), and each line back to what `kept` holds
-// where a write since changed it, the marks first; throws the first failing
-// write's code.
-PortValues::TriggerLinesKept triggerLinesAsTheyStand(const PortValues& pv);
+// holds and which the running load rested, none outside a load), and each
+// line back to what `kept` holds where a write since changed it, the marks
+// first; throws the first failing write's code.
+PortValues::TriggerLinesKept triggerLinesAsTheyStand(HandlerContext& applet, int port);
 void bringTriggerLinesBack(HandlerContext& applet, int port, const PortValues::TriggerLinesKept& kept);
 // Writes the stored queue mode of a port whose stored mode is fed by the
 // queue: off, the shortest minimum period (minimumPeriodOf), a queue of one

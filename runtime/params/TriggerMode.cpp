@@ -398,9 +398,12 @@ void restoreLine(HandlerContext& applet, int port, TriggerLineKind kind, int lin
 
 }  // namespace
 
-PortValues::TriggerLinesKept trigger::triggerLinesAsTheyStand(const PortValues& pv) {
-  return {pv.triggerLines, pv.triggerOutputsParked, pv.digitalOutputLines, pv.linesRestedByLoad,
-          pv.restedLinesInverted};
+PortValues::TriggerLinesKept trigger::triggerLinesAsTheyStand(HandlerContext& applet, int port) {
+  const PortValues& pv = applet.portValues(port);
+  const LoadScope* load = applet.loadScope(port);
+  const LoadScope marks = load != nullptr ? *load : LoadScope{};
+  return {pv.triggerLines, pv.triggerOutputsParked, pv.digitalOutputLines, marks.linesRestedByLoad,
+          marks.restedLinesInverted};
 }
 
 void trigger::bringTriggerLinesBack(HandlerContext& applet, int port, const PortValues::TriggerLinesKept& kept) {
@@ -409,8 +412,10 @@ void trigger::bringTriggerLinesBack(HandlerContext& applet, int port, const Port
   // where a write below fails.
   pv.triggerOutputsParked = kept.outputsParked;
   pv.digitalOutputLines = kept.digitalOutputLines;
-  pv.linesRestedByLoad = kept.linesRestedByLoad;
-  pv.restedLinesInverted = kept.restedLinesInverted;
+  if (LoadScope* load = applet.loadScope(port)) {
+    load->linesRestedByLoad = kept.linesRestedByLoad;
+    load->restedLinesInverted = kept.restedLinesInverted;
+  }
   const int lines = cameraControlLineCount(applet);
   const int outputs = triggerOutputCount(applet);
   for (int line = 0; line < lines; ++line)
@@ -422,8 +427,7 @@ void trigger::bringTriggerLinesBack(HandlerContext& applet, int port, const Port
 }
 
 void keepTriggerLines(HandlerContext& applet, int port) {
-  PortValues& pv = applet.portValues(port);
-  pv.triggerLinesAtLoadStart = triggerLinesAsTheyStand(pv);
+  applet.portValues(port).triggerLinesAtLoadStart = triggerLinesAsTheyStand(applet, port);
 }
 
 void restoreTriggerLines(HandlerContext& applet, int port) {
@@ -433,8 +437,7 @@ void restoreTriggerLines(HandlerContext& applet, int port) {
 
 void watchTriggerLines(HandlerContext& applet, int port) {
   PortValues& pv = applet.portValues(port);
-  pv.triggerLinesWatch = {pv.triggerOutputsParked, pv.digitalOutputLines, pv.linesRestedByLoad,
-                          pv.restedLinesInverted};
+  pv.triggerLinesWatch = {pv.triggerOutputsParked, pv.digitalOutputLines};
 }
 
 namespace {
@@ -467,8 +470,9 @@ void followTriggerLines(HandlerContext& applet, int port) {
       followLines(pv.triggerLines.out, kept.lines.out, kMaxTriggerOutputs, w.outSource, w.outInverted);
   if (pv.triggerOutputsParked != w.outputsParked) kept.outputsParked = pv.triggerOutputsParked;
   followMark(pv.digitalOutputLines, w.digitalOutputLines, written, kept.digitalOutputLines);
-  followMark(pv.linesRestedByLoad, w.linesRestedByLoad, written, kept.linesRestedByLoad);
-  followMark(pv.restedLinesInverted, w.restedLinesInverted, written, kept.restedLinesInverted);
+  // No load runs: a line the set wrote is no line a load rested.
+  kept.linesRestedByLoad &= static_cast<uint8_t>(~written);
+  kept.restedLinesInverted &= static_cast<uint8_t>(~written);
 }
 
 void getAreaTriggerMode(HandlerContext& applet, int port, void* out) {

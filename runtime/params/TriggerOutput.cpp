@@ -68,20 +68,21 @@ void trigger::restOutputForLoad(HandlerContext& applet, int port, int line, int3
                                 bool anew) {
   PortValues& pv = applet.portValues(port);
   const uint8_t bit = outputBit(line);
-  if (!applet.loadingConfiguration() || (pv.digitalOutputLines & bit)) return;
+  LoadScope* load = applet.loadScope(port);
+  if (load == nullptr || (pv.digitalOutputLines & bit)) return;
   const bool inverted = selectIsInverted(select) != 0;
-  if (!anew && (!(pv.linesRestedByLoad & bit) || inverted == ((pv.restedLinesInverted & bit) != 0)))
+  if (!anew && (!(load->linesRestedByLoad & bit) || inverted == ((load->restedLinesInverted & bit) != 0)))
     return;
   if (const int level = earlierDigitalOutputLevel(applet, port, line); level >= 0) {
     writeLinePolarity(applet, port, TriggerLineKind::Output, line, static_cast<uint32_t>(level), port);
     pv.digitalOutputLines |= bit;
-    pv.linesRestedByLoad &= static_cast<uint8_t>(~bit);
+    load->linesRestedByLoad &= static_cast<uint8_t>(~bit);
     return;
   }
   writeLinePolarity(applet, port, TriggerLineKind::Output, line, inverted ? 1u : 0u, port);
-  pv.linesRestedByLoad |= bit;
-  pv.restedLinesInverted = static_cast<uint8_t>(inverted ? pv.restedLinesInverted | bit
-                                                         : pv.restedLinesInverted & ~bit);
+  load->linesRestedByLoad |= bit;
+  load->restedLinesInverted = static_cast<uint8_t>(inverted ? load->restedLinesInverted | bit
+                                                             : load->restedLinesInverted & ~bit);
 }
 
 void setTriggerCcSelect(HandlerContext& applet, int port, int line, ParamValue value,
@@ -132,7 +133,7 @@ void trigger::setTriggerOutSelectAs(HandlerContext& applet, int port, int line, 
     if (pv.legacyMappingActive && !switchingOn && (pv.digitalOutputLines & bit)) return;
     // The line follows its select from the first write on.
     pv.digitalOutputLines &= static_cast<uint8_t>(~bit);
-    pv.linesRestedByLoad &= static_cast<uint8_t>(~bit);
+    if (LoadScope* load = applet.loadScope(port)) load->linesRestedByLoad &= static_cast<uint8_t>(~bit);
     writeSelect(applet, port, TriggerLineKind::Output, line, v);
   });
 }

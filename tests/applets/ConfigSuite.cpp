@@ -237,6 +237,11 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
          k.load = ConfigLoad::Read;
          return appliedOnChange(k);
        }},
+      {"refused to its mapping, but not a closed ReadApply row that a driver applies",
+       [](ConfigKey k) {
+         k.load = ConfigLoad::ApplyOnly;
+         return refusedToItsMapping(drivenWhileClosed(k, [](HandlerContext&, int, bool) {}));
+       }},
       {"applied last, but not a row of the apply pass",
        [](ConfigKey k) {
          k.load = ConfigLoad::ApplyFirst;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -294,7 +293,7 @@ void PortLoad::run(std::vector<PortLoad>& ports) {
     p.readPass();                 // 3a
     p.putBackBeforeApply();       // 3b
     p.applyPass();                // 4, 5
-    p.putBackStillRefused(true);  // 6
+    p.putBackStillRefused();      // 6
     p.mapWhereNotHeld();          // 7
     p.applyLast();                // 8
     p.finish();                   // 9
@@ -360,13 +359,12 @@ void PortLoad::judgeAgainstFile() {
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
   refusedByFile_.assign(keys_.count, 0);
-  bool kept = false;  // the rows' one `keep`, before the first row that names it
+  bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (!asked(i) || !acceptable(i)) continue;
-    if (!withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
-    if (k.fitsFile->keep != nullptr && !kept) {
-      kept = true;
+    if (!asked(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
+    if (k.fitsFile->keep != nullptr && !timingNoted) {
+      timingNoted = true;
       timingUnjudged_ = !k.fitsFile->keep(context_, port_, timing_);
     }
     if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id, timing_)) refusedByFile_[i] = 1;
@@ -407,7 +405,7 @@ void PortLoad::applyPass() {
     if (now >= refused) break;
     refused = now;
   }
-  if (partway_) putBackStillRefused(false);
+  if (partway_ && beforeSwitchAgain_.empty()) putBackRefused(kPartway);  // else in step 6
   retakeTimesTheGroupLetsRun();
 }
 
@@ -702,11 +700,10 @@ bool PortLoad::groupRefused(int32_t group) const {
 void PortLoad::refuse(size_t i, bool alone) {
   const int32_t group = keys_.rows[i].takenWith;
   state_[i] |= kRefused;
-  if (alone) {
+  if (alone)
     state_[i] |= kRefusedAlone;
-  } else if (group != 0) {
+  else if (group != 0)
     refusedGroups_.push_back(group);
-  }
 }
 
 // One key of steps 4, 5 and 8, decided in this order: the read pass's value

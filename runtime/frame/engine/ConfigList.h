@@ -201,7 +201,7 @@
 // | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | its part of the record put back with its value (3b, 6); mapped where the port does not hold its mapping (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
 // | `checkedAgainstFile` (`fitsFile`), applied rows only | judged against the file (1a), its refusal put back first (3b); beside a refused group (5; the groups below) | the legacy times, the pulse-form delays and widths, the rate | AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | the switch-again step (1b), what it changed put back (3b, 6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
-// | `refusedToItsMapping` (`toItsMapping`), closed driven rows only | after a switch-again step, still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
+// | `refusedToItsMapping` (`toItsMapping`), closed driven ReadApply rows only | after a switch-again step, still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
 // | `finishStep` (`finishValue`), no other flag | the closing step (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
@@ -209,7 +209,6 @@
 #define QX_FRAME_ENGINE_CONFIG_LIST_H
 
 #include <cstdint>
-#include <string>
 
 #include "frame/engine/FieldRef.h"
 #include "params/Handler.h"

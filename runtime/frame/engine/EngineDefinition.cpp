@@ -74,8 +74,8 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     fault(faults, k, def, "checked against the file, but given to no setter of its own");
   if (k.sideState != nullptr && k.takenWith == 0)
     fault(faults, k, def, "keeps a group's side state, but is in no group");
-  if (k.toItsMapping && k.drive == nullptr)
-    fault(faults, k, def, "refused to its mapping, but not a closed row that a driver applies");
+  if (k.toItsMapping && (k.drive == nullptr || k.load != ConfigLoad::ReadApply))
+    fault(faults, k, def, "refused to its mapping, but not a closed ReadApply row that a driver applies");
   if (k.alwaysLast && !applied)
     fault(faults, k, def, "applied last, but not a row of the apply pass");
   if (k.alwaysLast && k.takenWith != 0)

@@ -90,24 +90,28 @@ void PortLoad::putBackBeforeApply() {
   }
 }
 
-// Step 6 where step 1b's switch-again step ran, else the end of step 5's
-// rounds (`afterSwitchAgain` false), as ConfigList.h tells: there only the
-// rows whose setter stopped part way.
-void PortLoad::putBackStillRefused(bool afterSwitchAgain) {
-  if (afterSwitchAgain == beforeSwitchAgain_.empty()) return;
-  for (const bool partway : {false, true})
-    for (size_t i = 0; i < keys_.count && (partway || afterSwitchAgain); ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!applied(i) || !stillRefused(i) || !field(i).present() || ((state_[i] & kPartway) != 0) != partway ||
-          (k.takenWith != 0 && !(state_[i] & kRefusedAlone)))
-        continue;
-      if (k.toItsMapping && afterSwitchAgain && closed(i)) {
-        replay(i, before_[i]);
-        continue;
-      }
-      putBack(i, !k.onChangeOnly);
-      if (k.mapping != nullptr && k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
+// Step 6, where step 1b's switch-again step ran: the rows still refused, the
+// part-way ones last (where no such step ran, those alone end step 5).
+void PortLoad::putBackStillRefused() {
+  if (beforeSwitchAgain_.empty()) return;
+  putBackRefused(0);
+  putBackRefused(kPartway);
+}
+
+// A time a legacy time maps onto (no row that stops part way) takes what the switch left.
+void PortLoad::putBackRefused(uint8_t partway) {
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (!applied(i) || !stillRefused(i) || !field(i).present() || (state_[i] & kPartway) != partway ||
+        (k.takenWith != 0 && !(state_[i] & kRefusedAlone)))
+      continue;
+    if (k.toItsMapping && closed(i)) {
+      replay(i, before_[i]);
+      continue;
     }
+    putBack(i, !k.onChangeOnly);
+    if (k.mapping != nullptr && k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
+  }
 }
 
 bool PortLoad::mappingHeld(size_t i) const {

@@ -31,7 +31,6 @@ struct FileValue {
   bool number = true;  // false: not a whole number (step 0)
 };
 
-
 TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet);
 // The parameter row of key `i` (resolved when the tables were collected).
 const ParameterDef* parameterOf(const FgQeWrapperImpl& applet, size_t i);
@@ -90,7 +89,7 @@ class PortLoad {
   void readPass();                 // 3a
   void putBackBeforeApply();       // 3b
   void applyPass();                // 4 and 5
-  void putBackStillRefused(bool afterSwitchAgain);  // 6, the end of 5
+  void putBackStillRefused();      // 6
   void mapWhereNotHeld();          // 7
   void applyLast();                // 8
   void finish();                   // 9
@@ -134,6 +133,7 @@ class PortLoad {
   size_t refusedRows(const std::vector<uint8_t>& round) const;
   void prepareRound(std::vector<uint8_t>& round);
   void retakeTimesTheGroupLetsRun();  // the end of step 5
+  void putBackRefused(uint8_t partway);  // 6, the end of 5: those refused alone, by their kPartway bit
   bool runSideStep(void (*step)(HandlerContext&, int));
   void restoreSideState(size_t i);
   // The put-backs an earlier load of the port left unfinished.
