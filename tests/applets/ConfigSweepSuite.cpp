@@ -63,9 +63,11 @@
 // What runs where (README, "The edited-file sweep"): see SweepPlan.
 // QX_SWEEP=all runs every part on every applet, QX_SWEEP=off none.
 // QX_SWEEP_SHARE=N takes one case in N of every part (QX_SWEEP_SEED picks
-// which), QX_SWEEP_PARTS (singles, others, pairs, triples), QX_SWEEP_STATES,
-// QX_SWEEP_OBJECTS, QX_SWEEP_KEYS (comma-separated parts of names; a part
-// =name is a whole name) and QX_SWEEP_PORTS narrow it for a closer look,
+// which), QX_SWEEP_PARTS (singles, others, pairs, triples, generator
+// triples), QX_SWEEP_STATES, QX_SWEEP_OBJECTS, QX_SWEEP_KEYS (comma-separated
+// parts of names; a part =name is a whole name, so "triples" takes both kinds
+// of triples and "=triples" the seeded ones) and QX_SWEEP_PORTS narrow it for
+// a closer look,
 // QX_SWEEP_KEEP=<folder> keeps the files of the cases that fail there,
 // QX_SWEEP_WITHOUT=<the start of a rule's name> leaves that rule out (the
 // cases that then fail are those that need it),

@@ -31,24 +31,27 @@ bool mentions(const std::vector<std::string>& parts, const std::string& name);
 
 // The parts of the sweep: every trigger and legacy key edited alone (full
 // lists of values), every other key of the section edited alone, every pair
-// of trigger and legacy keys and seeded triples of them (short lists).
-enum class Part { Singles, Others, Pairs, Triples };
+// of trigger and legacy keys and seeded triples of them, and the triples of
+// the keys that meet on one pulse-form generator (short lists).
+enum class Part { Singles, Others, Pairs, Triples, GeneratorTriples };
 const char* partName(Part p);
 
 // Which applets and cases run.
 //   normal build: alder (both ports) and tupelo: every key edited alone at
 //     least once in every state it is edited in (covers), then each single
 //     edit in one saving state in 40 by turns, the other keys' edits in one
-//     of their two states in 8, a seeded 3000th of the pairs and a quarter of
-//     the seeded triples, into one other state the seed draws; of the states
-//     saved at a boundary rate a third of those cases: 22,898 loads (alder
-//     15,004, tupelo 7,894), some 200 s of CPU time on one core;
+//     of their two states in 8, a seeded 3000th of the pairs, a quarter of
+//     the seeded triples and a thousandth of the generator triples, into one
+//     other state the seed draws; of the states saved at a boundary rate a
+//     third of those cases: 23,276 loads (alder 15,270, tupelo 8,006), some
+//     200 s of CPU time on one core;
 //   the sanitizer build: a sixth of that share (an eighth of the covering edits);
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
-//     area applets, seeded triples everywhere, into every other state (the
-//     states saved at a boundary rate are no other state's objects): 14.2
-//     million loads on alder, 8.0 million on tupelo.
+//     area applets, seeded triples everywhere, the generator triples on
+//     alder and tupelo (an eighth of them on the other area applets), into
+//     every other state (the states saved at a boundary rate are no other
+//     state's objects): 14.8 million loads on alder, 8.3 million on tupelo.
 // The seeded campaign (its section): 500 cases on alder and on tupelo in
 // the normal build (1,500 loads each, some 3.5 and 2.6 s of CPU time), 80
 // under the sanitizers, 50,000 on every area applet under QX_SWEEP=all;
@@ -277,9 +280,10 @@ struct SweepCase {
 };
 
 // The edits of one saved file: every key's full list alone, the section's
-// other keys alone, the pairs of trigger and legacy keys and seeded triples
-// from their short lists; in a share, each key the share does not edit alone
-// edited once with a value the seed draws (SweepPlan::covers).
+// other keys alone, the pairs of trigger and legacy keys, seeded triples and
+// the triples of the keys that meet on one pulse-form generator from their
+// short lists; in a share, each key the share does not edit alone edited once
+// with a value the seed draws (SweepPlan::covers).
 struct CaseFiles {
   std::string saved;  // the unedited file
   Section section;    // its section of the port
@@ -458,8 +462,8 @@ std::string differences(const View& v, const Snapshot& a, const Snapshot& b);
 // Its functions: ConfigSweepSuiteRules.cpp.
 
 // What a set of one key's value changes in an object in the new interface
-// at the file's rate and dividers (its times at their least), and what it
-// answered.
+// at the file's rate and the dividers the load keeps (its times at their
+// least), and what it answered.
 struct Footprint {
   int code = 0;
   std::map<size_t, std::string> lines;
@@ -479,7 +483,7 @@ struct CaseFacts {
   // What sets of values, in this order, change in an object in the new
   // interface, and what they hold then (the measure is kept): at the rate a
   // run of the oracle's sets left (the plain run's where none is named) and
-  // the file's dividers.
+  // the dividers the load keeps (dividersTheLoadKeeps).
   std::function<const Footprint&(const std::vector<KeyEdit>&, const Snapshot&)> footprintAt;
   const Contract& contract;  // what README says, not what the engine's table holds
   const Footprint& footprintOfSets(const std::vector<KeyEdit>& edits) const { return footprintAt(edits, sets.left); }
@@ -494,7 +498,7 @@ struct CaseFacts {
   // The file's value of a key is refused by its setter: by the oracle's sets
   // to the end, or, for a new trigger row that the legacy interface closes
   // (which refuses every caller's set), by its setter in the new interface at
-  // the file's rate and dividers.
+  // the file's rate and the dividers the load keeps.
   bool refusedBySets(const std::string& key) const {
     if (!legacyFile() || !closedDriven(key)) return sets.refusedToEnd(key);
     if (file.count(key) == 0 || !isNumber(file.at(key))) return true;
@@ -597,6 +601,8 @@ struct NamedRule {
 
 bool unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines);
 void queueFollowsTheMode(const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines);
+// The file's rate and dividers as the load keeps them for its checks.
+Section dividersTheLoadKeeps(const CaseFacts& f);
 
 // The named rules, each quoting README.
 extern const TableRef<NamedRule> kRules;

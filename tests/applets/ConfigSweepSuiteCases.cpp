@@ -66,6 +66,7 @@ const char* partName(Part p) {
     case Part::Others: return "others";
     case Part::Pairs: return "pairs";
     case Part::Triples: return "triples";
+    case Part::GeneratorTriples: return "generator triples";
   }
   return "?";
 }
@@ -78,12 +79,20 @@ SweepPlan planFor(const std::string& applet) {
   const bool all = sweep == "all";
   plan.run = all || main;
   if (all) {
-    plan.share = {{Part::Singles, 1}, {Part::Others, 1}, {Part::Pairs, main ? 1u : 8u}, {Part::Triples, 1}};
+    plan.share = {{Part::Singles, 1},
+                  {Part::Others, 1},
+                  {Part::Pairs, main ? 1u : 8u},
+                  {Part::Triples, 1},
+                  {Part::GeneratorTriples, main ? 1u : 8u}};
     plan.triplesPerState = 48;
     plan.everyOther = true;
   } else {
     const unsigned f = kSanitized ? 6 : 1;
-    plan.share = {{Part::Singles, 40 * f}, {Part::Others, 8 * f}, {Part::Pairs, 3000 * f}, {Part::Triples, 4 * f}};
+    plan.share = {{Part::Singles, 40 * f},
+                  {Part::Others, 8 * f},
+                  {Part::Pairs, 3000 * f},
+                  {Part::Triples, 4 * f},
+                  {Part::GeneratorTriples, 1000 * f}};
     plan.triplesPerState = 8;
     plan.cover = kSanitized ? 8 : 1;
     plan.boundaryShare = 3;
@@ -558,6 +567,21 @@ std::vector<const ConfigKey*> triggerKeys(const AppletRecord& applet) {
   return keys;
 }
 
+namespace {
+
+// Whether a key meets on pulse-form generator g: its divider, phase, width
+// and delay, a legacy time that maps onto it (the exposure onto every width,
+// the exsync and strobe delays onto the delays of generators 0 and 1) and
+// the rate.
+bool meetsOnGenerator(const std::string& key, int g) {
+  for (const char* field : {"DOWNSCALE", "DOWNSCALE_PHASE", "WIDTH", "DELAY"})
+    if (key == generatorKey(g, field)) return true;
+  if (const LegacyTime* t = legacyTimeOf(key)) return g >= t->firstGenerator && g < t->firstGenerator + t->generators;
+  return key == "FG_TRIGGER_FRAMESPERSECOND";
+}
+
+}  // namespace
+
 CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, const std::string& saved,
                     const ParameterInfoNode* roots, const AppletRecord& applet,
                     const std::vector<const ConfigKey*>& trigger, const Boundaries& boundaries) {
@@ -614,6 +638,39 @@ CaseFiles caseFiles(const SweepPlan& plan, const SavingState& state, int port, c
       if (!values.empty()) c.edits.push_back({k->key, values[random() % values.size()]});
     }
     if (c.edits.size() == 3) take(std::move(c));
+  }
+  // The triples of the keys that meet on one pulse-form generator: every
+  // value of those that hold its divider and its phase (a refused phase takes
+  // its divider back beside a time at that divider, a class the seeded
+  // triples of all keys seldom reach), one the seed draws of each other.
+  std::mt19937 drawn(20270115u + plan.seed + static_cast<unsigned>(port) * 7919u +
+                     static_cast<unsigned>(std::hash<std::string>{}(state.name) & 0xffff));
+  for (int g = 0; g < 4; ++g) {
+    std::vector<size_t> on;
+    for (size_t i = 0; i < shortList.size(); ++i)
+      if (meetsOnGenerator(shortList[i].first->key, g) && !shortList[i].second.empty()) on.push_back(i);
+    for (size_t a = 0; a < on.size(); ++a)
+      for (size_t b = a + 1; b < on.size(); ++b)
+        for (size_t c = b + 1; c < on.size(); ++c) {
+          const size_t three[] = {on[a], on[b], on[c]};
+          std::set<std::string> keys;
+          for (size_t i : three) keys.insert(shortList[i].first->key);
+          const bool every = keys.count(generatorKey(g, "DOWNSCALE")) != 0 &&
+                             keys.count(generatorKey(g, "DOWNSCALE_PHASE")) != 0;
+          const auto& [ka, va] = shortList[three[0]];
+          const auto& [kb, vb] = shortList[three[1]];
+          const auto& [kc, vc] = shortList[three[2]];
+          if (!every) {
+            take({&state, Part::GeneratorTriples,
+                  {{ka->key, va[drawn() % va.size()]}, {kb->key, vb[drawn() % vb.size()]},
+                   {kc->key, vc[drawn() % vc.size()]}}});
+            continue;
+          }
+          for (const std::string& x : va)
+            for (const std::string& y : vb)
+              for (const std::string& z : vc)
+                take({&state, Part::GeneratorTriples, {{ka->key, x}, {kb->key, y}, {kc->key, z}}});
+        }
   }
   return f;
 }

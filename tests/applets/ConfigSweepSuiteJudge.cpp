@@ -120,11 +120,12 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
   std::string diff = differences(view, plain.left, first);
   // What single sets change is measured at the rate and area trigger mode a
   // run of the oracle's sets leaves (the file's, where they take them) and
-  // the file's dividers.
+  // the dividers the load keeps (below).
   const size_t rateLine = view.getterLine(port, "FG_TRIGGER_FRAMESPERSECOND");
   const size_t modeLine = view.getterLine(port, "FG_AREATRIGGERMODE");
+  Section dividers = file;
   auto footprint = [&](const std::vector<KeyEdit>& sets, const Snapshot& left) -> const Footprint& {
-    Section timing = file;
+    Section timing = dividers;
     if (rateLine < left.lines.size()) timing["FG_TRIGGER_FRAMESPERSECOND"] = left.lines[rateLine];
     timing.erase("FG_AREATRIGGERMODE");
     if (modeLine < left.lines.size()) timing["FG_AREATRIGGERMODE"] = left.lines[modeLine];
@@ -132,6 +133,9 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
   };
   const CaseFacts facts{c,          port,       file,     view, before, plain, first, run.keys(), run.sectionKeys(),
                         footprint, contractFor(run.applet())};
+  // The file's dividers, but one whose phase its setter refuses, which goes
+  // back with it (each of those phases judged beside the file's divider).
+  dividers = dividersTheLoadKeeps(facts);
   if (tally.noteApplying)
     for (const NamedRule& r : kRules)
       if (r.applies(facts)) tally.applying.insert(r.name);

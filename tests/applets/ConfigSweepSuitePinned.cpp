@@ -198,6 +198,16 @@ const PinnedCase kPinnedList[] = {
      "generator 1 at divider 3, 1000 Hz, width 2500 and delay 1500, running", 1,
      {{"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "3125"}}, Into::OtherTiming},
     {kGivesWay, "a generator at 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "1000.01"}}, Into::Fresh},
+    // The refused phase takes generator 0's divider back to the object's 1,
+    // at which the exsync delay of 4000.02 us does not fit 250 Hz: the delay
+    // gives way to the object's 5 us and the rate loads, not the file's
+    // divider of 2 beside that delay.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a refused phase "
+     "takes its divider back + a time gives way to the file's rate",
+     "grabber control at 250 Hz, exposure 100", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "-1"},
+      {"FG_EXSYNCDELAY", "4000.02"}},
+     Into::Other, kLegacyDivider, "grabber control, exsync and a delay"},
     {"", "generator 1 at divider 3, 2500 us, 1000 Hz", 0, {{"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "999.9"}}, Into::Fresh,
      kGivesWay},
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",

@@ -367,14 +367,31 @@ std::vector<std::pair<std::string, std::string>> dividersOfRefusedPhases(const C
   return pairs;
 }
 
+}  // namespace
+
+// The file's rate and dividers as the load keeps them for its checks ("Each
+// check divides by the divider the load keeps: the file's, or the object's
+// where its setter refuses the file's"): in a legacy file a divider whose
+// phase its setter refuses (dividersOfRefusedPhases) goes back with it, to
+// the object's, or to the switch's 1 where the file switches the interface.
+Section dividersTheLoadKeeps(const CaseFacts& f) {
+  Section kept = f.file;
+  for (const auto& [divider, phase] : dividersOfRefusedPhases(f))
+    kept[divider] = f.legacyObject() ? f.held(f.before, divider) : "1";
+  return kept;
+}
+
+namespace {
+
 // In a legacy file whose sets the timing refused (a legacy time's, or the
-// rate's beside it) where the object's dividers differ from the file's, the
-// legacy times that the file's dividers of their generators, as the new
-// interface sets them, let run: each with the sets that give its pulse-form
-// times at those dividers.
+// rate's beside it) where the object's dividers differ from the file's that
+// the load keeps, the legacy times that those dividers of their generators,
+// as the new interface sets them, let run: each with the sets that give its
+// pulse-form times at those dividers.
 std::vector<std::pair<std::string, std::vector<KeyEdit>>> legacyTimesAtTheFilesDividers(const CaseFacts& f) {
   std::vector<std::pair<std::string, std::vector<KeyEdit>>> times;
   if (!f.legacyFile()) return times;
+  const Section kept = dividersTheLoadKeeps(f);
   for (const Contract::Mapping* t : f.contract.legacyTimes()) {
     const std::string& key = t->legacy;
     if (f.file.count(key) == 0 || !(f.sets.answered(key, kErrTriggerTiming) ||
@@ -385,7 +402,7 @@ std::vector<std::pair<std::string, std::vector<KeyEdit>>> legacyTimesAtTheFilesD
     for (const std::string& time : t->onto) {
       bool width = false;
       const std::string divider = generatorKey(generatorOf(time, &width), "DOWNSCALE");
-      if (f.file.count(divider) == 0) continue;
+      if (f.file.count(divider) == 0 || kept.at(divider) != f.file.at(divider)) continue;
       otherDivider = otherDivider || f.file.at(divider) != f.held(f.before, divider);
       sets.push_back({divider, f.file.at(divider)});
       sets.push_back({time, f.file.at(key)});
@@ -414,19 +431,20 @@ void theRateAsTheFileWritesIt(const CaseFacts& f, const SetsRun&, std::map<size_
   if (line != SIZE_MAX && timesASetCanLeave(f).count(rate) != 0) lines[line] = text(numberOf(f.file, rate, 0), 15);
 }
 
-// A pulse-form time of the file past the period of the file's rate and its
-// divider by half a tick or more (in a legacy file also a legacy time, in
-// each place it maps onto).
+// A pulse-form time of the file past the period of the file's rate and the
+// divider the load keeps by half a tick or more (in a legacy file also a
+// legacy time, in each place it maps onto).
 bool rateAndATimeCannotStand(const CaseFacts& f) {
   double rate = 0;
   if (!isNumber(f.file.count("FG_TRIGGER_FRAMESPERSECOND") ? f.file.at("FG_TRIGGER_FRAMESPERSECOND") : "", &rate) ||
       !(rate > 0))
     return false;
+  const Section kept = dividersTheLoadKeeps(f);
   const auto past = [&](const std::string& key, const std::string& place) {
     double t = 0;
     bool width = false;
     return isNumber(f.file.count(key) ? f.file.at(key) : "", &t) &&
-           against(t, periodOf(f.file, generatorOf(place, &width))) == AtPeriod::Past;
+           against(t, periodOf(kept, generatorOf(place, &width))) == AtPeriod::Past;
   };
   for (int g = 0; g < 4; ++g)
     for (const char* field : {"WIDTH", "DELAY"})
@@ -439,9 +457,9 @@ bool rateAndATimeCannotStand(const CaseFacts& f) {
 }
 
 // In a legacy file, the legacy times that the file's rate does not let run
-// (at the file's dividers in one of the places they map onto: the exposure,
-// which a set takes exactly, not below the period; a delay past it by half a
-// tick or more; or refused by their setters) where the times the
+// (at the dividers the load keeps, in one of the places they map onto: the
+// exposure, which a set takes exactly, not below the period; a delay past it
+// by half a tick or more; or refused by their setters) where the times the
 // object held in those places let it run: "A legacy time is such a time
 // too", which gives way, back to what the object held.
 std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
@@ -451,6 +469,7 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
       !isNumber(f.file.count("FG_TRIGGER_FRAMESPERSECOND") ? f.file.at("FG_TRIGGER_FRAMESPERSECOND") : "", &rate) ||
       !(rate > 0))
     return keys;
+  const Section kept = dividersTheLoadKeeps(f);
   for (const Contract::Mapping* t : f.contract.legacyTimes()) {
     if (f.file.count(t->legacy) == 0) continue;
     double value = 0;
@@ -458,7 +477,7 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
     bool past = !number || f.refusedBySets(t->legacy), heldRuns = true;
     for (const std::string& place : t->onto) {
       bool width = false;
-      const double period = periodOf(f.file, generatorOf(place, &width));
+      const double period = periodOf(kept, generatorOf(place, &width));
       past = past || (number && (t->time->width ? !(value < period) : against(value, period) == AtPeriod::Past));
       heldRuns = heldRuns && against(std::strtod(f.held(f.before, place).c_str(), nullptr), period) != AtPeriod::Past;
     }
@@ -483,11 +502,13 @@ void fromTheLeastTimes(const CaseFacts& f, Variation& v) {
 }
 
 // The legacy delays of a legacy file at the period of the file's rate (times
-// the divider of the generator each maps onto) in the file's 12 digits, where
-// the sets of the delay or of the rate met a refusal by timing.
+// the divider the load keeps of the generator each maps onto) in the file's
+// 12 digits, where the sets of the delay or of the rate met a refusal by
+// timing.
 std::vector<std::string> legacyDelaysAtThePeriod(const CaseFacts& f) {
   std::vector<std::string> at;
   if (!f.legacyFile()) return at;
+  const Section kept = dividersTheLoadKeeps(f);
   for (const LegacyTime& t : kLegacyTimes) {
     if (t.width) continue;
     const std::string key = t.key;
@@ -496,7 +517,7 @@ std::vector<std::string> legacyDelaysAtThePeriod(const CaseFacts& f) {
     if (!isNumber(f.file.count(key) ? f.file.at(key) : "", &d) ||
         !(f.sets.answered(key, kErrTriggerTiming) || f.sets.answered("FG_TRIGGER_FRAMESPERSECOND", kErrTriggerTiming)))
       continue;
-    if (text(d, 12) == text(periodOf(f.file, g), 12)) at.push_back(key);
+    if (text(d, 12) == text(periodOf(kept, g), 12)) at.push_back(key);
   }
   return at;
 }
