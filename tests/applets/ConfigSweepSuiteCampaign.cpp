@@ -262,9 +262,13 @@ std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, 
   const uint64_t above = static_cast<uint64_t>(period * (1 + 1e-14)) - 9u;
   const uint64_t ticks = held(minimum) == std::to_string(above) ? above : static_cast<uint64_t>(period * (1 - 1e-14)) - 9u;
   check(minimum, mode == "1" ? std::to_string(ticks) : "10");
-  // A set checks a legacy time unrounded against the rate in the file's 12
-  // digits, which the design runs up to half a tick past the period.
-  const double rateAsFiled = std::strtod(text(rate, 12).c_str(), nullptr);
+  // "a legacy time as a set takes it, unrounded, against the rate in the
+  // file's 12 digits (an exposure of 40 us is refused at a period of 39.995
+  // us)": the exposure below the period, unrounded; "A legacy delay at the
+  // period of the file's rate loads": a delay up to it.  The rate as the
+  // file holds it (the getter's round trip read back in 15 digits, so that a
+  // hand edit of more than 12 keeps its own).
+  const double rateAsFiled = std::strtod(text(rate, 15).c_str(), nullptr);
   for (const LegacyTime& t : kLegacyTimes) {
     const std::string getter = held(v.getterLine(port, t.key));
     double micros = 0;
@@ -282,10 +286,11 @@ std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, 
                held(line) + "\n";
       double divider = 1;
       if (!isNumber(held(v.triggerLine(port, generator + "_Downscale_Downscale")), &divider) || divider < 1) divider = 1;
-      if (rate > 0 && against(micros, periodOf(rateAsFiled, divider) * (1 + 1e-11)) == AtPeriod::Past)
+      const double period = periodOf(rateAsFiled, divider);
+      if (rate > 0 && !(t.width ? micros < period : micros < period * (1 + 1e-11)))
         out += "port " + std::to_string(port) + " " + t.key + " " + getter + " on generator " + std::to_string(g) +
-               ": past the period of " +
-               text(rate) + " Hz at divider " + text(divider) + "\n";
+               (t.width ? ": not below" : ": past") + " the period of " + text(rate) + " Hz at divider " +
+               text(divider) + "\n";
     }
   }
   return out;
