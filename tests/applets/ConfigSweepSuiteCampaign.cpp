@@ -376,15 +376,17 @@ std::map<size_t, const char*> cannotCarry(const View& v, const Snapshot& before,
   // ... keeps the level it set until its select is written again", and "A
   // configuration file holds the selects of the trigger outputs, not their
   // levels": output 3 of the port's camera that the load left as it found
-  // it, at the constant source a digital output writes, may hold the level
-  // of a port that has left the legacy interface since.
-  if (ports > 1 && !legacy)
-    if (const size_t source = lineOf(port, "TriggerOutput_Select", 3, "_Select_Select");
-        source < loaded.lines.size() && loaded.lines[source] == "5") {
-      why = "an earlier digital output's level";
-      for (const size_t line : {source, lineOf(port, "TriggerOutput_Select", 3, "_Polarity_Invert")})
-        if (out.count(line) == 0) asFound(line);
-    }
+  // it, source and polarity, at the constant source a digital output
+  // writes, may hold the level of a port that has left the legacy interface
+  // since.
+  const size_t source = lineOf(port, "TriggerOutput_Select", 3, "_Select_Select");
+  const size_t polarity = lineOf(port, "TriggerOutput_Select", 3, "_Polarity_Invert");
+  const auto unchanged = [&](size_t line) {
+    return line < before.lines.size() && line < loaded.lines.size() && before.lines[line] == loaded.lines[line];
+  };
+  if (ports > 1 && !legacy && unchanged(source) && unchanged(polarity) && loaded.lines[source] == "5")
+    for (const size_t line : {source, polarity})
+      if (out.count(line) == 0) out[line] = "an earlier digital output's level";
   return out;
 }
 
