@@ -39,13 +39,30 @@ namespace sweep {
 // the timing: the other saving states are three of the nine objects, the
 // boundary is the object's exposure (or generator 0's width) half the time
 // and its period exactly half the time, and half the pairs of edits are a
-// time or the rate beside a mode.  Judged by:
+// time or the rate beside a mode; in a legacy section a third of the pairs
+// are such a pair and a third a legacy time or the rate beside a pulse-form
+// divider or phase that its limits refuse.
+//
+// On a two-camera applet every port is drawn so, each its own interface (so
+// that a legacy port beside one in the new interface comes up in both
+// orders), a legacy port setting its digital output half the time, a port
+// of the new interface up to three line selects (output 3's half the time)
+// and one in six coming back from the legacy interface; the ports' sets run
+// in either order, on the saving object as on the object.  Each port's rate
+// is at a boundary of the object's times on that port, and each port's
+// object is one of the sweep's kinds on its own (the other saving state a
+// quarter of the time of the other interface), but the object that loaded
+// the unedited file, which is one as a whole.  A third of the pairs of
+// edits (but those beside a refused divider or phase) take their second key
+// from the other port's section, where QX_SWEEP_PORTS lets the edits fall
+// there.  Judged by:
 //   (a) the second load leaves exactly what the first left, every line;
 //   (b) the state the load leaves, saved, loads back whole into a fresh
-//       object: every line but those a file cannot carry (cannotCarry);
-//   (c) in a port of the legacy interface after the load, the design follows
-//       every legacy getter it carries: the mode, the minimum period and the
-//       legacy times (legacyDesignDifferences).
+//       object: every line but those a file cannot carry (cannotCarry, of
+//       every port);
+//   (c) in each port of the legacy interface after the load, the design
+//       follows every legacy getter it carries: the mode, the minimum period
+//       and the legacy times (legacyDesignDifferences).
 
 namespace {
 
@@ -239,8 +256,9 @@ void fitTheTimes(std::mt19937_64& r, std::vector<IdValue>& sets, double rate) {
 // runs them: "FG_EXPOSURE onto every width, FG_EXSYNCDELAY and
 // FG_STROBEPULSEDELAY onto the delays of generators 0 and 1", each in whole
 // ticks, and at its generator's divider (as the design holds it) within the
-// period of the rate as a set can leave it ("so a legacy getter and the
-// hardware agree").  `rate`: the rate's getter.
+// period of the rate as a set or a load can leave it, the exposure below it
+// and a legacy delay up to it ("so a legacy getter and the hardware
+// agree").  `rate`: the rate's getter.
 std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, double rate) {
   const auto held = [&](size_t line) { return line < s.lines.size() ? s.lines[line] : std::string("?"); };
   if (held(v.getterLine(port, "FG_TRIGGER_LEGACY_MODE")) != "1") return "";
