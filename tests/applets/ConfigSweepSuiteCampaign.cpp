@@ -405,6 +405,22 @@ std::map<size_t, const char*> cannotCarry(const View& v, const Snapshot& before,
   if (ports > 1 && !legacy && unchanged(source) && unchanged(polarity) && loaded.lines[source] == "5")
     for (const size_t line : {source, polarity})
       if (out.count(line) == 0) out[line] = "an earlier digital output's level";
+  // "So does a legacy delay set or loaded with more digits: where its 12
+  // digits lie across half a tick from it, the pulse-form delay it maps onto
+  // runs a tick apart after a load of that file": in a legacy port, the
+  // delays such a legacy delay maps onto, their getters and design lines.
+  if (held(loaded, port, "FG_TRIGGER_LEGACY_MODE") == "1")
+    for (const LegacyTime& t : kLegacyTimes) {
+      double micros = 0;
+      if (t.width || !isNumber(held(loaded, port, t.key), &micros) ||
+          ticksOf(micros) == ticksOf(std::strtod(text(micros, 12).c_str(), nullptr)))
+        continue;
+      for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
+        for (const size_t line : {v.getterLine(port, generatorKey(g, "DELAY")),
+                                  v.triggerLine(port, "PulseFormGenerators_PulseFormGenerator" + std::to_string(g) +
+                                                          "_Delay_Delay")})
+          if (line != SIZE_MAX) out[line] = "a legacy delay in more than 12 digits across half a tick";
+    }
   return out;
 }
 
@@ -554,6 +570,7 @@ void runCampaignCase(const Access& a, View& view, const std::vector<const Config
   // The saving state: the sets each port took, the ports in turn.
   const std::string unedited = dir + "/saved.qcf", editedFile = dir + "/edited.qcf", back = dir + "/back.qcf";
   std::string saved;
+  bool dividerBesideATime = false;
   {
     void** cell = a.open();
     if (*cell == nullptr) return;
@@ -610,6 +627,7 @@ void runCampaignCase(const Access& a, View& view, const std::vector<const Config
           edited.edits.push_back({time->key, valueOf(edited, time, false)});
           edited.edits.push_back(
               refusedDividerOrPhase(r, edited.saved, a.x.Fg_getParameterInfo(cell, edited.port)));
+          dividerBesideATime = true;
         } else {
           int second = c.port;
           if (twoPorts && r() % 3 == 0)
@@ -676,12 +694,13 @@ void runCampaignCase(const Access& a, View& view, const std::vector<const Config
   ++tally.cases;
   tally.legacy += edited.legacy ? 1 : 0;
   ++tally.byObject[intoName(Into(edited.into.kind))];
+  if (dividerBesideATime) ++tally.byDraw["a legacy time or the rate beside a refused divider or phase"];
   if (twoPorts) {
     std::string interfaces;
     for (const PortCase& pc : c.ports) interfaces += std::string(interfaces.empty() ? "" : " beside ") + (pc.legacy ? "legacy" : "new");
-    ++tally.byPorts["ports " + interfaces];
+    ++tally.byDraw["ports " + interfaces];
     for (const PortCase& pc : c.ports)
-      if (pc.port != c.port) ++tally.byPorts["the other port " + intoName(Into(pc.into.kind))];
+      if (pc.port != c.port) ++tally.byDraw["the other port " + intoName(Into(pc.into.kind))];
   }
   const Snapshot before = snapshotOf(a.x, cell, view, a.applet.ports);
   Snapshot loads[2];
@@ -789,9 +808,9 @@ void reportCampaign(const CampaignTally& t) {
   std::printf("[ campaign ] %u loads of %u cases (%u legacy%s)\n", t.loads, t.cases, t.legacy, objects.c_str());
   std::printf("[ campaign ] cases where a line a file cannot carry differed: %s\n",
               uncarried.empty() ? "none" : uncarried.c_str() + 2);
-  std::string ports;
-  for (const auto& [what, n] : t.byPorts) ports += "; " + std::to_string(n) + " " + what;
-  if (!ports.empty()) std::printf("[ campaign ] two-camera cases: %s\n", ports.c_str() + 2);
+  std::string draws;
+  for (const auto& [what, n] : t.byDraw) draws += "; " + std::to_string(n) + " " + what;
+  if (!draws.empty()) std::printf("[ campaign ] cases by draw: %s\n", draws.c_str() + 2);
 }
 
 }  // namespace sweep
