@@ -439,12 +439,16 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
 // takes it and it fits the rate; a time that does not gives way, back to the
 // one held.  Each stored time's own verdict is noted on the way, and in a
 // legacy port each legacy time's against the rate the load keeps once it is
-// decided: the one found at the stored rate where the load keeps it.
+// decided: the one found at the stored rate where the load keeps it.  The
+// stored rate is taken as the rate's setter takes it, not through its
+// getter's round trip, which can move its period by a last bit: a time
+// exactly at the period (an exposure of 10 us at 100000 Hz) is refused
+// beside it, as a set refuses it.
 bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   const LoadScope* load = applet.loadScope(port);
   if (load == nullptr) return false;  // no load runs
   PortValues& pv = applet.portValues(port);
-  const double rate = reportedRate(pv);
+  const double rate = pv.triggerFramesPerSecond;
   const bool legacy = pv.triggerLegacyMode == 1;
   kept.rateKept = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
   try {

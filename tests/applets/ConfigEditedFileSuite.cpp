@@ -106,6 +106,15 @@ std::vector<EditedFile> editedFiles() {
                    {{"FG_EXSYNCDELAY", "39.996"}}, false});
   files.push_back({"a strobe delay 1 ns past the period", kPeriod39995,
                    {{"FG_STROBEPULSEDELAY", "39.996"}}, false});
+  // The rate is judged as its set judges it, at the value the file holds,
+  // not at its getter's round trip (a last bit below 100000 Hz): an
+  // exposure refused at 100000 Hz beside widths that rate lets run goes back
+  // to the object's 10 us, which fill that period, so the rate goes back too.
+  files.push_back({"a rate whose period is the object's exposure beside a refused exposure and short widths",
+                   kPeriod39995,
+                   {{"FG_TRIGGER_FRAMESPERSECOND", "100000"}, {"FG_EXPOSURE", "4000"},
+                    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "4"}, {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "4"},
+                    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", "4"}, {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", "4"}}});
   // A line choice edited after the switch maps its own line: the lines of
   // the signal it names keep what the switch left, on every load.
   const std::vector<IdValue> switched = {{FG_TRIGGER_LEGACY_MODE, 1}};

@@ -78,6 +78,9 @@ struct LinesCase {
   // The port's lines run: only those the digital output drives rest.
   bool running = false;
   int loads = 1;  // the file loaded so many times into each object, each load judged
+  // The port stops in Sync Stop with its outputs switched on: each runs at
+  // its select's source (the selects write in Sync Stop).
+  bool atSelects = false;
 };
 
 // Objects whose camera runs in an area trigger mode the file's port does not
@@ -189,6 +192,21 @@ std::vector<LinesCase> linesCases() {
     c.refused = true;
     c.into = {{"an object resting at another select",
                {{FG_TRIGGEROUT_SELECT0, 4}, {FG_TRIGGERSTATE, TS_ASYNC_STOP}}, true}};
+    cases.push_back(c);
+  }
+  {
+    // A legacy port in free run, in Sync Stop, its area trigger mode edited
+    // to the synchronized one beside the queue on, at a rate the switch's
+    // widths do not let run: the mode is refused until the exposure maps,
+    // and a later round takes it, which switches the outputs off; their
+    // selects follow it as they do in the file, so every load, the first as
+    // the second, leaves them switched on at their selects.  (A port without
+    // that mode refuses it.)
+    LinesCase c{"free run with the synchronized area trigger mode and the queue on edited", -1,
+                {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGER_FRAMESPERSECOND, 999.984000256}}};
+    c.edits = {{"FG_AREATRIGGERMODE", "3"}, {"FG_TRIGGERQUEUE_MODE", "1"}};
+    c.atSelects = true;
+    c.loads = 2;
     cases.push_back(c);
   }
   {
@@ -440,7 +458,12 @@ TEST_P(ConfigSuite, ALoadRestsEachTriggerOutputAtItsIdleLevel) {
           std::string why;
           const int bit = drivenBit(port, line);
           if (c.running && bit < 0) continue;
-          if (c.selectOverDigitalOutput) {
+          if (c.atSelects) {
+            const int32_t select = fileSelects[static_cast<size_t>(line)];
+            source = boardsim::Value::u(sourceOf(select));
+            invert = boardsim::Value::u(idlesHigh(select) ? 1 : 0);
+            why = "switched on at its select " + std::to_string(select) + " in Sync Stop";
+          } else if (c.selectOverDigitalOutput) {
             if (bit < 0) continue;  // running lines: not at rest
             const int32_t select = fileSelects[static_cast<size_t>(line)];
             source = boardsim::Value::u(sourceOf(select));

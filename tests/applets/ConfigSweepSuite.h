@@ -768,6 +768,7 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
 struct CampaignTally {
   unsigned cases = 0, loads = 0, legacy = 0;
   std::map<std::string, unsigned> byObject, faultsByCheck, uncarried;  // cases a line a file cannot carry differed in, by why
+  std::map<std::string, unsigned> byDraw;  // cases by the ports' interfaces, the other port's object and kinds of edit
   std::vector<std::string> faults;
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -38,25 +39,59 @@ namespace sweep {
 // the timing: the other saving states are three of the nine objects, the
 // boundary is the object's exposure (or generator 0's width) half the time
 // and its period exactly half the time, and half the pairs of edits are a
-// time or the rate beside a mode.  Judged by:
+// time or the rate beside a mode; in a legacy section a third of the pairs
+// are such a pair and a third a legacy time or the rate beside a pulse-form
+// divider or phase that its limits refuse.
+//
+// On a two-camera applet every port is drawn so, each its own interface (so
+// that a legacy port beside one in the new interface comes up in both
+// orders), a legacy port setting its digital output half the time, a port
+// of the new interface up to three line selects (output 3's half the time)
+// and one in six coming back from the legacy interface; the ports' sets run
+// in either order, on the saving object as on the object.  Each port's rate
+// is at a boundary of the object's times on that port, and each port's
+// object is one of the sweep's kinds on its own (the other saving state a
+// quarter of the time of the other interface), but the object that loaded
+// the unedited file, which is one as a whole.  A third of the pairs of
+// edits (but those beside a refused divider or phase) take their second key
+// from the other port's section, where QX_SWEEP_PORTS lets the edits fall
+// there.  Judged by:
 //   (a) the second load leaves exactly what the first left, every line;
 //   (b) the state the load leaves, saved, loads back whole into a fresh
-//       object: every line but those a file cannot carry (cannotCarry);
-//   (c) in a port of the legacy interface after the load, the design follows
-//       every legacy getter it carries: the mode, the minimum period and the
-//       legacy times (legacyDesignDifferences).
+//       object: every line but those a file cannot carry (cannotCarry, of
+//       every port);
+//   (c) in each port of the legacy interface after the load, the design
+//       follows every legacy getter it carries: the mode, the minimum period
+//       and the legacy times (legacyDesignDifferences).
 
 namespace {
 
-// A case's state, object and edits; `state.name` points into `name`.
+// One port's part of a case: its interface, the sets drawn for it (the
+// refused ones too; `last`: those given after the rate), the sets the saving
+// object took (`state`, whose name points into `name`), the object's kind on
+// the port, the time whose period its rate takes, the rates at its object's
+// times (for the rate's edits) and the edits of its section.
+struct PortCase {
+  int port = 0;
+  bool legacy = false;
+  std::string name;
+  SavingState state{"", {}};
+  std::vector<IdValue> drawn, last;
+  Into into{Into::Fresh};
+  std::string boundary;
+  Boundaries boundaries;
+  Section saved;  // the port's section of the unedited file
+  std::vector<KeyEdit> edits;
+};
+
+// A case: every port of a two-camera applet drawn (the one port of a
+// single-camera applet), in the order their sets run on the saving object
+// and on the object; `port`: the port of the first edit.
 struct CampaignCase {
   int port = 0;
   std::string name;
-  SavingState state{"", {}};
-  std::vector<IdValue> drawn;  // every set drawn, the refused ones too
-  Into into{Into::Fresh};
-  std::string boundary;  // the time whose period the rate takes
-  std::vector<KeyEdit> edits;
+  std::vector<PortCase> ports;  // by port
+  std::vector<int> order;
 };
 
 std::string setsText(const AppletRecord& applet, const std::vector<IdValue>& sets) {
@@ -102,8 +137,12 @@ int generatorOfSet(int id, bool* exposure) {
 }
 
 // The sets of a drawn state before its rate; `last`: sets given after the
-// rate (the new interface's trigger state, half the time).
-std::vector<IdValue> drawnSets(std::mt19937_64& r, bool legacy, std::vector<IdValue>& last) {
+// rate (the new interface's trigger state, half the time).  On a two-camera
+// applet (`twoPorts`) a legacy port sets its digital output half the time,
+// a port in the new interface up to three of its line selects (output 3's
+// half the time), and one in six such ports comes back from the legacy
+// interface, its digital output set there half the time.
+std::vector<IdValue> drawnSets(std::mt19937_64& r, bool legacy, bool twoPorts, std::vector<IdValue>& last) {
   const auto pick = [&](int n) { return static_cast<int>(r() % static_cast<uint64_t>(n)); };
   // A time up to `top` us: whole microseconds, or in 1 ns steps.
   const auto micros = [&](double top, double least) {
@@ -120,7 +159,13 @@ std::vector<IdValue> drawnSets(std::mt19937_64& r, bool legacy, std::vector<IdVa
     if (pick(4) != 0) body.push_back({FG_EXPOSURE, 10.0 * (1 + pick(800))});
     if (pick(2) != 0) body.push_back({FG_EXSYNCDELAY, micros(3000, 0)});
     if (pick(2) != 0) body.push_back({FG_STROBEPULSEDELAY, micros(3000, 0)});
+    if (twoPorts && pick(2) != 0) body.push_back({FG_DIGIO_OUTPUT, static_cast<double>(pick(4))});
   } else {
+    if (twoPorts && pick(6) == 0) {
+      sets.push_back({LM, 1});
+      if (pick(2) != 0) sets.push_back({FG_DIGIO_OUTPUT, static_cast<double>(pick(4))});
+      sets.push_back({LM, 0});
+    }
     if (pick(4) != 0) body.push_back({FG_AREATRIGGERMODE, static_cast<double>(1 + pick(4))});
     for (int g = 0; g < 4; ++g) {
       if (pick(2) != 0) body.push_back({kWidths[g], micros(6000, 1)});
@@ -132,7 +177,12 @@ std::vector<IdValue> drawnSets(std::mt19937_64& r, bool legacy, std::vector<IdVa
       }
     }
     if (pick(3) == 0) body.push_back({FG_TRIGGERQUEUE_MODE, static_cast<double>(pick(2))});
-    if (pick(3) == 0) body.push_back({kOutputSelects[pick(12)], static_cast<double>(pick(12))});
+    if (!twoPorts) {
+      if (pick(3) == 0) body.push_back({kOutputSelects[pick(12)], static_cast<double>(pick(12))});
+    } else {
+      if (pick(2) != 0) body.push_back({FG_TRIGGEROUT_SELECT3, static_cast<double>(pick(12))});
+      for (int n = pick(3); n > 0; --n) body.push_back({kOutputSelects[pick(12)], static_cast<double>(pick(12))});
+    }
     const IdValue state{FG_TRIGGERSTATE, static_cast<double>(pick(3))};
     if (pick(2) != 0)
       body.push_back(state);
@@ -142,6 +192,32 @@ std::vector<IdValue> drawnSets(std::mt19937_64& r, bool legacy, std::vector<IdVa
   std::shuffle(body.begin(), body.end(), r);
   sets.insert(sets.end(), body.begin(), body.end());
   return sets;
+}
+
+// An object's kind on a port: one of the sweep's kinds, the other saving
+// states (of the port's interface; on a two-camera applet of the other
+// interface a quarter of the time) three times as often as each other
+// kind; `whole`: "loaded the unedited file", a kind of the whole object,
+// among them (the port of the first edit draws it).
+Into drawnObject(std::mt19937_64& r, const Access& a, bool legacy, bool twoPorts, bool whole) {
+  std::vector<Into::Kind> kinds;
+  for (Into::Kind k : kObjects)
+    if (whole || k != Into::LoadedUnedited) kinds.push_back(k);
+  const size_t kind = r() % (kinds.size() + 2);
+  if (kind < kinds.size() && kinds[kind] != Into::Other) return Into(kinds[kind]);
+  const bool across = twoPorts && r() % 4 == 0;
+  std::vector<const SavingState*> others;
+  for (const SavingState& o : savingStates())
+    if (o.legacy() == (legacy != across) && !o.sets.empty() && a.offered(o.sets)) others.push_back(&o);
+  return others.empty() ? Into(Into::Fresh) : Into(Into::Other, others[r() % others.size()]);
+}
+
+// The sets that reach a port's object before its saving state is known,
+// whose times the rate's boundary takes: the kind's sets beside the sets
+// drawn so far (the unedited file's load: those sets).
+std::vector<IdValue> probeSets(Into into, const std::vector<IdValue>& drawn) {
+  if (into.kind == Into::LoadedUnedited) return drawn;
+  return objectSets(into, SavingState{"", drawn}, drawn);
 }
 
 // Each time of the sets that does not fit the period of `rate` at its
@@ -180,8 +256,9 @@ void fitTheTimes(std::mt19937_64& r, std::vector<IdValue>& sets, double rate) {
 // runs them: "FG_EXPOSURE onto every width, FG_EXSYNCDELAY and
 // FG_STROBEPULSEDELAY onto the delays of generators 0 and 1", each in whole
 // ticks, and at its generator's divider (as the design holds it) within the
-// period of the rate as a set can leave it ("so a legacy getter and the
-// hardware agree").  `rate`: the rate's getter.
+// period of the rate as a set or a load can leave it, the exposure below it
+// and a legacy delay up to it ("so a legacy getter and the hardware
+// agree").  `rate`: the rate's getter.
 std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, double rate) {
   const auto held = [&](size_t line) { return line < s.lines.size() ? s.lines[line] : std::string("?"); };
   if (held(v.getterLine(port, "FG_TRIGGER_LEGACY_MODE")) != "1") return "";
@@ -203,9 +280,13 @@ std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, 
   const uint64_t above = static_cast<uint64_t>(period * (1 + 1e-14)) - 9u;
   const uint64_t ticks = held(minimum) == std::to_string(above) ? above : static_cast<uint64_t>(period * (1 - 1e-14)) - 9u;
   check(minimum, mode == "1" ? std::to_string(ticks) : "10");
-  // A set checks a legacy time unrounded against the rate in the file's 12
-  // digits, which the design runs up to half a tick past the period.
-  const double rateAsFiled = std::strtod(text(rate, 12).c_str(), nullptr);
+  // "a legacy time as a set takes it, unrounded, against the rate in the
+  // file's 12 digits (an exposure of 40 us is refused at a period of 39.995
+  // us)": the exposure below the period, unrounded; "A legacy delay at the
+  // period of the file's rate loads": a delay up to it.  The rate as the
+  // file holds it (the getter's round trip read back in 15 digits, so that a
+  // hand edit of more than 12 keeps its own).
+  const double rateAsFiled = std::strtod(text(rate, 15).c_str(), nullptr);
   for (const LegacyTime& t : kLegacyTimes) {
     const std::string getter = held(v.getterLine(port, t.key));
     double micros = 0;
@@ -223,9 +304,11 @@ std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, 
                held(line) + "\n";
       double divider = 1;
       if (!isNumber(held(v.triggerLine(port, generator + "_Downscale_Downscale")), &divider) || divider < 1) divider = 1;
-      if (rate > 0 && against(micros, periodOf(rateAsFiled, divider) * (1 + 1e-11)) == AtPeriod::Past)
-        out += std::string(t.key) + " " + getter + " on generator " + std::to_string(g) + ": past the period of " +
-               text(rate) + " Hz at divider " + text(divider) + "\n";
+      const double period = periodOf(rateAsFiled, divider);
+      if (rate > 0 && !(t.width ? micros < period : micros < period * (1 + 1e-11)))
+        out += "port " + std::to_string(port) + " " + t.key + " " + getter + " on generator " + std::to_string(g) +
+               (t.width ? ": not below" : ": past") + " the period of " + text(rate) + " Hz at divider " +
+               text(divider) + "\n";
     }
   }
   return out;
@@ -306,6 +389,38 @@ std::map<size_t, const char*> cannotCarry(const View& v, const Snapshot& before,
         for (const char* tail : {"_Select_Select", "_Polarity_Invert"})
           if (const size_t line = lineOf(camera, "TriggerOutput_Select", o, tail); line != SIZE_MAX)
             out[line] = "a line the digital output drives";
+  // The same outputs of a two-camera applet where no port is in the legacy
+  // interface: "An output that FG_DIGIO_OUTPUT (legacy interface) drives
+  // ... keeps the level it set until its select is written again", and "A
+  // configuration file holds the selects of the trigger outputs, not their
+  // levels": output 3 of the port's camera that the load left as it found
+  // it, source and polarity, at the constant source a digital output
+  // writes, may hold the level of a port that has left the legacy interface
+  // since.
+  const size_t source = lineOf(port, "TriggerOutput_Select", 3, "_Select_Select");
+  const size_t polarity = lineOf(port, "TriggerOutput_Select", 3, "_Polarity_Invert");
+  const auto unchanged = [&](size_t line) {
+    return line < before.lines.size() && line < loaded.lines.size() && before.lines[line] == loaded.lines[line];
+  };
+  if (ports > 1 && !legacy && unchanged(source) && unchanged(polarity) && loaded.lines[source] == "5")
+    for (const size_t line : {source, polarity})
+      if (out.count(line) == 0) out[line] = "an earlier digital output's level";
+  // "So does a legacy delay set or loaded with more digits: where its 12
+  // digits lie across half a tick from it, the pulse-form delay it maps onto
+  // runs a tick apart after a load of that file": in a legacy port, the
+  // delays such a legacy delay maps onto, their getters and design lines.
+  if (held(loaded, port, "FG_TRIGGER_LEGACY_MODE") == "1")
+    for (const LegacyTime& t : kLegacyTimes) {
+      double micros = 0;
+      if (t.width || !isNumber(held(loaded, port, t.key), &micros) ||
+          ticksOf(micros) == ticksOf(std::strtod(text(micros, 12).c_str(), nullptr)))
+        continue;
+      for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
+        for (const size_t line : {v.getterLine(port, generatorKey(g, "DELAY")),
+                                  v.triggerLine(port, "PulseFormGenerators_PulseFormGenerator" + std::to_string(g) +
+                                                          "_Delay_Delay")})
+          if (line != SIZE_MAX) out[line] = "a legacy delay in more than 12 digits across half a tick";
+    }
   return out;
 }
 
@@ -357,160 +472,249 @@ bool rateAcrossATickInTwelveDigits(const View& v, const Snapshot& loaded, int po
   return false;
 }
 
+// The refused divider or phase of a pulse-form generator that a legacy
+// file's pairs edit beside a legacy time or the rate: a divider of 0 or past
+// its maximum, or a phase at or past the file's divider, or below 0.
+KeyEdit refusedDividerOrPhase(std::mt19937_64& r, const Section& section, const ParameterInfoNode* roots) {
+  const int g = static_cast<int>(r() % 4);
+  if (r() % 2 != 0) {
+    const ParameterInfoNode* node = findTreeNode(roots, kDividers[g]);
+    const uint32_t most = node != nullptr && node->kind == PI_INT ? node->data.u32.max : 7;
+    return {generatorKey(g, "DOWNSCALE"), r() % 2 != 0 ? "0" : std::to_string(static_cast<uint64_t>(most) + 1)};
+  }
+  const double divider = std::max(1.0, numberOf(section, generatorKey(g, "DOWNSCALE"), 1));
+  const std::string values[] = {text(divider), text(divider + 1 + static_cast<double>(r() % 7)), "-1"};
+  return {generatorKey(g, "DOWNSCALE_PHASE"), values[r() % 3]};
+}
+
 }  // namespace
 
 // One case: drawn, saved, edited, loaded twice into its object and judged.
+// On a two-camera applet both ports are drawn, each its interface, trigger
+// mode and state, times, rate and object kind, and the edits may fall in
+// either port's section; on a single-camera applet its one port.
 void runCampaignCase(const Access& a, View& view, const std::vector<const ConfigKey*>& keys,
                      std::map<std::string, Footprint>& footprints, const SweepPlan& plan, const std::string& dir,
                      unsigned index, CampaignTally& tally) {
   std::mt19937_64 r(0x5eed0000ull + plan.seed * 1000003ull + index * 7919ull +
                     (std::hash<std::string>{}(a.applet.name) & 0xffffff));
   CampaignCase c;
-  std::vector<int> ports;
+  std::vector<int> editable;
   for (int p = 0; p < a.applet.ports; ++p)
-    if (plan.ports.empty() || std::find(plan.ports.begin(), plan.ports.end(), p) != plan.ports.end()) ports.push_back(p);
-  if (ports.empty()) return;
-  c.port = ports[r() % ports.size()];
-  const bool legacy = Access::rowOf(a.applet, LM) != nullptr && r() % 2 != 0;
-  std::vector<IdValue> last;
-  std::vector<IdValue> sets = drawnSets(r, legacy, last);
-  // The object: one of the sweep's kinds (the other saving states, many,
-  // three times as often as each other kind).
-  std::vector<const SavingState*> others;
-  for (const SavingState& o : savingStates())
-    if (o.legacy() == legacy && !o.sets.empty() && a.offered(o.sets)) others.push_back(&o);
-  const size_t kind = r() % (std::size(kObjects) + 2);
-  c.into = kind >= std::size(kObjects) || kObjects[kind] == Into::Other
-               ? Into(Into::Other, others.empty() ? nullptr : others[r() % others.size()])
-               : Into(kObjects[kind]);
-  if (c.into.kind == Into::Other && c.into.other == nullptr) c.into = Into(Into::Fresh);
-  // The times the object holds: those of its sets, or of the state's sets
-  // so far where it is the saving state (at another rate and exposure, its
-  // 1000 us after them).
-  std::vector<IdValue> probe;
-  switch (c.into.kind) {
-    case Into::Fresh: break;
-    case Into::Other: probe = c.into.other->sets; break;
-    case Into::Resting: probe = {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}; break;
-    case Into::OtherTiming:
-      probe = sets;
-      probe.push_back({FG_TRIGGER_FRAMESPERSECOND, 200});
-      probe.push_back(legacy ? IdValue{FG_EXPOSURE, 1000} : IdValue{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1000});
-      break;
-    default: probe = sets; break;
+    if (plan.ports.empty() || std::find(plan.ports.begin(), plan.ports.end(), p) != plan.ports.end())
+      editable.push_back(p);
+  if (editable.empty()) return;
+  c.port = editable[r() % editable.size()];
+  const bool twoPorts = a.applet.ports > 1;
+  const bool hasLegacy = Access::rowOf(a.applet, LM) != nullptr;
+  c.ports.resize(static_cast<size_t>(a.applet.ports));
+  for (int p = 0; p < a.applet.ports; ++p) {
+    PortCase& pc = c.ports[static_cast<size_t>(p)];
+    pc.port = p;
+    pc.legacy = hasLegacy && r() % 2 != 0;
+    pc.drawn = drawnSets(r, pc.legacy, twoPorts, pc.last);
+    pc.into = drawnObject(r, a, pc.legacy, twoPorts, p == c.port);
   }
-  std::vector<HeldTime> times;
+  PortCase& edited = c.ports[static_cast<size_t>(c.port)];
+  // "loaded the unedited file" is the whole object's kind.
+  const bool loadedUnedited = edited.into.kind == Into::LoadedUnedited;
+  for (PortCase& pc : c.ports)
+    if (loadedUnedited) pc.into = Into(Into::LoadedUnedited);
+  for (int p = 0; p < a.applet.ports; ++p) c.order.push_back(p);
+  if (twoPorts && r() % 2 != 0) std::reverse(c.order.begin(), c.order.end());
+  // The times each port's object holds: those of its sets, or of the
+  // port's sets so far where it is the saving state (at another rate and
+  // exposure, its 1000 us after them).
   Snapshot probed;
   {
     void** cell = a.open();
     if (*cell == nullptr) return;
-    setsTaken(a, cell, probe, c.port);
+    for (int p : c.order) setsTaken(a, cell, probeSets(c.ports[p].into, c.ports[p].drawn), p);
     probed = snapshotOf(a.x, cell, view, a.applet.ports);
-    times = heldTimes(view, probed, c.port);
     a.finish(cell);
   }
-  if (times.empty()) times.push_back({4000, 1, "FG_EXPOSURE"});
-  Boundaries boundaries;
-  for (const HeldTime& t : times) {
-    ratesAt(t, boundaries.rates);
-    boundaries.shortRates.push_back(1e6 * t.divider / t.micros);
+  for (PortCase& pc : c.ports) {
+    std::vector<HeldTime> times = heldTimes(view, probed, pc.port);
+    if (times.empty()) times.push_back({4000, 1, "FG_EXPOSURE"});
+    for (const HeldTime& t : times) {
+      ratesAt(t, pc.boundaries.rates);
+      pc.boundaries.shortRates.push_back(1e6 * t.divider / t.micros);
+    }
+    // Half the time the object's exposure (in the new interface generator
+    // 0's width), else any of its times.
+    const size_t lm = view.getterLine(pc.port, "FG_TRIGGER_LEGACY_MODE");
+    const std::string exposure =
+        lm < probed.lines.size() && probed.lines[lm] == "1" ? "FG_EXPOSURE" : generatorKey(0, "WIDTH");
+    const auto mainTime =
+        std::find_if(times.begin(), times.end(), [&](const HeldTime& t) { return t.key == exposure; });
+    const HeldTime& at = r() % 2 != 0 && mainTime != times.end() ? *mainTime : times[r() % times.size()];
+    const int ticks = r() % 2 != 0 ? 0 : r() % 2 != 0 ? 1 : -1;
+    // In 12 digits, as a file holds it.
+    const double rate = std::strtod(text(1e6 * at.divider / (at.micros + ticks / kTicksPerUs), 12).c_str(), nullptr);
+    pc.boundary = text(at.micros) + " us at divider " + text(at.divider) +
+                  (ticks == 0 ? "" : ticks > 0 ? ", a tick longer" : ", a tick shorter");
+    fitTheTimes(r, pc.drawn, rate);
+    pc.drawn.push_back({FG_TRIGGER_FRAMESPERSECOND, rate});
+    pc.drawn.insert(pc.drawn.end(), pc.last.begin(), pc.last.end());
   }
-  // Half the time the object's exposure (in the new interface generator
-  // 0's width), else any of its times.
-  const size_t lm = view.getterLine(c.port, "FG_TRIGGER_LEGACY_MODE");
-  const std::string exposure =
-      lm < probed.lines.size() && probed.lines[lm] == "1" ? "FG_EXPOSURE" : generatorKey(0, "WIDTH");
-  const auto mainTime = std::find_if(times.begin(), times.end(), [&](const HeldTime& t) { return t.key == exposure; });
-  const HeldTime& at = r() % 2 != 0 && mainTime != times.end() ? *mainTime : times[r() % times.size()];
-  const int ticks = r() % 2 != 0 ? 0 : r() % 2 != 0 ? 1 : -1;
-  // In 12 digits, as a file holds it.
-  const double rate = std::strtod(text(1e6 * at.divider / (at.micros + ticks / kTicksPerUs), 12).c_str(), nullptr);
-  c.boundary = text(at.micros) + " us at divider " + text(at.divider) +
-               (ticks == 0 ? "" : ticks > 0 ? ", a tick longer" : ", a tick shorter");
-  fitTheTimes(r, sets, rate);
-  sets.push_back({FG_TRIGGER_FRAMESPERSECOND, rate});
-  sets.insert(sets.end(), last.begin(), last.end());
-  c.drawn = sets;
-  c.name = "case " + std::to_string(index) + " (port " + std::to_string(c.port) + ", " +
-           (legacy ? "legacy" : "new interface") + ")";
-  // The saving state: the sets it took.
-  const std::string unedited = dir + "/saved.qcf", edited = dir + "/edited.qcf", back = dir + "/back.qcf";
+  if (!twoPorts) {
+    c.name = "case " + std::to_string(index) + " (port " + std::to_string(c.port) + ", " +
+             (edited.legacy ? "legacy" : "new interface") + ")";
+  } else {
+    c.name = "case " + std::to_string(index) + " (";
+    for (const PortCase& pc : c.ports)
+      c.name += "port " + std::to_string(pc.port) + (pc.legacy ? " legacy" : " new interface") + ", ";
+    c.name += "edited port " + std::to_string(c.port) + ")";
+  }
+  for (PortCase& pc : c.ports) pc.name = c.name + ", port " + std::to_string(pc.port);
+  // The saving state: the sets each port took, the ports in turn.
+  const std::string unedited = dir + "/saved.qcf", editedFile = dir + "/edited.qcf", back = dir + "/back.qcf";
   std::string saved;
+  bool dividerBesideATime = false;
   {
     void** cell = a.open();
     if (*cell == nullptr) return;
-    c.state.sets = setsTaken(a, cell, sets, c.port);
+    for (int p : c.order) c.ports[p].state.sets = setsTaken(a, cell, c.ports[p].drawn, p);
     EXPECT_EQ(0, a.x.Fg_saveConfig(cell, unedited.c_str())) << c.name;
     saved = frametest::readFile(unedited);
+    for (PortCase& pc : c.ports) pc.saved = sectionValues(saved, pc.port);
     // The edits: one key of the port's trigger and legacy keys with a value
     // of its full list, or two with values of their short lists, half of
     // those pairs a time or the rate beside a mode of the file's interface
     // (the legacy trigger mode, or the area trigger mode, state and queue;
-    // the interface switch in both).
-    const Section section = sectionValues(saved, c.port);
-    std::vector<const ConfigKey*> inFile, timing, modes;
-    for (const ConfigKey* k : keys) {
-      if (section.count(k->key) == 0) continue;
-      inFile.push_back(k);
-      bool width = false;
-      const std::string key = k->key;
-      if (generatorOf(key, &width) >= 0 || key == "FG_TRIGGER_FRAMESPERSECOND") timing.push_back(k);
-      if (key == "FG_TRIGGER_LEGACY_MODE" ||
-          (legacy ? key == "FG_TRIGGERMODE"
-                  : key == "FG_AREATRIGGERMODE" || key == "FG_TRIGGERSTATE" || key == "FG_TRIGGERQUEUE_MODE"))
-        modes.push_back(k);
-    }
-    const ParameterInfoNode* roots = a.x.Fg_getParameterInfo(cell, c.port);
-    const auto valueOf = [&](const ConfigKey* k, bool full) {
-      const std::vector<std::string> values =
-          full ? fullValues(*k, section.at(k->key), findTreeNode(roots, k->id), section, &boundaries)
-               : shortValues(*k, section.at(k->key), findTreeNode(roots, k->id), section, &boundaries);
-      return values.empty() ? section.at(k->key) : values[r() % values.size()];
+    // the interface switch in both); in a legacy section a third of the
+    // pairs a time or the rate beside such a mode, and a third a legacy time
+    // or the rate beside a pulse-form divider or phase that its limits
+    // refuse.  On a two-camera applet a third of the pairs but the latter
+    // edit their second key in the other port's section, where the plan
+    // lets the edits fall there.
+    struct Keys {
+      std::vector<const ConfigKey*> inFile, timing, modes, legacyTimes;
     };
-    if (!inFile.empty()) {
+    const auto keysOf = [&](const PortCase& pc) {
+      Keys out;
+      for (const ConfigKey* k : keys) {
+        if (pc.saved.count(k->key) == 0) continue;
+        out.inFile.push_back(k);
+        bool width = false;
+        const std::string key = k->key;
+        if (generatorOf(key, &width) >= 0 || key == "FG_TRIGGER_FRAMESPERSECOND") out.timing.push_back(k);
+        if (legacyTimeOf(key) != nullptr || key == "FG_TRIGGER_FRAMESPERSECOND") out.legacyTimes.push_back(k);
+        if (key == "FG_TRIGGER_LEGACY_MODE" ||
+            (pc.legacy ? key == "FG_TRIGGERMODE"
+                       : key == "FG_AREATRIGGERMODE" || key == "FG_TRIGGERSTATE" || key == "FG_TRIGGERQUEUE_MODE"))
+          out.modes.push_back(k);
+      }
+      return out;
+    };
+    const auto valueOf = [&](const PortCase& pc, const ConfigKey* k, bool full) {
+      const ParameterInfoNode* roots = a.x.Fg_getParameterInfo(cell, pc.port);
+      const std::string& now = pc.saved.at(k->key);
+      const std::vector<std::string> values =
+          full ? fullValues(*k, now, findTreeNode(roots, k->id), pc.saved, &pc.boundaries)
+               : shortValues(*k, now, findTreeNode(roots, k->id), pc.saved, &pc.boundaries);
+      return values.empty() ? now : values[r() % values.size()];
+    };
+    const Keys mine = keysOf(edited);
+    if (!mine.inFile.empty()) {
       if (r() % 3 == 0) {
-        const ConfigKey* k = inFile[r() % inFile.size()];
-        c.edits.push_back({k->key, valueOf(k, true)});
+        const ConfigKey* k = mine.inFile[r() % mine.inFile.size()];
+        edited.edits.push_back({k->key, valueOf(edited, k, true)});
       } else {
-        const bool paired = r() % 2 != 0 && !timing.empty() && !modes.empty();
-        const ConfigKey* first = paired ? timing[r() % timing.size()] : inFile[r() % inFile.size()];
-        const ConfigKey* second = paired ? modes[r() % modes.size()] : inFile[r() % inFile.size()];
-        c.edits.push_back({first->key, valueOf(first, false)});
-        if (second != first) c.edits.push_back({second->key, valueOf(second, false)});
+        const unsigned style = static_cast<unsigned>(r() % (edited.legacy ? 3 : 2));
+        if (style == 2 && !mine.legacyTimes.empty()) {
+          const ConfigKey* time = mine.legacyTimes[r() % mine.legacyTimes.size()];
+          edited.edits.push_back({time->key, valueOf(edited, time, false)});
+          edited.edits.push_back(
+              refusedDividerOrPhase(r, edited.saved, a.x.Fg_getParameterInfo(cell, edited.port)));
+          dividerBesideATime = true;
+        } else {
+          int second = c.port;
+          if (twoPorts && r() % 3 == 0)
+            for (int p : editable)
+              if (p != c.port) second = p;
+          PortCase& other = c.ports[static_cast<size_t>(second)];
+          const Keys theirs = second == c.port ? mine : keysOf(other);
+          const bool paired = style != 0 && !mine.timing.empty() && !theirs.modes.empty();
+          const ConfigKey* first = paired ? mine.timing[r() % mine.timing.size()] : mine.inFile[r() % mine.inFile.size()];
+          const ConfigKey* then = paired                  ? theirs.modes[r() % theirs.modes.size()]
+                                  : !theirs.inFile.empty() ? theirs.inFile[r() % theirs.inFile.size()]
+                                                           : first;
+          edited.edits.push_back({first->key, valueOf(edited, first, false)});
+          if (then != first || second != c.port) other.edits.push_back({then->key, valueOf(other, then, false)});
+        }
       }
     }
     a.finish(cell);
   }
-  c.state.name = c.name.c_str();
-  const std::string file = editedText(saved, c.port, c.edits);
-  frametest::writeFile(edited, file);
-  std::vector<const SavingState*> otherOf;
-  if (c.into.other != nullptr) otherOf.push_back(c.into.other);
-  const StateRun run(a, view, keys, c.port, c.state, otherOf, sectionValues(saved, c.port), edited, unedited,
-                     footprints);
-  // An object the state does not offer (none at a rate its times do not
-  // fit, or sets it refuses): the saving object instead.
-  if (!run.offers(c.into)) c.into = Into(Into::Saving);
-  void** cell = run.start(c.into);
-  if (cell == nullptr) {
-    c.into = Into(Into::Saving);
-    cell = run.start(c.into);
+  for (PortCase& pc : c.ports) pc.state.name = pc.name.c_str();
+  std::string file = saved;
+  for (const PortCase& pc : c.ports) file = editedText(file, pc.port, pc.edits);
+  frametest::writeFile(editedFile, file);
+  // Each port's object as the sweep's objects are offered on it (an object
+  // the port's state does not offer, none at a rate its times do not fit or
+  // sets it refuses: the saving object's sets on that port instead).
+  std::vector<std::unique_ptr<StateRun>> runs;
+  for (const PortCase& pc : c.ports) {
+    std::vector<const SavingState*> otherOf;
+    if (pc.into.other != nullptr) otherOf.push_back(pc.into.other);
+    runs.push_back(std::make_unique<StateRun>(a, view, keys, pc.port, pc.state, otherOf, pc.saved, editedFile,
+                                              unedited, footprints));
+  }
+  for (PortCase& pc : c.ports)
+    if (!runs[static_cast<size_t>(pc.port)]->offers(pc.into)) pc.into = Into(Into::Saving);
+  const auto setsOf = [&](const PortCase& pc) {
+    return objectSets(pc.into, pc.state, unfittingSets(pc.state, pc.saved));
+  };
+  // The object: a fresh one, each port's sets in the ports' order (then the
+  // unedited file loaded, where that is its kind), the board's log cleared.
+  const auto start = [&](int* refused) -> void** {
+    boardsim::clearLog();
+    void** cell = a.open();
+    if (*cell == nullptr) return nullptr;
+    for (int p : c.order)
+      if (!a.reach(cell, setsOf(c.ports[static_cast<size_t>(p)]), p)) {
+        *refused = p;
+        a.finish(cell);
+        return nullptr;
+      }
+    if (loadedUnedited) {
+      EXPECT_EQ(0, a.x.Fg_loadConfig(cell, unedited.c_str()));
+    }
+    return cell;
+  };
+  void** cell = nullptr;
+  for (size_t tries = 0; cell == nullptr && tries <= c.ports.size(); ++tries) {
+    int refused = -1;
+    cell = start(&refused);
+    if (cell == nullptr && refused < 0) return;
+    if (cell == nullptr) c.ports[static_cast<size_t>(refused)].into = Into(Into::Saving);
   }
   if (cell == nullptr) return;
   ++tally.cases;
-  tally.legacy += legacy ? 1 : 0;
-  ++tally.byObject[intoName(Into(c.into.kind))];
-  const Snapshot before = run.snapshot(cell);
+  tally.legacy += edited.legacy ? 1 : 0;
+  ++tally.byObject[intoName(Into(edited.into.kind))];
+  if (dividerBesideATime) ++tally.byDraw["a legacy time or the rate beside a refused divider or phase"];
+  if (twoPorts) {
+    std::string interfaces;
+    for (const PortCase& pc : c.ports) interfaces += std::string(interfaces.empty() ? "" : " beside ") + (pc.legacy ? "legacy" : "new");
+    ++tally.byDraw["ports " + interfaces];
+    for (const PortCase& pc : c.ports)
+      if (pc.port != c.port) ++tally.byDraw["the other port " + intoName(Into(pc.into.kind))];
+  }
+  const Snapshot before = snapshotOf(a.x, cell, view, a.applet.ports);
   Snapshot loads[2];
   std::string legacyDesign;
   for (Snapshot& s : loads) {
-    const int rc = run.load(cell);
-    s = run.snapshot(cell, rc);
-    legacyDesign += legacyDesignDifferences(view, s, c.port, a.getNumber(cell, FG_TRIGGER_FRAMESPERSECOND, c.port));
+    const int rc = a.x.Fg_loadConfig(cell, editedFile.c_str());
+    s = snapshotOf(a.x, cell, view, a.applet.ports, rc);
+    for (const PortCase& pc : c.ports)
+      legacyDesign +=
+          legacyDesignDifferences(view, s, pc.port, a.getNumber(cell, FG_TRIGGER_FRAMESPERSECOND, pc.port));
   }
   tally.loads += 2;
   const int saveRc = a.x.Fg_saveConfig(cell, back.c_str());
-  run.finish(cell);
+  a.finish(cell);
   // (b): the file of what the load left, into a fresh object.
   Snapshot whole;
   {
@@ -523,10 +727,17 @@ void runCampaignCase(const Access& a, View& view, const std::vector<const Config
   }
   Snapshot carried = loads[1];
   carried.loadResult = 0;
-  std::map<size_t, const char*> uncarriable = cannotCarry(view, before, loads[1], c.port, a.applet.ports);
+  std::map<size_t, const char*> uncarriable;
+  for (const PortCase& pc : c.ports)
+    for (const auto& [line, why] : cannotCarry(view, before, loads[1], pc.port, a.applet.ports))
+      uncarriable.emplace(line, why);
   inTheFilesDigits(view, loads[1], whole, uncarriable);
-  if (saveRc == 0 &&
-      rateAcrossATickInTwelveDigits(view, loads[1], c.port, sectionValues(frametest::readFile(back), c.port))) {
+  const std::string backText = saveRc == 0 ? frametest::readFile(back) : "";
+  bool acrossATick = false;
+  for (const PortCase& pc : c.ports)
+    acrossATick =
+        acrossATick || (saveRc == 0 && rateAcrossATickInTwelveDigits(view, loads[1], pc.port, sectionValues(backText, pc.port)));
+  if (acrossATick) {
     ++tally.uncarried["a rate in more than 12 digits across a tick"];
     whole = carried;
   }
@@ -545,33 +756,39 @@ void runCampaignCase(const Access& a, View& view, const std::vector<const Config
   for (const auto& [check, d] : checks) {
     if (d.empty()) continue;
     ++tally.faultsByCheck[check];
-    std::string edits;
-    for (const KeyEdit& e : c.edits) edits += " " + e.key + "=" + (e.value.empty() ? "''" : e.value);
-    std::string report = c.name + ": " + check + "\n  saving sets: " + setsText(a.applet, c.drawn) +
-                               "\n  (taken: " + setsText(a.applet, c.state.sets) + ")\n  rate at the period of " +
-                               c.boundary + "\n  edits:" + edits + "\n  into " + intoName(c.into) + ": " +
-                               setsText(a.applet, objectSets(c.into, c.state, unfittingSets(c.state, sectionValues(saved, c.port)))) +
-                               (c.into.kind == Into::LoadedUnedited ? ", then the unedited file loaded" : "") + "\n" +
-                               firstLines(d, plan.verbose ? 1000 : 14);
-    // QX_SWEEP_VERBOSE=1: the port's trigger and legacy getters as the load
+    std::string report = c.name + ": " + check + "\n";
+    for (const PortCase& pc : c.ports) {
+      std::string edits;
+      for (const KeyEdit& e : pc.edits) edits += " " + e.key + "=" + (e.value.empty() ? "''" : e.value);
+      report += "  port " + std::to_string(pc.port) + ": saving sets: " + setsText(a.applet, pc.drawn) +
+                "\n    (taken: " + setsText(a.applet, pc.state.sets) + ")\n    rate at the period of " + pc.boundary +
+                "\n    edits:" + (edits.empty() ? " none" : edits) + "\n    into " + intoName(pc.into) + ": " +
+                setsText(a.applet, setsOf(pc)) + "\n";
+    }
+    if (twoPorts)
+      report += "  the ports' sets in the order " + std::to_string(c.order[0]) + ", " + std::to_string(c.order[1]) + "\n";
+    if (loadedUnedited) report += "  the object then loaded the unedited file\n";
+    report += firstLines(d, plan.verbose ? 1000 : 14);
+    // QX_SWEEP_VERBOSE=1: the ports' trigger and legacy getters as the load
     // found them, as it left them and as its saved file leaves a fresh
     // object, where they differ.
     std::string getters;
-    for (const ConfigKey* k : keys) {
-      const size_t line = view.getterLine(c.port, k->key);
-      if (!plan.verbose || line >= whole.lines.size() ||
-          (before.lines[line] == loads[1].lines[line] && loads[1].lines[line] == whole.lines[line]))
-        continue;
-      getters += std::string("      ") + k->key + ": " + before.lines[line] + " / " + loads[0].lines[line] + " / " +
-                 loads[1].lines[line] + " / " + whole.lines[line] + "\n";
-    }
+    for (const PortCase& pc : c.ports)
+      for (const ConfigKey* k : keys) {
+        const size_t line = view.getterLine(pc.port, k->key);
+        if (!plan.verbose || line >= whole.lines.size() ||
+            (before.lines[line] == loads[1].lines[line] && loads[1].lines[line] == whole.lines[line]))
+          continue;
+        getters += "      port " + std::to_string(pc.port) + " " + k->key + ": " + before.lines[line] + " / " +
+                   loads[0].lines[line] + " / " + loads[1].lines[line] + " / " + whole.lines[line] + "\n";
+      }
     if (!getters.empty()) report += "    getters: before the load / first / second / its file into a fresh object\n" + getters;
     tally.faults.push_back(report);
     if (plan.keep.empty()) continue;
     const std::string name = plan.keep + "/" + std::to_string(getpid()) + "-campaign-" + std::to_string(index);
     frametest::writeFile(name + "-saved.qcf", saved);
     frametest::writeFile(name + "-edited.qcf", file);
-    if (saveRc == 0) frametest::writeFile(name + "-back.qcf", frametest::readFile(back));
+    if (saveRc == 0) frametest::writeFile(name + "-back.qcf", backText);
     std::ofstream log(plan.keep + "/campaign.txt", std::ios::app);
     log << report << "\n";
   }
@@ -591,6 +808,9 @@ void reportCampaign(const CampaignTally& t) {
   std::printf("[ campaign ] %u loads of %u cases (%u legacy%s)\n", t.loads, t.cases, t.legacy, objects.c_str());
   std::printf("[ campaign ] cases where a line a file cannot carry differed: %s\n",
               uncarried.empty() ? "none" : uncarried.c_str() + 2);
+  std::string draws;
+  for (const auto& [what, n] : t.byDraw) draws += "; " + std::to_string(n) + " " + what;
+  if (!draws.empty()) std::printf("[ campaign ] cases by draw: %s\n", draws.c_str() + 2);
 }
 
 }  // namespace sweep

@@ -788,6 +788,16 @@ void PortLoad::prepareRound(std::vector<uint8_t>& round) {
     for (size_t j = 0; j < keys_.count; ++j)
       if (inGroup(j, group)) next[j] = 1;
   }
+  // The interface in force drives a closed group's rows one by one: a row
+  // taken that comes after one of its group given again (a mode whose
+  // change switches the lines off) meets its setter again after it.
+  for (size_t j = 0; j < keys_.count; ++j) {
+    const ConfigKey& k = keys_.rows[j];
+    if (!k.afterItsGroup || next[j] || !(state_[j] & kTaken) || !closed(j)) continue;
+    for (size_t i = 0; i < j && !next[j]; ++i)
+      if (next[i] && keys_.rows[i].takenWith == k.takenWith && keys_.rows[i].drive != nullptr && closed(i))
+        next[j] = 1;
+  }
   for (size_t i = 0; i < keys_.count; ++i) {
     if (!next[i]) continue;
     state_[i] = 0;

@@ -77,7 +77,10 @@
 //      and given to their setters again, in table order, once all other keys
 //      of the port are in: a setter checks its value against others that the
 //      file sets after it (a trigger rate against the widths the design
-//      still holds).  This repeats while a round takes more keys than the
+//      still holds); a closed group's row given again, whose rows the
+//      interface in force drives one by one, brings the rows of its group
+//      after it that are given again after it (`afterItsGroup`: the line
+//      selects) along.  This repeats while a round takes more keys than the
 //      one before; what is still refused then is put back for good.  Where a
 //      group with a row step 1a judges (the rate) goes back to values other
 //      than the file's, a time refused beside them is judged again against
@@ -203,6 +206,7 @@
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | the switch-again step (1b), what it changed put back (3b, 6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `refusedToItsMapping` (`toItsMapping`), closed driven ReadApply rows only | after a switch-again step, still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
+// | `givenAgainAfterItsGroup` (`afterItsGroup`), closed driven grouped rows only | taken in a round, given to its setter again where a later round gives a closed driven row of its group before it again (5): the file's order, so that a mode that a later round takes and that switched the lines off meets their selects after it | the trigger outputs' and camera-control lines' selects | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
 // | `finishStep` (`finishValue`), no other flag | the closing step (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
 #ifndef QX_FRAME_ENGINE_CONFIG_LIST_H
@@ -317,6 +321,7 @@ struct ConfigKey {
   SwitchAgainStep switchAgain = nullptr;  // 1b, 3b, 6
   bool toItsMapping = false;              // 6
   bool alwaysLast = false;                // 8
+  bool afterItsGroup = false;             // 5
   const TimingChecks* fitsFile = nullptr;  // 1a, 3b, 4, 5 (null: nothing to ask)
   const RowMapping* mapping = nullptr;        // 3b, 6, 7 (null: nothing to hold)
   const GroupSideState* sideState = nullptr;  // 1, 2, 4, 5
@@ -402,6 +407,10 @@ constexpr ConfigKey refusedToItsMapping(ConfigKey k) {
 }
 constexpr ConfigKey alwaysAppliedLast(ConfigKey k) {
   k.alwaysLast = true;
+  return k;
+}
+constexpr ConfigKey givenAgainAfterItsGroup(ConfigKey k) {
+  k.afterItsGroup = true;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

@@ -198,6 +198,12 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
     if (row.id != FG_TRIGGER_FRAMESPERSECOND && row.id != FG_TRIGGERIN_SRC &&
         row.id != FG_TRIGGERIN_POLARITY)
       row = drivenWhileClosed(closedWhile(row, FG_TRIGGER_LEGACY_MODE, 1), driveNewTriggerParameters);
+  // There the lines' selects follow a mode that a later round takes, as they
+  // follow it in the file: a select setter writes in Sync Stop.
+  for (ConfigKey& row : rows)
+    for (const std::vector<ParameterDef>& block : {cameraControlParameters(layout), triggerOutputParameters(layout)})
+      for (const ParameterDef& line : block)
+        if (row.id == line.id) row = givenAgainAfterItsGroup(row);
   return rows;
 }
 
