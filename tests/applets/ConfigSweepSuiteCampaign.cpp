@@ -285,7 +285,9 @@ std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, 
   // us)": the exposure below the period, unrounded; "A legacy delay at the
   // period of the file's rate loads": a delay up to it.  The rate as the
   // file holds it (the getter's round trip read back in 15 digits, so that a
-  // hand edit of more than 12 keeps its own).
+  // hand edit of more than 12 keeps its own), or as a set of the time takes
+  // it, through its round trip (the getter itself: an exposure of 20 us at
+  // 50000 Hz, whose round trip lies a last bit below).
   const double rateAsFiled = std::strtod(text(rate, 15).c_str(), nullptr);
   for (const LegacyTime& t : kLegacyTimes) {
     const std::string getter = held(v.getterLine(port, t.key));
@@ -304,7 +306,7 @@ std::string legacyDesignDifferences(const View& v, const Snapshot& s, int port, 
                held(line) + "\n";
       double divider = 1;
       if (!isNumber(held(v.triggerLine(port, generator + "_Downscale_Downscale")), &divider) || divider < 1) divider = 1;
-      const double period = periodOf(rateAsFiled, divider);
+      const double period = std::max(periodOf(rateAsFiled, divider), periodOf(rate, divider));
       if (rate > 0 && !(t.width ? micros < period : micros < period * (1 + 1e-11)))
         out += "port " + std::to_string(port) + " " + t.key + " " + getter + " on generator " + std::to_string(g) +
                (t.width ? ": not below" : ": past") + " the period of " + text(rate) + " Hz at divider " +
@@ -468,6 +470,31 @@ bool rateAcrossATickInTwelveDigits(const View& v, const Snapshot& loaded, int po
       if (isNumber(held(key), &micros) && (micros < periodOf(rate, divider)) != (micros < periodOf(written, divider)))
         return true;
     }
+  }
+  return false;
+}
+
+// "A legacy exposure that a set takes at exactly the period of a rate whose
+// round trip lies a last bit below it": in a legacy port, the exposure the
+// load left (on a generator it stands on) not below the period of the rate
+// as its saved file holds it, but below that of its round trip, which the
+// exposure's set checks against; the file's load refuses it beside the rate
+// there (README, What the system does not do).  `saved`: the port's section
+// of that file.
+bool exposureAtARoundTripsPeriod(const View& v, const Snapshot& loaded, int port, const Section& saved) {
+  const auto held = [&](const std::string& key) {
+    const size_t line = v.getterLine(port, key);
+    return line < loaded.lines.size() ? loaded.lines[line] : std::string();
+  };
+  double exposure = 0;
+  if (held("FG_TRIGGER_LEGACY_MODE") != "1" || !isNumber(held("FG_EXPOSURE"), &exposure)) return false;
+  const double written = numberOf(saved, "FG_TRIGGER_FRAMESPERSECOND", 0);
+  if (!(written > 0)) return false;
+  const double roundTrip = 1.0 / (((1.0 / ((written * 16.0) * 1e-9)) * 16.0) * 1e-9);
+  for (int g = 0; g < 4; ++g) {
+    double divider = 1;
+    if (!isNumber(held(generatorKey(g, "DOWNSCALE")), &divider) || divider < 1) divider = 1;
+    if (!(exposure < periodOf(written, divider)) && exposure < periodOf(roundTrip, divider)) return true;
   }
   return false;
 }
@@ -737,10 +764,13 @@ void runCampaignCase(const Access& a, View& view, const std::vector<const Config
   for (const PortCase& pc : c.ports)
     acrossATick =
         acrossATick || (saveRc == 0 && rateAcrossATickInTwelveDigits(view, loads[1], pc.port, sectionValues(backText, pc.port)));
-  if (acrossATick) {
-    ++tally.uncarried["a rate in more than 12 digits across a tick"];
-    whole = carried;
-  }
+  bool atARoundTrip = false;
+  for (const PortCase& pc : c.ports)
+    atARoundTrip = atARoundTrip ||
+                   (saveRc == 0 && exposureAtARoundTripsPeriod(view, loads[1], pc.port, sectionValues(backText, pc.port)));
+  if (acrossATick) ++tally.uncarried["a rate in more than 12 digits across a tick"];
+  if (atARoundTrip) ++tally.uncarried["an exposure at the period of its rate's round trip"];
+  if (acrossATick || atARoundTrip) whole = carried;
   std::set<std::string> kinds;
   for (const auto& [line, why] : uncarriable)
     if (line < carried.lines.size() && line < whole.lines.size() && carried.lines[line] != whole.lines[line]) {
