@@ -482,6 +482,7 @@ struct CaseFacts {
   // the file's dividers.
   std::function<const Footprint&(const std::vector<KeyEdit>&, const Snapshot&)> footprintAt;
   const Contract& contract;  // what README says, not what the engine's table holds
+  const std::vector<Section>& sections;  // every port's section of the edited file
   const Footprint& footprintOfSets(const std::vector<KeyEdit>& edits) const { return footprintAt(edits, sets.left); }
   const Footprint& footprintOf(const std::string& key, const std::string& value) const {
     return footprintOfSets({{key, value}});
@@ -509,8 +510,9 @@ struct CaseFacts {
     return footprintOf(key, file.at(key)).code != 0;
   }
 
-  std::string held(const Snapshot& s, const std::string& key) const {
-    const size_t i = view.getterLine(port, key);
+  std::string held(const Snapshot& s, const std::string& key) const { return heldOn(s, port, key); }
+  std::string heldOn(const Snapshot& s, int onPort, const std::string& key) const {
+    const size_t i = view.getterLine(onPort, key);
     return i < s.lines.size() ? s.lines[i] : "";
   }
   bool legacyObject() const { return held(before, "FG_TRIGGER_LEGACY_MODE") == "1"; }
@@ -534,6 +536,15 @@ struct CaseFacts {
   bool legacyFile() const {
     const std::string lm = file.count("FG_TRIGGER_LEGACY_MODE") ? file.at("FG_TRIGGER_LEGACY_MODE") : "";
     return lm == "1" || (lm != "0" && legacyObject());
+  }
+  // So too for every port: the edited one as legacyFile has it, another as
+  // its section of the file gives it (or the object's switch where it holds
+  // none that a set takes).
+  bool legacyFileOn(int onPort) const {
+    if (onPort == port) return legacyFile();
+    const Section* s = onPort >= 0 && static_cast<size_t>(onPort) < sections.size() ? &sections[onPort] : nullptr;
+    const std::string lm = s != nullptr && s->count("FG_TRIGGER_LEGACY_MODE") ? s->at("FG_TRIGGER_LEGACY_MODE") : "";
+    return lm == "1" || (lm != "0" && heldOn(before, onPort, "FG_TRIGGER_LEGACY_MODE") == "1");
   }
   // A snapshot's getter answers the file's value of a key (numbers in 12
   // digits; true where the file holds no number, which no set gives).

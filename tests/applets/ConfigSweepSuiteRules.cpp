@@ -252,6 +252,25 @@ namespace {
 // inverted sources.
 const char* idleLevel(int code) { return (code >= 5 && code <= 9) || code == 11 ? "1" : "0"; }
 
+// "A load that brings a port to rest (one that was not resting in the file's
+// trigger mode before, or a legacy port that the load maps anew)": the load
+// leaves the port resting, and it did not rest in the file's trigger mode
+// before (or its section of the file is legacy).
+bool broughtToRest(const CaseFacts& f, int port) {
+  if (f.heldOn(f.loaded, port, "FG_TRIGGERSTATE") != "1") return false;
+  const bool restedInMode = f.heldOn(f.before, port, "FG_TRIGGERSTATE") == "1" &&
+                            f.heldOn(f.before, port, "FG_AREATRIGGERMODE") == f.heldOn(f.loaded, port, "FG_AREATRIGGERMODE");
+  return f.legacyFileOn(port) || !restedInMode;
+}
+
+// The bit of FG_DIGIO_OUTPUT that drives a camera's output (-1: none):
+// "output 3 of both cameras, or outputs 3 and 7 of a single camera" (the
+// last of its outputs: the second bit's, where it has fewer).
+int digitalOutputBit(int ports, int outputs, int camera, int output) {
+  if (ports >= 2) return output == 3 ? camera : -1;
+  return output == outputs - 1 ? 1 : output == 3 ? 0 : -1;
+}
+
 // After the rewind: a value refused on the object itself too
 // goes back to what the object held, also where no caller's set can give it
 // (a new trigger value, closed in the legacy interface): its lines hold what
@@ -766,32 +785,51 @@ const NamedRule kRuleList[] = {
      Says::MayTake},
 
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
-     "rests each of its outputs at the idle level of the file's select",
-     // The load (of a file that loads) leaves the port resting, and it did
-     // not rest in the file's trigger mode before the load (or the file is a
-     // legacy file, which the load may map anew).
+     "rests each of its outputs at the idle level of the file's select, or of the select the port keeps where the "
+     "load refuses the file's (but the outputs a legacy port's `FG_DIGIO_OUTPUT` drives, output 3 of each camera or "
+     "outputs 3 and 7 of a single camera, which take the digital output's level, below)",
+     // The load (of a file that loads) leaves a port resting, one that did
+     // not rest in the file's trigger mode before the load (or whose file
+     // section is legacy, which the load may map anew).
      [](const CaseFacts& f) {
-       if (outsideItsType(f) || f.held(f.loaded, "FG_TRIGGERSTATE") != "1") return false;
-       const bool restedInMode = f.held(f.before, "FG_TRIGGERSTATE") == "1" &&
-                                 f.held(f.before, "FG_AREATRIGGERMODE") == f.held(f.loaded, "FG_AREATRIGGERMODE");
-       return f.legacyFile() || !restedInMode;
+       if (outsideItsType(f)) return false;
+       for (int p = 0; p < static_cast<int>(f.sections.size()); ++p)
+         if (broughtToRest(f, p)) return true;
+       return false;
      },
      noVariation,
-     // Each output line rests at the constant level, inverted as the select
-     // the sets leave is idle (but the outputs a legacy port's digital
-     // output drives, which take its level).
+     // Each output line of each such port rests at the constant level,
+     // inverted as the select the sets leave is idle, but the outputs a
+     // legacy port's digital output drives, at the level its bit gives: "after
+     // a load output 3 of each camera carries what the load wrote last",
+     // the digital output of the legacy port loaded last.
      [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
        const Snapshot& varied = run.left;
-       if (f.held(varied, "FG_TRIGGERSTATE") != "1") return;
-       for (int o = 0; o < 8; ++o) {
-         if (f.legacyFile() && (o == 3 || o == 7)) continue;
-         const std::string select = f.held(varied, "FG_TRIGGEROUT_SELECT" + std::to_string(o));
-         if (select.empty() || select.rfind("error", 0) == 0) continue;
-         const std::string head = "TriggerOutput_Select" + std::to_string(o) + "_";
-         const size_t source = f.triggerLine(head + "Select_Select"), invert = f.triggerLine(head + "Polarity_Invert");
-         if (source == SIZE_MAX || invert == SIZE_MAX) continue;
-         lines[source] = "5";
-         lines[invert] = idleLevel(std::atoi(select.c_str()));
+       const int ports = static_cast<int>(f.sections.size());
+       int digital = -1;  // the legacy port loaded last
+       for (int p = 0; p < ports; ++p)
+         if (f.legacyFileOn(p)) digital = p;
+       for (int p = 0; p < ports; ++p) {
+         if (!broughtToRest(f, p) || f.heldOn(varied, p, "FG_TRIGGERSTATE") != "1") continue;
+         int outputs = 0;
+         while (outputs < 8 && !f.heldOn(varied, p, "FG_TRIGGEROUT_SELECT" + std::to_string(outputs)).empty())
+           ++outputs;
+         for (int o = 0; o < outputs; ++o) {
+           const std::string select = f.heldOn(varied, p, "FG_TRIGGEROUT_SELECT" + std::to_string(o));
+           if (select.rfind("error", 0) == 0) continue;
+           const std::string head = "TriggerOutput_Select" + std::to_string(o) + "_";
+           const size_t source = f.view.triggerLine(p, head + "Select_Select"),
+                        invert = f.view.triggerLine(p, head + "Polarity_Invert");
+           if (source == SIZE_MAX || invert == SIZE_MAX) continue;
+           lines[source] = "5";
+           const int bit = digitalOutputBit(ports, outputs, p, o);
+           if (digital >= 0 && bit >= 0) {
+             const uint32_t level = static_cast<uint32_t>(std::atoll(f.heldOn(varied, digital, "FG_DIGIO_OUTPUT").c_str()));
+             lines[invert] = std::to_string((level >> bit) & 1u);
+           } else {
+             lines[invert] = idleLevel(std::atoi(select.c_str()));
+           }
+         }
        }
      },
      Says::Gives},
