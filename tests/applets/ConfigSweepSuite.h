@@ -124,6 +124,12 @@ struct SavingState {
   // other state's "other state" object, and in the normal build a share of
   // its cases (SweepPlan::boundaryShare).
   bool atABoundary = false;
+  // On the two-camera applets, the sets of the port other than the edited
+  // one (none: that port as a fresh object holds it), made after the edited
+  // port's sets, or before them (`otherPortFirst`); a state with them is no
+  // other state's object and is not offered on the single-camera applets.
+  std::vector<IdValue> otherPort = {};
+  bool otherPortFirst = false;
   bool legacy() const {
     bool on = false;
     for (const IdValue& s : sets)
@@ -132,6 +138,8 @@ struct SavingState {
   }
 };
 const std::vector<SavingState>& savingStates();
+// Whether a port ends its sets resting in Async Stop.
+bool restsIn(const std::vector<IdValue>& sets);
 
 // ================================================================ the loading objects
 
@@ -140,16 +148,32 @@ const std::vector<SavingState>& savingStates();
 // QX_SWEEP=all, else one the seed draws), the saving state at another rate
 // and exposure, the saving state at a rate its own times do not fit with
 // those times lowered so that they do (unfittingSets), one that loaded the
-// unedited file and one resting in Async Stop.
+// unedited file, one resting in Async Stop; of a state of both ports, the
+// saving state with its resting port running in external, or software,
+// trigger mode.
 struct Into {
-  enum Kind { Fresh, Saving, Other, OtherTiming, Unfitting, LoadedUnedited, Resting } kind;
+  enum Kind {
+    Fresh,
+    Saving,
+    Other,
+    OtherTiming,
+    Unfitting,
+    LoadedUnedited,
+    Resting,
+    RestingPortExternal,
+    RestingPortSoftware
+  } kind;
   const SavingState* other;  // of Other
   Into(Kind k, const SavingState* o = nullptr) : kind(k), other(o) {}
 };
-constexpr Into::Kind kObjects[] = {Into::Fresh,     Into::Saving,         Into::Other,  Into::OtherTiming,
-                                   Into::Unfitting, Into::LoadedUnedited, Into::Resting};
+constexpr Into::Kind kObjects[] = {Into::Fresh,     Into::Saving,         Into::Other,   Into::OtherTiming,
+                                   Into::Unfitting, Into::LoadedUnedited, Into::Resting, Into::RestingPortExternal,
+                                   Into::RestingPortSoftware};
 std::string intoName(Into i);
+// The sets of the edited port, and of the other port (otherPortSets), that
+// reach each object from a fresh one, the unedited file's load aside.
 std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::vector<IdValue>& unfitting);
+std::vector<IdValue> otherPortSets(Into into, const SavingState& state);
 
 // ================================================================ the view
 
@@ -657,6 +681,24 @@ struct Access {
     for (const IdValue& s : sets)
       if (rowOf(applet, s.id) == nullptr) return false;
     return true;
+  }
+  // Sets of a port and sets of the other port (of a two-camera applet), the
+  // other port's first or after them; false where one is refused, or where
+  // the applet has no other port for them.
+  bool reachBoth(void** cell, int port, const std::vector<IdValue>& sets, const std::vector<IdValue>& other,
+                 bool otherFirst) const {
+    if (other.empty()) return reach(cell, sets, port);
+    if (applet.ports < 2) return false;
+    const int otherPort = port == 0 ? 1 : 0;
+    return otherFirst ? reach(cell, other, otherPort) && reach(cell, sets, port)
+                      : reach(cell, sets, port) && reach(cell, other, otherPort);
+  }
+  // A saving state on a port (its other port's sets too).
+  bool reachState(void** cell, const SavingState& state, int port) const {
+    return reachBoth(cell, port, state.sets, state.otherPort, state.otherPortFirst);
+  }
+  bool offersState(const SavingState& state) const {
+    return offered(state.sets) && offered(state.otherPort) && (state.otherPort.empty() || applet.ports >= 2);
   }
   static const ParameterDef* rowOf(const AppletRecord& applet, int id) {
     for (const ParameterDef& p : applet.parameters())

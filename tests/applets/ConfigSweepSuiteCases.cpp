@@ -169,8 +169,25 @@ const std::vector<SavingState>& savingStates() {
       {"software trigger at 1000 Hz, exposure 100, flash",
        {{LM, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERMODE, 4}, {FG_FLASHON, 1}},
        false, false, true},
+      // Both ports: a legacy port's digital output drives output 3 of both
+      // cameras low, where the other port rests with that output at Vcc,
+      // which idles high (its camera-control lines at the resting source,
+      // which a file carries); the same file edited in either port's section.
+      {"two ports: this one legacy at digital output 0 beside one resting at Vcc",
+       {{LM, 1}, {FG_DIGIO_OUTPUT, 0}}, false, true, false,
+       {{FG_TRIGGEROUT_SELECT3, 5}, {FG_TRIGGERCC_SELECT0, 5}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}, true},
+      {"two ports: this one resting at Vcc beside one legacy at digital output 0",
+       {{FG_TRIGGEROUT_SELECT3, 5}, {FG_TRIGGERCC_SELECT0, 5}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}, false,
+       true, false, {{LM, 1}, {FG_DIGIO_OUTPUT, 0}}},
   };
   return states;
+}
+
+bool restsIn(const std::vector<IdValue>& sets) {
+  bool resting = false;
+  for (const IdValue& s : sets)
+    if (s.id == FG_TRIGGERSTATE) resting = s.value == 1;
+  return resting;
 }
 
 // ================================================================ the loading objects
@@ -185,12 +202,28 @@ std::string intoName(Into i) {
     case Into::Unfitting: return "saving state at a rate its times do not fit, times lowered";
     case Into::LoadedUnedited: return "loaded the unedited file";
     case Into::Resting: return "resting in Async Stop";
+    case Into::RestingPortExternal: return "saving state whose resting port runs in external trigger mode";
+    case Into::RestingPortSoftware: return "saving state whose resting port runs in software trigger mode";
   }
   return "?";
 }
 
-// The sets that reach each object from a fresh one (the unedited file's load
-// aside); `unfitting`: the saving state's at a rate its times do not fit.
+namespace {
+
+// A port's sets that leave it resting, then running in another area
+// trigger mode: external or software trigger.
+std::vector<IdValue> runningElsewhere(Into into, std::vector<IdValue> sets) {
+  if (!restsIn(sets)) return sets;
+  sets.push_back({FG_AREATRIGGERMODE, into.kind == Into::RestingPortExternal ? 2.0 : 4.0});
+  sets.push_back({FG_TRIGGERSTATE, 0});
+  return sets;
+}
+
+}  // namespace
+
+// The edited port's sets that reach each object from a fresh one (the
+// unedited file's load aside); `unfitting`: the saving state's at a rate its
+// times do not fit.
 std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::vector<IdValue>& unfitting) {
   std::vector<IdValue> sets;
   switch (into.kind) {
@@ -207,8 +240,27 @@ std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::
       break;
     case Into::Unfitting: sets = unfitting; break;
     case Into::Resting: sets = {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}; break;
+    case Into::RestingPortExternal:
+    case Into::RestingPortSoftware: sets = runningElsewhere(into, state.sets); break;
   }
   return sets;
+}
+
+// The other port's: the state's sets of that port where the object takes
+// the state's sets (an object in another state takes that state's).
+std::vector<IdValue> otherPortSets(Into into, const SavingState& state) {
+  switch (into.kind) {
+    case Into::Fresh:
+    case Into::LoadedUnedited:
+    case Into::Resting: return {};
+    case Into::Other: return into.other != nullptr ? into.other->otherPort : std::vector<IdValue>{};
+    case Into::Saving:
+    case Into::OtherTiming:
+    case Into::Unfitting: return state.otherPort;
+    case Into::RestingPortExternal:
+    case Into::RestingPortSoftware: return runningElsewhere(into, state.otherPort);
+  }
+  return {};
 }
 
 // ================================================================ the view

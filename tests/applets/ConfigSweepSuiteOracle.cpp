@@ -69,8 +69,12 @@ std::vector<IdValue> unfittingSets(const SavingState& state, const Section& save
 
 // Whether the object exists for the state.
 bool StateRun::offers(Into into) const {
-  return a_.offered(objectSets(into, state_, unfitting_)) && (into.kind != Into::Other || into.other != nullptr) &&
-         (into.kind != Into::Unfitting || !unfitting_.empty());
+  const bool runsTheRestingPort = into.kind == Into::RestingPortExternal || into.kind == Into::RestingPortSoftware;
+  const std::vector<IdValue> other = otherPortSets(into, state_);
+  return a_.offered(objectSets(into, state_, unfitting_)) && a_.offered(other) &&
+         (other.empty() || a_.applet.ports >= 2) && (into.kind != Into::Other || into.other != nullptr) &&
+         (into.kind != Into::Unfitting || !unfitting_.empty()) &&
+         (!runsTheRestingPort || (!state_.otherPort.empty() && (restsIn(state_.sets) || restsIn(state_.otherPort))));
 }
 
 // Every object the state offers and the plan names, in every other state.
@@ -108,7 +112,9 @@ void** StateRun::start(Into into) const {
   boardsim::clearLog();
   void** cell = a_.open();
   if (*cell == nullptr) return cell;
-  if (!a_.reach(cell, objectSets(into, state_, unfitting_), port_)) {
+  const bool otherFirst = into.kind == Into::Other ? into.other != nullptr && into.other->otherPortFirst
+                                                   : state_.otherPortFirst;
+  if (!a_.reachBoth(cell, port_, objectSets(into, state_, unfitting_), otherPortSets(into, state_), otherFirst)) {
     finish(cell);
     return nullptr;
   }

@@ -272,6 +272,25 @@ const PinnedCase kPinnedList[] = {
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
     {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other,
      kLegacyRateKept},
+    // Both ports: the port resting in the file, brought to rest by the load
+    // (from a fresh object's Sync Stop, or from another area trigger mode),
+    // rests its output 3 at the level of the other port's digital output,
+    // its other outputs at their selects' idle levels; resting in the
+    // file's mode before the load, it keeps them.
+    {kRests, "two ports: this one legacy at digital output 0 beside one resting at Vcc", 0,
+     {{"FG_TRIGGER_LEGACY_MODE", "2"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + " 
+     "a load that brings a port to rest rests its outputs at their selects' idle levels",
+     "two ports: this one legacy at digital output 0 beside one resting at Vcc", 0, {{"FG_EXSYNCON", "1"}},
+     Into::RestingPortExternal},
+    {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 0", 1,
+     {{"FG_TRIGGEROUT_SELECT3", "0"}}, Into::RestingPortSoftware},
+    {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 0", 1,
+     {{"FG_TRIGGEROUT_SELECT2", "6"}}, Into::Fresh},
+    {kMapping, "two ports: this one legacy at digital output 0 beside one resting at Vcc", 0,
+     {{"FG_DIGIO_OUTPUT", "2"}}, Into::Saving, kRests},
+    {"", "two ports: this one resting at Vcc beside one legacy at digital output 0", 0,
+     {{"FG_TRIGGEROUT_SELECT3", "0"}}, Into::Saving, kRests},
     {kMappingRewind,
      "the switch alone", 0, {{"FG_TRIGGEROUT_SELECT1", "12"}}, Into::Other, nullptr,
      "flash, exposure 3000 and a strobe delay"},
