@@ -148,9 +148,10 @@ bool restsIn(const std::vector<IdValue>& sets);
 // QX_SWEEP=all, else one the seed draws), the saving state at another rate
 // and exposure, the saving state at a rate its own times do not fit with
 // those times lowered so that they do (unfittingSets), one that loaded the
-// unedited file, one resting in Async Stop; of a state of both ports, the
-// saving state with its resting port running in external, or software,
-// trigger mode.
+// unedited file, one resting in Async Stop; of a legacy state, the saving
+// state at another rate beside legacy times that the file's rate does not
+// let run (longTimesSets); of a state of both ports, the saving state with
+// its resting port running in external, or software, trigger mode.
 struct Into {
   enum Kind {
     Fresh,
@@ -160,6 +161,7 @@ struct Into {
     Unfitting,
     LoadedUnedited,
     Resting,
+    LongTimes,
     RestingPortExternal,
     RestingPortSoftware
   } kind;
@@ -167,13 +169,14 @@ struct Into {
   Into(Kind k, const SavingState* o = nullptr) : kind(k), other(o) {}
 };
 constexpr Into::Kind kObjects[] = {Into::Fresh,     Into::Saving,         Into::Other,   Into::OtherTiming,
-                                   Into::Unfitting, Into::LoadedUnedited, Into::Resting, Into::RestingPortExternal,
-                                   Into::RestingPortSoftware};
+                                   Into::Unfitting, Into::LoadedUnedited, Into::Resting, Into::LongTimes,
+                                   Into::RestingPortExternal, Into::RestingPortSoftware};
 std::string intoName(Into i);
 // The sets of the edited port, and of the other port (otherPortSets), that
 // reach each object from a fresh one, the unedited file's load aside.
 std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::vector<IdValue>& unfitting);
 std::vector<IdValue> otherPortSets(Into into, const SavingState& state);
+std::vector<IdValue> longTimesSets(const SavingState& state);
 
 // ================================================================ the view
 

@@ -74,6 +74,7 @@ bool StateRun::offers(Into into) const {
   return a_.offered(objectSets(into, state_, unfitting_)) && a_.offered(other) &&
          (other.empty() || a_.applet.ports >= 2) && (into.kind != Into::Other || into.other != nullptr) &&
          (into.kind != Into::Unfitting || !unfitting_.empty()) &&
+         (into.kind != Into::LongTimes || !longTimesSets(state_).empty()) &&
          (!runsTheRestingPort || (!state_.otherPort.empty() && (restsIn(state_.sets) || restsIn(state_.otherPort))));
 }
 

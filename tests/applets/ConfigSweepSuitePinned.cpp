@@ -37,6 +37,9 @@ const char* const kRewindAndRateKept =
 
 const char* const kMappingRewind =
     "a mapping the file holds counts as set + the port brought to what the switch leaves first";
+const char* const kMappingRewindRateKept =
+    "a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
+    "judged against the rate the load keeps";
 const char* const kMappingRecord =
     "a mapping the file holds counts as set + "
     "the record of what was set follows the file's values";
@@ -270,8 +273,24 @@ const PinnedCase kPinnedList[] = {
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", ""}},
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
-    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other,
-     kLegacyRateKept},
+    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    // The file's exsync delay past its rate's period gives way to the
+    // object's, which lets that rate run: the rate the load keeps is the
+    // file's.
+    {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_EXSYNCDELAY", "31"}}, Into::Other,
+     kLegacyRateKept, "grabber control, exsync and a delay"},
+    // The object's legacy times do not fit the file's 100 Hz: a legacy time
+    // of the file past its period, or one its limits refuse (back to the
+    // object's), leaves the object's rate, against which the file's legacy
+    // times are judged.
+    {kMappingRewindRateKept, "async trigger at 100 Hz, exsync active high", 1, {{"FG_STROBEPULSEDELAY", "10000.02"}},
+     Into::LongTimes},
+    {kMappingRewindRateKept, "async trigger at 100 Hz, exsync active high", 1, {{"FG_EXPOSURE", "10000"}},
+     Into::LongTimes},
+    {kMappingRewindRateKept, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "-1e-06"}},
+     Into::LongTimes},
+    {kMappingRewindRateKept, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "10000.002"}},
+     Into::LongTimes},
     // Both ports: the port resting in the file, brought to rest by the load
     // (from a fresh object's Sync Stop, or from another area trigger mode),
     // rests its output 3 at the level of the other port's digital output,

@@ -486,6 +486,45 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
   return keys;
 }
 
+// In a legacy file into a legacy object at another rate, the legacy times
+// beside which the file's rate does not run, so that the rate the load keeps
+// is the one the object held.  "In a port of the legacy interface that time
+// is the legacy time that maps onto it": the file's as its setter takes it,
+// or the object's where its setter refuses it (it "goes back alone"); and "a
+// time that does not fit the file's rate gives way to the one the object
+// holds there": a legacy time that the file's rate does not let run in one
+// of its places at the file's dividers ("a legacy time as a set takes it,
+// unrounded, against the rate in the file's 12 digits": the exposure below
+// the period, a delay below it or at it in 12 digits), or that its setter's
+// limits refuse, where the time the object held in that place (as the
+// design runs it: a width below the period, a delay within half a tick of
+// it) does not let it run either.
+std::vector<std::string> legacyTimesKeepingTheObjectsRate(const CaseFacts& f) {
+  std::vector<std::string> keys;
+  const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+  double hz = 0;
+  if (!f.legacyFile() || !f.legacyObject() || !isNumber(f.file.count(rate) ? f.file.at(rate) : "", &hz) ||
+      !(hz > 0) || text(hz, 12) == text(std::strtod(f.held(f.before, rate).c_str(), nullptr), 12))
+    return keys;
+  for (const Contract::Mapping* t : f.contract.legacyTimes()) {
+    if (f.file.count(t->legacy) == 0) continue;
+    double value = 0;
+    const bool taken = isNumber(f.file.at(t->legacy), &value) &&
+                       !(f.sets.refusedToEnd(t->legacy) && !f.sets.answered(t->legacy, kErrTriggerTiming));
+    for (const std::string& place : t->onto) {
+      bool width = false;
+      const double period = periodOf(f.file, generatorOf(place, &width));
+      if (taken && (value < period || (!t->time->width && text(value, 12) == text(period, 12)))) continue;
+      const double held = std::strtod(f.held(f.before, place).c_str(), nullptr);
+      if (t->time->width ? !(held < period) : against(held, period) == AtPeriod::Past) {
+        keys.push_back(t->legacy);
+        break;
+      }
+    }
+  }
+  return keys;
+}
+
 // The sets reach the file's values from the least times, the file's times and
 // rate then given again: a mode change or a divider that the held times keep
 // a set from taking, one taken first lets those times follow (the legacy
@@ -604,25 +643,37 @@ const NamedRule kRuleList[] = {
      linesAfterTheSwitch},
     {"a legacy time is judged against the rate the load keeps",
      "A legacy time is judged against that rate",
-     // "The rate the load keeps is the file's where it runs beside the time
-     // the load leaves in each pulse-form time's place, and otherwise the one
-     // the object held": a legacy file into a legacy object whose rate the
-     // sets keep (the file's is refused, or is the object's), beside which
-     // they refused one of the file's legacy times by timing.
-     [](const CaseFacts& f) {
-       const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
-       if (!f.legacyFile() || !f.legacyObject() || f.file.count(rate) == 0 ||
-           f.held(f.sets.left, rate) != f.held(f.before, rate))
+     {// "The rate the load keeps is the file's where it runs beside the time
+      // the load leaves in each pulse-form time's place, and otherwise the
+      // one the object held": a legacy file into a legacy object whose rate
+      // the sets keep (the file's is refused, or is the object's), beside
+      // which they refused one of the file's legacy times by timing.
+      {[](const CaseFacts& f) {
+         const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+         if (!f.legacyFile() || !f.legacyObject() || f.file.count(rate) == 0 ||
+             f.held(f.sets.left, rate) != f.held(f.before, rate))
+           return false;
+         for (const Contract::Mapping* t : f.contract.legacyTimes())
+           if (f.sets.refusedToEnd(t->legacy) && f.sets.answered(t->legacy, kErrTriggerTiming)) return true;
          return false;
-       for (const Contract::Mapping* t : f.contract.legacyTimes())
-         if (f.sets.refusedToEnd(t->legacy) && f.sets.answered(t->legacy, kErrTriggerTiming)) return true;
-       return false;
-     },
-     // Where the port is first brought to what the switch leaves (at its 8
-     // Hz), it is then brought to the object's rate, so that the file's
-     // legacy times are judged against that rate as their sets judge them.
-     [](const CaseFacts&, Variation& v) { v.rateKeptFirst = true; },
-     noLines, Says::MayTake, true},
+       },
+       // Where the port is first brought to what the switch leaves (at its 8
+       // Hz), it is then brought to the object's rate, so that the file's
+       // legacy times are judged against that rate as their sets judge them.
+       [](const CaseFacts&, Variation& v) { v.rateKeptFirst = true; }, noLines},
+      // A legacy file into a legacy object at another rate, one of whose
+      // legacy times the load leaves in a place beside which the file's rate
+      // does not run (legacyTimesKeepingTheObjectsRate): the port is brought
+      // to the object's rate and the file's rate is not given; the file's
+      // legacy times are then judged against the object's rate as their sets
+      // judge them.
+      {[](const CaseFacts& f) { return !legacyTimesKeepingTheObjectsRate(f).empty(); },
+       [](const CaseFacts&, Variation& v) {
+         v.rateKeptFirst = true;
+         v.how.leaveOut.push_back("FG_TRIGGER_FRAMESPERSECOND");
+       },
+       noLines}},
+     Says::MayTake, true},
     {"a refused value takes its group back",
      "where one of them is refused, they go back together, whatever the others hold",
      // A group of values checked against each other (in the new interface
@@ -993,7 +1044,10 @@ std::string Matcher::explain(const CaseFacts& f, const View& view, std::string* 
     for (const std::vector<RuleWay>& t : tries) {
       if (std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->says == Says::MayTake; })) {
         all.push_back(with(t, false));
-        if (all.back().size() != t.size()) all.push_back(t);
+        // A rule that varies only a rewound port is never tried without
+        // the rule that rewinds it.
+        const bool beside = std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->besideTheRewind; });
+        if (all.back().size() != t.size() && !beside) all.push_back(t);
       }
       all.push_back(with(t, true));
     }
