@@ -169,16 +169,19 @@ const std::vector<SavingState>& savingStates() {
       {"software trigger at 1000 Hz, exposure 100, flash",
        {{LM, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERMODE, 4}, {FG_FLASHON, 1}},
        false, false, true},
-      // Both ports: a legacy port's digital output drives output 3 of both
-      // cameras low, where the other port rests with that output at Vcc,
-      // which idles high (its camera-control lines at the resting source,
-      // which a file carries); the same file edited in either port's section.
-      {"two ports: this one legacy at digital output 0 beside one resting at Vcc",
-       {{LM, 1}, {FG_DIGIO_OUTPUT, 0}}, false, true, false,
+      // Both ports: a legacy port's digital output at 1 drives output 3 of
+      // camera 1 low (and of camera 0 high), where the other port rests with
+      // that output at Vcc, which idles high (its camera-control lines at the
+      // resting source, which a file carries); the same file edited in either
+      // port's section.  With port 0 legacy, a load writes camera 1's output 3
+      // from port 0's digital output before port 1's section brings it to
+      // rest.
+      {"two ports: this one legacy at digital output 1 beside one resting at Vcc",
+       {{LM, 1}, {FG_DIGIO_OUTPUT, 1}}, false, true, false,
        {{FG_TRIGGEROUT_SELECT3, 5}, {FG_TRIGGERCC_SELECT0, 5}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}, true},
-      {"two ports: this one resting at Vcc beside one legacy at digital output 0",
+      {"two ports: this one resting at Vcc beside one legacy at digital output 1",
        {{FG_TRIGGEROUT_SELECT3, 5}, {FG_TRIGGERCC_SELECT0, 5}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}, false,
-       true, false, {{LM, 1}, {FG_DIGIO_OUTPUT, 0}}},
+       true, false, {{LM, 1}, {FG_DIGIO_OUTPUT, 1}}},
   };
   return states;
 }
