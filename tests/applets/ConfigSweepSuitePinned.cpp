@@ -37,9 +37,11 @@ const char* const kRewindAndRateKept =
 
 const char* const kMappingRewind =
     "a mapping the file holds counts as set + the port brought to what the switch leaves first";
-const char* const kMappingRewindRateKept =
-    "a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
-    "judged against the rate the load keeps";
+const char* const kObjectsRate =
+    "the rate the load keeps is the object's beside a legacy time that does not fit the file's";
+const char* const kMappingRewindObjectsRate =
+    "a mapping the file holds counts as set + the port brought to what the switch leaves first + the rate the load "
+    "keeps is the object's beside a legacy time that does not fit the file's";
 const char* const kMappingRecord =
     "a mapping the file holds counts as set + "
     "the record of what was set follows the file's values";
@@ -75,7 +77,7 @@ const PinnedCase kPinnedList[] = {
     {kMappingRewind, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
     {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
     {"", "the defaults", 1, {{"FG_PRESCALER", "12.5"}}, Into::Fresh, kMapping},
-    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    {kMappingRewindObjectsRate, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
     {kMappingRewind, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::OtherTiming},
     {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_STROBEPULSEDELAY", "10000.002"}},
      Into::OtherTiming},
@@ -212,7 +214,7 @@ const PinnedCase kPinnedList[] = {
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
 
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the rate the load keeps is the object's beside a legacy time that does not fit the file's + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
 
     {kRests, "resting in Async Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1"}}, Into::Fresh},
@@ -273,23 +275,26 @@ const PinnedCase kPinnedList[] = {
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", ""}},
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
-    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    // The switch's exposure of 4000 us in the file does not fit its rate, nor
+    // the object's: the rate the load keeps is the object's.
+    {kMappingRewindObjectsRate, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other,
+     kLegacyRateKept},
     // The file's exsync delay past its rate's period gives way to the
     // object's, which lets that rate run: the rate the load keeps is the
     // file's.
     {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_EXSYNCDELAY", "31"}}, Into::Other,
-     kLegacyRateKept, "grabber control, exsync and a delay"},
+     kObjectsRate, "grabber control, exsync and a delay"},
     // The object's legacy times do not fit the file's 100 Hz: a legacy time
     // of the file past its period, or one its limits refuse (back to the
     // object's), leaves the object's rate, against which the file's legacy
     // times are judged.
-    {kMappingRewindRateKept, "async trigger at 100 Hz, exsync active high", 1, {{"FG_STROBEPULSEDELAY", "10000.02"}},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 1, {{"FG_STROBEPULSEDELAY", "10000.02"}},
      Into::LongTimes},
-    {kMappingRewindRateKept, "async trigger at 100 Hz, exsync active high", 1, {{"FG_EXPOSURE", "10000"}},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 1, {{"FG_EXPOSURE", "10000"}},
      Into::LongTimes},
-    {kMappingRewindRateKept, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "-1e-06"}},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "-1e-06"}},
      Into::LongTimes},
-    {kMappingRewindRateKept, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "10000.002"}},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "10000.002"}},
      Into::LongTimes},
     // Both ports: the port resting in the file, brought to rest by the load
     // (from a fresh object's Sync Stop, or from another area trigger mode),

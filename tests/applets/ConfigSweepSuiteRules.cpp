@@ -643,37 +643,42 @@ const NamedRule kRuleList[] = {
      linesAfterTheSwitch},
     {"a legacy time is judged against the rate the load keeps",
      "A legacy time is judged against that rate",
-     {// "The rate the load keeps is the file's where it runs beside the time
-      // the load leaves in each pulse-form time's place, and otherwise the
-      // one the object held": a legacy file into a legacy object whose rate
-      // the sets keep (the file's is refused, or is the object's), beside
-      // which they refused one of the file's legacy times by timing.
-      {[](const CaseFacts& f) {
-         const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
-         if (!f.legacyFile() || !f.legacyObject() || f.file.count(rate) == 0 ||
-             f.held(f.sets.left, rate) != f.held(f.before, rate))
-           return false;
-         for (const Contract::Mapping* t : f.contract.legacyTimes())
-           if (f.sets.refusedToEnd(t->legacy) && f.sets.answered(t->legacy, kErrTriggerTiming)) return true;
+     // "The rate the load keeps is the file's where it runs beside the time
+     // the load leaves in each pulse-form time's place, and otherwise the one
+     // the object held": a legacy file into a legacy object whose rate the
+     // sets keep (the file's is refused, or is the object's), beside which
+     // they refused one of the file's legacy times by timing.
+     [](const CaseFacts& f) {
+       const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+       if (!f.legacyFile() || !f.legacyObject() || f.file.count(rate) == 0 ||
+           f.held(f.sets.left, rate) != f.held(f.before, rate))
          return false;
-       },
-       // Where the port is first brought to what the switch leaves (at its 8
-       // Hz), it is then brought to the object's rate, so that the file's
-       // legacy times are judged against that rate as their sets judge them.
-       [](const CaseFacts&, Variation& v) { v.rateKeptFirst = true; }, noLines},
-      // A legacy file into a legacy object at another rate, one of whose
-      // legacy times the load leaves in a place beside which the file's rate
-      // does not run (legacyTimesKeepingTheObjectsRate): the port is brought
-      // to the object's rate and the file's rate is not given; the file's
-      // legacy times are then judged against the object's rate as their sets
-      // judge them.
-      {[](const CaseFacts& f) { return !legacyTimesKeepingTheObjectsRate(f).empty(); },
-       [](const CaseFacts&, Variation& v) {
-         v.rateKeptFirst = true;
-         v.how.leaveOut.push_back("FG_TRIGGER_FRAMESPERSECOND");
-       },
-       noLines}},
-     Says::MayTake, true},
+       for (const Contract::Mapping* t : f.contract.legacyTimes())
+         if (f.sets.refusedToEnd(t->legacy) && f.sets.answered(t->legacy, kErrTriggerTiming)) return true;
+       return false;
+     },
+     // Where the port is first brought to what the switch leaves (at its 8
+     // Hz), it is then brought to the object's rate, so that the file's
+     // legacy times are judged against that rate as their sets judge them.
+     [](const CaseFacts&, Variation& v) { v.rateKeptFirst = true; },
+     noLines, Says::MayTake, true},
+    {"the rate the load keeps is the object's beside a legacy time that does not fit the file's",
+     "The rate the load keeps is the file's where it runs beside the time the load leaves in each pulse-form time's "
+     "place, and otherwise the one the object held",
+     // A legacy file into a legacy object at another rate, one of whose
+     // legacy times the load leaves in a place beside which the file's rate
+     // does not run (legacyTimesKeepingTheObjectsRate), in a file that loads.
+     [](const CaseFacts& f) { return !outsideItsType(f) && !legacyTimesKeepingTheObjectsRate(f).empty(); },
+     // The file's rate is not given, and where the port is first brought to
+     // what the switch leaves (at its 8 Hz), it is then brought to the
+     // object's rate: the file's legacy times are judged against that rate
+     // as their sets judge them ("A legacy time is judged against that
+     // rate").
+     [](const CaseFacts&, Variation& v) {
+       v.rateKeptFirst = true;
+       v.how.leaveOut.push_back("FG_TRIGGER_FRAMESPERSECOND");
+     },
+     noLines, Says::Gives},
     {"a refused value takes its group back",
      "where one of them is refused, they go back together, whatever the others hold",
      // A group of values checked against each other (in the new interface
