@@ -757,6 +757,7 @@ class StateRun {
   void keepTheObjectsRate(void** cell, const std::map<std::string, double>& held) const;
   void widenBounds(void** cell) const;
   void setLaterPorts(void** cell) const;
+  void giveSharedAsTheFileGives(void** cell, int port) const;
   void measure(const Section& file, const std::vector<KeyEdit>& sets, const double* from, Footprint& print) const;
 
   const Access& a_;

@@ -169,6 +169,7 @@ SetsRun StateRun::runSets(Into into, const Variation& v, const SetsRun* plain) c
       }
       a_.setInFileOrder(cell, edited_, p, how);
       if (part != FileOrder::Part::AfterApplyFirst) continue;
+      if (p > port_) giveSharedAsTheFileGives(cell, p);
       // What goes back on the edited port, before the ports after it.
       if (p == port_) putBack(cell, v, plain, held, shortened, run);
       if (late) {
@@ -321,6 +322,20 @@ void StateRun::widenBounds(void** cell) const {
     if (node != nullptr && node->kind == PI_INT) a_.setNumber(cell, id, node->data.u32.max, port_);
     if (node != nullptr && node->kind == PI_DOUBLE) a_.setNumber(cell, id, node->data.dbl.max, port_);
   }
+}
+
+// A port loaded after the edited one writes what they share (the trigger
+// input's debounce) last, also in the legacy interface, where "the values no
+// legacy value maps onto load as the file gives them" (the trigger input's
+// debounce among them), which no caller's set of that port can give: the
+// sets give it through the edited port, where that is in the new interface.
+void StateRun::giveSharedAsTheFileGives(void** cell, int port) const {
+  const ConfigKey* debounce = rowOfKey("FG_TRIGGERIN_DEBOUNCE");
+  double value = 0;
+  if (debounce == nullptr || a_.getNumber(cell, LM, port) != 1 || a_.getNumber(cell, LM, port_) != 0) return;
+  const Section section = sectionValues(frametest::readFile(edited_), port);
+  if (section.count(debounce->key) != 0 && isNumber(section.at(debounce->key), &value))
+    a_.setNumber(cell, debounce->id, value, port_);
 }
 
 // The ports loaded after this one write what they share with it (the
