@@ -486,6 +486,22 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
   return keys;
 }
 
+// "a legacy value not set since the switch leaves what the switch left (the
+// widths of pulse-form generators 1 to 3 at 4 us beside the exposure of 4000
+// us ...)": where the file holds the exposure and every width as the switch
+// left them, the exposure does not stand in the places of generators 1 to 3,
+// which hold their own widths.
+bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
+  if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000") return false;
+  for (int w = 0; w < 4; ++w) {
+    double t = 0;
+    const std::string width = generatorKey(w, "WIDTH");
+    if (!isNumber(f.file.count(width) ? f.file.at(width) : "", &t) || ticksOf(t) != ticksOf(w == 0 ? 4000 : 4))
+      return false;
+  }
+  return true;
+}
+
 // In a legacy file into a legacy object at another rate, the legacy times
 // beside which the file's rate does not run, so that the rate the load keeps
 // is the one the object held.  "In a port of the legacy interface that time
@@ -513,7 +529,9 @@ std::vector<std::string> legacyTimesKeepingTheObjectsRate(const CaseFacts& f) {
                        !(f.sets.refusedToEnd(t->legacy) && !f.sets.answered(t->legacy, kErrTriggerTiming));
     for (const std::string& place : t->onto) {
       bool width = false;
-      const double period = periodOf(f.file, generatorOf(place, &width));
+      const int g = generatorOf(place, &width);
+      const double period = periodOf(f.file, g);
+      if (exposureAsTheSwitchLeftIt(f, t->legacy, g)) continue;
       if (taken && (value < period || (!t->time->width && text(value, 12) == text(period, 12)))) continue;
       const double held = std::strtod(f.held(f.before, place).c_str(), nullptr);
       if (t->time->width ? !(held < period) : against(held, period) == AtPeriod::Past) {
