@@ -311,6 +311,21 @@ const PinnedCase kPinnedList[] = {
      {{"FG_TRIGGEROUT_SELECT3", "0"}}, Into::RestingPortSoftware},
     {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 1,
      {{"FG_TRIGGEROUT_SELECT2", "6"}}, Into::Fresh},
+    // Port 0 out of the legacy interface: camera 1's output 3 keeps the
+    // level the object's digital output set, which port 1's rest from Sync
+    // Stop leaves.
+    {kRests, "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
+     {{"FG_TRIGGER_LEGACY_MODE", "0"}}, Into::Other, nullptr, "running, digital output 1"},
+    // The exposure as the switch left it stands on generator 0 alone, at the
+    // file's divider of 2: the file's rate runs beside it.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
+     "judged at the divider the load keeps",
+     "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "250"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}}, Into::LongTimes},
+    // The legacy port 1 loaded after port 0 writes the debounce they share
+    // as its file gives it.
+    {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 0,
+     {{"FG_TRIGGERIN_DEBOUNCE", "1.26"}}, Into::Fresh},
     {kMapping, "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
      {{"FG_DIGIO_OUTPUT", "2"}}, Into::Saving, kRests},
     {"", "two ports: this one resting at Vcc beside one legacy at digital output 1", 0,

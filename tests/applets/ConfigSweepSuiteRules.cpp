@@ -36,6 +36,22 @@ bool outsideItsType(const CaseFacts& f) {
 
 std::set<std::string> groupsRefused(const CaseFacts& f);
 
+// "a legacy value not set since the switch leaves what the switch left (the
+// widths of pulse-form generators 1 to 3 at 4 us beside the exposure of 4000
+// us ...)": where the file holds the exposure and every width as the switch
+// left them, the exposure does not stand in the places of generators 1 to 3,
+// which hold their own widths.
+bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
+  if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000") return false;
+  for (int w = 0; w < 4; ++w) {
+    double t = 0;
+    const std::string width = generatorKey(w, "WIDTH");
+    if (!isNumber(f.file.count(width) ? f.file.at(width) : "", &t) || ticksOf(t) != ticksOf(w == 0 ? 4000 : 4))
+      return false;
+  }
+  return true;
+}
+
 // The file's pulse-form times at the tick bound of the periods `rates` give
 // (the rate and dividers), each as a set leaves it beside that rate.
 void fileTimesAtTheBound(const CaseFacts& f, const Section& rates, std::map<std::string, std::string>& given) {
@@ -403,6 +419,7 @@ std::vector<std::pair<std::string, std::vector<KeyEdit>>> legacyTimesAtTheFilesD
     bool otherDivider = false;
     for (const std::string& time : t->onto) {
       bool width = false;
+      if (exposureAsTheSwitchLeftIt(f, key, generatorOf(time, &width))) continue;
       const std::string divider = generatorKey(generatorOf(time, &width), "DOWNSCALE");
       if (f.file.count(divider) == 0) continue;
       otherDivider = otherDivider || f.file.at(divider) != f.held(f.before, divider);
@@ -452,8 +469,10 @@ bool rateAndATimeCannotStand(const CaseFacts& f) {
       if (past(generatorKey(g, field), generatorKey(g, field))) return true;
   if (f.legacyFile())
     for (const Contract::Mapping* t : f.contract.legacyTimes())
-      for (const std::string& place : t->onto)
-        if (past(t->legacy, place)) return true;
+      for (const std::string& place : t->onto) {
+        bool width = false;
+        if (!exposureAsTheSwitchLeftIt(f, t->legacy, generatorOf(place, &width)) && past(t->legacy, place)) return true;
+      }
   return false;
 }
 
@@ -477,29 +496,15 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
     bool past = !number || f.refusedBySets(t->legacy), heldRuns = true;
     for (const std::string& place : t->onto) {
       bool width = false;
-      const double period = periodOf(f.file, generatorOf(place, &width));
+      const int g = generatorOf(place, &width);
+      if (exposureAsTheSwitchLeftIt(f, t->legacy, g)) continue;
+      const double period = periodOf(f.file, g);
       past = past || (number && (t->time->width ? !(value < period) : against(value, period) == AtPeriod::Past));
       heldRuns = heldRuns && against(std::strtod(f.held(f.before, place).c_str(), nullptr), period) != AtPeriod::Past;
     }
     if (past && heldRuns) keys.push_back(t->legacy);
   }
   return keys;
-}
-
-// "a legacy value not set since the switch leaves what the switch left (the
-// widths of pulse-form generators 1 to 3 at 4 us beside the exposure of 4000
-// us ...)": where the file holds the exposure and every width as the switch
-// left them, the exposure does not stand in the places of generators 1 to 3,
-// which hold their own widths.
-bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
-  if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000") return false;
-  for (int w = 0; w < 4; ++w) {
-    double t = 0;
-    const std::string width = generatorKey(w, "WIDTH");
-    if (!isNumber(f.file.count(width) ? f.file.at(width) : "", &t) || ticksOf(t) != ticksOf(w == 0 ? 4000 : 4))
-      return false;
-  }
-  return true;
 }
 
 // In a legacy file into a legacy object at another rate, the legacy times
@@ -727,10 +732,14 @@ const NamedRule kRuleList[] = {
          if (f.file.count(rate) != 0 && !f.holdsFileValue(run.left, rate)) {
            sets.push_back({rate, f.file.at(rate)});
            const Footprint& withRate = f.footprintOfSets(sets);
+           // The generator's pacing follows the rate in grabber control; the
+           // other legacy modes run the shortest period.
+           const bool paced = f.held(run.left, "FG_TRIGGERMODE") == "1";
            if (withRate.code == 0)
              for (const auto& [l, value] : withRate.lines) {
                const std::string& label = f.view.labels[l];
-               if (label == sectionOf(f.port) + " " + rate || label.find("_Generator_MinimumPeriod") != std::string::npos)
+               if (label == sectionOf(f.port) + " " + rate ||
+                   (paced && label.find("_Generator_MinimumPeriod") != std::string::npos))
                  lines[l] = value;
              }
            sets.pop_back();
