@@ -345,6 +345,7 @@ void StateRun::setLaterPorts(void** cell) const {
     FileOrder how;
     how.everyValue = true;
     a_.setInFileOrder(cell, edited_, p, how);
+    giveSharedAsTheFileGives(cell, p);
   }
 }
 

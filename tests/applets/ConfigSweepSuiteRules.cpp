@@ -39,10 +39,14 @@ std::set<std::string> groupsRefused(const CaseFacts& f);
 // "a legacy value not set since the switch leaves what the switch left (the
 // widths of pulse-form generators 1 to 3 at 4 us beside the exposure of 4000
 // us ...)": where the file holds the exposure and every width as the switch
-// left them, the exposure does not stand in the places of generators 1 to 3,
-// which hold their own widths.
+// left them, and the exposure fits the file's rate on generator 0, where it
+// stands, it does not stand in the places of generators 1 to 3, which hold
+// their own widths (one that does not fit is refused, and the object's comes
+// back with its mapping).
 bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
-  if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000") return false;
+  if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000" ||
+      !(4000 < periodOf(f.file, 0)))
+    return false;
   for (int w = 0; w < 4; ++w) {
     double t = 0;
     const std::string width = generatorKey(w, "WIDTH");
@@ -594,12 +598,21 @@ void rewound(const CaseFacts& f, Variation& v) {
 }
 
 // A legacy file into a legacy object that holds one of the file's legacy
-// values otherwise (numbers in 12 digits), not one its set refused: the port
-// is first brought to what the switch leaves.
+// values otherwise (numbers in 12 digits), not one its set refused (a legacy
+// time the sets refused by timing beside the object's dividers that the
+// file's let run is not refused: "Each check divides by the divider the load
+// keeps"): the port is first brought to what the switch leaves.
 bool changesALegacyValueHeld(const CaseFacts& f) {
   if (!f.legacyFile() || !f.legacyObject()) return false;
+  const auto atTheFilesDividers = legacyTimesAtTheFilesDividers(f);
+  const auto fitsThere = [&](const std::string& key) {
+    return std::any_of(atTheFilesDividers.begin(), atTheFilesDividers.end(),
+                       [&](const auto& t) { return t.first == key; });
+  };
   for (const ConfigKey* k : f.keys) {
-    if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 || f.refusedBySets(k->key)) continue;
+    if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 ||
+        (f.refusedBySets(k->key) && !fitsThere(k->key)))
+      continue;
     double a = 0;
     if (!isNumber(f.file.at(k->key), &a)) continue;
     if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
