@@ -11,7 +11,14 @@
 // states are saved at such a rate (250 Hz beside the switch's exposure of
 // 4000 us, 1000 Hz beside the 1000 us of the state at another rate and
 // exposure), so that pairs of edits there meet a rate at a time the object
-// holds.
+// holds.  On the two-camera applets two states set both ports (one legacy
+// with its digital output set, the other resting at a select of another
+// idle level), one edited in each port's section; every object that takes a
+// state's sets takes its other port's (otherPortSets), and two objects hold
+// the saving state with its resting port running in another area trigger
+// mode.  A legacy state is loaded also into the saving state at a lower rate
+// beside legacy times its file's rate does not let run (longTimesSets).
+// The normal share: 25,724 loads (alder 17,438, tupelo 8,286; SweepPlan).
 //
 // The oracle is the file's values set in the file's order on the same kind of
 // object, as the load gives them: the ApplyFirst keys of every port first,

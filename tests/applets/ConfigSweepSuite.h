@@ -41,14 +41,15 @@ const char* partName(Part p);
 //     edit in one saving state in 40 by turns, the other keys' edits in one
 //     of their two states in 8, a seeded 3000th of the pairs and a quarter of
 //     the seeded triples, into one other state the seed draws; of the states
-//     saved at a boundary rate a third of those cases: 22,898 loads (alder
-//     15,004, tupelo 7,894), some 200 s of CPU time on one core;
+//     saved at a boundary rate a third of those cases: 25,724 loads (alder
+//     17,438, tupelo 8,286), some 230 s of CPU time on one core (a seventh
+//     more than the 22,898 loads before the states of both ports);
 //   the sanitizer build: a sixth of that share (an eighth of the covering edits);
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
 //     area applets, seeded triples everywhere, into every other state (the
-//     states saved at a boundary rate are no other state's objects): 14.2
-//     million loads on alder, 8.0 million on tupelo.
+//     states saved at a boundary rate and those of both ports are no other
+//     state's objects): 16.0 million loads on alder, 8.2 million on tupelo.
 // The seeded campaign (its section): 500 cases on alder and on tupelo in
 // the normal build (1,500 loads each, some 3.5 and 2.6 s of CPU time), 80
 // under the sanitizers, 50,000 on every area applet under QX_SWEEP=all;
