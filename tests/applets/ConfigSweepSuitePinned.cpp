@@ -326,6 +326,14 @@ const PinnedCase kPinnedList[] = {
     // as its file gives it.
     {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 0,
      {{"FG_TRIGGERIN_DEBOUNCE", "1.26"}}, Into::Fresh},
+    // The refused phase takes generator 2's divider back, at which the
+    // file's delay does not fit: it goes back too.
+    {"a mapping the file holds counts as set + a refused phase takes its divider back + a load that brings a port "
+     "to rest rests its outputs at their selects' idle levels",
+     "two ports: this one legacy at digital output 1 beside one resting at Vcc", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}, {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", "-1"},
+      {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "125000.02"}},
+     Into::Fresh},
     {kMapping, "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
      {{"FG_DIGIO_OUTPUT", "2"}}, Into::Saving, kRests},
     {"", "two ports: this one resting at Vcc beside one legacy at digital output 1", 0,

@@ -218,6 +218,15 @@ bool unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
     if (unmappedNewKey(f, k->key) && !run.wasLeftOut(k->key) && !f.holdsFileValue(varied, k->key))
       sets.push_back({k->key, f.file.at(k->key)});
   if (sets.empty()) return false;
+  // "Each check divides by the divider the load keeps: the file's, or the
+  // object's where its setter refuses the file's": a generator's divider the
+  // variation leaves out (a refused phase takes it back) as the object held
+  // it, before the values checked against it.
+  for (int g = 3; g >= 0; --g) {
+    const std::string divider = generatorKey(g, "DOWNSCALE");
+    if (run.wasLeftOut(divider) && f.file.count(divider) != 0)
+      sets.insert(sets.begin(), KeyEdit{divider, f.held(f.before, divider)});
+  }
   {
     for (const auto& [line, value] : f.footprintAt(sets, varied).lines) {
       const std::string& label = f.view.labels[line];
