@@ -296,6 +296,12 @@ const PinnedCase kPinnedList[] = {
      Into::LongTimes},
     {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "10000.002"}},
      Into::LongTimes},
+    // A divider its limits refuse: the delay on its generator is judged at
+    // the object's divider.
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "8"}, {"FG_EXSYNCDELAY", "10000.02"}}, Into::LongTimes},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}, {"FG_STROBEPULSEDELAY", "-1"}}, Into::LongTimes},
     // Both ports: the port resting in the file, brought to rest by the load
     // (from a fresh object's Sync Stop, or from another area trigger mode),
     // rests its output 3 at the level of the other port's digital output,

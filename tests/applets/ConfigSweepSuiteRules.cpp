@@ -36,6 +36,23 @@ bool outsideItsType(const CaseFacts& f) {
 
 std::set<std::string> groupsRefused(const CaseFacts& f);
 
+std::vector<std::pair<std::string, std::string>> dividersOfRefusedPhases(const CaseFacts& f);
+
+// "Each check divides by the divider the load keeps: the file's, or the
+// object's where its setter refuses the file's": the file's section with
+// each generator's divider that its setter refuses, or that a refused phase
+// takes back, as the object held it.
+Section dividersKept(const CaseFacts& f) {
+  Section kept = f.file;
+  for (int g = 0; g < 4; ++g) {
+    const std::string divider = generatorKey(g, "DOWNSCALE");
+    if (kept.count(divider) != 0 && f.refusedBySets(divider)) kept[divider] = f.held(f.before, divider);
+  }
+  for (const auto& [divider, phase] : dividersOfRefusedPhases(f))
+    if (kept.count(divider) != 0) kept[divider] = f.held(f.before, divider);
+  return kept;
+}
+
 // "a legacy value not set since the switch leaves what the switch left (the
 // widths of pulse-form generators 1 to 3 at 4 us beside the exposure of 4000
 // us ...)": where the file holds the exposure and every width as the switch
@@ -45,7 +62,7 @@ std::set<std::string> groupsRefused(const CaseFacts& f);
 // back with its mapping).
 bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
   if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000" ||
-      !(4000 < periodOf(f.file, 0)))
+      !(4000 < periodOf(dividersKept(f), 0)))
     return false;
   for (int w = 0; w < 4; ++w) {
     double t = 0;
@@ -527,7 +544,7 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
 // or the object's where its setter refuses it (it "goes back alone"); and "a
 // time that does not fit the file's rate gives way to the one the object
 // holds there": a legacy time that the file's rate does not let run in one
-// of its places at the file's dividers ("a legacy time as a set takes it,
+// of its places at the dividers the load keeps ("a legacy time as a set takes it,
 // unrounded, against the rate in the file's 12 digits": the exposure below
 // the period, a delay below it or at it in 12 digits), or that its setter's
 // limits refuse, where the time the object held in that place (as the
@@ -540,6 +557,7 @@ std::vector<std::string> legacyTimesKeepingTheObjectsRate(const CaseFacts& f) {
   if (!f.legacyFile() || !f.legacyObject() || !isNumber(f.file.count(rate) ? f.file.at(rate) : "", &hz) ||
       !(hz > 0) || text(hz, 12) == text(std::strtod(f.held(f.before, rate).c_str(), nullptr), 12))
     return keys;
+  const Section kept = dividersKept(f);
   for (const Contract::Mapping* t : f.contract.legacyTimes()) {
     if (f.file.count(t->legacy) == 0) continue;
     double value = 0;
@@ -548,7 +566,7 @@ std::vector<std::string> legacyTimesKeepingTheObjectsRate(const CaseFacts& f) {
     for (const std::string& place : t->onto) {
       bool width = false;
       const int g = generatorOf(place, &width);
-      const double period = periodOf(f.file, g);
+      const double period = periodOf(kept, g);
       if (exposureAsTheSwitchLeftIt(f, t->legacy, g)) continue;
       if (taken && (value < period || (!t->time->width && text(value, 12) == text(period, 12)))) continue;
       const double held = std::strtod(f.held(f.before, place).c_str(), nullptr);
