@@ -1176,6 +1176,33 @@ bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   return true;
 }
 
+namespace {
+
+// Whether a legacy time stands in generator `g`'s place as the port's values
+// show it: where they show it not set since the switch (it and the times it
+// maps onto as the switch left them, not its mapping), a load leaves what the
+// switch left there, and the legacy time stands only where that is itself
+// (the exposure of 4000 us on generator 0, not the 4 us of generators 1 to 3).
+bool standsIn(const PortValues& pv, const LegacyTime& t, int g) {
+  const Holding h = timeHolding(pv, t);
+  return h.mapped || !h.asSwitched || sameTicks(switchPulseTime(g, fieldOf(t)), t.reset);
+}
+
+// Whether the legacy time fits `rate` on each generator it stands in (asked
+// where it does not fit on every one it maps onto).  A legacy time that fits
+// there is taken in every place it maps onto, where the times the switch left
+// beside it fit too; one that does not is refused, and the object's comes
+// back with its mapping.
+bool fitsWhereItStands(const PortValues& pv, const LoadTiming& kept, const LegacyTime& t, double rate, bool asSet) {
+  for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
+    if (standsIn(pv, t, g) &&
+        !timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), asSet ? t.form : TimeForm::Exact))
+      return false;
+  return true;
+}
+
+}  // namespace
+
 // The legacy time as a set takes it, or exactly, against `rate` at the
 // dividers the load keeps: each generator it maps onto fits that rate.  The
 // file's rate is taken in its 12 digits; the one the port held stands as it
@@ -1188,6 +1215,14 @@ void trigger::judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double ra
       fits = timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), asSet ? t.form : TimeForm::Exact);
     kept.legacyTimeFits[n] = fits;
   }
+}
+
+// In a legacy port, as judgeLegacyTimes, but a legacy time that does not fit
+// on every generator it maps onto is judged on those it stands in.
+void trigger::judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, bool asSet) {
+  judgeLegacyTimes(pv, kept, rate, asSet);
+  for (int n = 0; n < kLegacyTimeCount; ++n)
+    if (!kept.legacyTimeFits[n]) kept.legacyTimeFits[n] = fitsWhereItStands(pv, kept, *kLegacyTimes[n], rate, asSet);
 }
 
 bool trigger::legacyTimeOnto(const PortValues& pv, int generator, PulseFormField field, const LoadTiming& kept,

@@ -453,7 +453,7 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   kept.rateKept = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
   try {
     for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = keptDivider(applet, port, g);
-    if (legacy && kept.rateKept) judgeLegacyTimes(pv, kept, rate, true);
+    if (legacy && kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, rate, true);
     for (int g = 0; g < kPulseFormGenerators && kept.rateKept; ++g)
       for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
         const StoredTime t = storedTime(pv.pulseFormGen[g], f);
@@ -473,7 +473,7 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   kept.rate = kept.rateKept ? rate
                             : effectiveTriggerRate(fileSwitchesInterface(applet, port) ? switchTriggerRate()
                                                                                        : load->rateAtLoadStart);
-  if (legacy && !kept.rateKept) judgeLegacyTimes(pv, kept, kept.rate, false);
+  if (legacy && !kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, kept.rate, false);
   return true;
 }
 

@@ -202,6 +202,10 @@ double switchTriggerRate();
 // every generator it maps onto, at the dividers noted there, the time taken
 // as a set takes it (`asSet`) or exactly.
 void judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, bool asSet);
+// In a legacy port: a legacy time that does not fit on every generator it
+// maps onto is judged on those it stands in, where the port's values show it
+// as the switch left it (the exposure on generator 0 alone).
+void judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, bool asSet);
 // Whether a legacy time maps onto a pulse-form time of a port in the legacy
 // interface; and, where one does, whether a set of it takes it at the rate
 // `kept` judged it at (in its range, and fitting there).

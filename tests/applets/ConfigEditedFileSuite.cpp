@@ -500,6 +500,22 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
       {"free run after grabber control, exsync and its polarity out of their tables, loaded twice into a fresh object",
        {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 0}},
        {{"FG_EXSYNCON", "2"}, {"FG_EXSYNCPOLARITY", "2"}}, {}},
+      // The exposure not set since the switch stands on generator 0 alone,
+      // beside generators 1 to 3 at the switch's 4 us: the file's rate runs
+      // beside those and beside 4000 us at the file's divider of 2, whatever
+      // times the object held in their places.
+      {"after the switch, the rate edited to 250 Hz and generator 0's divider to 2, into an object at 50 Hz beside "
+       "an exposure of 15000 us and delays of 10000 us",
+       switched, {{"FG_TRIGGER_FRAMESPERSECOND", "250"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGER_FRAMESPERSECOND, 50}, {FG_EXPOSURE, 15000}, {FG_EXSYNCDELAY, 10000},
+        {FG_STROBEPULSEDELAY, 10000}}},
+      // Where it does not fit the file's rate on generator 0 it is refused,
+      // and the object's exposure comes back with its mapping, beside which
+      // the file's rate does not run: the object's rate stays.
+      {"after the switch, the rate edited to 1000 Hz and generator 0's divider to 2, into an object in free run "
+       "after grabber control at an exposure of 1000 us",
+       switched, {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}},
+       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

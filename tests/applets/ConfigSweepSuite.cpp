@@ -11,7 +11,14 @@
 // states are saved at such a rate (250 Hz beside the switch's exposure of
 // 4000 us, 1000 Hz beside the 1000 us of the state at another rate and
 // exposure), so that pairs of edits there meet a rate at a time the object
-// holds.
+// holds.  On the two-camera applets two states set both ports (one legacy
+// with its digital output set, the other resting at a select of another
+// idle level), one edited in each port's section; every object that takes a
+// state's sets takes its other port's (otherPortSets), and two objects hold
+// the saving state with its resting port running in another area trigger
+// mode.  A legacy state is loaded also into the saving state at a lower rate
+// beside legacy times its file's rate does not let run (longTimesSets).
+// The normal share: 25,724 loads (alder 17,438, tupelo 8,286; SweepPlan).
 //
 // The oracle is the file's values set in the file's order on the same kind of
 // object, as the load gives them: the ApplyFirst keys of every port first,
@@ -208,13 +215,14 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleExplainsItsPinnedCases) {
     const SavingState* other = nullptr;
     for (size_t j = 1; j < states.size() && other == nullptr; ++j) {
       const SavingState& o = states[(static_cast<size_t>(state - states.begin()) + j) % states.size()];
-      if (o.legacy() == state->legacy() && !o.sets.empty() && (p.other == nullptr || p.other == std::string(o.name)))
+      if (o.legacy() == state->legacy() && !o.sets.empty() && o.otherPort.empty() &&
+          (p.other == nullptr || p.other == std::string(o.name)))
         other = &o;
     }
     ASSERT_TRUE(p.other == nullptr || other != nullptr) << p.other;
     void** saving = open();
     ASSERT_NE(nullptr, *saving);
-    ASSERT_TRUE(access.reach(saving, state->sets, p.port));
+    ASSERT_TRUE(access.reachState(saving, *state, p.port));
     ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
     access.finish(saving);
     const std::string saved = frametest::readFile(unedited);
@@ -285,12 +293,12 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
     const std::vector<SavingState>& states = savingStates();
     for (size_t si = 0; si < states.size(); ++si) {
       const SavingState& state = states[si];
-      if (!mentions(plan.states, state.name) || !access.offered(state.sets)) continue;
+      if (!mentions(plan.states, state.name) || !access.offersState(state)) continue;
       // The other states of the same interface for the "other state" objects.
       std::vector<const SavingState*> others;
       for (const SavingState& o : states)
         if (&o != &state && o.legacy() == state.legacy() && access.offered(o.sets) && !o.sets.empty() &&
-            !o.atABoundary)
+            !o.atABoundary && o.otherPort.empty())
           others.push_back(&o);
       // The saved file, the boundary rates of its objects and its edits.
       CaseFiles files;
@@ -298,7 +306,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
       {
         void** saving = open();
         ASSERT_NE(nullptr, *saving);
-        const bool reached = access.reach(saving, state.sets, port);
+        const bool reached = access.reachState(saving, state, port);
         if (reached) {
           ASSERT_EQ(0, x().Fg_saveConfig(saving, unedited.c_str()));
         }
@@ -318,7 +326,7 @@ TEST_P(EditedFileSweepSuite, EveryEditedTriggerKeyLoadsAsItsValuesSetInTheFilesO
         }
         saving = open();
         ASSERT_NE(nullptr, *saving);
-        ASSERT_TRUE(access.reach(saving, state.sets, port));
+        ASSERT_TRUE(access.reachState(saving, state, port));
         files = caseFiles(plan, state, port, saved, x().Fg_getParameterInfo(saving, port), applet(), keys,
                           boundaries);
         whole = snapshotOf(x(), saving, view, applet().ports);

@@ -43,15 +43,14 @@ const char* partName(Part p);
 //     of their two states in 8, a seeded 3000th of the pairs, a quarter of
 //     the seeded triples and a thousandth of the generator triples, into one
 //     other state the seed draws; of the states saved at a boundary rate a
-//     third of those cases: 23,276 loads (alder 15,270, tupelo 8,006), some
-//     200 s of CPU time on one core;
+//     third of those cases: @NORMAL@;
 //   the sanitizer build: a sixth of that share (an eighth of the covering edits);
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
 //     area applets, seeded triples everywhere, the generator triples on
 //     alder and tupelo (an eighth of them on the other area applets), into
-//     every other state (the states saved at a boundary rate are no other
-//     state's objects): 14.8 million loads on alder, 8.3 million on tupelo.
+//     every other state (the states saved at a boundary rate and those of
+//     both ports are no other state's objects): @ALL@.
 // The seeded campaign (its section): 500 cases on alder and on tupelo in
 // the normal build (1,500 loads each, some 3.5 and 2.6 s of CPU time), 80
 // under the sanitizers, 50,000 on every area applet under QX_SWEEP=all;
@@ -127,6 +126,12 @@ struct SavingState {
   // other state's "other state" object, and in the normal build a share of
   // its cases (SweepPlan::boundaryShare).
   bool atABoundary = false;
+  // On the two-camera applets, the sets of the port other than the edited
+  // one (none: that port as a fresh object holds it), made after the edited
+  // port's sets, or before them (`otherPortFirst`); a state with them is no
+  // other state's object and is not offered on the single-camera applets.
+  std::vector<IdValue> otherPort = {};
+  bool otherPortFirst = false;
   bool legacy() const {
     bool on = false;
     for (const IdValue& s : sets)
@@ -135,6 +140,8 @@ struct SavingState {
   }
 };
 const std::vector<SavingState>& savingStates();
+// Whether a port ends its sets resting in Async Stop.
+bool restsIn(const std::vector<IdValue>& sets);
 
 // ================================================================ the loading objects
 
@@ -143,16 +150,35 @@ const std::vector<SavingState>& savingStates();
 // QX_SWEEP=all, else one the seed draws), the saving state at another rate
 // and exposure, the saving state at a rate its own times do not fit with
 // those times lowered so that they do (unfittingSets), one that loaded the
-// unedited file and one resting in Async Stop.
+// unedited file, one resting in Async Stop; of a legacy state, the saving
+// state at another rate beside legacy times that the file's rate does not
+// let run (longTimesSets); of a state of both ports, the saving state with
+// its resting port running in external, or software, trigger mode.
 struct Into {
-  enum Kind { Fresh, Saving, Other, OtherTiming, Unfitting, LoadedUnedited, Resting } kind;
+  enum Kind {
+    Fresh,
+    Saving,
+    Other,
+    OtherTiming,
+    Unfitting,
+    LoadedUnedited,
+    Resting,
+    LongTimes,
+    RestingPortExternal,
+    RestingPortSoftware
+  } kind;
   const SavingState* other;  // of Other
   Into(Kind k, const SavingState* o = nullptr) : kind(k), other(o) {}
 };
-constexpr Into::Kind kObjects[] = {Into::Fresh,     Into::Saving,         Into::Other,  Into::OtherTiming,
-                                   Into::Unfitting, Into::LoadedUnedited, Into::Resting};
+constexpr Into::Kind kObjects[] = {Into::Fresh,     Into::Saving,         Into::Other,   Into::OtherTiming,
+                                   Into::Unfitting, Into::LoadedUnedited, Into::Resting, Into::LongTimes,
+                                   Into::RestingPortExternal, Into::RestingPortSoftware};
 std::string intoName(Into i);
+// The sets of the edited port, and of the other port (otherPortSets), that
+// reach each object from a fresh one, the unedited file's load aside.
 std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::vector<IdValue>& unfitting);
+std::vector<IdValue> otherPortSets(Into into, const SavingState& state);
+std::vector<IdValue> longTimesSets(const SavingState& state);
 
 // ================================================================ the view
 
@@ -486,6 +512,7 @@ struct CaseFacts {
   // the dividers the load keeps (dividersTheLoadKeeps).
   std::function<const Footprint&(const std::vector<KeyEdit>&, const Snapshot&)> footprintAt;
   const Contract& contract;  // what README says, not what the engine's table holds
+  const std::vector<Section>& sections;  // every port's section of the edited file
   const Footprint& footprintOfSets(const std::vector<KeyEdit>& edits) const { return footprintAt(edits, sets.left); }
   const Footprint& footprintOf(const std::string& key, const std::string& value) const {
     return footprintOfSets({{key, value}});
@@ -513,8 +540,9 @@ struct CaseFacts {
     return footprintOf(key, file.at(key)).code != 0;
   }
 
-  std::string held(const Snapshot& s, const std::string& key) const {
-    const size_t i = view.getterLine(port, key);
+  std::string held(const Snapshot& s, const std::string& key) const { return heldOn(s, port, key); }
+  std::string heldOn(const Snapshot& s, int onPort, const std::string& key) const {
+    const size_t i = view.getterLine(onPort, key);
     return i < s.lines.size() ? s.lines[i] : "";
   }
   bool legacyObject() const { return held(before, "FG_TRIGGER_LEGACY_MODE") == "1"; }
@@ -538,6 +566,15 @@ struct CaseFacts {
   bool legacyFile() const {
     const std::string lm = file.count("FG_TRIGGER_LEGACY_MODE") ? file.at("FG_TRIGGER_LEGACY_MODE") : "";
     return lm == "1" || (lm != "0" && legacyObject());
+  }
+  // So too for every port: the edited one as legacyFile has it, another as
+  // its section of the file gives it (or the object's switch where it holds
+  // none that a set takes).
+  bool legacyFileOn(int onPort) const {
+    if (onPort == port) return legacyFile();
+    const Section* s = onPort >= 0 && static_cast<size_t>(onPort) < sections.size() ? &sections[onPort] : nullptr;
+    const std::string lm = s != nullptr && s->count("FG_TRIGGER_LEGACY_MODE") ? s->at("FG_TRIGGER_LEGACY_MODE") : "";
+    return lm == "1" || (lm != "0" && heldOn(before, onPort, "FG_TRIGGER_LEGACY_MODE") == "1");
   }
   // A snapshot's getter answers the file's value of a key (numbers in 12
   // digits; true where the file holds no number, which no set gives).
@@ -653,6 +690,24 @@ struct Access {
       if (rowOf(applet, s.id) == nullptr) return false;
     return true;
   }
+  // Sets of a port and sets of the other port (of a two-camera applet), the
+  // other port's first or after them; false where one is refused, or where
+  // the applet has no other port for them.
+  bool reachBoth(void** cell, int port, const std::vector<IdValue>& sets, const std::vector<IdValue>& other,
+                 bool otherFirst) const {
+    if (other.empty()) return reach(cell, sets, port);
+    if (applet.ports < 2) return false;
+    const int otherPort = port == 0 ? 1 : 0;
+    return otherFirst ? reach(cell, other, otherPort) && reach(cell, sets, port)
+                      : reach(cell, sets, port) && reach(cell, other, otherPort);
+  }
+  // A saving state on a port (its other port's sets too).
+  bool reachState(void** cell, const SavingState& state, int port) const {
+    return reachBoth(cell, port, state.sets, state.otherPort, state.otherPortFirst);
+  }
+  bool offersState(const SavingState& state) const {
+    return offered(state.sets) && offered(state.otherPort) && (state.otherPort.empty() || applet.ports >= 2);
+  }
   static const ParameterDef* rowOf(const AppletRecord& applet, int id) {
     for (const ParameterDef& p : applet.parameters())
       if (p.id == id) return &p;
@@ -707,6 +762,7 @@ class StateRun {
   void keepTheObjectsRate(void** cell, const std::map<std::string, double>& held) const;
   void widenBounds(void** cell) const;
   void setLaterPorts(void** cell) const;
+  void giveSharedAsTheFileGives(void** cell, int port) const;
   void measure(const Section& file, const std::vector<KeyEdit>& sets, const double* from, Footprint& print) const;
 
   const Access& a_;

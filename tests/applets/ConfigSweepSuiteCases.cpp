@@ -178,8 +178,28 @@ const std::vector<SavingState>& savingStates() {
       {"software trigger at 1000 Hz, exposure 100, flash",
        {{LM, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 1000}, {FG_TRIGGERMODE, 4}, {FG_FLASHON, 1}},
        false, false, true},
+      // Both ports: a legacy port's digital output at 1 drives output 3 of
+      // camera 1 low (and of camera 0 high), where the other port rests with
+      // that output at Vcc, which idles high (its camera-control lines at the
+      // resting source, which a file carries); the same file edited in either
+      // port's section.  With port 0 legacy, a load writes camera 1's output 3
+      // from port 0's digital output before port 1's section brings it to
+      // rest.
+      {"two ports: this one legacy at digital output 1 beside one resting at Vcc",
+       {{LM, 1}, {FG_DIGIO_OUTPUT, 1}}, false, true, false,
+       {{FG_TRIGGEROUT_SELECT3, 5}, {FG_TRIGGERCC_SELECT0, 5}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}, true},
+      {"two ports: this one resting at Vcc beside one legacy at digital output 1",
+       {{FG_TRIGGEROUT_SELECT3, 5}, {FG_TRIGGERCC_SELECT0, 5}, {FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}, false,
+       true, false, {{LM, 1}, {FG_DIGIO_OUTPUT, 1}}},
   };
   return states;
+}
+
+bool restsIn(const std::vector<IdValue>& sets) {
+  bool resting = false;
+  for (const IdValue& s : sets)
+    if (s.id == FG_TRIGGERSTATE) resting = s.value == 1;
+  return resting;
 }
 
 // ================================================================ the loading objects
@@ -194,12 +214,70 @@ std::string intoName(Into i) {
     case Into::Unfitting: return "saving state at a rate its times do not fit, times lowered";
     case Into::LoadedUnedited: return "loaded the unedited file";
     case Into::Resting: return "resting in Async Stop";
+    case Into::LongTimes: return "saving state at another rate beside legacy times the file's rate does not fit";
+    case Into::RestingPortExternal: return "saving state whose resting port runs in external trigger mode";
+    case Into::RestingPortSoftware: return "saving state whose resting port runs in software trigger mode";
   }
   return "?";
 }
 
-// The sets that reach each object from a fresh one (the unedited file's load
-// aside); `unfitting`: the saving state's at a rate its times do not fit.
+namespace {
+
+// A port's sets that leave it resting, then running in another area
+// trigger mode: external or software trigger.
+std::vector<IdValue> runningElsewhere(Into into, std::vector<IdValue> sets) {
+  if (!restsIn(sets)) return sets;
+  sets.push_back({FG_AREATRIGGERMODE, into.kind == Into::RestingPortExternal ? 2.0 : 4.0});
+  sets.push_back({FG_TRIGGERSTATE, 0});
+  return sets;
+}
+
+// The rate a port's sets leave, as its file holds it: the switch's 8 Hz, a
+// fresh object's, where they set none after the last switch.
+double rateLeft(const std::vector<IdValue>& sets) {
+  double rate = 8;
+  for (const IdValue& s : sets) {
+    if (s.id == LM) rate = 8;
+    if (s.id == FG_TRIGGER_FRAMESPERSECOND) rate = s.value;
+  }
+  return rate;
+}
+
+}  // namespace
+
+// A legacy object whose held times do not fit the file's rate: the saving
+// state's sets, then a lower rate, then the exposure and the exsync and
+// strobe delays set past the file's period (within their limits: the
+// exposure up to 124990 us in its steps of 10 us, the delays up to 10230 us),
+// which that rate lets run (their longest at four fifths of its period);
+// where the file's period leaves no room for them (8 Hz), the object at 50
+// Hz with an exposure of 15000 us and delays of 10000 us, which rates above
+// 100 Hz refuse.  None for a state of the new interface.
+std::vector<IdValue> longTimesSets(const SavingState& state) {
+  if (!state.legacy()) return {};
+  const double period = 1e6 / rateLeft(state.sets);
+  std::vector<IdValue> longer;
+  const double exposure = std::min(124990.0, std::ceil(period * 1.5 / 10) * 10);
+  if (exposure > period) longer.push_back({FG_EXPOSURE, exposure});
+  for (const auto& [id, f] : {std::make_pair(FG_EXSYNCDELAY, 1.25), std::make_pair(FG_STROBEPULSEDELAY, 1.125)})
+    if (const double d = std::min(10230.0, std::round(period * f * 1000) / 1000); d > period) longer.push_back({id, d});
+  double objectRate = 50;
+  if (longer.empty()) {
+    longer = {{FG_EXPOSURE, 15000}, {FG_EXSYNCDELAY, 10000}, {FG_STROBEPULSEDELAY, 10000}};
+  } else {
+    double longest = 0;
+    for (const IdValue& t : longer) longest = std::max(longest, t.value);
+    objectRate = std::strtod(text(1e6 / (longest * 1.25), 12).c_str(), nullptr);
+  }
+  std::vector<IdValue> sets = state.sets;
+  sets.push_back({FG_TRIGGER_FRAMESPERSECOND, objectRate});
+  sets.insert(sets.end(), longer.begin(), longer.end());
+  return sets;
+}
+
+// The edited port's sets that reach each object from a fresh one (the
+// unedited file's load aside); `unfitting`: the saving state's at a rate its
+// times do not fit.
 std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::vector<IdValue>& unfitting) {
   std::vector<IdValue> sets;
   switch (into.kind) {
@@ -216,8 +294,29 @@ std::vector<IdValue> objectSets(Into into, const SavingState& state, const std::
       break;
     case Into::Unfitting: sets = unfitting; break;
     case Into::Resting: sets = {{FG_TRIGGERSTATE, 0}, {FG_TRIGGERSTATE, 1}}; break;
+    case Into::LongTimes: sets = longTimesSets(state); break;
+    case Into::RestingPortExternal:
+    case Into::RestingPortSoftware: sets = runningElsewhere(into, state.sets); break;
   }
   return sets;
+}
+
+// The other port's: the state's sets of that port where the object takes
+// the state's sets (an object in another state takes that state's).
+std::vector<IdValue> otherPortSets(Into into, const SavingState& state) {
+  switch (into.kind) {
+    case Into::Fresh:
+    case Into::LoadedUnedited:
+    case Into::Resting: return {};
+    case Into::Other: return into.other != nullptr ? into.other->otherPort : std::vector<IdValue>{};
+    case Into::Saving:
+    case Into::OtherTiming:
+    case Into::Unfitting:
+    case Into::LongTimes: return state.otherPort;
+    case Into::RestingPortExternal:
+    case Into::RestingPortSoftware: return runningElsewhere(into, state.otherPort);
+  }
+  return {};
 }
 
 // ================================================================ the view

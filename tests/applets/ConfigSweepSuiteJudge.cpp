@@ -131,8 +131,10 @@ void judge(StateRun& run, const SweepCase& c, const std::string& text, const Sec
     if (modeLine < left.lines.size()) timing["FG_AREATRIGGERMODE"] = left.lines[modeLine];
     return run.footprint(timing, sets);
   };
-  const CaseFacts facts{c,          port,       file,     view, before, plain, first, run.keys(), run.sectionKeys(),
-                        footprint, contractFor(run.applet())};
+  std::vector<Section> sections;
+  for (int p = 0; p < run.applet().ports; ++p) sections.push_back(p == port ? file : sectionValues(text, p));
+  const CaseFacts facts{c,         port,         file,       view, before, plain, first, run.keys(), run.sectionKeys(),
+                        footprint, contractFor(run.applet()), sections};
   // The file's dividers, but one whose phase its setter refuses, which goes
   // back with it (each of those phases judged beside the file's divider).
   dividers = dividersTheLoadKeeps(facts);

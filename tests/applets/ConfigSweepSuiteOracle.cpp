@@ -69,8 +69,13 @@ std::vector<IdValue> unfittingSets(const SavingState& state, const Section& save
 
 // Whether the object exists for the state.
 bool StateRun::offers(Into into) const {
-  return a_.offered(objectSets(into, state_, unfitting_)) && (into.kind != Into::Other || into.other != nullptr) &&
-         (into.kind != Into::Unfitting || !unfitting_.empty());
+  const bool runsTheRestingPort = into.kind == Into::RestingPortExternal || into.kind == Into::RestingPortSoftware;
+  const std::vector<IdValue> other = otherPortSets(into, state_);
+  return a_.offered(objectSets(into, state_, unfitting_)) && a_.offered(other) &&
+         (other.empty() || a_.applet.ports >= 2) && (into.kind != Into::Other || into.other != nullptr) &&
+         (into.kind != Into::Unfitting || !unfitting_.empty()) &&
+         (into.kind != Into::LongTimes || !longTimesSets(state_).empty()) &&
+         (!runsTheRestingPort || (!state_.otherPort.empty() && (restsIn(state_.sets) || restsIn(state_.otherPort))));
 }
 
 // Every object the state offers and the plan names, in every other state.
@@ -108,7 +113,9 @@ void** StateRun::start(Into into) const {
   boardsim::clearLog();
   void** cell = a_.open();
   if (*cell == nullptr) return cell;
-  if (!a_.reach(cell, objectSets(into, state_, unfitting_), port_)) {
+  const bool otherFirst = into.kind == Into::Other ? into.other != nullptr && into.other->otherPortFirst
+                                                   : state_.otherPortFirst;
+  if (!a_.reachBoth(cell, port_, objectSets(into, state_, unfitting_), otherPortSets(into, state_), otherFirst)) {
     finish(cell);
     return nullptr;
   }
@@ -162,6 +169,7 @@ SetsRun StateRun::runSets(Into into, const Variation& v, const SetsRun* plain) c
       }
       a_.setInFileOrder(cell, edited_, p, how);
       if (part != FileOrder::Part::AfterApplyFirst) continue;
+      if (p > port_) giveSharedAsTheFileGives(cell, p);
       // What goes back on the edited port, before the ports after it.
       if (p == port_) putBack(cell, v, plain, held, shortened, run);
       if (late) {
@@ -316,6 +324,20 @@ void StateRun::widenBounds(void** cell) const {
   }
 }
 
+// A port loaded after the edited one writes what they share (the trigger
+// input's debounce) last, also in the legacy interface, where "the values no
+// legacy value maps onto load as the file gives them" (the trigger input's
+// debounce among them), which no caller's set of that port can give: the
+// sets give it through the edited port, where that is in the new interface.
+void StateRun::giveSharedAsTheFileGives(void** cell, int port) const {
+  const ConfigKey* debounce = rowOfKey("FG_TRIGGERIN_DEBOUNCE");
+  double value = 0;
+  if (debounce == nullptr || a_.getNumber(cell, LM, port) != 1 || a_.getNumber(cell, LM, port_) != 0) return;
+  const Section section = sectionValues(frametest::readFile(edited_), port);
+  if (section.count(debounce->key) != 0 && isNumber(section.at(debounce->key), &value))
+    a_.setNumber(cell, debounce->id, value, port_);
+}
+
 // The ports loaded after this one write what they share with it (the
 // trigger input's debounce) last.
 void StateRun::setLaterPorts(void** cell) const {
@@ -323,6 +345,7 @@ void StateRun::setLaterPorts(void** cell) const {
     FileOrder how;
     how.everyValue = true;
     a_.setInFileOrder(cell, edited_, p, how);
+    giveSharedAsTheFileGives(cell, p);
   }
 }
 

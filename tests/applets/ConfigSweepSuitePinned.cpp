@@ -37,6 +37,11 @@ const char* const kRewindAndRateKept =
 
 const char* const kMappingRewind =
     "a mapping the file holds counts as set + the port brought to what the switch leaves first";
+const char* const kObjectsRate =
+    "the rate the load keeps is the object's beside a legacy time that does not fit the file's";
+const char* const kMappingRewindObjectsRate =
+    "a mapping the file holds counts as set + the port brought to what the switch leaves first + the rate the load "
+    "keeps is the object's beside a legacy time that does not fit the file's";
 const char* const kMappingRecord =
     "a mapping the file holds counts as set + "
     "the record of what was set follows the file's values";
@@ -72,7 +77,7 @@ const PinnedCase kPinnedList[] = {
     {kMappingRewind, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
     {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
     {"", "the defaults", 1, {{"FG_PRESCALER", "12.5"}}, Into::Fresh, kMapping},
-    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
+    {kMappingRewindObjectsRate, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other},
     {kMappingRewind, "the switch alone", 0, {{"FG_AREATRIGGERMODE", ""}}, Into::OtherTiming},
     {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_STROBEPULSEDELAY", "10000.002"}},
      Into::OtherTiming},
@@ -219,7 +224,7 @@ const PinnedCase kPinnedList[] = {
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 1, {{"FG_DIGIO_OUTPUT", "-1"}}, Into::Other},
 
-    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a load that brings a port to rest rests its outputs at their selects' idle levels",
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + the rate the load keeps is the object's beside a legacy time that does not fit the file's + a load that brings a port to rest rests its outputs at their selects' idle levels",
      "free run after grabber control", 1, {{"FG_TRIGGER_FRAMESPERSECOND", "6250000.00625"}}, Into::Other},
 
     {kRests, "resting in Async Stop", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DELAY", "1"}}, Into::Fresh},
@@ -280,8 +285,75 @@ const PinnedCase kPinnedList[] = {
     {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps",
      "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", ""}},
      Into::Other, nullptr, "a period of 39.995 us, exposure 10"},
-    {kMappingRewind, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other,
+    // The switch's exposure of 4000 us in the file does not fit its rate, nor
+    // the object's: the rate the load keeps is the object's.
+    {kMappingRewindObjectsRate, "the switch alone", 0, {{"FG_TRIGGER_FRAMESPERSECOND", "250.00025"}}, Into::Other,
      kLegacyRateKept},
+    // The file's exsync delay past its rate's period gives way to the
+    // object's, which lets that rate run: the rate the load keeps is the
+    // file's.
+    {kSetCanLeave, "33000 Hz, exposure 30 and an exsync delay of 30.3", 0, {{"FG_EXSYNCDELAY", "31"}}, Into::Other,
+     kObjectsRate, "grabber control, exsync and a delay"},
+    // The object's legacy times do not fit the file's 100 Hz: a legacy time
+    // of the file past its period, or one its limits refuse (back to the
+    // object's), leaves the object's rate, against which the file's legacy
+    // times are judged.
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 1, {{"FG_STROBEPULSEDELAY", "10000.02"}},
+     Into::LongTimes},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 1, {{"FG_EXPOSURE", "10000"}},
+     Into::LongTimes},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "-1e-06"}},
+     Into::LongTimes},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 0, {{"FG_EXSYNCDELAY", "10000.002"}},
+     Into::LongTimes},
+    // A divider its limits refuse: the delay on its generator is judged at
+    // the object's divider.
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "8"}, {"FG_EXSYNCDELAY", "10000.02"}}, Into::LongTimes},
+    {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}, {"FG_STROBEPULSEDELAY", "-1"}}, Into::LongTimes},
+    // Both ports: the port resting in the file, brought to rest by the load
+    // (from a fresh object's Sync Stop, or from another area trigger mode),
+    // rests its output 3 at the level of the other port's digital output,
+    // its other outputs at their selects' idle levels; resting in the
+    // file's mode before the load, it keeps them.
+    {kRests, "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
+     {{"FG_TRIGGER_LEGACY_MODE", "2"}}, Into::Fresh},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + " 
+     "a load that brings a port to rest rests its outputs at their selects' idle levels",
+     "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0, {{"FG_EXSYNCON", "1"}},
+     Into::RestingPortExternal},
+    {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 1,
+     {{"FG_TRIGGEROUT_SELECT3", "0"}}, Into::RestingPortSoftware},
+    {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 1,
+     {{"FG_TRIGGEROUT_SELECT2", "6"}}, Into::Fresh},
+    // Port 0 out of the legacy interface: camera 1's output 3 keeps the
+    // level the object's digital output set, which port 1's rest from Sync
+    // Stop leaves.
+    {kRests, "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
+     {{"FG_TRIGGER_LEGACY_MODE", "0"}}, Into::Other, nullptr, "running, digital output 1"},
+    // The exposure as the switch left it stands on generator 0 alone, at the
+    // file's divider of 2: the file's rate runs beside it.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
+     "judged at the divider the load keeps",
+     "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "250"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}}, Into::LongTimes},
+    // The legacy port 1 loaded after port 0 writes the debounce they share
+    // as its file gives it.
+    {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 0,
+     {{"FG_TRIGGERIN_DEBOUNCE", "1.26"}}, Into::Fresh},
+    // The refused phase takes generator 2's divider back, at which the
+    // file's delay does not fit: it goes back too.
+    {"a mapping the file holds counts as set + a refused phase takes its divider back + a load that brings a port "
+     "to rest rests its outputs at their selects' idle levels",
+     "two ports: this one legacy at digital output 1 beside one resting at Vcc", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}, {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", "-1"},
+      {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "125000.02"}},
+     Into::Fresh},
+    {kMapping, "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
+     {{"FG_DIGIO_OUTPUT", "2"}}, Into::Saving, kRests},
+    {"", "two ports: this one resting at Vcc beside one legacy at digital output 1", 0,
+     {{"FG_TRIGGEROUT_SELECT3", "0"}}, Into::Saving, kRests},
     {kMappingRewind,
      "the switch alone", 0, {{"FG_TRIGGEROUT_SELECT1", "12"}}, Into::Other, nullptr,
      "flash, exposure 3000 and a strobe delay"},

@@ -36,6 +36,43 @@ bool outsideItsType(const CaseFacts& f) {
 
 std::set<std::string> groupsRefused(const CaseFacts& f);
 
+std::vector<std::pair<std::string, std::string>> dividersOfRefusedPhases(const CaseFacts& f);
+
+// "Each check divides by the divider the load keeps: the file's, or the
+// object's where its setter refuses the file's": the file's section with
+// each generator's divider that its setter refuses, or that a refused phase
+// takes back, as the object held it.
+Section dividersKept(const CaseFacts& f) {
+  Section kept = f.file;
+  for (int g = 0; g < 4; ++g) {
+    const std::string divider = generatorKey(g, "DOWNSCALE");
+    if (kept.count(divider) != 0 && f.refusedBySets(divider)) kept[divider] = f.held(f.before, divider);
+  }
+  for (const auto& [divider, phase] : dividersOfRefusedPhases(f))
+    if (kept.count(divider) != 0) kept[divider] = f.held(f.before, divider);
+  return kept;
+}
+
+// "a legacy value not set since the switch leaves what the switch left (the
+// widths of pulse-form generators 1 to 3 at 4 us beside the exposure of 4000
+// us ...)": where the file holds the exposure and every width as the switch
+// left them, and the exposure fits the file's rate on generator 0, where it
+// stands, it does not stand in the places of generators 1 to 3, which hold
+// their own widths (one that does not fit is refused, and the object's comes
+// back with its mapping).
+bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
+  if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000" ||
+      !(4000 < periodOf(dividersKept(f), 0)))
+    return false;
+  for (int w = 0; w < 4; ++w) {
+    double t = 0;
+    const std::string width = generatorKey(w, "WIDTH");
+    if (!isNumber(f.file.count(width) ? f.file.at(width) : "", &t) || ticksOf(t) != ticksOf(w == 0 ? 4000 : 4))
+      return false;
+  }
+  return true;
+}
+
 // The file's pulse-form times at the tick bound of the periods `rates` give
 // (the rate and dividers), each as a set leaves it beside that rate.
 void fileTimesAtTheBound(const CaseFacts& f, const Section& rates, std::map<std::string, std::string>& given) {
@@ -198,6 +235,15 @@ bool unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
     if (unmappedNewKey(f, k->key) && !run.wasLeftOut(k->key) && !f.holdsFileValue(varied, k->key))
       sets.push_back({k->key, f.file.at(k->key)});
   if (sets.empty()) return false;
+  // "Each check divides by the divider the load keeps: the file's, or the
+  // object's where its setter refuses the file's": a generator's divider the
+  // variation leaves out (a refused phase takes it back) as the object held
+  // it, before the values checked against it.
+  for (int g = 3; g >= 0; --g) {
+    const std::string divider = generatorKey(g, "DOWNSCALE");
+    if (run.wasLeftOut(divider) && f.file.count(divider) != 0)
+      sets.insert(sets.begin(), KeyEdit{divider, f.held(f.before, divider)});
+  }
   {
     for (const auto& [line, value] : f.footprintAt(sets, varied).lines) {
       const std::string& label = f.view.labels[line];
@@ -251,6 +297,25 @@ namespace {
 // The idle level of an output select: high (inverted) for Vcc and the
 // inverted sources.
 const char* idleLevel(int code) { return (code >= 5 && code <= 9) || code == 11 ? "1" : "0"; }
+
+// "A load that brings a port to rest (one that was not resting in the file's
+// trigger mode before, or a legacy port that the load maps anew)": the load
+// leaves the port resting, and it did not rest in the file's trigger mode
+// before (or its section of the file is legacy).
+bool broughtToRest(const CaseFacts& f, int port) {
+  if (f.heldOn(f.loaded, port, "FG_TRIGGERSTATE") != "1") return false;
+  const bool restedInMode = f.heldOn(f.before, port, "FG_TRIGGERSTATE") == "1" &&
+                            f.heldOn(f.before, port, "FG_AREATRIGGERMODE") == f.heldOn(f.loaded, port, "FG_AREATRIGGERMODE");
+  return f.legacyFileOn(port) || !restedInMode;
+}
+
+// The bit of FG_DIGIO_OUTPUT that drives a camera's output (-1: none):
+// "output 3 of both cameras, or outputs 3 and 7 of a single camera" (the
+// last of its outputs: the second bit's, where it has fewer).
+int digitalOutputBit(int ports, int outputs, int camera, int output) {
+  if (ports >= 2) return output == 3 ? camera : -1;
+  return output == outputs - 1 ? 1 : output == 3 ? 0 : -1;
+}
 
 // After the rewind: a value refused on the object itself too
 // goes back to what the object held, also where no caller's set can give it
@@ -401,6 +466,7 @@ std::vector<std::pair<std::string, std::vector<KeyEdit>>> legacyTimesAtTheFilesD
     bool otherDivider = false;
     for (const std::string& time : t->onto) {
       bool width = false;
+      if (exposureAsTheSwitchLeftIt(f, key, generatorOf(time, &width))) continue;
       const std::string divider = generatorKey(generatorOf(time, &width), "DOWNSCALE");
       if (f.file.count(divider) == 0 || kept.at(divider) != f.file.at(divider)) continue;
       otherDivider = otherDivider || f.file.at(divider) != f.held(f.before, divider);
@@ -451,8 +517,10 @@ bool rateAndATimeCannotStand(const CaseFacts& f) {
       if (past(generatorKey(g, field), generatorKey(g, field))) return true;
   if (f.legacyFile())
     for (const Contract::Mapping* t : f.contract.legacyTimes())
-      for (const std::string& place : t->onto)
-        if (past(t->legacy, place)) return true;
+      for (const std::string& place : t->onto) {
+        bool width = false;
+        if (!exposureAsTheSwitchLeftIt(f, t->legacy, generatorOf(place, &width)) && past(t->legacy, place)) return true;
+      }
   return false;
 }
 
@@ -477,11 +545,55 @@ std::vector<std::string> legacyTimesGivingWay(const CaseFacts& f) {
     bool past = !number || f.refusedBySets(t->legacy), heldRuns = true;
     for (const std::string& place : t->onto) {
       bool width = false;
-      const double period = periodOf(kept, generatorOf(place, &width));
+      const int g = generatorOf(place, &width);
+      if (exposureAsTheSwitchLeftIt(f, t->legacy, g)) continue;
+      const double period = periodOf(kept, g);
       past = past || (number && (t->time->width ? !(value < period) : against(value, period) == AtPeriod::Past));
       heldRuns = heldRuns && against(std::strtod(f.held(f.before, place).c_str(), nullptr), period) != AtPeriod::Past;
     }
     if (past && heldRuns) keys.push_back(t->legacy);
+  }
+  return keys;
+}
+
+// In a legacy file into a legacy object at another rate, the legacy times
+// beside which the file's rate does not run, so that the rate the load keeps
+// is the one the object held.  "In a port of the legacy interface that time
+// is the legacy time that maps onto it": the file's as its setter takes it,
+// or the object's where its setter refuses it (it "goes back alone"); and "a
+// time that does not fit the file's rate gives way to the one the object
+// holds there": a legacy time that the file's rate does not let run in one
+// of its places at the dividers the load keeps ("a legacy time as a set takes it,
+// unrounded, against the rate in the file's 12 digits": the exposure below
+// the period, a delay below it or at it in 12 digits), or that its setter's
+// limits refuse, where the time the object held in that place (as the
+// design runs it: a width below the period, a delay within half a tick of
+// it) does not let it run either.
+std::vector<std::string> legacyTimesKeepingTheObjectsRate(const CaseFacts& f) {
+  std::vector<std::string> keys;
+  const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
+  double hz = 0;
+  if (!f.legacyFile() || !f.legacyObject() || !isNumber(f.file.count(rate) ? f.file.at(rate) : "", &hz) ||
+      !(hz > 0) || text(hz, 12) == text(std::strtod(f.held(f.before, rate).c_str(), nullptr), 12))
+    return keys;
+  const Section kept = dividersKept(f);
+  for (const Contract::Mapping* t : f.contract.legacyTimes()) {
+    if (f.file.count(t->legacy) == 0) continue;
+    double value = 0;
+    const bool taken = isNumber(f.file.at(t->legacy), &value) &&
+                       !(f.sets.refusedToEnd(t->legacy) && !f.sets.answered(t->legacy, kErrTriggerTiming));
+    for (const std::string& place : t->onto) {
+      bool width = false;
+      const int g = generatorOf(place, &width);
+      const double period = periodOf(kept, g);
+      if (exposureAsTheSwitchLeftIt(f, t->legacy, g)) continue;
+      if (taken && (value < period || (!t->time->width && text(value, 12) == text(period, 12)))) continue;
+      const double held = std::strtod(f.held(f.before, place).c_str(), nullptr);
+      if (t->time->width ? !(held < period) : against(held, period) == AtPeriod::Past) {
+        keys.push_back(t->legacy);
+        break;
+      }
+    }
   }
   return keys;
 }
@@ -534,12 +646,21 @@ void rewound(const CaseFacts& f, Variation& v) {
 }
 
 // A legacy file into a legacy object that holds one of the file's legacy
-// values otherwise (numbers in 12 digits), not one its set refused: the port
-// is first brought to what the switch leaves.
+// values otherwise (numbers in 12 digits), not one its set refused (a legacy
+// time the sets refused by timing beside the object's dividers that the
+// file's let run is not refused: "Each check divides by the divider the load
+// keeps"): the port is first brought to what the switch leaves.
 bool changesALegacyValueHeld(const CaseFacts& f) {
   if (!f.legacyFile() || !f.legacyObject()) return false;
+  const auto atTheFilesDividers = legacyTimesAtTheFilesDividers(f);
+  const auto fitsThere = [&](const std::string& key) {
+    return std::any_of(atTheFilesDividers.begin(), atTheFilesDividers.end(),
+                       [&](const auto& t) { return t.first == key; });
+  };
   for (const ConfigKey* k : f.keys) {
-    if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 || f.refusedBySets(k->key)) continue;
+    if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 ||
+        (f.refusedBySets(k->key) && !fitsThere(k->key)))
+      continue;
     double a = 0;
     if (!isNumber(f.file.at(k->key), &a)) continue;
     if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
@@ -625,6 +746,23 @@ const NamedRule kRuleList[] = {
      // legacy times are judged against that rate as their sets judge them.
      [](const CaseFacts&, Variation& v) { v.rateKeptFirst = true; },
      noLines, Says::MayTake, true},
+    {"the rate the load keeps is the object's beside a legacy time that does not fit the file's",
+     "The rate the load keeps is the file's where it runs beside the time the load leaves in each pulse-form time's "
+     "place, and otherwise the one the object held",
+     // A legacy file into a legacy object at another rate, one of whose
+     // legacy times the load leaves in a place beside which the file's rate
+     // does not run (legacyTimesKeepingTheObjectsRate), in a file that loads.
+     [](const CaseFacts& f) { return !outsideItsType(f) && !legacyTimesKeepingTheObjectsRate(f).empty(); },
+     // The file's rate is not given, and where the port is first brought to
+     // what the switch leaves (at its 8 Hz), it is then brought to the
+     // object's rate: the file's legacy times are judged against that rate
+     // as their sets judge them ("A legacy time is judged against that
+     // rate").
+     [](const CaseFacts&, Variation& v) {
+       v.rateKeptFirst = true;
+       v.how.leaveOut.push_back("FG_TRIGGER_FRAMESPERSECOND");
+     },
+     noLines, Says::Gives},
     {"a refused value takes its group back",
      "where one of them is refused, they go back together, whatever the others hold",
      // A group of values checked against each other (in the new interface
@@ -655,10 +793,14 @@ const NamedRule kRuleList[] = {
          if (f.file.count(rate) != 0 && !f.holdsFileValue(run.left, rate)) {
            sets.push_back({rate, f.file.at(rate)});
            const Footprint& withRate = f.footprintOfSets(sets);
+           // The generator's pacing follows the rate in grabber control; the
+           // other legacy modes run the shortest period.
+           const bool paced = f.held(run.left, "FG_TRIGGERMODE") == "1";
            if (withRate.code == 0)
              for (const auto& [l, value] : withRate.lines) {
                const std::string& label = f.view.labels[l];
-               if (label == sectionOf(f.port) + " " + rate || label.find("_Generator_MinimumPeriod") != std::string::npos)
+               if (label == sectionOf(f.port) + " " + rate ||
+                   (paced && label.find("_Generator_MinimumPeriod") != std::string::npos))
                  lines[l] = value;
              }
            sets.pop_back();
@@ -787,32 +929,58 @@ const NamedRule kRuleList[] = {
      Says::MayTake},
 
     {"a load that brings a port to rest rests its outputs at their selects' idle levels",
-     "rests each of its outputs at the idle level of the file's select",
-     // The load (of a file that loads) leaves the port resting, and it did
-     // not rest in the file's trigger mode before the load (or the file is a
-     // legacy file, which the load may map anew).
+     "rests each of its outputs at the idle level of the file's select, or of the select the port keeps where the "
+     "load refuses the file's (but the outputs a legacy port's `FG_DIGIO_OUTPUT` drives, output 3 of each camera or "
+     "outputs 3 and 7 of a single camera, which take the digital output's level, below)",
+     // The load (of a file that loads) leaves a port resting, one that did
+     // not rest in the file's trigger mode before the load (or whose file
+     // section is legacy, which the load may map anew).
      [](const CaseFacts& f) {
-       if (outsideItsType(f) || f.held(f.loaded, "FG_TRIGGERSTATE") != "1") return false;
-       const bool restedInMode = f.held(f.before, "FG_TRIGGERSTATE") == "1" &&
-                                 f.held(f.before, "FG_AREATRIGGERMODE") == f.held(f.loaded, "FG_AREATRIGGERMODE");
-       return f.legacyFile() || !restedInMode;
+       if (outsideItsType(f)) return false;
+       for (int p = 0; p < static_cast<int>(f.sections.size()); ++p)
+         if (broughtToRest(f, p)) return true;
+       return false;
      },
      noVariation,
-     // Each output line rests at the constant level, inverted as the select
-     // the sets leave is idle (but the outputs a legacy port's digital
-     // output drives, which take its level).
+     // Each output line of each such port rests at the constant level,
+     // inverted as the select the sets leave is idle, but the outputs a
+     // legacy port's digital output drives, at the level its bit gives: "after
+     // a load output 3 of each camera carries what the load wrote last",
+     // the digital output of the legacy port loaded last.  Where no port is
+     // legacy after the load but one was before it, such an output "keeps
+     // the level it set until its select is written again", which the sets
+     // give as they write it.
      [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
        const Snapshot& varied = run.left;
-       if (f.held(varied, "FG_TRIGGERSTATE") != "1") return;
-       for (int o = 0; o < 8; ++o) {
-         if (f.legacyFile() && (o == 3 || o == 7)) continue;
-         const std::string select = f.held(varied, "FG_TRIGGEROUT_SELECT" + std::to_string(o));
-         if (select.empty() || select.rfind("error", 0) == 0) continue;
-         const std::string head = "TriggerOutput_Select" + std::to_string(o) + "_";
-         const size_t source = f.triggerLine(head + "Select_Select"), invert = f.triggerLine(head + "Polarity_Invert");
-         if (source == SIZE_MAX || invert == SIZE_MAX) continue;
-         lines[source] = "5";
-         lines[invert] = idleLevel(std::atoi(select.c_str()));
+       const int ports = static_cast<int>(f.sections.size());
+       int digital = -1;  // the legacy port loaded last
+       bool legacyBefore = false;
+       for (int p = 0; p < ports; ++p) {
+         if (f.legacyFileOn(p)) digital = p;
+         legacyBefore = legacyBefore || f.heldOn(f.before, p, "FG_TRIGGER_LEGACY_MODE") == "1";
+       }
+       for (int p = 0; p < ports; ++p) {
+         if (!broughtToRest(f, p) || f.heldOn(varied, p, "FG_TRIGGERSTATE") != "1") continue;
+         int outputs = 0;
+         while (outputs < 8 && !f.heldOn(varied, p, "FG_TRIGGEROUT_SELECT" + std::to_string(outputs)).empty())
+           ++outputs;
+         for (int o = 0; o < outputs; ++o) {
+           const std::string select = f.heldOn(varied, p, "FG_TRIGGEROUT_SELECT" + std::to_string(o));
+           if (select.rfind("error", 0) == 0) continue;
+           const std::string head = "TriggerOutput_Select" + std::to_string(o) + "_";
+           const size_t source = f.view.triggerLine(p, head + "Select_Select"),
+                        invert = f.view.triggerLine(p, head + "Polarity_Invert");
+           if (source == SIZE_MAX || invert == SIZE_MAX) continue;
+           const int bit = digitalOutputBit(ports, outputs, p, o);
+           if (digital < 0 && bit >= 0 && legacyBefore) continue;
+           lines[source] = "5";
+           if (digital >= 0 && bit >= 0) {
+             const uint32_t level = static_cast<uint32_t>(std::atoll(f.heldOn(varied, digital, "FG_DIGIO_OUTPUT").c_str()));
+             lines[invert] = std::to_string((level >> bit) & 1u);
+           } else {
+             lines[invert] = idleLevel(std::atoi(select.c_str()));
+           }
+         }
        }
      },
      Says::Gives},
@@ -976,7 +1144,10 @@ std::string Matcher::explain(const CaseFacts& f, const View& view, std::string* 
     for (const std::vector<RuleWay>& t : tries) {
       if (std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->says == Says::MayTake; })) {
         all.push_back(with(t, false));
-        if (all.back().size() != t.size()) all.push_back(t);
+        // A rule that varies only a rewound port is never tried without
+        // the rule that rewinds it.
+        const bool beside = std::any_of(t.begin(), t.end(), [](const RuleWay& r) { return r.rule->besideTheRewind; });
+        if (all.back().size() != t.size() && !beside) all.push_back(t);
       }
       all.push_back(with(t, true));
     }
