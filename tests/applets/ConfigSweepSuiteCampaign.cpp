@@ -198,11 +198,16 @@ std::vector<IdValue> drawnSets(std::mt19937_64& r, bool legacy, bool twoPorts, s
 // states (of the port's interface; on a two-camera applet of the other
 // interface a quarter of the time) three times as often as each other
 // kind; `whole`: "loaded the unedited file", a kind of the whole object,
-// among them (the port of the first edit draws it).
+// among them (the port of the first edit draws it).  The kinds a port's state
+// offers: the legacy times past the file's period of a legacy state only,
+// and those of a listed state of both ports never (each port's object here
+// is drawn on its own, a running port in another mode among the others).
 Into drawnObject(std::mt19937_64& r, const Access& a, bool legacy, bool twoPorts, bool whole) {
   std::vector<Into::Kind> kinds;
   for (Into::Kind k : kObjects)
-    if (whole || k != Into::LoadedUnedited) kinds.push_back(k);
+    if ((whole || k != Into::LoadedUnedited) && (legacy || k != Into::LongTimes) &&
+        k != Into::RestingPortExternal && k != Into::RestingPortSoftware)
+      kinds.push_back(k);
   const size_t kind = r() % (kinds.size() + 2);
   if (kind < kinds.size() && kinds[kind] != Into::Other) return Into(kinds[kind]);
   const bool across = twoPorts && r() % 4 == 0;
