@@ -32,8 +32,6 @@ const char* const kOtherOrder = "a state sets reach in another order loads";
 const char* const kRateKept = "the rate the load keeps runs beside the times it leaves";
 const char* const kDelayAtPeriod = "a legacy delay at the period of the file's rate loads";
 const char* const kLegacyRateKept = "a legacy time is judged against the rate the load keeps";
-const char* const kRewindAndRateKept =
-    "the port brought to what the switch leaves first + a legacy time is judged against the rate the load keeps";
 
 const char* const kMappingRewind =
     "a mapping the file holds counts as set + the port brought to what the switch leaves first";
