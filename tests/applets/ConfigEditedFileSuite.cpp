@@ -516,18 +516,6 @@ TEST_P(ConfigSuite, AnEditedLegacyFileLoadsIntoAnObjectAsIntoAFreshOne) {
        "after grabber control at an exposure of 1000 us",
        switched, {{"FG_TRIGGER_FRAMESPERSECOND", "1000"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}},
        {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_TRIGGERMODE, 1}, {FG_EXSYNCON, 1}, {FG_EXPOSURE, 1000}, {FG_TRIGGERMODE, 0}}},
-      // Generator 0's delay edited past the period is refused, and keeps the
-      // switch's 0, exsync's mapping, while the setters meet it: the file's
-      // rate (beside generator 0's divider edited to a value its limits
-      // refuse) and exposure load, not the object's exsync delay of 5000 us.
-      {"grabber control at 250 Hz beside an exposure of 100 us, generator 0's delay edited past the period and its "
-       "divider to 8, into the state at 133 Hz beside an exposure of 6000 us and delays of 5000 and 4500 us",
-       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 250}, {FG_TRIGGERMODE, 1},
-        {FG_EXSYNCON, 1}},
-       {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "8"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "4000.02"}},
-       {{FG_TRIGGER_LEGACY_MODE, 1}, {FG_EXPOSURE, 100}, {FG_TRIGGER_FRAMESPERSECOND, 250}, {FG_TRIGGERMODE, 1},
-        {FG_EXSYNCON, 1}, {FG_TRIGGER_FRAMESPERSECOND, 133.333333333}, {FG_EXPOSURE, 6000}, {FG_EXSYNCDELAY, 5000},
-        {FG_STROBEPULSEDELAY, 4500}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

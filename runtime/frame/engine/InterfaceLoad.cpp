@@ -83,10 +83,6 @@ void PortLoad::putBackBeforeApply() {
     const bool switchedRefused = !k.onChangeOnly && storedByReadPass(i) && (!acceptable(i) || !inValueTable(i)) &&
                                  !sameSnapshot(takeSnapshot(field(i), context_, port_), beforeSwitchAgain_[i]);
     if (!refusedByFile(i) && !heldTime && !switchedRefused) continue;
-    // A time a legacy time maps onto holds what the switch left, which step
-    // 6 gives it for that legacy time's mapping: the setters of step 4 meet
-    // it there, beside which step 1a judged the rate.
-    if (k.toItsMapping && closed(i)) continue;
     putBack(i, !k.onChangeOnly);
     if (!heldTime) continue;
     if (k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
