@@ -18,7 +18,7 @@
 // the saving state with its resting port running in another area trigger
 // mode.  A legacy state is loaded also into the saving state at a lower rate
 // beside legacy times its file's rate does not let run (longTimesSets).
-// The normal share: 25,724 loads (alder 17,438, tupelo 8,286; SweepPlan).
+// The normal share: 26,142 loads (alder 17,738, tupelo 8,404; SweepPlan).
 //
 // The oracle is the file's values set in the file's order on the same kind of
 // object, as the load gives them: the ApplyFirst keys of every port first,

@@ -43,16 +43,18 @@ const char* partName(Part p);
 //     of their two states in 8, a seeded 3000th of the pairs, a quarter of
 //     the seeded triples and a thousandth of the generator triples, into one
 //     other state the seed draws; of the states saved at a boundary rate a
-//     third of those cases: @NORMAL@;
+//     third of those cases: 26,142 loads (alder 17,738, tupelo 8,404),
+//     some 110 s of CPU time on one core;
 //   the sanitizer build: a sixth of that share (an eighth of the covering edits);
 //   QX_SWEEP=all: every single edit on all 25 applets, every pair on alder
 //     (both ports) and tupelo, a seeded eighth of the pairs on the other
 //     area applets, seeded triples everywhere, the generator triples on
 //     alder and tupelo (an eighth of them on the other area applets), into
 //     every other state (the states saved at a boundary rate and those of
-//     both ports are no other state's objects): @ALL@.
+//     both ports are no other state's objects): 16.6 million loads on
+//     alder, 8.6 million on tupelo.
 // The seeded campaign (its section): 500 cases on alder and on tupelo in
-// the normal build (1,500 loads each, some 3.5 and 2.6 s of CPU time), 80
+// the normal build (1,500 loads each, some 5 and 4 s of CPU time), 80
 // under the sanitizers, 50,000 on every area applet under QX_SWEEP=all;
 // QX_SWEEP_CAMPAIGN=N runs N cases (on any applet), QX_SWEEP_SEED draws
 // other cases, QX_SWEEP_CAMPAIGN_CASE=i runs case i alone, QX_SWEEP_PORTS
