@@ -156,6 +156,14 @@ const PinnedCase kPinnedList[] = {
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "-1"},
       {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "-1"}},
      Into::Fresh},
+    // A file switched into the legacy interface whose phase is refused, into
+    // an object of the new interface with generator 1 at divider 3: the
+    // divider taken back is the switch's 1, as are the lines the file's other
+    // unmapped values give beside it.
+    {"a mapping the file holds counts as set + a refused phase takes its divider back",
+     "the queue on in generator mode", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_LEGACY_MODE", "1"}}, Into::Other, nullptr,
+     "generator 1 at divider 3, 2500 us, 1000 Hz"},
     {kMapping, "the switch alone", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "3"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "2"}}, Into::Fresh,
      kPhase},

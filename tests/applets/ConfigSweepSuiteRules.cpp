@@ -237,12 +237,13 @@ bool unmappedLinesAsTheFileGives(const CaseFacts& f, const SetsRun& run, std::ma
   if (sets.empty()) return false;
   // "Each check divides by the divider the load keeps: the file's, or the
   // object's where its setter refuses the file's": a generator's divider the
-  // variation leaves out (a refused phase takes it back) as the object held
-  // it, before the values checked against it.
+  // variation leaves out (a refused phase takes it back) as the load keeps
+  // it, before the values checked against it: the object's, or the switch's
+  // 1 where the file switches the interface.
   for (int g = 3; g >= 0; --g) {
     const std::string divider = generatorKey(g, "DOWNSCALE");
     if (run.wasLeftOut(divider) && f.file.count(divider) != 0)
-      sets.insert(sets.begin(), KeyEdit{divider, f.held(f.before, divider)});
+      sets.insert(sets.begin(), KeyEdit{divider, f.legacyObject() ? f.held(f.before, divider) : "1"});
   }
   {
     for (const auto& [line, value] : f.footprintAt(sets, varied).lines) {
