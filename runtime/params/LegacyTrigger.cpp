@@ -1203,6 +1203,18 @@ bool fitsWhereItStands(const PortValues& pv, const LoadTiming& kept, const Legac
 
 }  // namespace
 
+// What step 1a judged the rate beside: the legacy time's mapping, the file's
+// or the object's as step 3b left the legacy time.
+void legacyTimeMapsAgain(HandlerContext& applet, int port, int32_t id) {
+  PortValues& pv = applet.portValues(port);
+  int g = 0;
+  PulseFormField field = PulseFormField::Delay;
+  const LegacyTime* t = pulseTimeOf(id, &g, &field) && pv.triggerLegacyMode == 1 ? legacyTimeMapping(g, field) : nullptr;
+  if (t == nullptr || !standsIn(pv, *t, g)) return;
+  const LegacyMapping mapping(pv);
+  setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(t->micros(pv)), false, t->form);
+}
+
 // The legacy time as a set takes it, or exactly, against `rate` at the
 // dividers the load keeps: each generator it maps onto fits that rate.  The
 // file's rate is taken in its 12 digits; the one the port held stands as it

@@ -313,6 +313,11 @@ bool legacyTimeFitsStored(HandlerContext& applet, int port, int32_t id);
 // Whether a legacy time maps onto the pulse-form time of parameter `id`
 // (every width, the delays of generators 0 and 1).
 bool legacyTimeMapsOnto(int32_t id);
+// A load's step 3b: the pulse-form time of parameter `id`, refused by the
+// file's timing, takes the mapping of the legacy time that maps onto it as
+// the port's values hold it, where that time stands in its place (else it
+// keeps what the switch left).
+void legacyTimeMapsAgain(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);
 void setExsyncOn(HandlerContext& applet, int port, ParamValue value, bool throwOnError);

@@ -240,7 +240,8 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
       {"refused to its mapping, but not a closed ReadApply row that a driver applies",
        [](ConfigKey k) {
          k.load = ConfigLoad::ApplyOnly;
-         return refusedToItsMapping(drivenWhileClosed(k, [](HandlerContext&, int, bool) {}));
+         return refusedToItsMapping(drivenWhileClosed(k, [](HandlerContext&, int, bool) {}),
+                                    [](HandlerContext&, int, int32_t) {});
        }},
       {"applied last, but not a row of the apply pass",
        [](ConfigKey k) {

@@ -318,6 +318,21 @@ const PinnedCase kPinnedList[] = {
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "8"}, {"FG_EXSYNCDELAY", "10000.02"}}, Into::LongTimes},
     {kMappingRewindObjectsRate, "async trigger at 100 Hz, exsync active high", 1,
      {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}, {"FG_STROBEPULSEDELAY", "-1"}}, Into::LongTimes},
+    // A divider its limits refuse beside its generator's delay or width
+    // edited past the file's period, or below its limits: while the setters
+    // run, that time holds its legacy time's mapping, beside which the
+    // file's rate was judged, not the object's long time; the file's rate
+    // and exposure load.
+    {kMappingRewind, "grabber control at 250 Hz, exposure 100", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "8"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "4000.02"}}, Into::LongTimes},
+    {kMappingRewind, "grabber control at 250 Hz, exposure 100", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "8"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "-1"}}, Into::LongTimes},
+    {kMappingRewind, "software trigger at 1000 Hz, exposure 100, flash", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "8"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "1000.02"}}, Into::LongTimes},
+    {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}, {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "10000.02"},
+      {"FG_STROBEPULSEDELAY", "1000"}},
+     Into::LongTimes},
     // Both ports: the port resting in the file, brought to rest by the load
     // (from a fresh object's Sync Stop, or from another area trigger mode),
     // rests its output 3 at the level of the other port's digital output,

@@ -68,7 +68,10 @@
 //      back, and so does one that 3a refused whose value the switch's reset
 //      changed (a width below its limits, its setter running); a legacy time
 //      refused so or by 3a maps again as the object held it (its part of the
-//      record with it), so that the setters of step 4 (the rate) meet the
+//      record with it), and a time a legacy time maps onto (`toItsMapping`)
+//      refused so takes that legacy time's mapping as the port's values now
+//      hold it, where that time stands in its place (else it keeps what the
+//      switch left), so that the setters of step 4 (the rate) meet the
 //      times step 1a judged them beside;
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
 //      setter, in table order, without raising (a text the format cannot
@@ -204,7 +207,7 @@
 // | `mappedWhereNotHeld` (`mapping`), `onChangeOnly` rows only | its part of the record put back with its value (3b, 6); mapped where the port does not hold its mapping (7) | the same | AnEditedLegacyFileLoadsAsItsLegacyValuesMap, TheLegacyInterfaceRunsTheShortestPeriodAlsoWithTheQueueOn |
 // | `checkedAgainstFile` (`fitsFile`), applied rows only | judged against the file (1a), its refusal put back first (3b); beside a refused group (5; the groups below) | the legacy times, the pulse-form delays and widths, the rate | AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | the switch-again step (1b), what it changed put back (3b, 6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
-// | `refusedToItsMapping` (`toItsMapping`), closed driven ReadApply rows only | after a switch-again step, still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
+// | `refusedToItsMapping` (`toItsMapping`), closed driven ReadApply rows only | after a switch-again step, refused by the file or by 3a, it holds its legacy time's mapping while the setters run (3b); still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `givenAgainAfterItsGroup` (`afterItsGroup`), closed driven grouped rows only | taken in a round, given to its setter again where a later round gives a closed driven row of its group before it again (5): the file's order, so that a mode that a later round takes and that switched the lines off meets their selects after it | the trigger outputs' and camera-control lines' selects | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
@@ -319,7 +322,9 @@ struct ConfigKey {
   ClosedRowDriver drive = nullptr;        // 4, 5 (null: a closed row is refused)
   bool onChangeOnly = false;              // 1b, 3a, 3b, 4, 6
   SwitchAgainStep switchAgain = nullptr;  // 1b, 3b, 6
-  bool toItsMapping = false;              // 6
+  // 3b, 6: gives the closed time its legacy time's mapping as the port's
+  // values hold it (null: no legacy time maps onto it).
+  RowNote toItsMapping = nullptr;
   bool alwaysLast = false;                // 8
   bool afterItsGroup = false;             // 5
   const TimingChecks* fitsFile = nullptr;  // 1a, 3b, 4, 5 (null: nothing to ask)
@@ -401,8 +406,8 @@ constexpr ConfigKey switchedAgainWhenHeld(ConfigKey k, SwitchAgainStep step) {
   k.switchAgain = step;
   return k;
 }
-constexpr ConfigKey refusedToItsMapping(ConfigKey k) {
-  k.toItsMapping = true;
+constexpr ConfigKey refusedToItsMapping(ConfigKey k, RowNote mapped) {
+  k.toItsMapping = mapped;
   return k;
 }
 constexpr ConfigKey alwaysAppliedLast(ConfigKey k) {

@@ -58,7 +58,7 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
   if (k.load == ConfigLoad::Finish) {
     if (k.port0Only || k.saveFromGetter || k.appliedBy != 0 || k.unlocks != 0 || k.takenWith != 0 ||
         k.closedBy != 0 || k.drive != nullptr || k.onChangeOnly || k.switchAgain != nullptr ||
-        k.alwaysLast || k.toItsMapping || k.fitsFile != nullptr || k.mapping != nullptr ||
+        k.alwaysLast || k.toItsMapping != nullptr || k.fitsFile != nullptr || k.mapping != nullptr ||
         k.sideState != nullptr || k.afterItsGroup)
       fault(faults, k, def, "a closing step, which carries no other row flag");
     return;
@@ -74,7 +74,7 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     fault(faults, k, def, "checked against the file, but given to no setter of its own");
   if (k.sideState != nullptr && k.takenWith == 0)
     fault(faults, k, def, "keeps a group's side state, but is in no group");
-  if (k.toItsMapping && (k.drive == nullptr || k.load != ConfigLoad::ReadApply))
+  if (k.toItsMapping != nullptr && (k.drive == nullptr || k.load != ConfigLoad::ReadApply))
     fault(faults, k, def, "refused to its mapping, but not a closed ReadApply row that a driver applies");
   if (k.alwaysLast && !applied)
     fault(faults, k, def, "applied last, but not a row of the apply pass");

@@ -83,6 +83,10 @@ void PortLoad::putBackBeforeApply() {
     const bool switchedRefused = !k.onChangeOnly && storedByReadPass(i) && (!acceptable(i) || !inValueTable(i)) &&
                                  !sameSnapshot(takeSnapshot(field(i), context_, port_), beforeSwitchAgain_[i]);
     if (!refusedByFile(i) && !heldTime && !switchedRefused) continue;
+    if (k.toItsMapping != nullptr && closed(i)) {  // the legacy time's mapping, not the object's time
+      k.toItsMapping(context_, port_, k.id);
+      continue;
+    }
     putBack(i, !k.onChangeOnly);
     if (!heldTime) continue;
     if (k.mapping->recordPutBack != nullptr) k.mapping->recordPutBack(context_, port_, k.id);
@@ -105,7 +109,7 @@ void PortLoad::putBackRefused(uint8_t partway) {
     if (!applied(i) || !stillRefused(i) || !field(i).present() || (state_[i] & kPartway) != partway ||
         (k.takenWith != 0 && !(state_[i] & kRefusedAlone)))
       continue;
-    if (k.toItsMapping && closed(i)) {
+    if (k.toItsMapping != nullptr && closed(i)) {
       replay(i, before_[i]);
       continue;
     }

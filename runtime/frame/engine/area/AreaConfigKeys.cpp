@@ -154,8 +154,9 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   // The indexed families, as the parameter table has their rows: the pulse
   // delays and widths are saved as their getters answer them (the times the
   // hardware runs) and judged against the file's rate (step 1a); refused
-  // after a switch-again step, one that a legacy time maps onto takes what
-  // the switch left, for that legacy time's mapping (step 6).
+  // after a switch-again step, one that a legacy time maps onto holds that
+  // legacy time's mapping while the setters run (step 3b) and then takes
+  // what the switch left, for that mapping (step 6).
   for (const std::vector<ParameterDef>& block :
        {pulseFormParameters(layout), cameraControlParameters(layout),
         triggerOutputParameters(layout)}) {
@@ -165,7 +166,7 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
         continue;
       }
       ConfigKey time = checkedAgainstFile(savedFromGetter(configKey(row.name, row.id, kDouble)), &kPulseTimeChecks);
-      rows.push_back(legacyTimeMapsOnto(row.id) ? refusedToItsMapping(time) : time);
+      rows.push_back(legacyTimeMapsOnto(row.id) ? refusedToItsMapping(time, legacyTimeMapsAgain) : time);
     }
   }
   rows.insert(rows.end(), {
