@@ -1183,8 +1183,21 @@ namespace {
 // maps onto as the switch left them, not its mapping), a load leaves what the
 // switch left there, and the legacy time stands only where that is itself
 // (the exposure of 4000 us on generator 0, not the 4 us of generators 1 to 3).
-bool standsIn(const PortValues& pv, const LegacyTime& t, int g) {
-  const Holding h = timeHolding(pv, t);
+// With `kept` (step 1a, the file's values stored), a time it maps onto that
+// the load does not take (outside its limits, or past the file's period at
+// the divider the load keeps) shows what the switch left, which the load
+// leaves there.
+bool standsIn(const PortValues& pv, const LegacyTime& t, int g, const LoadTiming* kept = nullptr) {
+  Holding h = timeHolding(pv, t);
+  if (kept != nullptr && !h.mapped && !h.asSwitched && t.micros(pv) == t.reset) {
+    h.asSwitched = true;
+    for (int n = t.firstGenerator; n < t.firstGenerator + t.generators && h.asSwitched; ++n) {
+      const double m = mappedTime(pv, t, n);
+      const bool taken = checkRange(m, t.width ? kPulseFormWidthMin : 0.0, t.width ? kPulseFormWidthMax : kPulseFormDelayMax) == kOk &&
+                         timeFitsPeriod(pv.triggerFramesPerSecond, kept->dividers[n], m, TimeForm::AsRun);
+      h.asSwitched = !taken || sameTicks(m, switchPulseTime(n, fieldOf(t)));
+    }
+  }
   return h.mapped || !h.asSwitched || sameTicks(switchPulseTime(g, fieldOf(t)), t.reset);
 }
 
@@ -1195,7 +1208,7 @@ bool standsIn(const PortValues& pv, const LegacyTime& t, int g) {
 // back with its mapping.
 bool fitsWhereItStands(const PortValues& pv, const LoadTiming& kept, const LegacyTime& t, double rate, bool asSet) {
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
-    if (standsIn(pv, t, g) &&
+    if (standsIn(pv, t, g, &kept) &&
         !timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), asSet ? t.form : TimeForm::Exact))
       return false;
   return true;

@@ -359,6 +359,22 @@ const PinnedCase kPinnedList[] = {
      "judged at the divider the load keeps",
      "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
      {{"FG_TRIGGER_FRAMESPERSECOND", "250"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"}}, Into::LongTimes},
+    // Generator 0's width edited beside them past the file's period, or
+    // below its limits: the load does not take it, it goes back to what the
+    // switch left, and the exposure stands on generator 0 alone again, both
+    // loads at the file's rate.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
+     "judged at the divider the load keeps",
+     "the switch alone", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "250"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"},
+      {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "125000.02"}},
+     Into::LongTimes},
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
+     "judged at the divider the load keeps",
+     "the switch alone", 0,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "250"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"},
+      {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1"}},
+     Into::LongTimes},
     // The legacy port 1 loaded after port 0 writes the debounce they share
     // as its file gives it.
     {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 0,

@@ -59,16 +59,20 @@ Section dividersKept(const CaseFacts& f) {
 // left them, and the exposure fits the file's rate on generator 0, where it
 // stands, it does not stand in the places of generators 1 to 3, which hold
 // their own widths (one that does not fit is refused, and the object's comes
-// back with its mapping).
+// back with its mapping).  A width of the file that the load does not take
+// (outside its limits or past the file's period, "a new value of the file
+// that disagrees with it goes back to that") shows what the switch left.
 bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
+  const Section kept = dividersKept(f);
   if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000" ||
-      !(4000 < periodOf(dividersKept(f), 0)))
+      !(4000 < periodOf(kept, 0)))
     return false;
   for (int w = 0; w < 4; ++w) {
     double t = 0;
     const std::string width = generatorKey(w, "WIDTH");
-    if (!isNumber(f.file.count(width) ? f.file.at(width) : "", &t) || ticksOf(t) != ticksOf(w == 0 ? 4000 : 4))
-      return false;
+    const bool taken = isNumber(f.file.count(width) ? f.file.at(width) : "", &t) && t >= 1 && t <= 6.8e7 &&
+                       against(t, periodOf(kept, w)) != AtPeriod::Past;
+    if (taken && ticksOf(t) != ticksOf(w == 0 ? 4000 : 4)) return false;
   }
   return true;
 }
