@@ -120,6 +120,15 @@ const PinnedCase kPinnedList[] = {
     {kGroup, "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "8"}}, Into::Fresh},
     {kGroup, "the queue on in generator mode", 0, {{"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "99"}}, Into::Resting},
     {"", "external trigger, running", 0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "2"}}, Into::Fresh, kGroup},
+    // The rate refused beside the file's width of 4000 us takes its group
+    // back (Active, 1000 Hz, divider 1); the file's delay of 1000 us, taken
+    // at the file's divider of 2, lies at the bound of the period put back,
+    // where a set leaves it, though the file's widths of 4 us lie at the
+    // bound of the file's 250000 Hz.
+    {"a refused value takes its group back + the timing a set can leave loads", "Sync Stop through Async Stop", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "250000"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"},
+      {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "1000"}},
+     Into::Other, nullptr, "a generator at 1000 Hz"},
     {"a mapping the file holds counts as set + a legacy time is judged at the divider the load keeps",
      "33000 Hz, exposure 30 and an exsync delay of 30.3", 1,
      {{"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "2"}}, Into::Fresh},

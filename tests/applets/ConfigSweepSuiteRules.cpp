@@ -144,18 +144,24 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
   }
   // "Where a refused trigger group leaves a width or delay that its rate put
   // back does not let run, that time goes back too": the bound is that of
-  // the rate and dividers the object held.
-  if (given.empty() && groupBack) {
+  // the rate and dividers the object held.  Those are the ones the port
+  // keeps, also where the file's times lie at the bound of its rate,
+  // which goes back with the group (widths of 4 us at 250000 Hz beside a
+  // delay of 1000 us at the 1000 Hz and divider 1 put back): their times at
+  // that bound come too.
+  if (groupBack) {
+    const bool none = given.empty();
+    std::map<std::string, std::string> back;
     for (int g = -1; g < 4; ++g) {
       const std::string key = g < 0 ? rate : generatorKey(g, "DOWNSCALE");
       if (kept.count(key) != 0) kept[key] = f.held(f.before, key);
     }
-    atTheBound(kept);
+    fileTimesAtTheBound(f, kept, back);
     // The time that goes back comes back as the object held it, which may
     // lie at the bound of that rate: a set gives it just below the period,
     // after the file's other time of its generator, which stays (a width of
     // 100 us back to 30.304 us at 33000 Hz beside a delay of 25 us).
-    if (given.empty())
+    if (none && back.empty())
       for (int g = 0; g < 4; ++g)
         for (const char* field : {"WIDTH", "DELAY"}) {
           const std::string key = generatorKey(g, field);
@@ -166,8 +172,9 @@ std::map<std::string, std::string> timesASetCanLeave(const CaseFacts& f, const V
           const double held = std::strtod(f.held(f.before, key).c_str(), nullptr);
           if (against(held, period) != AtPeriod::AtTheBound) continue;
           const std::string set = asASetGives(held, period);
-          if (!set.empty()) given[key] = set;
+          if (!set.empty()) back[key] = set;
         }
+    given.insert(back.begin(), back.end());
   }
   return given;
 }
