@@ -490,10 +490,16 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   int g = 0;
   PulseFormField field = PulseFormField::Delay;
   if (!pulseTimeOf(id, &g, &field)) return true;
+  const PulseFormField other = field == PulseFormField::Width ? PulseFormField::Delay : PulseFormField::Width;
   const CheckedTime c = checkedTime(applet, pv, g, field, storedTime(pv.pulseFormGen[g], field).micros);
-  // The rate and divider are those the port held, put back.
-  return fitsAsLeft(periodMicros(reportedRate(pv)), divisor(pv.pulseFormGen[g].downscale), c.micros, c.form,
-                          false);
+  const CheckedTime o = checkedTime(applet, pv, g, other, storedTime(pv.pulseFormGen[g], other).micros);
+  // The rate and divider are those the port held, put back; beside them a
+  // set checks the generator's other time as the design runs it, so at most
+  // one of the two stands past the period.
+  const double period = periodMicros(reportedRate(pv));
+  const double d = divisor(pv.pulseFormGen[g].downscale);
+  return fitsAsLeft(period, d, c.micros, c.form, false) &&
+         (runsBelow(period * d, c.micros, c.form) || runsBelow(period * d, o.micros, o.form));
 }
 
 bool rateFitsFile(HandlerContext& applet, int port, int32_t, const LoadTiming& kept) {

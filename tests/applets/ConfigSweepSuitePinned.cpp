@@ -72,6 +72,14 @@ const PinnedCase kPinnedList[] = {
      "a generator at 1000 Hz", 0,
      {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "1"}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", "25"}}, Into::Other,
      nullptr, "widths and a delay at the tick bound at 33000 Hz"},
+    // The refused select puts 33000 Hz back, under which the file's delay of
+    // 62500 us goes back to the object's 30.304 us at the tick bound; the
+    // file's width of 30.304 us, which fits that period alone, goes back
+    // too: a set of it is refused beside that delay.
+    {kGroup, "the defaults", 1,
+     {{"FG_TRIGGER_PULSEFORMGEN1_DELAY", "62500"}, {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", "30.304"},
+      {"FG_TRIGGEROUT_SELECT2", "12"}},
+     Into::Other, nullptr, "widths and a delay at the tick bound at 33000 Hz"},
     {kMappingRewind, "legacy mode 4 with flash", 1, {{"FG_PRESCALER", "12.5"}}, Into::Saving},
     {kMappingRewind, "async trigger at 100 Hz, exsync active high", 0, {{"FG_CCSEL2", "8"}}, Into::LoadedUnedited},
     {"", "the defaults", 1, {{"FG_PRESCALER", "12.5"}}, Into::Fresh, kMapping},
