@@ -1190,6 +1190,8 @@ namespace {
 bool standsIn(const PortValues& pv, const LegacyTime& t, int g, const LoadTiming* kept = nullptr) {
   Holding h = timeHolding(pv, t);
   if (kept != nullptr && !h.mapped && !h.asSwitched && t.micros(pv) == t.reset) {
+    // Brought there first, the port keeps it as the switch left it.
+    if (kept->rewound) return sameTicks(switchPulseTime(g, fieldOf(t)), t.reset);
     h.asSwitched = true;
     for (int n = t.firstGenerator; n < t.firstGenerator + t.generators && h.asSwitched; ++n) {
       const double m = mappedTime(pv, t, n);

@@ -25,6 +25,10 @@ struct LoadTiming {
   int32_t dividers[kPulseFormGenerators] = {};
   bool timeFits[kPulseFormGenerators][2] = {};
   bool legacyTimeFits[kLegacyTimeCount] = {true, true, true};
+  // Set before `keep` runs: the load first brings the port to what the
+  // switch leaves (its switch-again step), so a legacy value of the file at
+  // the switch's value stays as the switch left it.
+  bool rewound = false;
 };
 
 }  // namespace qx

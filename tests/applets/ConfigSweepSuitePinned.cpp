@@ -392,6 +392,16 @@ const PinnedCase kPinnedList[] = {
      {{"FG_TRIGGER_FRAMESPERSECOND", "250"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"},
       {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "-1"}},
      Into::LongTimes},
+    // A width the load takes, in a file whose legacy delays the object holds
+    // otherwise: the port is first brought to what the switch leaves, where
+    // the width goes back to the switch's 4000 us beside the exposure not
+    // set since the switch, and the file's rate runs beside those times.
+    {"a mapping the file holds counts as set + the port brought to what the switch leaves first + a legacy time is "
+     "judged at the divider the load keeps",
+     "async trigger at 100 Hz, exsync active high", 1,
+     {{"FG_TRIGGER_FRAMESPERSECOND", "250"}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"},
+      {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "5000"}},
+     Into::LongTimes},
     // The legacy port 1 loaded after port 0 writes the debounce they share
     // as its file gives it.
     {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 0,

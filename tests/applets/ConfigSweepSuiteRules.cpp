@@ -62,19 +62,38 @@ Section dividersKept(const CaseFacts& f) {
 // back with its mapping).  A width of the file that the load does not take
 // (outside its limits or past the file's period, "a new value of the file
 // that disagrees with it goes back to that") shows what the switch left.
+// A legacy file into a legacy object that holds one of the file's legacy
+// values but the exposure otherwise, not one its set refused: the load
+// first brings the port to what the switch leaves, where every width that
+// is not the exposure's mapping shows what the switch left.
+bool changesALegacyValueOtherThanTheExposure(const CaseFacts& f) {
+  if (!f.legacyFile() || !f.legacyObject()) return false;
+  for (const ConfigKey* k : f.keys) {
+    double a = 0;
+    if (k->key == std::string("FG_EXPOSURE") || !f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 ||
+        f.refusedBySets(k->key) || !isNumber(f.file.at(k->key), &a))
+      continue;
+    if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
+  }
+  return false;
+}
+
 bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
   const Section kept = dividersKept(f);
   if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000" ||
       !(4000 < periodOf(kept, 0)))
     return false;
+  bool mapped = true;
+  bool asSwitched = true;
   for (int w = 0; w < 4; ++w) {
     double t = 0;
     const std::string width = generatorKey(w, "WIDTH");
-    const bool taken = isNumber(f.file.count(width) ? f.file.at(width) : "", &t) && t >= 1 && t <= 6.8e7 &&
-                       against(t, periodOf(kept, w)) != AtPeriod::Past;
-    if (taken && ticksOf(t) != ticksOf(w == 0 ? 4000 : 4)) return false;
+    const bool number = isNumber(f.file.count(width) ? f.file.at(width) : "", &t);
+    const bool taken = number && t >= 1 && t <= 6.8e7 && against(t, periodOf(kept, w)) != AtPeriod::Past;
+    mapped = mapped && number && ticksOf(t) == ticksOf(4000);
+    asSwitched = asSwitched && (!taken || ticksOf(t) == ticksOf(w == 0 ? 4000 : 4));
   }
-  return true;
+  return !mapped && (asSwitched || changesALegacyValueOtherThanTheExposure(f));
 }
 
 // The file's pulse-form times at the tick bound of the periods `rates` give

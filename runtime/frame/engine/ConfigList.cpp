@@ -358,16 +358,35 @@ void PortLoad::judgeAgainstFile() {
     stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
-  refusedByFile_.assign(keys_.count, 0);
-  bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
-  for (size_t i = 0; i < keys_.count; ++i) {
-    const ConfigKey& k = keys_.rows[i];
-    if (!asked(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
-    if (k.fitsFile->keep != nullptr && !timingNoted) {
-      timingNoted = true;
-      timingUnjudged_ = !k.fitsFile->keep(context_, port_, timing_);
+  const auto judge = [&](bool rewound) {
+    refusedByFile_.assign(keys_.count, 0);
+    timing_ = LoadTiming{};
+    timing_.rewound = rewound;
+    bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
+    for (size_t i = 0; i < keys_.count; ++i) {
+      const ConfigKey& k = keys_.rows[i];
+      if (!asked(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
+      if (k.fitsFile->keep != nullptr && !timingNoted) {
+        timingNoted = true;
+        timingUnjudged_ = !k.fitsFile->keep(context_, port_, timing_);
+      }
+      if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id, timing_)) refusedByFile_[i] = 1;
     }
-    if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id, timing_)) refusedByFile_[i] = 1;
+  };
+  judge(false);
+  // A port that step 1b first brings to what the switch leaves meets the
+  // file's values from there: where these verdicts let that step run, the
+  // rows are judged again so, and those verdicts stand where they still let
+  // it run.
+  if (!timingUnjudged_ && switchesAgain(stored.held)) {
+    const LoadTiming first = timing_;
+    const std::vector<uint8_t> firstRefused = refusedByFile_;
+    judge(true);
+    if (timingUnjudged_ || !switchesAgain(stored.held)) {
+      timingUnjudged_ = false;
+      timing_ = first;
+      refusedByFile_ = firstRefused;
+    }
   }
   if (timingUnjudged_)
     for (size_t i = 0; i < keys_.count; ++i)

@@ -144,6 +144,7 @@ class PortLoad {
   bool inForceInFile(size_t i) const;  // by the file's switch value
   void refuseClosed(size_t i);         // a closed row without a driver
   bool changesMappedValue(int32_t switchId) const;
+  bool switchesAgain(const std::vector<std::pair<size_t, FieldSnapshot>>& stored) const;  // 1a
   bool unchanged(size_t i) const;  // an `onChangeOnly` row the file leaves as it was
   bool mappingHeld(size_t i) const;
   bool backToSwitch(size_t i);  // its code swallowed
