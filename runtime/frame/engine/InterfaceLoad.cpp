@@ -70,23 +70,22 @@ bool PortLoad::changesMappedValue(int32_t switchId) const {
 // Step 1a, the file's values stored (`stored`: what the fields held before):
 // whether step 1b's switch-again step runs on these verdicts.
 bool PortLoad::switchesAgain(const std::vector<std::pair<size_t, FieldSnapshot>>& stored) const {
-  const auto before = [&](size_t j) -> const FieldSnapshot* {
-    for (const auto& [row, snapshot] : stored)
-      if (row == j) return &snapshot;
-    return nullptr;  // held the file's value already
+  // A row not stored held the file's value already.
+  const auto before = [&](size_t j) {
+    return std::any_of(stored.begin(), stored.end(), [j](const auto& s) { return s.first == j; });
   };
+  if (stored.empty()) return false;  // the port holds the whole file
   for (size_t s = 0; s < keys_.count; ++s) {
     const ConfigKey& k = keys_.rows[s];
-    if (!inSection(k, port_) || k.load != ConfigLoad::ApplyFirst || k.switchAgain == nullptr ||
-        before(s) != nullptr)
+    if (k.switchAgain == nullptr || k.load != ConfigLoad::ApplyFirst || !inSection(k, port_) || before(s))
       continue;
     const bool refused = std::find(refusedSwitches_.begin(), refusedSwitches_.end(), s) != refusedSwitches_.end();
     if (!refused && (!values_[s].number || fieldNumber(field(s), context_, port_) != values_[s].i)) continue;
-    for (size_t j = 0; j < keys_.count; ++j) {
+    for (const auto& [j, held] : stored) {
       const ConfigKey& kj = keys_.rows[j];
       if (kj.closedBy != k.id || !kj.onChangeOnly || !inSection(kj, port_) || closed(j)) continue;
-      if (!acceptable(j) || !field(j).present() || refusedByFile(j) || before(j) == nullptr) continue;
-      if (!sameAsKept(kj, values_[j], *before(j))) return true;
+      if (!acceptable(j) || refusedByFile(j)) continue;
+      if (!sameAsKept(kj, values_[j], held)) return true;
     }
   }
   return false;
