@@ -661,11 +661,10 @@ void PortLoad::putBackRows(const std::vector<size_t>& rows) {
 }
 
 // The times beside a refused group (its rows `rows`): each `fitsFile` row
-// outside it judged against the values the group goes back to: with
-// `taken`, in a round, those it took that they no longer let run (the
-// group's values stored for a moment), beside the other times as sets in
-// the file's order leave them; else, once the group is back, those still
-// refused that they let run (the row's file value stored for a moment).
+// outside it judged on its own against the values the group goes back to:
+// with `taken`, in a round, those it took that they no longer let run (the
+// group's values stored for a moment); else, once the group is back, those
+// still refused that they let run (the row's file value stored for a moment).
 std::vector<size_t> PortLoad::timesBesideGroup(const std::vector<size_t>& rows, bool taken) {
   std::vector<std::pair<size_t, FieldSnapshot>> held;
   held.reserve(taken ? rows.size() : 0);
@@ -674,38 +673,18 @@ std::vector<size_t> PortLoad::timesBesideGroup(const std::vector<size_t>& rows, 
       held.emplace_back(j, takeSnapshot(field(j), context_, port_));
       restoreSnapshot(field(j), heldBefore(j), context_, port_);
     }
-  const auto judged = [&](size_t j) {
-    const ConfigKey& k = keys_.rows[j];
-    return k.fitsFile != nullptr && k.fitsFile->withStored != nullptr &&
-           (taken ? (state_[j] & kTaken) != 0 : stillRefused(j) && acceptable(j)) && applied(j) &&
-           std::find(rows.begin(), rows.end(), j) == rows.end();
-  };
-  // In a round the times taken meet one another as their sets in the file's
-  // order do (a set checks a generator's other time): each beside the times
-  // of its check before it as they stay, those after it as the port held
-  // them (put back for a moment, `asFile` their file values).
-  std::vector<std::pair<size_t, FieldSnapshot>> asFile;
-  const auto moved = [&](size_t r) {
-    return std::any_of(asFile.begin(), asFile.end(), [r](const auto& m) { return m.first == r; });
-  };
   std::vector<size_t> turned;
   for (size_t j = 0; j < keys_.count; ++j) {
-    if (!judged(j)) continue;
     const ConfigKey& k = keys_.rows[j];
-    for (size_t r = j; taken && r < keys_.count; ++r)
-      if (judged(r) && keys_.rows[r].fitsFile == k.fitsFile && storedByReadPass(r) && !moved(r)) {
-        asFile.emplace_back(r, takeSnapshot(field(r), context_, port_));
-        restoreSnapshot(field(r), heldBefore(r), context_, port_);
-      }
+    if (k.fitsFile == nullptr || k.fitsFile->withStored == nullptr ||
+        (taken ? !(state_[j] & kTaken) : !stillRefused(j) || !acceptable(j)) || !applied(j) ||
+        std::find(rows.begin(), rows.end(), j) != rows.end())
+      continue;
     const FieldSnapshot own = takeSnapshot(field(j), context_, port_);
     if (!taken) storeValue(k, field(j), values_[j], context_, port_);
-    for (const auto& [r, snapshot] : asFile)
-      if (r == j) restoreSnapshot(field(j), snapshot, context_, port_);
-    const bool turns = k.fitsFile->withStored(context_, port_, k.id) != taken;
-    if (turns) turned.push_back(j);
-    if (turns || !taken) restoreSnapshot(field(j), own, context_, port_);
+    if (k.fitsFile->withStored(context_, port_, k.id) != taken) turned.push_back(j);
+    restoreSnapshot(field(j), own, context_, port_);
   }
-  for (const auto& [j, snapshot] : asFile) restoreSnapshot(field(j), snapshot, context_, port_);
   for (const auto& [j, snapshot] : held) restoreSnapshot(field(j), snapshot, context_, port_);
   return turned;
 }

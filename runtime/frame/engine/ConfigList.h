@@ -141,8 +141,8 @@
 // last row, or at the end of a round that does not reach it.  A `fitsFile`
 // row outside the group that the round took goes back alone, first, where
 // its own time no longer fits the values the group goes back to (a width
-// the refused rate let in), judged in table order beside the times before
-// it as they stay and those after it as the port held them.
+// the refused rate let in, or one past that period beside its generator's
+// other time past it too).
 //
 // An ApplyFirst row can choose between two interfaces (the trigger legacy
 // mode: the legacy or the new trigger parameters).  The rows of the interface
