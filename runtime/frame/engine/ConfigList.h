@@ -35,7 +35,10 @@
 //         port's rate that the load does not keep is refused.  Only rows that
 //         the file's own interface switch leaves in force, or closes with a
 //         driver, are judged; a switch value its description refuses leaves the
-//         interface the port holds.  Where the judges cannot read the design,
+//         interface the port holds.  Where the verdicts let step 1b's
+//         switch-again step run, the rows are judged again as from what the
+//         switch leaves (`LoadTiming::rewound`), and those verdicts stand
+//         where they still let it run.  Where the judges cannot read the design,
 //         none of the port's values is judged: each is refused and none meets
 //         its setter beside a group put back (step 5), so the port keeps the
 //         timing it held; so is each value mapped on a change (`onChangeOnly`),
