@@ -1195,7 +1195,7 @@ bool standsIn(const PortValues& pv, const LegacyTime& t, int g, const LoadTiming
     h.asSwitched = true;
     for (int n = t.firstGenerator; n < t.firstGenerator + t.generators && h.asSwitched; ++n) {
       const double m = mappedTime(pv, t, n);
-      const bool taken = checkRange(m, t.width ? kPulseFormWidthMin : 0.0, t.width ? kPulseFormWidthMax : kPulseFormDelayMax) == kOk &&
+      const bool taken = checkPulseFormTime(fieldOf(t), m) == kOk &&
                          timeFitsPeriod(pv.triggerFramesPerSecond, kept->dividers[n], m, TimeForm::AsRun);
       h.asSwitched = !taken || sameTicks(m, switchPulseTime(n, fieldOf(t)));
     }

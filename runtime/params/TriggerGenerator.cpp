@@ -368,8 +368,7 @@ void trigger::setTriggerPulseFormGenTime(HandlerContext& applet, int port, int g
   PulseFormGenValues& g = generatorValues(applet, port, generator);
   const bool width = field == PulseFormField::Width;
   const double t = value.d;
-  const int validation = width ? checkRange(t, kPulseFormWidthMin, kPulseFormWidthMax)
-                               : checkRange(t, 0.0, kPulseFormDelayMax);
+  const int validation = checkPulseFormTime(field, t);
   setField(width ? g.width : g.delay, t, validation, throwOnError, [&] {
     newTriggerGate(pv);
     const bool fits = width ? checkPulseFormGenWidth(applet, port, generator, t, form)

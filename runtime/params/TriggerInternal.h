@@ -14,6 +14,7 @@
 #include "params/LoadScope.h"
 #include "params/LoadTiming.h"
 #include "params/PortValues.h"
+#include "params/Trigger.h"
 #include "profile/AppletProfile.h"
 
 namespace qx {
@@ -69,6 +70,11 @@ QX_DESIGN_KEY(outputEventSelect, "Trigger_TriggerCam_OutputEvent_Select_Select")
 // Fields of a pulse-form generator.
 enum class PulseFormField { Downscale, SelectedPulse, Delay, Width, ClearDownscale };
 const DesignKey& pulseFormKey(int generator, PulseFormField field);
+// A pulse-form width's or delay's limits, as its setter checks them.
+inline int checkPulseFormTime(PulseFormField field, double micros) {
+  return field == PulseFormField::Width ? checkRange(micros, kPulseFormWidthMin, kPulseFormWidthMax)
+                                        : checkRange(micros, 0.0, kPulseFormDelayMax);
+}
 // Source select and polarity of a camera-control line (0..3) or trigger output (0..7).
 const DesignKey& ccSelectKey(int line);
 const DesignKey& ccPolarityKey(int line);
