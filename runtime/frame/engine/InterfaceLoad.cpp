@@ -54,16 +54,21 @@ void PortLoad::applyFirst() {
   }
 }
 
-// Step 1b: whether the file changes an `onChangeOnly` value of a row the
-// switch leaves open (one refused by its description or by step 1a is no
-// change).
+// Steps 1a and 1b: an `onChangeOnly` row that the switch leaves open whose
+// value the file may change (one refused by its description or by step 1a
+// is no change).
+inline bool PortLoad::mapsOnChange(int32_t switchId, size_t j) const {
+  const ConfigKey& k = keys_.rows[j];
+  return k.closedBy == switchId && k.onChangeOnly && inSection(k, port_) && !closed(j) && acceptable(j) &&
+         !refusedByFile(j);
+}
+
+// Step 1b: whether the file changes a value of such a row.
 bool PortLoad::changesMappedValue(int32_t switchId) const {
-  for (size_t j = 0; j < keys_.count; ++j) {
-    const ConfigKey& k = keys_.rows[j];
-    if (k.closedBy != switchId || !k.onChangeOnly || !inSection(k, port_) || closed(j)) continue;
-    if (!acceptable(j) || !field(j).present() || refusedByFile(j)) continue;
-    if (!sameAsKept(k, values_[j], takeSnapshot(field(j), context_, port_))) return true;
-  }
+  for (size_t j = 0; j < keys_.count; ++j)
+    if (mapsOnChange(switchId, j) && field(j).present() &&
+        !sameAsKept(keys_.rows[j], values_[j], takeSnapshot(field(j), context_, port_)))
+      return true;
   return false;
 }
 
@@ -81,12 +86,8 @@ bool PortLoad::switchesAgain(const std::vector<std::pair<size_t, FieldSnapshot>>
       continue;
     const bool refused = std::find(refusedSwitches_.begin(), refusedSwitches_.end(), s) != refusedSwitches_.end();
     if (!refused && (!values_[s].number || fieldNumber(field(s), context_, port_) != values_[s].i)) continue;
-    for (const auto& [j, held] : stored) {
-      const ConfigKey& kj = keys_.rows[j];
-      if (kj.closedBy != k.id || !kj.onChangeOnly || !inSection(kj, port_) || closed(j)) continue;
-      if (!acceptable(j) || refusedByFile(j)) continue;
-      if (!sameAsKept(kj, values_[j], held)) return true;
-    }
+    for (const auto& [j, held] : stored)
+      if (mapsOnChange(k.id, j) && !sameAsKept(keys_.rows[j], values_[j], held)) return true;
   }
   return false;
 }

@@ -143,6 +143,7 @@ class PortLoad {
   bool closed(size_t i) const;         // by the port's switch value
   bool inForceInFile(size_t i) const;  // by the file's switch value
   void refuseClosed(size_t i);         // a closed row without a driver
+  bool mapsOnChange(int32_t switchId, size_t j) const;  // 1a, 1b
   bool changesMappedValue(int32_t switchId) const;
   bool switchesAgain(const std::vector<std::pair<size_t, FieldSnapshot>>& stored) const;  // 1a
   bool unchanged(size_t i) const;  // an `onChangeOnly` row the file leaves as it was
