@@ -53,6 +53,29 @@ Section dividersKept(const CaseFacts& f) {
   return kept;
 }
 
+// A legacy file into a legacy object that holds one of the file's legacy
+// values that `counts` otherwise (numbers in 12 digits).
+template <typename Counts>
+bool changesALegacyValue(const CaseFacts& f, Counts counts) {
+  for (const ConfigKey* k : f.keys) {
+    double a = 0;
+    if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 || !counts(k->key) ||
+        !isNumber(f.file.at(k->key), &a))
+      continue;
+    if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
+  }
+  return false;
+}
+
+// Such a value but the exposure, not one its set refused: the load first
+// brings the port to what the switch leaves, where every width that is not
+// the exposure's mapping shows what the switch left.
+bool changesALegacyValueOtherThanTheExposure(const CaseFacts& f) {
+  if (!f.legacyFile() || !f.legacyObject()) return false;
+  return changesALegacyValue(
+      f, [&](const std::string& key) { return key != "FG_EXPOSURE" && !f.refusedBySets(key); });
+}
+
 // "a legacy value not set since the switch leaves what the switch left (the
 // widths of pulse-form generators 1 to 3 at 4 us beside the exposure of 4000
 // us ...)": where the file holds the exposure and every width as the switch
@@ -62,22 +85,6 @@ Section dividersKept(const CaseFacts& f) {
 // back with its mapping).  A width of the file that the load does not take
 // (outside its limits or past the file's period, "a new value of the file
 // that disagrees with it goes back to that") shows what the switch left.
-// A legacy file into a legacy object that holds one of the file's legacy
-// values but the exposure otherwise, not one its set refused: the load
-// first brings the port to what the switch leaves, where every width that
-// is not the exposure's mapping shows what the switch left.
-bool changesALegacyValueOtherThanTheExposure(const CaseFacts& f) {
-  if (!f.legacyFile() || !f.legacyObject()) return false;
-  for (const ConfigKey* k : f.keys) {
-    double a = 0;
-    if (k->key == std::string("FG_EXPOSURE") || !f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 ||
-        f.refusedBySets(k->key) || !isNumber(f.file.at(k->key), &a))
-      continue;
-    if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
-  }
-  return false;
-}
-
 bool exposureAsTheSwitchLeftIt(const CaseFacts& f, const std::string& key, int g) {
   const Section kept = dividersKept(f);
   if (key != "FG_EXPOSURE" || g == 0 || f.file.count(key) == 0 || f.file.at(key) != "4000" ||
@@ -688,15 +695,7 @@ bool changesALegacyValueHeld(const CaseFacts& f) {
     return std::any_of(atTheFilesDividers.begin(), atTheFilesDividers.end(),
                        [&](const auto& t) { return t.first == key; });
   };
-  for (const ConfigKey* k : f.keys) {
-    if (!f.contract.onChangeOnly(k->key) || f.file.count(k->key) == 0 ||
-        (f.refusedBySets(k->key) && !fitsThere(k->key)))
-      continue;
-    double a = 0;
-    if (!isNumber(f.file.at(k->key), &a)) continue;
-    if (text(a, 12) != text(std::strtod(f.held(f.before, k->key).c_str(), nullptr), 12)) return true;
-  }
-  return false;
+  return changesALegacyValue(f, [&](const std::string& key) { return !f.refusedBySets(key) || fitsThere(key); });
 }
 
 // The sets met a refusal by timing on the way: the oracle's, or the file's
