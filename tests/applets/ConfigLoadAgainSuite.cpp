@@ -1,0 +1,223 @@
+// A second load of a file leaves what the first left, whatever the object
+// went through before: objects that loaded an edited file (holding values
+// only a load gives them), that took a port through the legacy interface
+// and back, or that hold one legacy time past the file's period.  Each row
+// builds its files from fresh objects (sets, then key lines edited), brings
+// an object through its history, and loads the last file three times: every
+// load must leave what the first left (getters, design values, limits), and
+// the first what the row names.  A row runs on every applet that offers its
+// parameters, on each port in turn (`P`), the other camera port (`O`) where
+// the applet has two.
+#include <string>
+#include <vector>
+
+#include "AppletSuite.h"
+#include "params/ParameterIds.h"
+
+namespace applettest {
+namespace {
+
+using namespace qx;
+
+enum Role { P, O };  // the row's port, the other camera port
+
+struct RoleSet {
+  Role role;
+  int id;
+  double value;
+};
+struct RoleEdit {
+  Role role;
+  const char* key;
+  const char* value;
+};
+
+// A file: the sets a fresh object makes before it saves, then its key lines
+// edited.
+struct FileOf {
+  std::vector<RoleSet> sets;
+  std::vector<RoleEdit> edits;
+};
+
+// A step of the object's history: a set, or a load of one of the row's files.
+struct Step {
+  RoleSet set;
+  int load = -1;  // a file of the row (-1: the set)
+};
+Step set(Role r, int id, double v) { return {{r, id, v}, -1}; }
+Step load(int file) { return {{P, 0, 0}, file}; }
+
+// What the first load leaves on one line: a getter ("FG_..."), or the design
+// value of the port's camera whose path ends in
+// "_Trigger_TriggerCam<camera>_<tail>".
+struct Line {
+  Role role;
+  const char* key;
+  const char* value;
+};
+
+struct LoadAgain {
+  const char* what;
+  std::vector<FileOf> files;  // the last is the one loaded three times
+  std::vector<Step> object;
+  std::vector<Line> first;
+  int onlyPort = -1;  // the row's port is this one alone (-1: each in turn)
+};
+
+std::vector<LoadAgain> rows() {
+  std::vector<LoadAgain> r;
+  // A legacy port's divider only a load gives it (3), beside a phase the
+  // file's divider of 1 refuses: the phase takes its divider back, and the
+  // object's divider and phase stay.
+  r.push_back({"a refused phase beside a divider a load left",
+               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}}, {{P, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "3"}}},
+                {{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGERMODE, 1}},
+                 {{P, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "2"}}}},
+               {load(0)},
+               {{P, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "3"}, {P, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "0"}}});
+  // The debounce both ports share, which port 1 holds from a load and port
+  // 0's section writes anew: port 1's refused value goes back to what port
+  // 1 held.
+  r.push_back({"the shared debounce refused beside a debounce a load left",
+               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGERMODE, 2}}, {{P, "FG_TRIGGERIN_DEBOUNCE", "1.5"}}},
+                {{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGERMODE, 4}}, {{P, "FG_TRIGGERIN_DEBOUNCE", "5"}}}},
+               {load(0)},
+               {{P, "FG_TRIGGERIN_DEBOUNCE", "1.488"}, {O, "FG_TRIGGERIN_DEBOUNCE", "1.488"}},
+               1});
+  // A width half a tick below the 8 Hz period, at it in whole ticks, beside
+  // an edited trigger mode: the mode maps.
+  r.push_back({"a width half a tick below the period beside an edited mode",
+               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 40}},
+                 {{P, "FG_TRIGGERMODE", "2"}, {P, "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "124999.998"}}}},
+               {},
+               {{P, "FG_TRIGGERSTATE", "0"}, {P, "TriggerMode_SelectExternal_Select", "1"}}});
+  // A switch value that is no number leaves a legacy port in the legacy
+  // interface: the file's rate runs beside the times the load leaves.
+  for (const char* value : {"", "abc"})
+    r.push_back({"a switch value that is no number",
+                 {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGER_LEGACY_MODE, 0},
+                    {P, FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1412.145}, {P, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 3},
+                    {P, FG_TRIGGER_FRAMESPERSECOND, 333.335111121}},
+                   {{P, "FG_TRIGGER_LEGACY_MODE", value}}}},
+                 {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 3000)},
+                 {{P, "FG_TRIGGER_FRAMESPERSECOND", "333.335111121"}}});
+  // An exposure a set takes at the period of its rate's round trip, into an
+  // object whose times let the file's rate run: the rate is taken first,
+  // then the exposure, as their sets take them.
+  r.push_back({"a legacy exposure at the period of its rate's round trip",
+               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 10}, {P, FG_TRIGGER_FRAMESPERSECOND, 50000},
+                  {P, FG_EXPOSURE, 20}},
+                 {}}},
+               {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 10), set(P, FG_TRIGGER_FRAMESPERSECOND, 1000)},
+               {{P, "FG_TRIGGER_FRAMESPERSECOND", "49999.99999999999"}, {P, "FG_EXPOSURE", "20"}}});
+  // A digital output a port set before it left the legacy interface: no
+  // port is legacy after the load, which rests the other port's outputs at
+  // their selects' idle levels (output 3 at Vcc), as in a fresh object.
+  r.push_back({"a digital output's level left by a port no longer legacy",
+               {{{{O, FG_AREATRIGGERMODE, 4}, {O, FG_TRIGGERSTATE, 1}}, {}}},
+               {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_DIGIO_OUTPUT, 0), set(P, FG_TRIGGER_LEGACY_MODE, 0)},
+               {{O, "TriggerOutput_Select3_Polarity_Invert", "1"}}});
+  // The other port legacy with its digital output set, which the file takes
+  // back to the new interface: the resting port's output 3 rests at its
+  // select's level (GND).
+  r.push_back({"a digital output's level of a port the file takes out of the legacy interface",
+               {{{{P, FG_AREATRIGGERMODE, 4}, {P, FG_TRIGGERSTATE, 1}, {P, FG_TRIGGEROUT_SELECT3, 4}}, {}}},
+               {set(O, FG_TRIGGER_LEGACY_MODE, 1), set(O, FG_DIGIO_OUTPUT, 1)},
+               {{P, "TriggerOutput_Select3_Polarity_Invert", "0"}}});
+  return r;
+}
+
+int portOf(Role r, int p) { return r == P ? p : 1 - p; }
+
+// A design value of a camera's trigger system, by the end of its path.
+std::string triggerValue(const Held& h, int camera, const std::string& tail) {
+  const std::string end = "_Trigger_TriggerCam" + std::to_string(camera) + "_" + tail;
+  for (const auto& [path, value] : h.hardware)
+    if (path.rfind("Device1_Process", 0) == 0 && path.size() > end.size() &&
+        path.compare(path.size() - end.size(), end.size(), end) == 0)
+      return describe(value);
+  return "(no such design value)";
+}
+
+TEST_P(ConfigSuite, EveryLoadOfAFileLeavesWhatTheFirstLeft) {
+  if (row(FG_TRIGGER_LEGACY_MODE) == nullptr) GTEST_SKIP() << "no legacy trigger interface";
+  const int cameras = applet().ports;
+  frametest::TempDir dir;
+  for (const LoadAgain& c : rows()) {
+    bool offered = true, bothPorts = false;
+    auto note = [&](Role role, int id) {
+      offered = offered && (id == 0 || row(id) != nullptr);
+      bothPorts = bothPorts || role == O;
+    };
+    for (const FileOf& f : c.files)
+      for (const RoleSet& s : f.sets) note(s.role, s.id);
+    for (const Step& s : c.object)
+      if (s.load < 0) note(s.set.role, s.set.id);
+    for (const FileOf& f : c.files)
+      for (const RoleEdit& e : f.edits) bothPorts = bothPorts || e.role == O;
+    for (const Line& l : c.first) bothPorts = bothPorts || l.role == O;
+    if (!offered || (bothPorts && cameras < 2)) continue;
+    for (int p = 0; p < (cameras < 2 ? 1 : 2); ++p) {
+      if (c.onlyPort >= 0 && p != c.onlyPort) continue;
+      SCOPED_TRACE(std::string(c.what) + ", port " + std::to_string(p));
+      // The files.
+      std::vector<std::string> paths;
+      for (size_t n = 0; n < c.files.size(); ++n) {
+        const FileOf& f = c.files[n];
+        paths.push_back(dir.file("file" + std::to_string(n) + ".qcf"));
+        boardsim::clearLog();
+        void** saving = open();
+        ASSERT_NE(nullptr, *saving);
+        for (const RoleSet& s : f.sets)
+          ASSERT_EQ(0, setNumber(saving, s.id, s.value, portOf(s.role, p)))
+              << "file " << n << ": set " << s.id << " " << s.value;
+        ASSERT_EQ(0, x().Fg_saveConfig(saving, paths.back().c_str()));
+        x().Fg_FreeGrabber(saving);
+        *saving = nullptr;
+        for (const Role role : {P, O}) {
+          KeyEdits edits;
+          for (const RoleEdit& e : f.edits)
+            if (e.role == role) edits.emplace_back(e.key, e.value);
+          if (!edits.empty()) {
+            ASSERT_NO_FATAL_FAILURE(editConfigFile(paths.back(), portOf(role, p), edits));
+          }
+        }
+      }
+      // The object, through its history.
+      boardsim::clearLog();
+      void** cell = open();
+      ASSERT_NE(nullptr, *cell);
+      for (const Step& s : c.object) {
+        if (s.load >= 0) {
+          ASSERT_EQ(0, x().Fg_loadConfig(cell, paths[static_cast<size_t>(s.load)].c_str())) << "file " << s.load;
+        } else {
+          ASSERT_EQ(0, setNumber(cell, s.set.id, s.set.value, portOf(s.set.role, p)))
+              << "set " << s.set.id << " " << s.set.value;
+        }
+      }
+      // Three loads of the last file.
+      Held first;
+      for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE("load " + std::to_string(n + 1));
+        ASSERT_EQ(0, x().Fg_loadConfig(cell, paths.back().c_str()));
+        const Held now = holding(x(), cell, applet());
+        if (n == 0) {
+          first = now;
+          for (const Line& l : c.first) {
+            const int port = portOf(l.role, p);
+            const std::string key = l.key;
+            EXPECT_EQ(l.value, key.rfind("FG_", 0) == 0 ? now.value(port, key) : triggerValue(now, port, key))
+                << key << " of port " << port;
+          }
+        } else {
+          EXPECT_EQ("", heldDifferences(first, now)) << "the first load / this load";
+        }
+      }
+      x().Fg_FreeGrabber(cell);
+      *cell = nullptr;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace applettest
