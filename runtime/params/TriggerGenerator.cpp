@@ -48,7 +48,8 @@ double asRun(double micros) { return triggerMicrosOfTicks(triggerTicksOfMicros(m
 // legacy interface every width is an exposure's mapping, which a
 // set takes exactly: also a width that the exposure the port stores does
 // not hold (the object's own exposure, where the file's is refused) is
-// judged so.
+// judged so, in the whole ticks the design runs it in, so that a width the
+// file gives and its read-back from the design get one verdict.
 struct CheckedTime {
   double micros;
   TimeForm form;
@@ -58,7 +59,7 @@ CheckedTime checkedTime(const HandlerContext& applet, const PortValues& pv, int 
   CheckedTime t{micros, TimeForm::AsRun};
   if (!applet.timesAsLeft() || pv.triggerLegacyMode != 1) return t;
   if (!legacyTimeOf(pv, generator, field, micros, &t.micros, &t.form) && field == PulseFormField::Width)
-    t.form = TimeForm::Exact;
+    t = {asRun(micros), TimeForm::Exact};
   return t;
 }
 
