@@ -8,6 +8,7 @@
 // the first what the row names.  A row runs on every applet that offers its
 // parameters, on each port in turn (`P`), the other camera port (`O`) where
 // the applet has two.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct LoadAgain {
   int onlyPort = -1;  // the row's port is this one alone (-1: each in turn)
 };
 
+// A name built for a row, kept for the whole run.
+const char* named(const std::string& text) {
+  static std::set<std::string> names;
+  return names.insert(text).first->c_str();
+}
+
 std::vector<LoadAgain> rows() {
   std::vector<LoadAgain> r;
   // A legacy port's divider only a load gives it (3), beside a phase the
@@ -84,13 +91,50 @@ std::vector<LoadAgain> rows() {
                {load(0)},
                {{P, "FG_TRIGGERIN_DEBOUNCE", "1.488"}, {O, "FG_TRIGGERIN_DEBOUNCE", "1.488"}},
                1});
-  // A width half a tick below the 8 Hz period, at it in whole ticks, beside
-  // an edited trigger mode: the mode maps.
-  r.push_back({"a width half a tick below the period beside an edited mode",
-               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 40}},
-                 {{P, "FG_TRIGGERMODE", "2"}, {P, "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "124999.998"}}}},
+  // A legacy port's width of one generator edited below the period but at or
+  // past it in whole ticks (within half a tick), beside an edited trigger
+  // mode: no set leaves a legacy port so, the width gives way as one at or
+  // past the period does, and the mode maps beside the exposure on every
+  // width.
+  struct TimingOfFile {
+    const char* rate;
+    double hz, exposure;  // set in the legacy interface: the exposure, then the rate
+    std::vector<const char*> widths;
+  };
+  const TimingOfFile timings[] = {
+      {"8 Hz", 8, 40, {"124999.998", "124999.993", "125000", "125000.007", "125000.008", "125000.02"}},
+      {"1000 Hz", 1000, 40, {"999.998", "999.993", "1000.008"}},
+      {"33000 Hz", 33000, 20, {"30.3", "30.297"}},
+  };
+  for (const TimingOfFile& t : timings)
+    for (const char* width : t.widths)
+      for (int g = 0; g < 4; ++g)
+        for (const char* mode : {"1", "2", "4"}) {  // each its own area trigger mode
+          const char* key = named("FG_TRIGGER_PULSEFORMGEN" + std::to_string(g) + "_WIDTH");
+          std::vector<RoleSet> sets{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, t.exposure}};
+          if (t.hz != 8) sets.push_back({P, FG_TRIGGER_FRAMESPERSECOND, t.hz});
+          std::vector<Line> first{
+              {P, "FG_TRIGGERSTATE", "0"}, {P, "FG_AREATRIGGERMODE", mode}, {P, key, t.exposure == 40 ? "40" : "20"}};
+          if (std::string(mode) == "2") first.push_back({P, "TriggerMode_SelectExternal_Select", "1"});
+          r.push_back({named(std::string("a width half a tick below the period beside an edited mode (") + key + "=" +
+                             width + " at " + t.rate + ", mode " + mode + ")"),
+                       {{sets, {{P, "FG_TRIGGERMODE", mode}, {P, key, width}}}},
+                       {},
+                       first});
+        }
+  // A delay no legacy value maps onto, and a width in the new interface, each
+  // so: the time loads as the design runs it, half a tick past the period.
+  for (const char* delay : {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "FG_TRIGGER_PULSEFORMGEN3_DELAY"})
+    r.push_back({"a delay half a tick below the period beside an edited mode",
+                 {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 40}},
+                   {{P, "FG_TRIGGERMODE", "2"}, {P, delay, "124999.998"}}}},
+                 {},
+                 {{P, "FG_TRIGGERSTATE", "0"}, {P, "TriggerMode_SelectExternal_Select", "1"}, {P, delay, "125000"}}});
+  r.push_back({"a width half a tick below the period in the new interface",
+               {{{{P, FG_AREATRIGGERMODE, 2}, {P, FG_TRIGGERSTATE, 0}},
+                 {{P, "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "124999.998"}}}},
                {},
-               {{P, "FG_TRIGGERSTATE", "0"}, {P, "TriggerMode_SelectExternal_Select", "1"}}});
+               {{P, "FG_TRIGGERSTATE", "0"}, {P, "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "125000"}}});
   // A switch value that is no number leaves a legacy port in the legacy
   // interface: the file's rate runs beside the times the load leaves.
   for (const char* value : {"", "abc"})
