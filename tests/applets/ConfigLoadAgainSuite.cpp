@@ -136,15 +136,45 @@ std::vector<LoadAgain> rows() {
                {},
                {{P, "FG_TRIGGERSTATE", "0"}, {P, "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "125000"}}});
   // A switch value that is no number leaves a legacy port in the legacy
-  // interface: the file's rate runs beside the times the load leaves.
-  for (const char* value : {"", "abc"})
-    r.push_back({"a switch value that is no number",
+  // interface, as one its description refuses does: the file's rate runs
+  // beside the times the load leaves.  So does one the port holds already,
+  // the switch-again step bringing it to what the switch leaves first; one
+  // that changes the interface takes the port to the new one.  Beside the
+  // file's legacy exposure past its period, a switch value the port keeps
+  // leaves the object's rate, the exposure taken.
+  struct SwitchValue {
+    const char* what;
+    const char* value;
+    const char* exposure;  // the file's legacy exposure edited (null: as the switch left it)
+    const char* mode;      // what the load leaves
+    const char* rate;
+    const char* exposureLeft;
+  };
+  for (const SwitchValue& v : {
+           SwitchValue{"a switch value that is no number ('')", "", nullptr, "1", "333.335111121", "4000"},
+           SwitchValue{"a switch value that is no number ('abc')", "abc", nullptr, "1", "333.335111121", "4000"},
+           SwitchValue{"a switch value its description refuses (2)", "2", nullptr, "1", "333.335111121", "4000"},
+           SwitchValue{"a switch value its description refuses (7)", "7", nullptr, "1", "333.335111121", "4000"},
+           SwitchValue{"a switch value the port holds (1)", "1", nullptr, "1", "333.335111121", "4000"},
+           SwitchValue{"a switch value that changes the interface (0)", "0", nullptr, "0", "333.335111121", "4000"},
+           SwitchValue{"no switch value beside a legacy exposure past the period", "", "5000", "1",
+                       "8.000000000000002", "5000"},
+           SwitchValue{"a refused switch value beside a legacy exposure past the period", "2", "5000", "1",
+                       "8.000000000000002", "5000"},
+           SwitchValue{"a held switch value beside a legacy exposure past the period", "1", "5000", "1",
+                       "8.000000000000002", "5000"}}) {
+    std::vector<RoleEdit> edits = {{P, "FG_TRIGGER_LEGACY_MODE", v.value}};
+    if (v.exposure != nullptr) edits.push_back({P, "FG_EXPOSURE", v.exposure});
+    r.push_back({v.what,
                  {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGER_LEGACY_MODE, 0},
                     {P, FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1412.145}, {P, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 3},
                     {P, FG_TRIGGER_FRAMESPERSECOND, 333.335111121}},
-                   {{P, "FG_TRIGGER_LEGACY_MODE", value}}}},
+                   edits}},
                  {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 3000)},
-                 {{P, "FG_TRIGGER_FRAMESPERSECOND", "333.335111121"}}});
+                 {{P, "FG_TRIGGER_LEGACY_MODE", v.mode},
+                  {P, "FG_TRIGGER_FRAMESPERSECOND", v.rate},
+                  {P, "FG_EXPOSURE", v.exposureLeft}}});
+  }
   // An exposure a set takes at the period of its rate's round trip, into an
   // object whose times let the file's rate run: the rate is taken first,
   // then the exposure, as their sets take them.

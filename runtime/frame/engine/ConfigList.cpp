@@ -349,12 +349,12 @@ void PortLoad::judgeAgainstFile() {
     // The switch's value too, so that the judges meet the file's interface.
     const bool stores = storedByReadPass(i) || (keys_.rows[i].load == ConfigLoad::ApplyFirst && field(i).present());
     if (!inSection(keys_.rows[i], port_) || !stores) continue;
-    if (holdsFileValue(keys_.rows[i], field(i), values_[i], context_, port_) || !acceptable(i)) continue;
-    if (keys_.rows[i].load == ConfigLoad::ApplyFirst &&
-        !withinDescription(context_, port_, keys_.rows[i].id, keys_.rows[i], values_[i])) {
-      refusedSwitches_.push_back(i);
+    // A switch value the port keeps is not stored: the judges meet the
+    // interface the port holds, as step 1b leaves it.
+    if (keys_.rows[i].load == ConfigLoad::ApplyFirst
+            ? holdsSwitchValue(i)
+            : holdsFileValue(keys_.rows[i], field(i), values_[i], context_, port_) || !acceptable(i))
       continue;
-    }
     stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }

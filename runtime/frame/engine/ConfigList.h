@@ -34,8 +34,9 @@
 //         the load holds (`keep`, keepLoadTiming tells which), and a legacy
 //         port's rate that the load does not keep is refused.  Only rows that
 //         the file's own interface switch leaves in force, or closes with a
-//         driver, are judged; a switch value its description refuses leaves the
-//         interface the port holds.  Where the verdicts let step 1b's
+//         driver, are judged; a switch value its setter refuses (no number,
+//         or one its description refuses) leaves the interface the port
+//         holds, as in step 1b.  Where the verdicts let step 1b's
 //         switch-again step run, the rows are judged again as from what the
 //         switch leaves (`LoadTiming::rewound`), and those verdicts stand
 //         where they still let it run.  Where the judges cannot read the design,

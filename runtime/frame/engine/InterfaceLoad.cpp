@@ -18,12 +18,19 @@ bool PortLoad::inForceInFile(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
   if (k.closedBy == 0 || i >= facts_.count) return true;
   const size_t row = facts_.rows[i].closedByRow;
-  const FileValue& switchValue = values_[row];
-  if (!switchValue.number) return true;
   // A switch value its setter refuses leaves the port in the interface it
   // holds, and the file's values meet that one.
-  if (std::find(refusedSwitches_.begin(), refusedSwitches_.end(), row) != refusedSwitches_.end()) return !closed(i);
-  return switchValue.i != k.closedAt;
+  if (holdsSwitchValue(row)) return !closed(i);
+  return values_[row].i != k.closedAt;
+}
+
+// Steps 1a and 1b: the port keeps the switch value it holds where its setter
+// refuses the file's (no number, or one its description refuses) or where
+// the port holds the file's already.
+bool PortLoad::holdsSwitchValue(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  return !values_[i].number || !withinDescription(context_, port_, k.id, k, values_[i]) ||
+         fieldNumber(field(i), context_, port_) == values_[i].i;
 }
 
 // Its setter still runs, told not to raise (the answer is known): the
@@ -40,9 +47,7 @@ void PortLoad::applyFirst() {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!inSection(k, port_) || k.load != ConfigLoad::ApplyFirst) continue;
-    const bool refused = !values_[i].number || !withinDescription(context_, port_, k.id, k, values_[i]);
-    const bool held = refused || fieldNumber(field(i), context_, port_) == values_[i].i;
-    if (!held) {
+    if (!holdsSwitchValue(i)) {
       apply(i);
     } else if (k.switchAgain != nullptr && changesMappedValue(k.id)) {
       // What a refused value of the file goes back to (step 6).
@@ -84,8 +89,7 @@ bool PortLoad::switchesAgain(const std::vector<std::pair<size_t, FieldSnapshot>>
     const ConfigKey& k = keys_.rows[s];
     if (k.switchAgain == nullptr || k.load != ConfigLoad::ApplyFirst || !inSection(k, port_) || before(s))
       continue;
-    const bool refused = std::find(refusedSwitches_.begin(), refusedSwitches_.end(), s) != refusedSwitches_.end();
-    if (!refused && (!values_[s].number || fieldNumber(field(s), context_, port_) != values_[s].i)) continue;
+    if (!holdsSwitchValue(s)) continue;
     for (const auto& [j, held] : stored)
       if (mapsOnChange(k.id, j) && !sameAsKept(keys_.rows[j], values_[j], held)) return true;
   }

@@ -142,6 +142,7 @@ class PortLoad {
   // ---- a switch between two interfaces (InterfaceLoad.cpp)
   bool closed(size_t i) const;         // by the port's switch value
   bool inForceInFile(size_t i) const;  // by the file's switch value
+  bool holdsSwitchValue(size_t i) const;  // 1a, 1b: the port keeps the switch value it holds
   void refuseClosed(size_t i);         // a closed row without a driver
   bool mapsOnChange(int32_t switchId, size_t j) const;  // 1a, 1b
   bool changesMappedValue(int32_t switchId) const;
@@ -165,7 +166,6 @@ class PortLoad {
   std::vector<uint8_t> refusedByFile_;  // empty: no row asked
   LoadTiming timing_;                   // 1a: what `keep` notes for the judges
   bool timingUnjudged_ = false;         // 1a: `keep` could not read the design
-  std::vector<size_t> refusedSwitches_;  // 1a: the ApplyFirst rows whose file value the description refuses
   bool partway_ = false;                // a row was marked kPartway
 };
 
