@@ -117,6 +117,14 @@ std::vector<LoadAgain> rows() {
                    {load(0)},
                    {{P, d.key, c.leftDivider}, {P, d.phase, c.leftPhase}}});
     }
+  // The trigger input's divider above 2^31 (the file writes it signed)
+  // takes the phase below it.
+  r.push_back({"a phase below a file's divider above 2^31",
+               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}}, {{P, "FG_TRIGGERIN_DOWNSCALE", "3"}}},
+                {{{P, FG_TRIGGER_LEGACY_MODE, 1}},
+                 {{P, "FG_TRIGGERIN_DOWNSCALE", "-1294967296"}, {P, "FG_TRIGGERIN_DOWNSCALE_PHASE", "2"}}}},
+               {load(0)},
+               {{P, "FG_TRIGGERIN_DOWNSCALE", "-1294967296"}, {P, "FG_TRIGGERIN_DOWNSCALE_PHASE", "2"}}});
   // The debounce both ports share, which port 1 holds from a load and port
   // 0's section writes anew: port 1's refused value goes back to what port
   // 1 held.
