@@ -130,6 +130,13 @@ bool pulseTimeFitsFile(HandlerContext& applet, int port, int32_t id, const LoadT
 // port stores at its generator's downscale, as a load's timing check takes
 // it (a refused trigger group's put-back asks it).
 bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id);
+// Whether the phase of a pulse-form generator's divider (parameter `id`), or
+// of the trigger input's, that the port stores lies below the divider the
+// port stores (phase 0 beside any: a set gives no divider below 1).  A load
+// asks it with the file's values stored, where the legacy interface drives
+// those rows one by one.
+bool pulseFormPhaseFitsStoredDivider(HandlerContext& applet, int port, int32_t id);
+bool triggerInPhaseFitsStoredDivider(HandlerContext& applet, int port, int32_t id);
 // And of the rate: in the legacy interface, whose sets reach no pulse-form
 // time, whether the load keeps the stored rate; in the new interface the
 // rate meets its setter.

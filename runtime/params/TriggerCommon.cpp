@@ -143,6 +143,11 @@ bool pulseTimeOf(int32_t id, int* generator, PulseFormField* field) {
   return true;
 }
 
+bool phaseFitsDivider(int32_t phase, int32_t divider) {
+  const uint32_t p = static_cast<uint32_t>(phase);
+  return p == 0 || p < static_cast<uint32_t>(divider);
+}
+
 double reportedRate(const PortValues& pv) {
   return effectiveTriggerRate(pv.triggerFramesPerSecond);
 }

@@ -502,6 +502,15 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
          (runsBelow(period * d, c.micros, c.form) || runsBelow(period * d, o.micros, o.form));
 }
 
+bool pulseFormPhaseFitsStoredDivider(HandlerContext& applet, int port, int32_t id) {
+  for (int g = 0; g < kPulseFormGenerators; ++g)
+    if (id == pulseFormId(g, PulseFormField::SelectedPulse)) {
+      const PulseFormGenValues& gen = applet.portValues(port).pulseFormGen[g];
+      return phaseFitsDivider(gen.downscalePhase, gen.downscale);
+    }
+  return true;
+}
+
 bool rateFitsFile(HandlerContext& applet, int port, int32_t, const LoadTiming& kept) {
   // In the new interface the rate meets its setter, its group with it.
   return applet.portValues(port).triggerLegacyMode != 1 || kept.rateKept;

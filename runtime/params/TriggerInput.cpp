@@ -89,6 +89,11 @@ void setTriggerInDownscalePhase(HandlerContext& applet, int port, ParamValue val
   }
 }
 
+bool triggerInPhaseFitsStoredDivider(HandlerContext& applet, int port, int32_t) {
+  const PortValues& pv = applet.portValues(port);
+  return phaseFitsDivider(pv.triggerInDownscalePhase, pv.triggerInDownscale);
+}
+
 void setTriggerMultiplyPulses(HandlerContext& applet, int port, ParamValue value,
                               bool throwOnError) {
   PortValues& pv = applet.portValues(port);

@@ -136,6 +136,8 @@ int outSelectId(int line);
 // generator and field of a delay or width parameter (false: another one).
 int pulseFormId(int generator, PulseFormField field);
 bool pulseTimeOf(int32_t id, int* generator, PulseFormField* field);
+// A divider's phase below it, phase 0 beside any (both as unsigned).
+bool phaseFitsDivider(int32_t phase, int32_t divider);
 
 // The fourteen legacy trigger parameters, in the order their access changes.
 extern const int kLegacyTriggerGroup[14];

@@ -73,15 +73,65 @@ const char* named(const std::string& text) {
 
 std::vector<LoadAgain> rows() {
   std::vector<LoadAgain> r;
-  // A legacy port's divider only a load gives it (3), beside a phase the
-  // file's divider of 1 refuses: the phase takes its divider back, and the
-  // object's divider and phase stay.
-  r.push_back({"a refused phase beside a divider a load left",
-               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}}, {{P, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "3"}}},
-                {{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGERMODE, 1}},
-                 {{P, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "2"}}}},
+  // A legacy port's divider only a load gives it (3), beside a phase at
+  // least the file's divider, which refuses it: the phase takes its divider
+  // back, and the object's divider and phase stay, whatever divider the
+  // object holds and whether the file changes a legacy value (the trigger
+  // mode) or not.  A phase the file's divider takes loads, and so does phase
+  // 0 beside a divider below its lowest, and a phase beside a divider that is
+  // no number meets the object's; in the new interface the group goes back.
+  // Each pulse-form generator's divider and the trigger input's.
+  struct Divider {
+    const char* key;
+    const char* phase;
+  };
+  const Divider dividers[] = {
+      {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE"},
+      {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE"},
+      {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE"},
+      {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE"},
+      {"FG_TRIGGERIN_DOWNSCALE", "FG_TRIGGERIN_DOWNSCALE_PHASE"},
+  };
+  enum FileOfPair { Legacy, LegacyModeChanged, NewInterface };
+  struct PhaseBesideDivider {
+    const char* what;
+    FileOfPair file;
+    const char* heldPhase;  // beside the divider of 3
+    const char* divider;    // the file's, with its phase
+    const char* phase;
+    const char* leftDivider;  // what the first load leaves
+    const char* leftPhase;
+  };
+  const PhaseBesideDivider pairs[] = {
+      {"a refused phase beside a divider a load left", LegacyModeChanged, "0", "1", "2", "3", "0"},
+      {"a phase at the file's divider beside a divider a load left", LegacyModeChanged, "0", "2", "2", "3", "0"},
+      {"a phase beside a file's divider below its lowest", LegacyModeChanged, "0", "0", "1", "3", "0"},
+      {"a phase the file's divider takes beside a divider a load left", LegacyModeChanged, "0", "2", "1", "2", "1"},
+      {"phase 0 beside a file's divider below its lowest", LegacyModeChanged, "1", "0", "0", "3", "0"},
+      {"a refused phase in a file that changes no legacy value", Legacy, "0", "1", "2", "3", "0"},
+      {"a phase beside a file's divider that is no number", Legacy, "0", "abc", "1", "3", "1"},
+      {"a refused phase in the new interface", NewInterface, "0", "1", "2", "3", "0"},
+  };
+  for (const PhaseBesideDivider& c : pairs)
+    for (const Divider& d : dividers) {
+      std::vector<RoleSet> sets;
+      if (c.file != NewInterface) sets.push_back({P, FG_TRIGGER_LEGACY_MODE, 1});
+      std::vector<RoleSet> saved = sets;
+      if (c.file == LegacyModeChanged) saved.push_back({P, FG_TRIGGERMODE, 1});
+      r.push_back({c.what,
+                   {{sets, {{P, d.key, "3"}, {P, d.phase, c.heldPhase}}},
+                    {saved, {{P, d.key, c.divider}, {P, d.phase, c.phase}}}},
+                   {load(0)},
+                   {{P, d.key, c.leftDivider}, {P, d.phase, c.leftPhase}}});
+    }
+  // The trigger input's divider above 2^31 (the file writes it signed)
+  // takes the phase below it.
+  r.push_back({"a phase below a file's divider above 2^31",
+               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}}, {{P, "FG_TRIGGERIN_DOWNSCALE", "3"}}},
+                {{{P, FG_TRIGGER_LEGACY_MODE, 1}},
+                 {{P, "FG_TRIGGERIN_DOWNSCALE", "-1294967296"}, {P, "FG_TRIGGERIN_DOWNSCALE_PHASE", "2"}}}},
                {load(0)},
-               {{P, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", "3"}, {P, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "0"}}});
+               {{P, "FG_TRIGGERIN_DOWNSCALE", "-1294967296"}, {P, "FG_TRIGGERIN_DOWNSCALE_PHASE", "2"}}});
   // The debounce both ports share, which port 1 holds from a load and port
   // 0's section writes anew: port 1's refused value goes back to what port
   // 1 held.

@@ -248,6 +248,25 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
          k.load = ConfigLoad::ApplyFirst;
          return alwaysAppliedLast(k);
        }},
+      {"checked beside its group's file values, but not a closed grouped row that a driver applies",
+       [](ConfigKey k) {
+         return checkedBesideFileGroup(takenWith(k, k.id), [](HandlerContext&, int, int32_t) { return true; });
+       }},
+      {"checked beside its group's file values, but not a closed grouped row that a driver applies",
+       [](ConfigKey k) {
+         return checkedBesideFileGroup(drivenWhileClosed(k, [](HandlerContext&, int, bool) {}),
+                                       [](HandlerContext&, int, int32_t) { return true; });
+       }},
+      {"checked beside its group's file values, but not a closed grouped row that a driver applies",
+       [](ConfigKey k) {
+         k.load = ConfigLoad::Read;
+         return checkedBesideFileGroup(takenWith(drivenWhileClosed(k, [](HandlerContext&, int, bool) {}), k.id),
+                                       [](HandlerContext&, int, int32_t) { return true; });
+       }},
+      {"a closing step, which carries no other row flag",
+       [](ConfigKey k) {
+         return checkedBesideFileGroup(finishStep(k.id, 1), [](HandlerContext&, int, int32_t) { return true; });
+       }},
   };
   const std::vector<ConfigKey> rows(tables.configKeys.begin(), tables.configKeys.end());
   for (const Misused& m : misused) {

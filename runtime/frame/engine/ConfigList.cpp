@@ -570,11 +570,32 @@ bool PortLoad::callSetter(size_t i, ParamValue value, bool needVerdict, int* cod
   }
 }
 
+bool PortLoad::readPassStores(size_t i) const {
+  return inSection(keys_.rows[i], port_) && storedByReadPass(i) && acceptable(i) && !refusedByFile(i) &&
+         inValueTable(i);
+}
+
 void PortLoad::storeFileValue(size_t i) {
-  if (!inSection(keys_.rows[i], port_) || !storedByReadPass(i) || !acceptable(i) || refusedByFile(i)) return;
-  if (!inValueTable(i)) return;
+  if (!readPassStores(i)) return;
   storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   state_[i] |= kPending;
+}
+
+// The values the read pass stores for the rows of row `i`'s group, its own
+// too, stored for a moment while its `besideFileGroup` is asked (a row the
+// round refused before it holds what the port held).
+bool PortLoad::fitsFileGroup(size_t i) {
+  const ConfigKey& k = keys_.rows[i];
+  if (k.besideFileGroup == nullptr) return true;
+  std::vector<std::pair<size_t, FieldSnapshot>> held;
+  for (size_t j = 0; j < keys_.count; ++j) {
+    if (keys_.rows[j].takenWith != k.takenWith || !readPassStores(j)) continue;
+    held.emplace_back(j, takeSnapshot(field(j), context_, port_));
+    storeValue(keys_.rows[j], field(j), values_[j], context_, port_);
+  }
+  const bool fits = k.besideFileGroup(context_, port_, k.id);
+  for (const auto& [j, snapshot] : held) restoreSnapshot(field(j), snapshot, context_, port_);
+  return fits;
 }
 
 // The field of a row the read pass stores goes back at once, and so do the
@@ -730,8 +751,9 @@ void PortLoad::refuse(size_t i, bool alone) {
 // which a refusal leaves there); a row of a group refused in this round
 // is not applied; a closed row without a driver is refused; a value step 1a
 // refused after a switch-again step (which step 3b put back) is refused; an
-// unchanged `onChangeOnly` row is not applied; a value refused by step 1a or
-// by its setter is refused, alone where the row is closed and driven.
+// unchanged `onChangeOnly` row is not applied; a value refused by step 1a,
+// beside its group's file values or by its setter is refused, alone where the
+// row is closed and driven.
 void PortLoad::apply(size_t i) {
   const ConfigKey& k = keys_.rows[i];
   if (state_[i] & kPending) {
@@ -754,7 +776,8 @@ void PortLoad::apply(size_t i) {
     return;
   }
   if (unchanged(i)) return;  // the field holds the file's value already
-  const bool taken = acceptable(i) && !refusedByFile(i) && callSetter(i, toParam(k, values_[i]), true);
+  const bool taken =
+      acceptable(i) && !refusedByFile(i) && fitsFileGroup(i) && callSetter(i, toParam(k, values_[i]), true);
   settleReadRows(i, taken);
   if (taken) {
     state_[i] |= kTaken;

@@ -79,7 +79,8 @@
 //      times step 1a judged them beside;
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
 //      setter, in table order, without raising (a text the format cannot
-//      carry is refused without calling it);
+//      carry is refused without calling it, and so is a value that its
+//      group's file values refuse, `besideFileGroup`);
 //   5. the keys refused in step 4 (with their groups, or alone) are stored
 //      and given to their setters again, in table order, once all other keys
 //      of the port are in: a setter checks its value against others that the
@@ -158,10 +159,14 @@
 // are mapped onto the new ones), the closed rows name a driver
 // (`drivenWhileClosed`): the load applies them through it as the mapping
 // does, so the file's values of the hardware state come back; one its
-// setter refuses is refused alone.  The mapped rows (`appliedOnChange`) go
-// to their setters only where the file changes their values (and in step
-// 7): an unchanged value's mapping is in force already, in the file's values
-// of the closed rows, and doing it again would undo what the switch reset.
+// setter refuses is refused alone.  There a divider's setter checks the
+// file's phase, which the read pass stores, and a phase is asked beside the
+// file's divider (`besideFileGroup`): a phase at least that divider (but
+// 0) is refused too, so both go back whatever divider the port holds.  The mapped
+// rows (`appliedOnChange`) go to their setters only where the file changes
+// their values (and in step 7): an unchanged value's mapping is in force
+// already, in the file's values of the closed rows, and doing it again would
+// undo what the switch reset.
 //
 // Values that the read pass stored for a setter that another row runs (the
 // LUT processing values for the LUT type) are put back when that setter
@@ -214,6 +219,7 @@
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | the switch-again step (1b), what it changed put back (3b, 6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `refusedToItsMapping` (`toItsMapping`), closed driven ReadApply rows only | after a switch-again step, refused by the file or by 3a, it holds its legacy time's mapping while the setters run (3b); still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
+// | `checkedBesideFileGroup` (`besideFileGroup`), closed driven grouped rows only | asked before its setter runs, with the values the read pass stores for its group's rows (its own too) stored for a moment; a value they refuse is refused, its setter not run (4, 5): a phase at least the file's divider goes back with that divider, however the divider the port holds would take it | the phases of the pulse-form generators' and the trigger input's dividers | EveryLoadOfAFileLeavesWhatTheFirstLeft |
 // | `givenAgainAfterItsGroup` (`afterItsGroup`), closed driven grouped rows only | taken in a round, given to its setter again where a later round gives a closed driven row of its group before it again (5): the file's order, so that a mode that a later round takes and that switched the lines off meets their selects after it | the trigger outputs' and camera-control lines' selects | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
 // | `finishStep` (`finishValue`), no other flag | the closing step (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
@@ -332,6 +338,9 @@ struct ConfigKey {
   RowNote toItsMapping = nullptr;
   bool alwaysLast = false;                // 8
   bool afterItsGroup = false;             // 5
+  // 4, 5: whether the value fits its group's file values, asked with them
+  // stored (null: nothing to ask).
+  RowCheck besideFileGroup = nullptr;
   const TimingChecks* fitsFile = nullptr;  // 1a, 3b, 4, 5 (null: nothing to ask)
   const RowMapping* mapping = nullptr;        // 3b, 6, 7 (null: nothing to hold)
   const GroupSideState* sideState = nullptr;  // 1, 2, 4, 5
@@ -421,6 +430,10 @@ constexpr ConfigKey alwaysAppliedLast(ConfigKey k) {
 }
 constexpr ConfigKey givenAgainAfterItsGroup(ConfigKey k) {
   k.afterItsGroup = true;
+  return k;
+}
+constexpr ConfigKey checkedBesideFileGroup(ConfigKey k, RowCheck fits) {
+  k.besideFileGroup = fits;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

@@ -59,7 +59,7 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     if (k.port0Only || k.saveFromGetter || k.appliedBy != 0 || k.unlocks != 0 || k.takenWith != 0 ||
         k.closedBy != 0 || k.drive != nullptr || k.onChangeOnly || k.switchAgain != nullptr ||
         k.alwaysLast || k.toItsMapping != nullptr || k.fitsFile != nullptr || k.mapping != nullptr ||
-        k.sideState != nullptr || k.afterItsGroup)
+        k.sideState != nullptr || k.afterItsGroup || k.besideFileGroup != nullptr)
       fault(faults, k, def, "a closing step, which carries no other row flag");
     return;
   }
@@ -82,6 +82,8 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     fault(faults, k, def, "applied last, but in a group, which would never go back");
   if (k.afterItsGroup && (k.drive == nullptr || k.takenWith == 0 || !applied))
     fault(faults, k, def, "given again after its group, but not a closed grouped row that a driver applies");
+  if (k.besideFileGroup != nullptr && (k.drive == nullptr || k.takenWith == 0 || !applied))
+    fault(faults, k, def, "checked beside its group's file values, but not a closed grouped row that a driver applies");
   if (k.onChangeOnly && !applied)
     fault(faults, k, def, "applied only on a change, but not a row of the apply pass");
   if (k.onChangeOnly && k.takenWith != 0)

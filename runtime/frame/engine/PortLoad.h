@@ -110,7 +110,9 @@ class PortLoad {
   bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
   bool stillRefused(size_t i) const { return (state_[i] & (kRefused | kClosed)) == kRefused; }
   bool callSetter(size_t i, ParamValue value, bool needVerdict, int* code = nullptr);
+  bool readPassStores(size_t i) const;  // the row's file value, where the load may take it
   void storeFileValue(size_t i);  // as the read pass does, where the load may take it
+  bool fitsFileGroup(size_t i);   // `besideFileGroup` (true: nothing to ask)
   // Row `i` back to what the port held before the load, with the values read
   // for its setter; `withSetter`, its setter runs with the value put back.
   // How a setter took a value put back: the field holds it; its setter

@@ -199,6 +199,14 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
     if (row.id != FG_TRIGGER_FRAMESPERSECOND && row.id != FG_TRIGGERIN_SRC &&
         row.id != FG_TRIGGERIN_POLARITY)
       row = drivenWhileClosed(closedWhile(row, FG_TRIGGER_LEGACY_MODE, 1), driveNewTriggerParameters);
+  // There each divider's setter checks the file's phase, and each phase is
+  // checked beside the file's divider: a phase that divider refuses goes back
+  // with it.
+  for (ConfigKey& row : rows) {
+    if (row.id == FG_TRIGGERIN_DOWNSCALE_PHASE) row = checkedBesideFileGroup(row, triggerInPhaseFitsStoredDivider);
+    for (int g = 0; g < kPulseFormGenerators; ++g)
+      if (row.id == pulseFormGenDownscalePhaseId(g)) row = checkedBesideFileGroup(row, pulseFormPhaseFitsStoredDivider);
+  }
   // There the lines' selects follow a mode that a later round takes, as they
   // follow it in the file: a select setter writes in Sync Stop.
   for (ConfigKey& row : rows)
