@@ -140,7 +140,7 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
       QX_CONFIG_KEY(FG_AREATRIGGERMODE, kInt, ConfigLoad::ApplyOnly),
       QX_CONFIG_KEY(FG_TRIGGERSTATE, kInt, ConfigLoad::ApplyOnly),
       checkedAgainstFile(savedFromGetter(QX_CONFIG_KEY(FG_TRIGGER_FRAMESPERSECOND, kDouble)), &kRateChecks),
-      savedFromGetter(QX_CONFIG_KEY(FG_TRIGGERIN_DEBOUNCE, kDouble)),
+      sharedByThePorts(savedFromGetter(QX_CONFIG_KEY(FG_TRIGGERIN_DEBOUNCE, kDouble))),
       QX_CONFIG_KEY(FG_TRIGGERIN_SRC, kInt),
       QX_CONFIG_KEY(FG_TRIGGERIN_POLARITY, kInt),
       QX_CONFIG_KEY(FG_TRIGGERIN_DOWNSCALE, kInt),
