@@ -98,7 +98,8 @@ std::vector<LoadAgain> rows() {
                  d.port});
   // The same in the new interface, where a set left the port's debounce.
   for (const SharedDebounce& d : {SharedDebounce{"the shared debounce refused beside a debounce a set left", 1, "5", "1.488"},
-                                  {"the shared debounce refused beside a debounce a set left", 0, "5", "1.008"}})
+                                  {"the shared debounce refused beside a debounce a set left", 0, "5", "1.008"},
+                                  {"the shared debounce taken beside a debounce a set left", 1, "1.2", "1.2"}})
     r.push_back({d.what, {{{}, {{P, "FG_TRIGGERIN_DEBOUNCE", d.value}}}}, {set(P, FG_TRIGGERIN_DEBOUNCE, 1.5)},
                  {{P, "FG_TRIGGERIN_DEBOUNCE", d.left}, {O, "FG_TRIGGERIN_DEBOUNCE", d.left}}, d.port});
   // A width half a tick below the 8 Hz period, at it in whole ticks, beside
