@@ -132,15 +132,35 @@ std::vector<LoadAgain> rows() {
                  {{P, "FG_TRIGGERIN_DOWNSCALE", "-1294967296"}, {P, "FG_TRIGGERIN_DOWNSCALE_PHASE", "2"}}}},
                {load(0)},
                {{P, "FG_TRIGGERIN_DOWNSCALE", "-1294967296"}, {P, "FG_TRIGGERIN_DOWNSCALE_PHASE", "2"}}});
-  // The debounce both ports share, which port 1 holds from a load and port
-  // 0's section writes anew: port 1's refused value goes back to what port
-  // 1 held.
-  r.push_back({"the shared debounce refused beside a debounce a load left",
-               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGERMODE, 2}}, {{P, "FG_TRIGGERIN_DEBOUNCE", "1.5"}}},
-                {{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGERMODE, 4}}, {{P, "FG_TRIGGERIN_DEBOUNCE", "5"}}}},
-               {load(0)},
-               {{P, "FG_TRIGGERIN_DEBOUNCE", "1.488"}, {O, "FG_TRIGGERIN_DEBOUNCE", "1.488"}},
-               1});
+  // The debounce both ports share, which a load left at the port's 1.5 us
+  // (1.488 us in the design) and the other port's section writes anew
+  // (1.008 us).  Refused on port 1, as a value or as no number, it goes
+  // back to what port 1 held, on both ports' getters; refused on port 0,
+  // port 1's section writes it after port 0; taken, it is the file's.
+  struct SharedDebounce {
+    const char* what;
+    int port;
+    const char* value;
+    const char* left;  // by both ports' getters
+  };
+  for (const SharedDebounce& d : {SharedDebounce{"the shared debounce refused beside a debounce a load left", 1, "5", "1.488"},
+                                  {"the shared debounce refused beside a debounce a load left", 1, "abc", "1.488"},
+                                  {"the shared debounce refused beside a debounce a load left", 0, "5", "1.008"},
+                                  {"the shared debounce taken beside a debounce a load left", 1, "1.2", "1.2"}})
+    r.push_back({d.what,
+                 {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGERMODE, 2}}, {{P, "FG_TRIGGERIN_DEBOUNCE", "1.5"}}},
+                  {{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_TRIGGERMODE, 4}}, {{P, "FG_TRIGGERIN_DEBOUNCE", d.value}}}},
+                 {load(0)},
+                 {{P, "FG_TRIGGERIN_DEBOUNCE", d.left}, {O, "FG_TRIGGERIN_DEBOUNCE", d.left}},
+                 d.port});
+  // In the new interface, where a set left the port's debounce, a refused
+  // value keeps what the port held and leaves the design value as the other
+  // port's section wrote it.
+  for (const SharedDebounce& d : {SharedDebounce{"the shared debounce refused beside a debounce a set left", 1, "5", "1.008"},
+                                  {"the shared debounce refused beside a debounce a set left", 0, "5", "1.008"},
+                                  {"the shared debounce taken beside a debounce a set left", 1, "1.2", "1.2"}})
+    r.push_back({d.what, {{{}, {{P, "FG_TRIGGERIN_DEBOUNCE", d.value}}}}, {set(P, FG_TRIGGERIN_DEBOUNCE, 1.5)},
+                 {{P, "FG_TRIGGERIN_DEBOUNCE", d.left}, {O, "FG_TRIGGERIN_DEBOUNCE", d.left}}, d.port});
   // A legacy port's width of one generator edited below the period but at or
   // past it in whole ticks (within half a tick), beside an edited trigger
   // mode: no set leaves a legacy port so, the width gives way as one at or

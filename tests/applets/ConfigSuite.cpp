@@ -267,6 +267,19 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
        [](ConfigKey k) {
          return checkedBesideFileGroup(finishStep(k.id, 1), [](HandlerContext&, int, int32_t) { return true; });
        }},
+      {"a closing step, which carries no other row flag",
+       [](ConfigKey k) { return sharedByThePorts(finishStep(k.id, 1)); }},
+      {"shared by the ports, but not an applied row that goes back alone by its setter",
+       [](ConfigKey k) {
+         k.load = ConfigLoad::Read;
+         return sharedByThePorts(k);
+       }},
+      {"shared by the ports, but not an applied row that goes back alone by its setter",
+       [](ConfigKey k) { return takenWith(sharedByThePorts(k), k.id); }},
+      {"shared by the ports, but not an applied row that goes back alone by its setter",
+       [](ConfigKey k) { return appliedOnChange(sharedByThePorts(k)); }},
+      {"shared by the ports, but not an applied row that goes back alone by its setter",
+       [](ConfigKey k) { return alwaysAppliedLast(sharedByThePorts(k)); }},
   };
   const std::vector<ConfigKey> rows(tables.configKeys.begin(), tables.configKeys.end());
   for (const Misused& m : misused) {

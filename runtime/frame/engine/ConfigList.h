@@ -103,7 +103,12 @@
 //      (`toItsMapping`) takes what the switch left, for that legacy time's
 //      mapping (step 7), as in a fresh object.  A row refused alone whose
 //      setter stopped part way goes back last, once the values it met are
-//      back: here, or at the end of step 5 where no switch-again step ran;
+//      back: here, or at the end of step 5 where no switch-again step ran.
+//      Where none ran, a closed row whose value the ports share (`shared`:
+//      the trigger input's debounce of a legacy port, one design value that
+//      the port loaded last writes) still refused goes back so too, its
+//      setter running: the value holds what the port held, not what a port
+//      loaded before it wrote;
 //   7. rows that map their values onto rows the file sets itself
 //      (`mapping`: the legacy values onto the new trigger values) and whose
 //      mapping the port's values do not hold (nor, for a value the switch
@@ -218,6 +223,7 @@
 // | `checkedAgainstFile` (`fitsFile`), applied rows only | judged against the file (1a), its refusal put back first (3b); beside a refused group (5; the groups below) | the legacy times, the pulse-form delays and widths, the rate | AFileWhoseRateAndTimeCannotStandTogetherRefusesTheTime |
 // | `switchedAgainWhenHeld` (`switchAgain`), ApplyFirst rows only | the switch-again step (1b), what it changed put back (3b, 6) | FG_TRIGGER_LEGACY_MODE | ALegacyFileLoadsTheSameIntoAnObjectInAnyState, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `refusedToItsMapping` (`toItsMapping`), closed driven ReadApply rows only | after a switch-again step, refused by the file or by 3a, it holds its legacy time's mapping while the setters run (3b); still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
+// | `sharedByThePorts` (`shared`), applied ungrouped rows only, neither `onChangeOnly` nor `alwaysLast` | closed and still refused, goes back with its setter running, also where no switch-again step ran (6): the design value the ports share holds what the port held | FG_TRIGGERIN_DEBOUNCE of the two-camera applets | EveryLoadOfAFileLeavesWhatTheFirstLeft |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
 // | `checkedBesideFileGroup` (`besideFileGroup`), closed driven grouped rows only | asked before its setter runs, with the values the read pass stores for its group's rows (its own too) stored for a moment; a value they refuse is refused, its setter not run (4, 5): a phase at least the file's divider goes back with that divider, however the divider the port holds would take it | the phases of the pulse-form generators' and the trigger input's dividers | EveryLoadOfAFileLeavesWhatTheFirstLeft |
 // | `givenAgainAfterItsGroup` (`afterItsGroup`), closed driven grouped rows only | taken in a round, given to its setter again where a later round gives a closed driven row of its group before it again (5): the file's order, so that a mode that a later round takes and that switched the lines off meets their selects after it | the trigger outputs' and camera-control lines' selects | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
@@ -337,6 +343,7 @@ struct ConfigKey {
   // values hold it (null: no legacy time maps onto it).
   RowNote toItsMapping = nullptr;
   bool alwaysLast = false;                // 8
+  bool shared = false;                    // 6
   bool afterItsGroup = false;             // 5
   // 4, 5: whether the value fits its group's file values, asked with them
   // stored (null: nothing to ask).
@@ -426,6 +433,11 @@ constexpr ConfigKey refusedToItsMapping(ConfigKey k, RowNote mapped) {
 }
 constexpr ConfigKey alwaysAppliedLast(ConfigKey k) {
   k.alwaysLast = true;
+  return k;
+}
+// The ports share the row's design value: each port's setter writes it.
+constexpr ConfigKey sharedByThePorts(ConfigKey k) {
+  k.shared = true;
   return k;
 }
 constexpr ConfigKey givenAgainAfterItsGroup(ConfigKey k) {

@@ -59,7 +59,7 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     if (k.port0Only || k.saveFromGetter || k.appliedBy != 0 || k.unlocks != 0 || k.takenWith != 0 ||
         k.closedBy != 0 || k.drive != nullptr || k.onChangeOnly || k.switchAgain != nullptr ||
         k.alwaysLast || k.toItsMapping != nullptr || k.fitsFile != nullptr || k.mapping != nullptr ||
-        k.sideState != nullptr || k.afterItsGroup || k.besideFileGroup != nullptr)
+        k.sideState != nullptr || k.afterItsGroup || k.besideFileGroup != nullptr || k.shared)
       fault(faults, k, def, "a closing step, which carries no other row flag");
     return;
   }
@@ -88,6 +88,8 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     fault(faults, k, def, "applied only on a change, but not a row of the apply pass");
   if (k.onChangeOnly && k.takenWith != 0)
     fault(faults, k, def, "applied only on a change, but in a group: it goes back alone");
+  if (k.shared && (!applied || k.takenWith != 0 || k.onChangeOnly || k.alwaysLast))
+    fault(faults, k, def, "shared by the ports, but not an applied row that goes back alone by its setter");
 }
 
 // The set hook: a caller's set, then step 1's drop of the port's unfinished

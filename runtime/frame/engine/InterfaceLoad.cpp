@@ -123,20 +123,21 @@ void PortLoad::putBackBeforeApply() {
   }
 }
 
-// Step 6, where step 1b's switch-again step ran: the rows still refused, the
-// part-way ones last (where no such step ran, those alone end step 5).
+// Step 6: where step 1b's switch-again step ran, the rows still refused, the
+// part-way ones last; where none ran (the part-way ones end step 5), the
+// closed rows whose value the ports share, which a port loaded before may
+// have written.
 void PortLoad::putBackStillRefused() {
-  if (beforeSwitchAgain_.empty()) return;
-  putBackRefused(0);
-  putBackRefused(kPartway);
+  putBackRefused(0, beforeSwitchAgain_.empty());
+  if (!beforeSwitchAgain_.empty()) putBackRefused(kPartway);
 }
 
 // A time a legacy time maps onto (no row that stops part way) takes what the switch left.
-void PortLoad::putBackRefused(uint8_t partway) {
+void PortLoad::putBackRefused(uint8_t partway, bool sharedOnly) {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!applied(i) || !stillRefused(i) || !field(i).present() || (state_[i] & kPartway) != partway ||
-        (k.takenWith != 0 && !(state_[i] & kRefusedAlone)))
+        (k.takenWith != 0 && !(state_[i] & kRefusedAlone)) || (sharedOnly && (!k.shared || !closed(i))))
       continue;
     if (k.toItsMapping != nullptr && closed(i)) {
       replay(i, before_[i]);

@@ -135,7 +135,9 @@ class PortLoad {
   size_t refusedRows(const std::vector<uint8_t>& round) const;
   void prepareRound(std::vector<uint8_t>& round);
   void retakeTimesTheGroupLetsRun();  // the end of step 5
-  void putBackRefused(uint8_t partway);  // 6, the end of 5: those refused alone, by their kPartway bit
+  // 6, the end of 5: those refused alone, by their kPartway bit (`sharedOnly`:
+  // only the rows whose value the ports share)
+  void putBackRefused(uint8_t partway, bool sharedOnly = false);
   bool runSideStep(void (*step)(HandlerContext&, int));
   void restoreSideState(size_t i);
   // The put-backs an earlier load of the port left unfinished.

@@ -207,6 +207,10 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
     for (int g = 0; g < kPulseFormGenerators; ++g)
       if (row.id == pulseFormGenDownscalePhaseId(g)) row = checkedBesideFileGroup(row, pulseFormPhaseFitsStoredDivider);
   }
+  // The two cameras' ports write one debounce: a legacy port's refused value
+  // goes back by its setter, over what a port loaded before it wrote.
+  for (ConfigKey& row : rows)
+    if (row.id == FG_TRIGGERIN_DEBOUNCE && profile.cameraCount >= 2) row = sharedByThePorts(row);
   // There the lines' selects follow a mode that a later round takes, as they
   // follow it in the file: a select setter writes in Sync Stop.
   for (ConfigKey& row : rows)
