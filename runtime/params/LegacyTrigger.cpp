@@ -963,6 +963,12 @@ int trigger::earlierDigitalOutputLevel(HandlerContext& applet, int camera, int l
   return -1;
 }
 
+bool trigger::anyPortInLegacyInterface(HandlerContext& applet) {
+  for (int port = 0; port < applet.portCount(); ++port)
+    if (applet.portValues(port).triggerLegacyMode == 1) return true;
+  return false;
+}
+
 void getDigIoOutput(HandlerContext& applet, int port, void* out) {
   getField(applet.portValues(port).digIoOutput, out);
 }

@@ -159,8 +159,14 @@ void writeLinePolarity(HandlerContext& applet, int camera, TriggerLineKind kind,
 // flag of `select`'s idle level and marks it as brought to rest by the load.
 // With `anew` false, only an output the load brought to rest already, and
 // only where the flag changes.  A line the digital output holds keeps its
-// level; outside a load nothing happens.
+// level while a port is in the legacy interface; outside a load nothing
+// happens.
 void restOutputForLoad(HandlerContext& applet, int port, int line, int32_t select, bool anew);
+
+// Whether a port of the applet is in the legacy interface.  A load switches
+// every port's interface before it gives any port its other values, so from
+// then on this is what the load leaves.
+bool anyPortInLegacyInterface(HandlerContext& applet);
 
 // During a configuration load, the level (0 or 1) that the digital output of
 // a legacy port loaded before `camera` gives that camera's output `line`, or

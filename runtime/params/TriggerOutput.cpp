@@ -63,13 +63,16 @@ void trigger::writeLinePolarity(HandlerContext& applet, int camera, TriggerLineK
 // switched on.  A line that the digital output of a legacy port loaded before
 // this one drives rests at that output's level, which the load gave it
 // already: a switch-on of this port's outputs on the way to rest wrote its
-// select only for a moment.
+// select only for a moment.  A line a digital output holds keeps its level
+// while a port is in the legacy interface, whose digital output the load
+// writes over it; where none is, no digital output holds the line after the
+// load, and it rests at its select as in a fresh object.
 void trigger::restOutputForLoad(HandlerContext& applet, int port, int line, int32_t select,
                                 bool anew) {
   PortValues& pv = applet.portValues(port);
   const uint8_t bit = outputBit(line);
   LoadScope* load = applet.loadScope(port);
-  if (load == nullptr || (pv.digitalOutputLines & bit)) return;
+  if (load == nullptr || ((pv.digitalOutputLines & bit) && anyPortInLegacyInterface(applet))) return;
   const bool inverted = selectIsInverted(select) != 0;
   if (!anew && (!(load->linesRestedByLoad & bit) || inverted == ((load->restedLinesInverted & bit) != 0)))
     return;
@@ -80,6 +83,7 @@ void trigger::restOutputForLoad(HandlerContext& applet, int port, int line, int3
     return;
   }
   writeLinePolarity(applet, port, TriggerLineKind::Output, line, inverted ? 1u : 0u, port);
+  pv.digitalOutputLines &= static_cast<uint8_t>(~bit);
   load->linesRestedByLoad |= bit;
   load->restedLinesInverted = static_cast<uint8_t>(inverted ? load->restedLinesInverted | bit
                                                              : load->restedLinesInverted & ~bit);

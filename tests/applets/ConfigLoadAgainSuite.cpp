@@ -5,9 +5,10 @@
 // builds its files from fresh objects (sets, then key lines edited), brings
 // an object through its history, and loads the last file three times: every
 // load must leave what the first left (getters, design values, limits), and
-// the first what the row names.  A row runs on every applet that offers its
-// parameters, on each port in turn (`P`), the other camera port (`O`) where
-// the applet has two.
+// the first what the row names, each write of it to a line the row names
+// giving that line the row's value.  A row runs on every applet that offers
+// its parameters, on each port in turn (`P`), the other camera port (`O`)
+// where the applet has two.
 #include <set>
 #include <string>
 #include <vector>
@@ -58,11 +59,14 @@ struct Line {
 };
 
 struct LoadAgain {
-  const char* what;
+  std::string what;
   std::vector<FileOf> files;  // the last is the one loaded three times
   std::vector<Step> object;
   std::vector<Line> first;
   int onlyPort = -1;  // the row's port is this one alone (-1: each in turn)
+  // Design values (as in `first`) that every write of the first load gives
+  // the value named: the line passes through no other level.
+  std::vector<Line> written = {};
 };
 
 // A name built for a row, kept for the whole run.
@@ -254,32 +258,108 @@ std::vector<LoadAgain> rows() {
                  {}}},
                {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 10), set(P, FG_TRIGGER_FRAMESPERSECOND, 1000)},
                {{P, "FG_TRIGGER_FRAMESPERSECOND", "49999.99999999999"}, {P, "FG_EXPOSURE", "20"}}});
-  // A digital output a port set before it left the legacy interface: no
-  // port is legacy after the load, which rests the other port's outputs at
-  // their selects' idle levels (output 3 at Vcc), as in a fresh object.
-  r.push_back({"a digital output's level left by a port no longer legacy",
-               {{{{O, FG_AREATRIGGERMODE, 4}, {O, FG_TRIGGERSTATE, 1}}, {}}},
-               {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_DIGIO_OUTPUT, 0), set(P, FG_TRIGGER_LEGACY_MODE, 0)},
-               {{O, "TriggerOutput_Select3_Polarity_Invert", "1"}}});
-  // The other port legacy with its digital output set, which the file takes
-  // back to the new interface: the resting port's output 3 rests at its
-  // select's level (GND).
-  r.push_back({"a digital output's level of a port the file takes out of the legacy interface",
-               {{{{P, FG_AREATRIGGERMODE, 4}, {P, FG_TRIGGERSTATE, 1}, {P, FG_TRIGGEROUT_SELECT3, 4}}, {}}},
-               {set(O, FG_TRIGGER_LEGACY_MODE, 1), set(O, FG_DIGIO_OUTPUT, 1)},
-               {{P, "TriggerOutput_Select3_Polarity_Invert", "0"}}});
+  // A digital output (each bit holds output 3 of one camera at its level)
+  // beside a port the load brings to rest with output 3 at a select idling
+  // low (GND) or high (Vcc).  Where no port is in the legacy interface after
+  // the load, that output rests at its select's level as in a fresh object,
+  // whichever digital output held it: one a port set before it left the
+  // legacy interface, or one of a port the file takes out of it (its switch
+  // runs before the resting port's values).  Where a bit equals the select's
+  // level, nothing changes there.  The load writes the output at no other
+  // level on the way.
+  struct Select3 {
+    int select;
+    const char* level;
+  };
+  const Select3 selects[] = {{4, "0"}, {5, "1"}};
+  const auto output3 = [](Role role, const char* level) -> Line {
+    return {role, "TriggerOutput_Select3_Polarity_Invert", level};
+  };
+  const auto resting = [](Role role, int select) -> std::vector<RoleSet> {
+    return {{role, FG_AREATRIGGERMODE, 4}, {role, FG_TRIGGERSTATE, 1}, {role, FG_TRIGGEROUT_SELECT3, 1.0 * select}};
+  };
+  const auto named = [](const char* what, int digitalOutput, int select) {
+    return std::string(what) + " (digital output " + std::to_string(digitalOutput) + ", select " +
+           std::to_string(select) + ")";
+  };
+  for (const Select3& s : selects)
+    for (int d = 0; d < 4; ++d) {
+      r.push_back({named("a digital output's level left by a port no longer legacy", d, s.select),
+                   {{resting(O, s.select), {}}},
+                   {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_DIGIO_OUTPUT, d), set(P, FG_TRIGGER_LEGACY_MODE, 0)},
+                   {{O, "TriggerOutput_Select3_Select_Select", "5"}, output3(O, s.level)},
+                   -1,
+                   {output3(O, s.level)}});
+      r.push_back({named("a digital output's level of a port the file takes out of the legacy interface", d, s.select),
+                   {{resting(P, s.select), {}}},
+                   {set(O, FG_TRIGGER_LEGACY_MODE, 1), set(O, FG_DIGIO_OUTPUT, d)},
+                   {{P, "TriggerOutput_Select3_Select_Select", "5"}, output3(P, s.level)},
+                   -1,
+                   {output3(P, s.level)}});
+    }
+  // The same where the other port is in the legacy interface after the
+  // load, the file's digital output at both bits' level `e`, the object's
+  // at the other level, against a select idling at the other level too:
+  // output 3 takes the file's digital-output level, written after the
+  // resting port's values where that port is loaded first, kept at rest
+  // where it is loaded last, and passes through no other level (a line the
+  // digital output holds is not rested at its select while a port is in the
+  // legacy interface).  Once the digital output held it before the load
+  // (the object's other port legacy), once one of a port no longer legacy.
+  for (const Select3& s : selects) {
+    const int e = s.select == 4 ? 3 : 0;
+    const char* level = e == 3 ? "1" : "0";
+    std::vector<RoleSet> file = resting(P, s.select);
+    file.push_back({O, FG_TRIGGER_LEGACY_MODE, 1});
+    file.push_back({O, FG_DIGIO_OUTPUT, 1.0 * e});
+    r.push_back({named("a digital output's level of a port still legacy after the load", e, s.select),
+                 {{file, {}}},
+                 {set(O, FG_TRIGGER_LEGACY_MODE, 1), set(O, FG_DIGIO_OUTPUT, 3 - e)},
+                 {output3(P, level)},
+                 -1,
+                 {output3(P, level)}});
+    file = resting(O, s.select);
+    file.push_back({P, FG_TRIGGER_LEGACY_MODE, 1});
+    file.push_back({P, FG_DIGIO_OUTPUT, 1.0 * e});
+    r.push_back({named("a digital output's level beside a port the file takes into the legacy interface", e, s.select),
+                 {{file, {}}},
+                 {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_DIGIO_OUTPUT, 3 - e), set(P, FG_TRIGGER_LEGACY_MODE, 0)},
+                 {output3(O, level)},
+                 -1,
+                 {output3(O, level)}});
+  }
+  // The object's own file: the object set its port to rest after the other
+  // port left the legacy interface, and saves what a fresh object saves.  The
+  // port rests in the file's mode before the load and after it, so output 3
+  // keeps the digital output's level `d` (both bits), where a fresh object's
+  // load rests it at the select's.
+  for (const Select3& s : selects) {
+    const int d = s.select == 4 ? 3 : 0;
+    const char* level = d == 3 ? "1" : "0";
+    r.push_back({named("a digital output's level left by a port no longer legacy, the object's own file", d, s.select),
+                 {{resting(O, s.select), {}}},
+                 {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_DIGIO_OUTPUT, d), set(P, FG_TRIGGER_LEGACY_MODE, 0),
+                  set(O, FG_AREATRIGGERMODE, 4), set(O, FG_TRIGGERSTATE, 1), set(O, FG_TRIGGEROUT_SELECT3, s.select)},
+                 {output3(O, level)},
+                 -1,
+                 {output3(O, level)}});
+  }
   return r;
 }
 
 int portOf(Role r, int p) { return r == P ? p : 1 - p; }
 
+// Whether a design path is a camera's trigger value, by the end of its path.
+bool isTriggerValue(const std::string& path, int camera, const std::string& tail) {
+  const std::string end = "_Trigger_TriggerCam" + std::to_string(camera) + "_" + tail;
+  return path.rfind("Device1_Process", 0) == 0 && path.size() > end.size() &&
+         path.compare(path.size() - end.size(), end.size(), end) == 0;
+}
+
 // A design value of a camera's trigger system, by the end of its path.
 std::string triggerValue(const Held& h, int camera, const std::string& tail) {
-  const std::string end = "_Trigger_TriggerCam" + std::to_string(camera) + "_" + tail;
   for (const auto& [path, value] : h.hardware)
-    if (path.rfind("Device1_Process", 0) == 0 && path.size() > end.size() &&
-        path.compare(path.size() - end.size(), end.size(), end) == 0)
-      return describe(value);
+    if (isTriggerValue(path, camera, tail)) return describe(value);
   return "(no such design value)";
 }
 
@@ -303,7 +383,7 @@ TEST_P(ConfigSuite, EveryLoadOfAFileLeavesWhatTheFirstLeft) {
     if (!offered || (bothPorts && cameras < 2)) continue;
     for (int p = 0; p < (cameras < 2 ? 1 : 2); ++p) {
       if (c.onlyPort >= 0 && p != c.onlyPort) continue;
-      SCOPED_TRACE(std::string(c.what) + ", port " + std::to_string(p));
+      SCOPED_TRACE(c.what + ", port " + std::to_string(p));
       // The files.
       std::vector<std::string> paths;
       for (size_t n = 0; n < c.files.size(); ++n) {
@@ -343,10 +423,18 @@ TEST_P(ConfigSuite, EveryLoadOfAFileLeavesWhatTheFirstLeft) {
       Held first;
       for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE("load " + std::to_string(n + 1));
+        const size_t logged = boardsim::logSize();
         ASSERT_EQ(0, x().Fg_loadConfig(cell, paths.back().c_str()));
         const Held now = holding(x(), cell, applet());
         if (n == 0) {
           first = now;
+          const std::vector<boardsim::LogEntry> log = boardsim::log();
+          for (const Line& l : c.written)
+            for (size_t e = logged; e < log.size(); ++e)
+              if (log[e].op == boardsim::Op::DesignSet && isTriggerValue(log[e].path, portOf(l.role, p), l.key)) {
+                EXPECT_EQ(l.value, describe(log[e].value))
+                    << l.key << " of port " << portOf(l.role, p) << ", write " << e - logged << " of the load";
+              }
           for (const Line& l : c.first) {
             const int port = portOf(l.role, p);
             const std::string key = l.key;

@@ -403,13 +403,17 @@ std::map<size_t, const char*> cannotCarry(const View& v, const Snapshot& before,
   // levels": output 3 of the port's camera that the load left as it found
   // it, source and polarity, at the constant source a digital output
   // writes, may hold the level of a port that has left the legacy interface
-  // since.
+  // since.  Not where the load brought the port to rest (it did not rest in
+  // the file's trigger mode before): that output rests at its select's idle
+  // level, as in a fresh object.
   const size_t source = lineOf(port, "TriggerOutput_Select", 3, "_Select_Select");
   const size_t polarity = lineOf(port, "TriggerOutput_Select", 3, "_Polarity_Invert");
   const auto unchanged = [&](size_t line) {
     return line < before.lines.size() && line < loaded.lines.size() && before.lines[line] == loaded.lines[line];
   };
-  if (ports > 1 && !legacy && unchanged(source) && unchanged(polarity) && loaded.lines[source] == "5")
+  const bool broughtToRest =
+      state == "1" && !(was == "1" && held(before, port, "FG_AREATRIGGERMODE") == held(loaded, port, "FG_AREATRIGGERMODE"));
+  if (ports > 1 && !legacy && !broughtToRest && unchanged(source) && unchanged(polarity) && loaded.lines[source] == "5")
     for (const size_t line : {source, polarity})
       if (out.count(line) == 0) out[line] = "an earlier digital output's level";
   // "So does a legacy delay set or loaded with more digits: where its 12

@@ -365,9 +365,9 @@ const PinnedCase kPinnedList[] = {
      {{"FG_TRIGGEROUT_SELECT3", "0"}}, Into::RestingPortSoftware},
     {kRests, "two ports: this one resting at Vcc beside one legacy at digital output 1", 1,
      {{"FG_TRIGGEROUT_SELECT2", "6"}}, Into::Fresh},
-    // Port 0 out of the legacy interface: camera 1's output 3 keeps the
-    // level the object's digital output set, which port 1's rest from Sync
-    // Stop leaves.
+    // Port 0 out of the legacy interface: no port is legacy after the load,
+    // and port 1's rest from Sync Stop rests camera 1's output 3 at Vcc, not
+    // at the level the object's digital output set.
     {kRests, "two ports: this one legacy at digital output 1 beside one resting at Vcc", 0,
      {{"FG_TRIGGER_LEGACY_MODE", "0"}}, Into::Other, nullptr, "running, digital output 1"},
     // The exposure as the switch left it stands on generator 0 alone, at the

@@ -977,18 +977,15 @@ const NamedRule kRuleList[] = {
      // legacy port's digital output drives, at the level its bit gives: "after
      // a load output 3 of each camera carries what the load wrote last",
      // the digital output of the legacy port loaded last.  Where no port is
-     // legacy after the load but one was before it, such an output "keeps
-     // the level it set until its select is written again", which the sets
-     // give as they write it.
+     // legacy after the load, no legacy port's digital output drives them:
+     // they rest at their selects' idle levels too, whatever digital output
+     // held them before the load.
      [](const CaseFacts& f, const SetsRun& run, std::map<size_t, std::string>& lines) {
        const Snapshot& varied = run.left;
        const int ports = static_cast<int>(f.sections.size());
        int digital = -1;  // the legacy port loaded last
-       bool legacyBefore = false;
-       for (int p = 0; p < ports; ++p) {
+       for (int p = 0; p < ports; ++p)
          if (f.legacyFileOn(p)) digital = p;
-         legacyBefore = legacyBefore || f.heldOn(f.before, p, "FG_TRIGGER_LEGACY_MODE") == "1";
-       }
        for (int p = 0; p < ports; ++p) {
          if (!broughtToRest(f, p) || f.heldOn(varied, p, "FG_TRIGGERSTATE") != "1") continue;
          int outputs = 0;
@@ -1002,7 +999,6 @@ const NamedRule kRuleList[] = {
                         invert = f.view.triggerLine(p, head + "Polarity_Invert");
            if (source == SIZE_MAX || invert == SIZE_MAX) continue;
            const int bit = digitalOutputBit(ports, outputs, p, o);
-           if (digital < 0 && bit >= 0 && legacyBefore) continue;
            lines[source] = "5";
            if (digital >= 0 && bit >= 0) {
              const uint32_t level = static_cast<uint32_t>(std::atoll(f.heldOn(varied, digital, "FG_DIGIO_OUTPUT").c_str()));

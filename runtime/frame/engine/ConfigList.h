@@ -195,7 +195,9 @@
 // line as the load found it (`sideState`).  A port that rests in the file's
 // mode before and after the load keeps its levels (a select stored while
 // they rest reaches no line), and a line the digital output set last takes
-// the file's level in step 8.
+// the file's level in step 8; where the load leaves no port in the legacy
+// interface, a line it brings to rest takes its select's idle level, whatever
+// digital output held it.
 //
 // The row flags.  Each is set by the builder named and read by the steps
 // given.  One that only some rows may carry (named in the first column; the
