@@ -1225,13 +1225,22 @@ bool fitsWhereItStands(const PortValues& pv, const LoadTiming& kept, const Legac
 }  // namespace
 
 // What step 1a judged the rate beside: the legacy time's mapping, the file's
-// or the object's as step 3b left the legacy time.
+// or the object's as step 3b left the legacy time; but a width where step 1a
+// takes the rate before the exposure maps, the width held.
 void legacyTimeMapsAgain(HandlerContext& applet, int port, int32_t id) {
   PortValues& pv = applet.portValues(port);
   int g = 0;
   PulseFormField field = PulseFormField::Delay;
   const LegacyTime* t = pulseTimeOf(id, &g, &field) && pv.triggerLegacyMode == 1 ? legacyTimeMapping(g, field) : nullptr;
-  if (t == nullptr || !standsIn(pv, *t, g)) return;
+  if (t == nullptr) return;
+  const LoadScope* load = applet.loadScope(port);
+  if (t->width && load != nullptr && load->rateBeforeExposure) {
+    const LegacyMapping mapping(pv);
+    setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(load->widthsBesideRate[g]), false,
+                               TimeForm::AsRun);
+    return;
+  }
+  if (!standsIn(pv, *t, g)) return;
   const LegacyMapping mapping(pv);
   setTriggerPulseFormGenTime(applet, port, g, field, ParamValue::ofDouble(t->micros(pv)), false, t->form);
 }
@@ -1257,6 +1266,14 @@ void trigger::judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& k
   for (int n = 0; n < kLegacyTimeCount; ++n)
     if (!kept.legacyTimeFits[n]) kept.legacyTimeFits[n] = fitsWhereItStands(pv, kept, *kLegacyTimes[n], rate, asSet);
 }
+
+bool trigger::exposureFits(const PortValues& pv, const LoadTiming& kept, double rate) {
+  LoadTiming judged = kept;
+  judgeLegacyTimesWhereTheyStand(pv, judged, rate, true);
+  return exposureVerdict(judged);
+}
+
+bool& trigger::exposureVerdict(LoadTiming& kept) { return kept.legacyTimeFits[noteOf(&kExposureTime)]; }
 
 bool trigger::legacyTimeOnto(const PortValues& pv, int generator, PulseFormField field, const LoadTiming& kept,
                              bool* taken) {

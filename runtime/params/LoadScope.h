@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "params/PortValues.h"
+
 namespace qx {
 
 struct LoadScope {
@@ -22,6 +24,13 @@ struct LoadScope {
   // (PortValues::legacySetSinceSwitch) as the load's switch-again step found
   // it: a value the load puts back takes its part of it back.
   uint8_t legacySetBeforeSwitchAgain = 0;
+  // Where step 1a takes the file's rate before the legacy exposure maps
+  // (keepLoadTiming: the rate runs beside the widths held and the times the
+  // load leaves elsewhere), the widths held, which it judged the rate
+  // beside: a width step 3b would give the exposure's mapping takes the one
+  // held instead (legacyTimeMapsAgain).
+  bool rateBeforeExposure = false;
+  double widthsBesideRate[kPulseFormGenerators] = {};
 };
 
 }  // namespace qx

@@ -323,7 +323,9 @@ bool legacyTimeMapsOnto(int32_t id);
 // A load's step 3b: the pulse-form time of parameter `id`, refused by the
 // file's timing, takes the mapping of the legacy time that maps onto it as
 // the port's values hold it, where that time stands in its place (else it
-// keeps what the switch left).
+// keeps what the switch left); a width where step 1a takes the rate before
+// the exposure maps takes the width held there (LoadScope), beside which the
+// rate's setter then takes the rate.
 void legacyTimeMapsAgain(HandlerContext& applet, int port, int32_t id);
 void setTriggerMode(HandlerContext& applet, int port, ParamValue value, bool throwOnError);
 void getTriggerMode(HandlerContext& applet, int port, void* out);

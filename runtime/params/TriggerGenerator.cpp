@@ -432,6 +432,23 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
   return static_cast<int32_t>(read32(applet, pulseFormKey(generator, PulseFormField::Downscale), port));
 }
 
+namespace {
+
+// Whether `rate` runs beside the width the port holds on each generator (in
+// a legacy port, the exposure's places before it maps), as the rate's check
+// takes it; `widths` takes them.
+bool heldWidthsLetRun(HandlerContext& applet, int port, const LoadTiming& kept, double rate, double* widths) {
+  const PortValues& pv = applet.portValues(port);
+  for (int g = 0; g < kPulseFormGenerators; ++g) {
+    widths[g] = heldPulseTime(applet, port, g, PulseFormField::Width);
+    const CheckedTime held = checkedTime(applet, pv, g, PulseFormField::Width, widths[g]);
+    if (!timeFitsPeriod(rate, kept.dividers[g], held.micros, held.form)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 // The stored rate is kept where it runs beside the time the load leaves in
 // each pulse-form time's place: in the legacy interface the legacy time that
 // maps onto it, where a set of it takes it at that rate (the load maps it
@@ -443,10 +460,17 @@ int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
 // stored rate is taken as the rate's setter takes it, not through its
 // getter's round trip, which can move its period by a last bit: a time
 // exactly at the period (an exposure of 10 us at 100000 Hz) is refused
-// beside it, as a set refuses it.
+// beside it, as a set refuses it.  But where the rate the load keeps runs
+// beside the widths held too, the times the load leaves before the exposure
+// maps, it is taken first, and the exposure's setter checks it against the
+// period of the rate's round trip: the exposure is judged so there (20 us at
+// 50000 Hz, whose round trip lies a last bit below, is taken; an exposure
+// past the round trip's period is refused), and step 3b leaves those widths
+// while the rate's setter runs (LoadScope::rateBeforeExposure).
 bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
-  const LoadScope* load = applet.loadScope(port);
+  LoadScope* load = applet.loadScope(port);
   if (load == nullptr) return false;  // no load runs
+  load->rateBeforeExposure = false;
   PortValues& pv = applet.portValues(port);
   const double rate = pv.triggerFramesPerSecond;
   const bool legacy = pv.triggerLegacyMode == 1;
@@ -467,6 +491,13 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
         const CheckedTime held = checkedTime(applet, pv, g, f, heldPulseTime(applet, port, g, f));
         kept.rateKept = timeFitsPeriod(rate, kept.dividers[g], held.micros, held.form);
       }
+    if (legacy && kept.rateKept) {
+      const bool fits = exposureFits(pv, kept, effectiveTriggerRate(rate));
+      if (fits != exposureVerdict(kept) && heldWidthsLetRun(applet, port, kept, rate, load->widthsBesideRate)) {
+        exposureVerdict(kept) = fits;
+        load->rateBeforeExposure = true;
+      }
+    }
   } catch (int) {
     return false;
   }

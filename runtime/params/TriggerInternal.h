@@ -220,6 +220,10 @@ void judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, bool 
 // maps onto is judged on those it stands in, where the port's values show it
 // as the switch left it (the exposure on generator 0 alone).
 void judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, bool asSet);
+// There: whether a set of the exposure fits `rate`, as
+// judgeLegacyTimesWhereTheyStand judges it; and its verdict in `kept`.
+bool exposureFits(const PortValues& pv, const LoadTiming& kept, double rate);
+bool& exposureVerdict(LoadTiming& kept);
 // Whether a legacy time maps onto a pulse-form time of a port in the legacy
 // interface; and, where one does, whether a set of it takes it at the rate
 // `kept` judged it at (in its range, and fitting there).

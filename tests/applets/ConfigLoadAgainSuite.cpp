@@ -249,15 +249,98 @@ std::vector<LoadAgain> rows() {
                   {P, "FG_TRIGGER_FRAMESPERSECOND", v.rate},
                   {P, "FG_EXPOSURE", v.exposureLeft}}});
   }
-  // An exposure a set takes at the period of its rate's round trip, into an
-  // object whose times let the file's rate run: the rate is taken first,
-  // then the exposure, as their sets take them.
-  r.push_back({"a legacy exposure at the period of its rate's round trip",
-               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 10}, {P, FG_TRIGGER_FRAMESPERSECOND, 50000},
-                  {P, FG_EXPOSURE, 20}},
-                 {}}},
-               {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 10), set(P, FG_TRIGGER_FRAMESPERSECOND, 1000)},
-               {{P, "FG_TRIGGER_FRAMESPERSECOND", "49999.99999999999"}, {P, "FG_EXPOSURE", "20"}}});
+  // An exposure of k us that a set takes at 1e6/k Hz: at the period of the
+  // rate's round trip where that lies a last bit below the rate (k = 20 to
+  // 640, 5120), which the exposure's set checks against, or below the period
+  // of the rate the file holds (210, 220).  Into an object whose times let
+  // the file's rate run (1000 Hz, 10 us), the rate is taken first, then the
+  // exposure, as their sets take them.  Into a fresh object the rate is
+  // refused beside the 4000 us the switch leaves, and the exposure taken at
+  // 8 Hz; a rate the exposure lets run as set is taken beside it (210, 220),
+  // and one the 4000 us let run is taken first (5120).
+  struct ExposureAt {
+    int k;
+    const char* exposure;
+    const char* rate;       // into the object at 1000 Hz
+    const char* freshRate;  // into a fresh object
+    const char* what;
+    const char* whatFresh;
+  };
+  const std::vector<ExposureAt> exposures = {
+      {20, "20", "49999.99999999999", "8.000000000000002", "a legacy exposure at the period of its rate's round trip",
+       "a legacy exposure at the period of its rate's round trip, into a fresh object"},
+      {40, "40", "24999.999999999996", "8.000000000000002", "a legacy exposure of 40 us at its round trip's period",
+       "a legacy exposure of 40 us at its round trip's period, into a fresh object"},
+      {80, "80", "12499.999999999998", "8.000000000000002", "a legacy exposure of 80 us at its round trip's period",
+       "a legacy exposure of 80 us at its round trip's period, into a fresh object"},
+      {160, "160", "6249.999999999999", "8.000000000000002", "a legacy exposure of 160 us at its round trip's period",
+       "a legacy exposure of 160 us at its round trip's period, into a fresh object"},
+      {320, "320", "3124.9999999999995", "8.000000000000002", "a legacy exposure of 320 us at its round trip's period",
+       "a legacy exposure of 320 us at its round trip's period, into a fresh object"},
+      {640, "640", "1562.4999999999998", "8.000000000000002", "a legacy exposure of 640 us at its round trip's period",
+       "a legacy exposure of 640 us at its round trip's period, into a fresh object"},
+      {5120, "5120", "195.31249999999997", "195.31249999999997",
+       "a legacy exposure of 5120 us at its round trip's period",
+       "a legacy exposure of 5120 us at its round trip's period, into a fresh object"},
+      {210, "210", "4761.9047619", "4761.9047619", "a legacy exposure of 210 us below its rate's period",
+       "a legacy exposure of 210 us below its rate's period, into a fresh object"},
+      {220, "220", "4545.454545449999", "4545.454545449999", "a legacy exposure of 220 us below its rate's period",
+       "a legacy exposure of 220 us below its rate's period, into a fresh object"},
+  };
+  for (const ExposureAt& a : exposures)
+    for (const bool fresh : {false, true})
+      r.push_back({fresh ? a.whatFresh : a.what,
+                   {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 10}, {P, FG_TRIGGER_FRAMESPERSECOND, 1e6 / a.k},
+                      {P, FG_EXPOSURE, static_cast<double>(a.k)}},
+                     {}}},
+                   fresh ? std::vector<Step>{}
+                         : std::vector<Step>{set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 10),
+                                             set(P, FG_TRIGGER_FRAMESPERSECOND, 1000)},
+                   {{P, "FG_TRIGGER_FRAMESPERSECOND", fresh ? a.freshRate : a.rate}, {P, "FG_EXPOSURE", a.exposure}}});
+  // The same file into objects whose exposure or exsync delay do not let
+  // 50000 Hz run.  Beside a delay the file replaces (0 us for 30 us) the
+  // rate still runs before the exposure maps, and the exposure is taken as
+  // into the object at 10 us; beside an exposure of 30 us the rate is
+  // refused, and the exposure and a delay edited to 100 us are taken at the
+  // object's 1000 Hz.
+  const std::vector<RoleSet> atTwenty = {{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 10},
+                                         {P, FG_TRIGGER_FRAMESPERSECOND, 50000}, {P, FG_EXPOSURE, 20}};
+  r.push_back({"a legacy exposure at the period of its rate's round trip beside a delay the file replaces",
+               {{atTwenty, {}}},
+               {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 10), set(P, FG_TRIGGER_FRAMESPERSECOND, 1000),
+                set(P, FG_EXSYNCDELAY, 30)},
+               {{P, "FG_TRIGGER_FRAMESPERSECOND", "49999.99999999999"}, {P, "FG_EXPOSURE", "20"},
+                {P, "FG_EXSYNCDELAY", "0"}}});
+  r.push_back({"a legacy exposure at the period of its rate's round trip beside an exposure past it",
+               {{atTwenty, {{P, "FG_EXSYNCDELAY", "100"}}}},
+               {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 30), set(P, FG_TRIGGER_FRAMESPERSECOND, 1000)},
+               {{P, "FG_TRIGGER_FRAMESPERSECOND", "1000"}, {P, "FG_EXPOSURE", "20"}, {P, "FG_EXSYNCDELAY", "100"}}});
+  // A rate edited a last bit below 1000 Hz, whose round trip is 1000 Hz,
+  // beside an exposure edited to 1000 us (its widths with it): the rate's
+  // set takes it, the exposure's refuses it at the period of that round
+  // trip.  Into an object whose times let the rate run, the rate is taken
+  // first and the exposure refused; where they do not (an exposure of 2000
+  // us, a fresh object), the rate is taken beside the exposure.
+  const FileOf belowThousand{
+      {{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 10}},
+      {{P, "FG_TRIGGER_FRAMESPERSECOND", "999.9999999999999"}, {P, "FG_EXPOSURE", "1000"},
+       {P, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "1000"}, {P, "FG_TRIGGER_PULSEFORMGEN1_WIDTH", "1000"},
+       {P, "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "1000"}, {P, "FG_TRIGGER_PULSEFORMGEN3_WIDTH", "1000"}}};
+  r.push_back({"a legacy exposure at the period of a rate's round trip a last bit above it",
+               {belowThousand},
+               {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 10), set(P, FG_TRIGGER_FRAMESPERSECOND, 1)},
+               {{P, "FG_TRIGGER_FRAMESPERSECOND", "1000"}, {P, "FG_EXPOSURE", "10"},
+                {P, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "10"}}});
+  r.push_back({"a legacy exposure at the period of a rate's round trip a last bit above it, beside a long exposure",
+               {belowThousand},
+               {set(P, FG_TRIGGER_LEGACY_MODE, 1), set(P, FG_EXPOSURE, 2000), set(P, FG_TRIGGER_FRAMESPERSECOND, 1)},
+               {{P, "FG_TRIGGER_FRAMESPERSECOND", "1000"}, {P, "FG_EXPOSURE", "1000"},
+                {P, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "1000"}}});
+  r.push_back({"a legacy exposure at the period of a rate's round trip a last bit above it, into a fresh object",
+               {belowThousand},
+               {},
+               {{P, "FG_TRIGGER_FRAMESPERSECOND", "1000"}, {P, "FG_EXPOSURE", "1000"},
+                {P, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "1000"}}});
   // A digital output (each bit holds output 3 of one camera at its level)
   // beside a port the load brings to rest with output 3 at a select idling
   // low (GND) or high (Vcc).  Where no port is in the legacy interface after

@@ -487,9 +487,13 @@ bool rateAcrossATickInTwelveDigits(const View& v, const Snapshot& loaded, int po
 // round trip lies a last bit below it": in a legacy port, the exposure the
 // load left (on a generator it stands on) not below the period of the rate
 // as its saved file holds it, but below that of its round trip, which the
-// exposure's set checks against; the file's load refuses it beside the rate
-// there (README, What the system does not do).  `saved`: the port's section
-// of that file.
+// exposure's set checks against.  A fresh object refuses that rate beside
+// the widths the switch leaves (4000 us on generator 0, 4 us on the others)
+// where they do not let it run, and then beside the exposure as set: the
+// file "does not load back whole into an object whose times do not let that
+// rate run before the exposure maps" (README, What the system does not do);
+// where they let it run, the rate is taken first, then the exposure, and the
+// file loads back whole.  `saved`: the port's section of that file.
 bool exposureAtARoundTripsPeriod(const View& v, const Snapshot& loaded, int port, const Section& saved) {
   const auto held = [&](const std::string& key) {
     const size_t line = v.getterLine(port, key);
@@ -500,12 +504,14 @@ bool exposureAtARoundTripsPeriod(const View& v, const Snapshot& loaded, int port
   const double written = numberOf(saved, "FG_TRIGGER_FRAMESPERSECOND", 0);
   if (!(written > 0)) return false;
   const double roundTrip = 1.0 / (((1.0 / ((written * 16.0) * 1e-9)) * 16.0) * 1e-9);
+  bool atRoundTrip = false, switchLetsRun = true;
   for (int g = 0; g < 4; ++g) {
     double divider = 1;
     if (!isNumber(held(generatorKey(g, "DOWNSCALE")), &divider) || divider < 1) divider = 1;
-    if (!(exposure < periodOf(written, divider)) && exposure < periodOf(roundTrip, divider)) return true;
+    atRoundTrip = atRoundTrip || (!(exposure < periodOf(written, divider)) && exposure < periodOf(roundTrip, divider));
+    switchLetsRun = switchLetsRun && (g == 0 ? 4000.0 : 4.0) < periodOf(written, divider);
   }
-  return false;
+  return atRoundTrip && !switchLetsRun;
 }
 
 // The refused divider or phase of a pulse-form generator that a legacy

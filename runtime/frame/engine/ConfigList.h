@@ -75,8 +75,9 @@
 //      record with it), and a time a legacy time maps onto (`toItsMapping`)
 //      refused so takes that legacy time's mapping as the port's values now
 //      hold it, where that time stands in its place (else it keeps what the
-//      switch left), so that the setters of step 4 (the rate) meet the
-//      times step 1a judged them beside;
+//      switch left; a width where step 1a takes the rate before the exposure
+//      maps, the width held), so that the setters of step 4 (the rate) meet
+//      the times step 1a judged them beside;
 //   4. apply pass: every other ApplyOnly/ReadApply key goes through its
 //      setter, in table order, without raising (a text the format cannot
 //      carry is refused without calling it, and so is a value that its
