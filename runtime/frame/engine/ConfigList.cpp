@@ -274,6 +274,12 @@ bool sameSnapshot(const FieldSnapshot& a, const FieldSnapshot& b) {
 
 namespace {
 
+TableRef<const ParameterDef*> parametersOf(const FgQeWrapperImpl& applet) {
+  const AppletTables* tables = applet.definition().tables;
+  if (tables == nullptr) return {};
+  return TableRef<const ParameterDef*>{tables->configParameters.data(), tables->configParameters.size()};
+}
+
 TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
   const AppletTables* tables = applet.definition().tables;
   if (tables == nullptr || tables->configFacts.size() != tables->configKeys.count) return {};
@@ -303,7 +309,7 @@ void PortLoad::run(std::vector<PortLoad>& ports) {
 
 PortLoad::PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values)
     : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
-      facts_(factsOf(applet)), values_(values), before_(keys_.count), state_(keys_.count, 0) {}
+      facts_(factsOf(applet)), parameters_(parametersOf(applet)), values_(values), before_(keys_.count), state_(keys_.count, 0) {}
 
 std::vector<UnfinishedPutBack>& PortLoad::unfinished() {
   if (!applet_.loadRecord) applet_.loadRecord = std::make_shared<LoadRecord>();
@@ -331,7 +337,7 @@ void PortLoad::finishEarlierPutBacks() {
 void PortLoad::judgeAgainstFile() {
   auto asked = [&](size_t i) {
     const ConfigKey& k = keys_.rows[i];
-    return k.fitsFile != nullptr && inSection(k, port_) && (inForceInFile(i) || k.drive != nullptr);
+    return k.fitsFile != nullptr && inSection(k, port_) && (k.drive != nullptr || inForceInFile(i));
   };
   bool any = false;
   for (size_t i = 0; i < keys_.count && !any; ++i) any = asked(i);
@@ -487,7 +493,9 @@ void PortLoad::followUnlocks() {
   }
 }
 
-const FieldRef& PortLoad::field(size_t i) const { return fieldOf(parameterOf(applet_, i)); }
+const FieldRef& PortLoad::field(size_t i) const {
+  return fieldOf(i < parameters_.count ? parameters_.rows[i] : nullptr);
+}
 
 // Also the grouped ApplyOnly rows, which the read pass does not store: their
 // setters put them back.
@@ -581,17 +589,20 @@ void PortLoad::storeFileValue(size_t i) {
   state_[i] |= kPending;
 }
 
-// The values the read pass stores for the rows of row `i`'s group, its own
-// too, stored for a moment while its `besideFileGroup` is asked (a row the
-// round refused before it holds what the port held).
+// The values the read pass stores for row `i` and for the rows of its group
+// that the round refused before it, which hold what the port held, stored
+// for a moment while its `besideFileGroup` is asked (a row the round took
+// holds the file's value, a later one the read pass's).
 bool PortLoad::fitsFileGroup(size_t i) {
   const ConfigKey& k = keys_.rows[i];
-  if (k.besideFileGroup == nullptr) return true;
+  if (k.besideFileGroup == nullptr || i >= facts_.count) return true;
   std::vector<std::pair<size_t, FieldSnapshot>> held;
-  for (size_t j = 0; j < keys_.count; ++j) {
-    if (keys_.rows[j].takenWith != k.takenWith || !readPassStores(j)) continue;
-    held.emplace_back(j, takeSnapshot(field(j), context_, port_));
-    storeValue(keys_.rows[j], field(j), values_[j], context_, port_);
+  for (size_t j = facts_.rows[i].groupFirst; j <= i; ++j) {
+    if ((j != i && !(state_[j] & kRefused)) || keys_.rows[j].takenWith != k.takenWith) continue;
+    const FieldRef& f = field(j);
+    if (holdsFileValue(keys_.rows[j], f, values_[j], context_, port_) || !readPassStores(j)) continue;
+    held.emplace_back(j, takeSnapshot(f, context_, port_));
+    storeValue(keys_.rows[j], f, values_[j], context_, port_);
   }
   const bool fits = k.besideFileGroup(context_, port_, k.id);
   for (const auto& [j, snapshot] : held) restoreSnapshot(field(j), snapshot, context_, port_);
@@ -740,6 +751,7 @@ bool PortLoad::groupRefused(int32_t group) const {
 void PortLoad::refuse(size_t i, bool alone) {
   const int32_t group = keys_.rows[i].takenWith;
   state_[i] |= kRefused;
+  sharedRefused_ = sharedRefused_ || keys_.rows[i].shared;
   if (alone)
     state_[i] |= kRefusedAlone;
   else if (group != 0)
@@ -777,7 +789,8 @@ void PortLoad::apply(size_t i) {
   }
   if (unchanged(i)) return;  // the field holds the file's value already
   const bool taken =
-      acceptable(i) && !refusedByFile(i) && fitsFileGroup(i) && callSetter(i, toParam(k, values_[i]), true);
+      acceptable(i) && !refusedByFile(i) && (k.besideFileGroup == nullptr || fitsFileGroup(i)) &&
+      callSetter(i, toParam(k, values_[i]), true);
   settleReadRows(i, taken);
   if (taken) {
     state_[i] |= kTaken;

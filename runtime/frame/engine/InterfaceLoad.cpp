@@ -29,8 +29,8 @@ bool PortLoad::inForceInFile(size_t i) const {
 // the port holds the file's already.
 bool PortLoad::holdsSwitchValue(size_t i) const {
   const ConfigKey& k = keys_.rows[i];
-  return !values_[i].number || !withinDescription(context_, port_, k.id, k, values_[i]) ||
-         fieldNumber(field(i), context_, port_) == values_[i].i;
+  return !values_[i].number || fieldNumber(field(i), context_, port_) == values_[i].i ||
+         !withinDescription(context_, port_, k.id, k, values_[i]);
 }
 
 // Its setter still runs, told not to raise (the answer is known): the
@@ -128,16 +128,20 @@ void PortLoad::putBackBeforeApply() {
 // closed rows whose value the ports share, which a port loaded before may
 // have written.
 void PortLoad::putBackStillRefused() {
-  putBackRefused(0, beforeSwitchAgain_.empty());
-  if (!beforeSwitchAgain_.empty()) putBackRefused(kPartway);
+  if (beforeSwitchAgain_.empty()) {
+    if (sharedRefused_) putBackRefused(0, true);
+    return;
+  }
+  putBackRefused(0);
+  putBackRefused(kPartway);
 }
 
 // A time a legacy time maps onto (no row that stops part way) takes what the switch left.
 void PortLoad::putBackRefused(uint8_t partway, bool sharedOnly) {
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (!applied(i) || !stillRefused(i) || !field(i).present() || (state_[i] & kPartway) != partway ||
-        (k.takenWith != 0 && !(state_[i] & kRefusedAlone)) || (sharedOnly && (!k.shared || !closed(i))))
+    if ((sharedOnly && !k.shared) || !applied(i) || !stillRefused(i) || (state_[i] & kPartway) != partway ||
+        (k.takenWith != 0 && !(state_[i] & kRefusedAlone)) || !field(i).present() || (sharedOnly && !closed(i)))
       continue;
     if (k.toItsMapping != nullptr && closed(i)) {
       replay(i, before_[i]);

@@ -160,6 +160,7 @@ class PortLoad {
   int port_;
   TableRef<ConfigKey> keys_;
   TableRef<ConfigRowFacts> facts_;
+  TableRef<const ParameterDef*> parameters_;  // the parameter row of each key
   const FileValue* values_;
   // What the port held after step 1, and (where a switch-again step ran)
   // what it held before that step, which a refused value goes back to.
@@ -171,6 +172,7 @@ class PortLoad {
   LoadTiming timing_;                   // 1a: what `keep` notes for the judges
   bool timingUnjudged_ = false;         // 1a: `keep` could not read the design
   bool partway_ = false;                // a row was marked kPartway
+  bool sharedRefused_ = false;          // a `shared` row was refused
 };
 
 }  // namespace configload
