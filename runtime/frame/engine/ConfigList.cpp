@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "context/AccessMode.h"
@@ -327,14 +328,16 @@ void PortLoad::finishEarlierPutBacks() {
   }
 }
 
+// Step 1a: a row judged against the file.
+bool PortLoad::judgedAgainstFile(size_t i) const {
+  const ConfigKey& k = keys_.rows[i];
+  return k.fitsFile != nullptr && inSection(k, port_) && (inForceInFile(i) || k.drive != nullptr);
+}
+
 // Step 1a.
 void PortLoad::judgeAgainstFile() {
-  auto asked = [&](size_t i) {
-    const ConfigKey& k = keys_.rows[i];
-    return k.fitsFile != nullptr && inSection(k, port_) && (inForceInFile(i) || k.drive != nullptr);
-  };
   bool any = false;
-  for (size_t i = 0; i < keys_.count && !any; ++i) any = asked(i);
+  for (size_t i = 0; i < keys_.count && !any; ++i) any = judgedAgainstFile(i);
   if (!any) return;
   // Only the values the port does not hold already are stored, as the read
   // pass stores them, and they go back however the judgement ends.
@@ -358,39 +361,36 @@ void PortLoad::judgeAgainstFile() {
     stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
-  const auto judge = [&](bool rewound) {
-    refusedByFile_.assign(keys_.count, 0);
-    timing_ = LoadTiming{};
-    timing_.rewound = rewound;
-    bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!asked(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
-      if (k.fitsFile->keep != nullptr && !timingNoted) {
-        timingNoted = true;
-        timingUnjudged_ = !k.fitsFile->keep(context_, port_, timing_);
-      }
-      if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id, timing_)) refusedByFile_[i] = 1;
-    }
-  };
-  judge(false);
+  verdicts_ = judge(false);
   // A port that step 1b first brings to what the switch leaves meets the
   // file's values from there: where these verdicts let that step run, the
   // rows are judged again so, and those verdicts stand where they still let
   // it run.
-  if (!timingUnjudged_ && switchesAgain(stored.held)) {
-    const LoadTiming first = timing_;
-    const std::vector<uint8_t> firstRefused = refusedByFile_;
-    judge(true);
-    if (timingUnjudged_ || !switchesAgain(stored.held)) {
-      timingUnjudged_ = false;
-      timing_ = first;
-      refusedByFile_ = firstRefused;
-    }
+  if (!verdicts_.unjudged && switchesAgain(stored.held)) {
+    Verdicts first = std::exchange(verdicts_, judge(true));
+    if (verdicts_.unjudged || !switchesAgain(stored.held)) verdicts_ = std::move(first);
   }
-  if (timingUnjudged_)
+  if (verdicts_.unjudged)
     for (size_t i = 0; i < keys_.count; ++i)
-      if (keys_.rows[i].onChangeOnly) refusedByFile_[i] = 1;
+      if (keys_.rows[i].onChangeOnly) verdicts_.refused[i] = 1;
+}
+
+// Step 1a's verdicts on the values stored.
+PortLoad::Verdicts PortLoad::judge(bool rewound) const {
+  Verdicts v{LoadTiming{}, std::vector<uint8_t>(keys_.count, 0), false};
+  v.timing.rewound = rewound;
+  bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
+  for (size_t i = 0; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (!judgedAgainstFile(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true))
+      continue;
+    if (k.fitsFile->keep != nullptr && !timingNoted) {
+      timingNoted = true;
+      v.unjudged = !k.fitsFile->keep(context_, port_, v.timing);
+    }
+    if (v.unjudged || !k.fitsFile->againstFile(context_, port_, k.id, v.timing)) v.refused[i] = 1;
+  }
+  return v;
 }
 
 // Step 2.
@@ -432,7 +432,7 @@ void PortLoad::applyPass() {
 // rate) gone back for good, to values other than the file's, a time still
 // refused that they let run meets its setter; not where 1a judged nothing.
 void PortLoad::retakeTimesTheGroupLetsRun() {
-  if (refusedGroups_.empty() || timingUnjudged_) return;
+  if (refusedGroups_.empty() || verdicts_.unjudged) return;
   std::vector<int32_t> settled;
   for (size_t i = 0; i < keys_.count; ++i) {
     const int32_t group = keys_.rows[i].takenWith;
@@ -451,7 +451,7 @@ void PortLoad::retakeTimesTheGroupLetsRun() {
     }
     if (!putBackOther) continue;
     for (size_t j : timesBesideGroup(rows, false)) {
-      if (j < refusedByFile_.size()) refusedByFile_[j] = 0;
+      if (j < verdicts_.refused.size()) verdicts_.refused[j] = 0;
       state_[j] = 0;
       apply(j);
     }

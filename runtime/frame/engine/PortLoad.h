@@ -95,6 +95,17 @@ class PortLoad {
   void finish();                   // 9
   void followUnlocks();            // 10
 
+  // ---- step 1a's verdicts: what `keep` noted for the judges, the rows
+  // refused by the file (empty: no row asked), whether `keep` could not
+  // read the design
+  struct Verdicts {
+    LoadTiming timing;
+    std::vector<uint8_t> refused;
+    bool unjudged = false;
+  };
+  bool judgedAgainstFile(size_t i) const;
+  Verdicts judge(bool rewound) const;  // `rewound`: as from what the switch leaves
+
   // ---- rows and groups (ConfigList.cpp)
   const FieldRef& field(size_t i) const;
   bool keptForPutBack(size_t i) const;  // kept in step 2
@@ -107,7 +118,7 @@ class PortLoad {
   bool acceptable(size_t i) const;
   // An enum value among its entries, a double within its limits.
   bool inValueTable(size_t i) const;
-  bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
+  bool refusedByFile(size_t i) const { return i < verdicts_.refused.size() && verdicts_.refused[i] != 0; }
   bool stillRefused(size_t i) const { return (state_[i] & (kRefused | kClosed)) == kRefused; }
   bool callSetter(size_t i, ParamValue value, bool needVerdict, int* code = nullptr);
   bool readPassStores(size_t i) const;  // the row's file value, where the load may take it
@@ -167,9 +178,7 @@ class PortLoad {
   std::vector<FieldSnapshot> beforeSwitchAgain_;  // empty: no step ran
   std::vector<uint8_t> state_;  // kPending, kRefused, kClosed, kRefusedAlone, kTaken, kPartway
   std::vector<int32_t> refusedGroups_;  // groups with a refused row in the round
-  std::vector<uint8_t> refusedByFile_;  // empty: no row asked
-  LoadTiming timing_;                   // 1a: what `keep` notes for the judges
-  bool timingUnjudged_ = false;         // 1a: `keep` could not read the design
+  Verdicts verdicts_;                   // 1a
   bool partway_ = false;                // a row was marked kPartway
 };
 
