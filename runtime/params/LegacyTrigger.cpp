@@ -406,6 +406,8 @@ struct LegacyTime {
   double reset;
   uint8_t setBit;
   TimeForm form;  // how a load's timing check takes it: as it was set
+  // Beside a rate that stands as it was set, a time is taken exactly.
+  constexpr TimeForm formBeside(RateForm rate) const { return rate == RateForm::InFileDigits ? form : TimeForm::Exact; }
 };
 constexpr LegacyTime kExposureTime = {
     0, kPulseFormGenerators, true,
@@ -1214,10 +1216,11 @@ bool standsIn(const PortValues& pv, const LegacyTime& t, int g, const LoadTiming
 // there is taken in every place it maps onto, where the times the switch left
 // beside it fit too; one that does not is refused, and the object's comes
 // back with its mapping.
-bool fitsWhereItStands(const PortValues& pv, const LoadTiming& kept, const LegacyTime& t, double rate, bool asSet) {
+bool fitsWhereItStands(const PortValues& pv, const LoadTiming& kept, const LegacyTime& t, double rate,
+                       RateForm rateForm) {
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
     if (standsIn(pv, t, g, &kept) &&
-        !timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), asSet ? t.form : TimeForm::Exact))
+        !timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), t.formBeside(rateForm)))
       return false;
   return true;
 }
@@ -1249,27 +1252,28 @@ void legacyTimeMapsAgain(HandlerContext& applet, int port, int32_t id) {
 // dividers the load keeps: each generator it maps onto fits that rate.  The
 // file's rate is taken in its 12 digits; the one the port held stands as it
 // was set, and a time is checked against it as a set checks it.
-void trigger::judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, bool asSet) {
+void trigger::judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, RateForm rateForm) {
   for (int n = 0; n < kLegacyTimeCount; ++n) {
     const LegacyTime& t = *kLegacyTimes[n];
     bool fits = true;
     for (int g = t.firstGenerator; g < t.firstGenerator + t.generators && fits; ++g)
-      fits = timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), asSet ? t.form : TimeForm::Exact);
+      fits = timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), t.formBeside(rateForm));
     kept.legacyTimeFits[n] = fits;
   }
 }
 
 // In a legacy port, as judgeLegacyTimes, but a legacy time that does not fit
 // on every generator it maps onto is judged on those it stands in.
-void trigger::judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, bool asSet) {
-  judgeLegacyTimes(pv, kept, rate, asSet);
+void trigger::judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate,
+                                             RateForm rateForm) {
+  judgeLegacyTimes(pv, kept, rate, rateForm);
   for (int n = 0; n < kLegacyTimeCount; ++n)
-    if (!kept.legacyTimeFits[n]) kept.legacyTimeFits[n] = fitsWhereItStands(pv, kept, *kLegacyTimes[n], rate, asSet);
+    if (!kept.legacyTimeFits[n]) kept.legacyTimeFits[n] = fitsWhereItStands(pv, kept, *kLegacyTimes[n], rate, rateForm);
 }
 
 bool trigger::exposureFits(const PortValues& pv, const LoadTiming& kept, double rate) {
   LoadTiming judged = kept;
-  judgeLegacyTimesWhereTheyStand(pv, judged, rate, true);
+  judgeLegacyTimesWhereTheyStand(pv, judged, rate, RateForm::InFileDigits);
   return exposureVerdict(judged);
 }
 

@@ -87,9 +87,9 @@ namespace {
 // against the period as it stands.  A rate the port held (a refused trigger
 // group's, put back) stands as it was set, not in 12 digits: a time is taken
 // there only as a set at exactly that rate can leave it.
-bool fitsAsLeft(double period, double d, double micros, TimeForm form, bool rateInFileDigits = true) {
+bool fitsAsLeft(double period, double d, double micros, TimeForm form, RateForm rate = RateForm::InFileDigits) {
   if (!(period > 0.0) || form == TimeForm::Exact) return micros / d < period;
-  const double limit = period * d * (rateInFileDigits ? 1.0 + 1e-11 : 1.0);
+  const double limit = period * d * (rate == RateForm::InFileDigits ? 1.0 + 1e-11 : 1.0);
   if (form == TimeForm::AsGiven) return micros < limit;
   return asRun(micros) < limit + triggerMicrosOfTicks(1) / 2.0;
 }
@@ -477,7 +477,7 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   kept.rateKept = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
   try {
     for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = keptDivider(applet, port, g);
-    if (legacy && kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, rate, true);
+    if (legacy && kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, rate, RateForm::InFileDigits);
     for (int g = 0; g < kPulseFormGenerators && kept.rateKept; ++g)
       for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
         const StoredTime t = storedTime(pv.pulseFormGen[g], f);
@@ -504,7 +504,7 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   kept.rate = kept.rateKept ? rate
                             : effectiveTriggerRate(fileSwitchesInterface(applet, port) ? switchTriggerRate()
                                                                                        : load->rateAtLoadStart);
-  if (legacy && !kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, kept.rate, false);
+  if (legacy && !kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, kept.rate, RateForm::AsSet);
   return true;
 }
 
@@ -529,7 +529,7 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   // one of the two stands past the period.
   const double period = periodMicros(reportedRate(pv));
   const double d = divisor(pv.pulseFormGen[g].downscale);
-  return fitsAsLeft(period, d, c.micros, c.form, false) &&
+  return fitsAsLeft(period, d, c.micros, c.form, RateForm::AsSet) &&
          (runsBelow(period * d, c.micros, c.form) || runsBelow(period * d, o.micros, o.form));
 }
 

@@ -178,6 +178,11 @@ int earlierDigitalOutputLevel(HandlerContext& applet, int camera, int line);
 void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValue value,
                            bool throwOnError, bool switchingOn);
 
+// The two forms of a rate a load's timing check judges a time against
+// (see TriggerGenerator.cpp): the file's, in its 12 digits, beside which a
+// time the file holds as it was set is taken as a set takes it; and one the
+// port held, which stands as it was set.
+enum class RateForm : uint8_t { InFileDigits, AsSet };
 // Whether a pulse-form generator's time (microseconds) fits the period of
 // `rate` at its downscale as a load's timing checks judge it: the times a
 // set can leave (see TriggerGenerator.cpp).
@@ -214,12 +219,13 @@ inline uint8_t pulseTimeBit(int generator, PulseFormField field) {
 double switchTriggerRate();
 // Step 1a: notes in `kept` whether a set of each legacy time fits `rate` on
 // every generator it maps onto, at the dividers noted there, the time taken
-// as a set takes it (`asSet`) or exactly.
-void judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, bool asSet);
+// as a set takes it beside a rate in the file's digits, exactly beside one
+// that stands as it was set.
+void judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, RateForm rateForm);
 // In a legacy port: a legacy time that does not fit on every generator it
 // maps onto is judged on those it stands in, where the port's values show it
 // as the switch left it (the exposure on generator 0 alone).
-void judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, bool asSet);
+void judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, RateForm rateForm);
 // There: whether a set of the exposure fits `rate`, as
 // judgeLegacyTimesWhereTheyStand judges it; and its verdict in `kept`.
 bool exposureFits(const PortValues& pv, const LoadTiming& kept, double rate);
