@@ -951,8 +951,7 @@ void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool thr
 
 // A load gives each port's section completely, port 0 first, and a legacy
 // port's digital output last of it.
-int trigger::earlierDigitalOutputLevel(HandlerContext& applet, int camera, int line) {
-  if (!applet.loadingConfiguration()) return -1;
+int trigger::earlierDigitalOutputLevel(HandlerContext& applet, const LoadScope&, int camera, int line) {
   DigitalOutputLine lines[2];
   digitalOutputLines(applet, lines);
   for (int bit = 0; bit < 2; ++bit) {

@@ -168,10 +168,10 @@ void restOutputForLoad(HandlerContext& applet, int port, int line, int32_t selec
 // then on this is what the load leaves.
 bool anyPortInLegacyInterface(HandlerContext& applet);
 
-// During a configuration load, the level (0 or 1) that the digital output of
-// a legacy port loaded before `camera` gives that camera's output `line`, or
-// -1 where no such port drives it.
-int earlierDigitalOutputLevel(HandlerContext& applet, int camera, int line);
+// During a configuration load (`load`: its marks on `camera`), the level (0
+// or 1) that the digital output of a legacy port loaded before `camera` gives
+// that camera's output `line`, or -1 where no such port drives it.
+int earlierDigitalOutputLevel(HandlerContext& applet, const LoadScope& load, int camera, int line);
 
 // The trigger-output select setter; `switchingOn` as the outputs' switch-on
 // re-applies the stored select.
