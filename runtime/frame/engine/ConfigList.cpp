@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "context/AccessMode.h"
@@ -328,22 +327,16 @@ void PortLoad::finishEarlierPutBacks() {
   }
 }
 
-// Step 1a: a row judged against the file.
-bool PortLoad::judgedAgainstFile(size_t i) const {
-  const ConfigKey& k = keys_.rows[i];
-  return k.fitsFile != nullptr && inSection(k, port_) && (inForceInFile(i) || k.drive != nullptr);
-}
-
 // Step 1a.
 void PortLoad::judgeAgainstFile() {
   bool any = false;
-  for (size_t i = 0; i < keys_.count && !any; ++i) any = judgedAgainstFile(i);
+  for (size_t i = 0; i < keys_.count && !any; ++i) any = judged(i);
   if (!any) return;
   // Only the values the port does not hold already are stored, as the read
   // pass stores them, and they go back however the judgement ends.
   struct Stored {
     PortLoad& load;
-    std::vector<std::pair<size_t, FieldSnapshot>> held;
+    StoredValues held;
     ~Stored() {
       for (const auto& [i, snapshot] : held) restoreSnapshot(load.field(i), snapshot, load.context_, load.port_);
     }
@@ -364,11 +357,11 @@ void PortLoad::judgeAgainstFile() {
   verdicts_ = judge(false);
   // A port that step 1b first brings to what the switch leaves meets the
   // file's values from there: where these verdicts let that step run, the
-  // rows are judged again so, and those verdicts stand where they still let
-  // it run.
+  // rows are judged again so, and those stand where they still let it run.
   if (!verdicts_.unjudged && switchesAgain(stored.held)) {
-    Verdicts first = std::exchange(verdicts_, judge(true));
-    if (verdicts_.unjudged || !switchesAgain(stored.held)) verdicts_ = std::move(first);
+    const Verdicts first = verdicts_;
+    verdicts_ = judge(true);
+    if (verdicts_.unjudged || !switchesAgain(stored.held)) verdicts_ = first;
   }
   if (verdicts_.unjudged)
     for (size_t i = 0; i < keys_.count; ++i)
@@ -382,8 +375,7 @@ PortLoad::Verdicts PortLoad::judge(bool rewound) const {
   bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
   for (size_t i = 0; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
-    if (!judgedAgainstFile(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true))
-      continue;
+    if (!judged(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
     if (k.fitsFile->keep != nullptr && !timingNoted) {
       timingNoted = true;
       v.unjudged = !k.fitsFile->keep(context_, port_, v.timing);

@@ -94,17 +94,15 @@ class PortLoad {
   void applyLast();                // 8
   void finish();                   // 9
   void followUnlocks();            // 10
-
-  // ---- step 1a's verdicts: what `keep` noted for the judges, the rows
-  // refused by the file (empty: no row asked), whether `keep` could not
-  // read the design
-  struct Verdicts {
-    LoadTiming timing;
-    std::vector<uint8_t> refused;
-    bool unjudged = false;
-  };
-  bool judgedAgainstFile(size_t i) const;
+  // 1a: its verdicts (what `keep` noted for the judges, the rows refused by
+  // the file, empty where no row is asked, and whether `keep` could not read
+  // the design), and the rows it judges
+  struct Verdicts { LoadTiming timing; std::vector<uint8_t> refused; bool unjudged = false; };
   Verdicts judge(bool rewound) const;  // `rewound`: as from what the switch leaves
+  bool judged(size_t i) const {
+    return keys_.rows[i].fitsFile != nullptr && inSection(keys_.rows[i], port_) &&
+           (inForceInFile(i) || keys_.rows[i].drive != nullptr);
+  }
 
   // ---- rows and groups (ConfigList.cpp)
   const FieldRef& field(size_t i) const;
@@ -160,8 +158,9 @@ class PortLoad {
   bool holdsSwitchValue(size_t i) const;  // 1a, 1b: the port keeps the switch value it holds
   void refuseClosed(size_t i);         // a closed row without a driver
   bool mapsOnChange(int32_t switchId, size_t j) const;  // 1a, 1b
-  bool changesMappedValue(int32_t switchId) const;
-  bool switchesAgain(const std::vector<std::pair<size_t, FieldSnapshot>>& stored) const;  // 1a
+  using StoredValues = std::vector<std::pair<size_t, FieldSnapshot>>;  // 1a: the fields' values before the file's
+  bool changesMappedValue(int32_t switchId, const StoredValues* stored) const;  // 1b, 1a
+  bool switchesAgain(const StoredValues& stored) const;  // 1a
   bool unchanged(size_t i) const;  // an `onChangeOnly` row the file leaves as it was
   bool mappingHeld(size_t i) const;
   bool backToSwitch(size_t i);  // its code swallowed
