@@ -116,6 +116,7 @@ const ResetStep kCommonResets[] = {
 // the others a short pulse.
 const double kDelayResets[kPulseFormGenerators] = {0.0, 0.0, 0.0, 0.0};
 const double kWidthResets[kPulseFormGenerators] = {4000.0, 4.0, 4.0, 4.0};
+constexpr int32_t kDividerReset = 1;
 // Camera-control lines: CC0 the inverted pulse of generator 0, the rest at Vcc.
 const int32_t kCcResets[kCameraControlLines] = {6, 5, 5, 5};
 // Trigger outputs: flash and exsync inverted on outputs 0 and 1, the rest at Vcc.
@@ -170,7 +171,7 @@ std::vector<ResetAction> resetActions(HandlerContext& applet, int port) {
   for (int g = 0; g < kPulseFormGenerators; ++g) {
     PulseFormGenValues& gen = pv.pulseFormGen[g];
     indexed(setTriggerPulseFormGenDownscalePhase, g, ParamValue::ofInt(0), &gen.downscalePhase, nullptr);
-    indexed(setTriggerPulseFormGenDownscale, g, ParamValue::ofInt(1), &gen.downscale, nullptr);
+    indexed(setTriggerPulseFormGenDownscale, g, ParamValue::ofInt(kDividerReset), &gen.downscale, nullptr);
     indexed(setTriggerPulseFormGenDelay, g, ParamValue::ofDouble(kDelayResets[g]), nullptr, &gen.delay);
     indexed(setTriggerPulseFormGenWidth, g, ParamValue::ofDouble(kWidthResets[g]), nullptr, &gen.width);
   }
@@ -861,26 +862,36 @@ void getFlashPolarity(HandlerContext& applet, int port, void* out) {
 
 // ---------------------------------------------------------------- values
 
+namespace {
+
+// The exposure's and a legacy delay's limits (and the exposure's step), as
+// their setters check them.
+int checkExposure(uint32_t e) {
+  const int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
+  return validation == kOk ? checkStep(int64_t{e}, kExposureStep) : validation;
+}
+int checkLegacyDelay(double d) { return checkRange(d, 0.0, kLegacyDelayMax); }
+
+}  // namespace
+
 void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t e = asUnsigned(value);
-  int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
-  if (validation == kOk) validation = checkStep(int64_t{e}, kExposureStep);
-  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, kExposureTime.setBit,
+  legacySet(pv, pv.exposure, static_cast<int32_t>(e), checkExposure(e), throwOnError, kExposureTime.setBit,
             [&] { mapTime(applet, port, kExposureTime, e); });
 }
 
 void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+  legacySet(pv, pv.exsyncDelay, d, checkLegacyDelay(d), throwOnError,
             kExsyncDelayTime.setBit, [&] { mapTime(applet, port, kExsyncDelayTime, d); });
 }
 
 void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+  legacySet(pv, pv.strobePulseDelay, d, checkLegacyDelay(d), throwOnError,
             kStrobePulseDelayTime.setBit, [&] { mapTime(applet, port, kStrobePulseDelayTime, d); });
 }
 
@@ -1282,15 +1293,14 @@ bool trigger::legacyTimeOnto(const PortValues& pv, int generator, PulseFormField
                              bool* taken) {
   const LegacyTime* t = pv.triggerLegacyMode == 1 ? legacyTimeMapping(generator, field) : nullptr;
   if (t == nullptr) return false;
-  const int64_t exposure = static_cast<uint32_t>(pv.exposure);
-  *taken = (t->width ? checkRange(exposure, kExposureMin, kExposureMax) == kOk &&
-                           checkStep(exposure, kExposureStep) == kOk
-                     : checkRange(t->micros(pv), 0.0, kLegacyDelayMax) == kOk) &&
+  *taken = (t->width ? checkExposure(static_cast<uint32_t>(pv.exposure)) : checkLegacyDelay(t->micros(pv))) == kOk &&
            kept.legacyTimeFits[noteOf(t)];
   return true;
 }
 
 double trigger::switchTriggerRate() { return kLegacyRateReset; }
+
+int32_t trigger::switchPulseFormDivider() { return kDividerReset; }
 
 double trigger::switchPulseTime(int generator, PulseFormField field) {
   return field == PulseFormField::Width ? kWidthResets[generator] : kDelayResets[generator];

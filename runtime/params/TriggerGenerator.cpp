@@ -333,9 +333,8 @@ void setTriggerPulseFormGenDownscale(HandlerContext& applet, int port, int gener
   PortValues& pv = applet.portValues(port);
   PulseFormGenValues& g = generatorValues(applet, port, generator);
   const uint32_t d = asUnsigned(value);
-  const int64_t lowest = int64_t{static_cast<uint32_t>(g.downscalePhase)} + 1;
   if (setField(g.downscale, static_cast<int32_t>(d),
-               checkRange(int64_t{d}, lowest, kPulseFormDownscaleMax), throwOnError, [&] {
+               checkPulseFormDivider(d, g.downscalePhase), throwOnError, [&] {
                  newTriggerGate(pv);
                  if (!checkPulseFormGenDownscale(applet, port, generator, d)) {
                    raise(kErrTriggerDownscale);
@@ -401,9 +400,8 @@ struct StoredTime {
   bool inRange;
 };
 StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
-  if (field == PulseFormField::Width)
-    return {gen.width, checkRange(gen.width, kPulseFormWidthMin, kPulseFormWidthMax) == kOk};
-  return {gen.delay, checkRange(gen.delay, 0.0, kPulseFormDelayMax) == kOk};
+  const double micros = field == PulseFormField::Width ? gen.width : gen.delay;
+  return {micros, checkPulseFormTime(field, micros) == kOk};
 }
 
 // Whether the running load's file switches the port's interface (step 1a
@@ -425,10 +423,8 @@ double trigger::heldPulseTime(HandlerContext& applet, int port, int generator, P
 int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
   const PortValues& pv = applet.portValues(port);
   const PulseFormGenValues& gen = pv.pulseFormGen[generator];
-  const int64_t lowest = int64_t{static_cast<uint32_t>(gen.downscalePhase)} + 1;
-  if (checkRange(int64_t{static_cast<uint32_t>(gen.downscale)}, lowest, kPulseFormDownscaleMax) == kOk)
-    return gen.downscale;
-  if (fileSwitchesInterface(applet, port)) return 1;
+  if (checkPulseFormDivider(static_cast<uint32_t>(gen.downscale), gen.downscalePhase) == kOk) return gen.downscale;
+  if (fileSwitchesInterface(applet, port)) return switchPulseFormDivider();
   return static_cast<int32_t>(read32(applet, pulseFormKey(generator, PulseFormField::Downscale), port));
 }
 

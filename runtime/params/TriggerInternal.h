@@ -75,6 +75,10 @@ inline int checkPulseFormTime(PulseFormField field, double micros) {
   return field == PulseFormField::Width ? checkRange(micros, kPulseFormWidthMin, kPulseFormWidthMax)
                                         : checkRange(micros, 0.0, kPulseFormDelayMax);
 }
+// A pulse-form divider's limits beside the phase it holds, as its setter checks them.
+inline int checkPulseFormDivider(uint32_t divider, int32_t phase) {
+  return checkRange(int64_t{divider}, int64_t{static_cast<uint32_t>(phase)} + 1, kPulseFormDownscaleMax);
+}
 // Source select and polarity of a camera-control line (0..3) or trigger output (0..7).
 const DesignKey& ccSelectKey(int line);
 const DesignKey& ccPolarityKey(int line);
@@ -210,13 +214,14 @@ double heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormF
 // where the file switches the interface, else the design's).  Throws as
 // heldPulseTime.
 int32_t keptDivider(HandlerContext& applet, int port, int generator);
-// The pulse-form time an interface switch leaves, and the rate.
+// The pulse-form time an interface switch leaves, the rate and a divider.
 double switchPulseTime(int generator, PulseFormField field);
 // A pulse-form time's bit of PortValues::timesOwedToSwitch.
 inline uint8_t pulseTimeBit(int generator, PulseFormField field) {
   return static_cast<uint8_t>(1u << (2 * generator + (field == PulseFormField::Width ? 1 : 0)));
 }
 double switchTriggerRate();
+int32_t switchPulseFormDivider();
 // Step 1a: notes in `kept` whether a set of each legacy time fits `rate` on
 // every generator it maps onto, at the dividers noted there, the time taken
 // as a set takes it beside a rate in the file's digits, exactly beside one
