@@ -71,23 +71,24 @@ inline bool PortLoad::mapsOnChange(int32_t switchId, size_t j) const {
 // Steps 1b and 1a: whether the file changes a value of such a row from what its
 // field holds, or (1a) from what `stored` says it held (a row not in it holds the file's).
 bool PortLoad::changesMappedValue(int32_t switchId, const StoredValues* stored) const {
-  for (size_t n = 0; n < (stored != nullptr ? stored->size() : keys_.count); ++n) {
-    const size_t j = stored != nullptr ? (*stored)[n].first : n;
+  if (stored != nullptr)
+    return std::any_of(stored->begin(), stored->end(), [&](const auto& s) {
+      return mapsOnChange(switchId, s.first) && !sameAsKept(keys_.rows[s.first], values_[s.first], s.second);
+    });
+  for (size_t j = 0; j < keys_.count; ++j)
     if (mapsOnChange(switchId, j) && field(j).present() &&
-        (stored != nullptr ? !sameAsKept(keys_.rows[j], values_[j], (*stored)[n].second)
-                           : !sameAsKept(keys_.rows[j], values_[j], takeSnapshot(field(j), context_, port_))))
+        !sameAsKept(keys_.rows[j], values_[j], takeSnapshot(field(j), context_, port_)))
       return true;
-  }
   return false;
 }
 
 // Step 1a, the file's values stored (`stored`: what the fields held before):
-// whether step 1b's switch-again step runs on these verdicts.
+// whether step 1b's switch-again step runs on these verdicts (a switch value
+// stored is no switch again: step 1b applies it).
 bool PortLoad::switchesAgain(const StoredValues& stored) const {
   if (stored.empty()) return false;  // the port holds the whole file
   for (size_t s = 0; s < keys_.count; ++s) {
     const ConfigKey& k = keys_.rows[s];
-    // Not a switch value stored, which step 1b applies.
     if (k.switchAgain != nullptr && k.load == ConfigLoad::ApplyFirst && inSection(k, port_) &&
         std::none_of(stored.begin(), stored.end(), [s](const auto& held) { return held.first == s; }) &&
         holdsSwitchValue(s) && changesMappedValue(k.id, &stored))

@@ -94,14 +94,13 @@ class PortLoad {
   void applyLast();                // 8
   void finish();                   // 9
   void followUnlocks();            // 10
-  // 1a: its verdicts (what `keep` noted for the judges, the rows refused by
-  // the file, empty where no row is asked, and whether `keep` could not read
-  // the design), and the rows it judges
+  // 1a: its verdicts (what `keep` noted for the judges, the rows refused by the file, empty
+  // where no row is asked, and whether `keep` could not read the design), the rows it judges
   struct Verdicts { LoadTiming timing; std::vector<uint8_t> refused; bool unjudged = false; };
   Verdicts judge(bool rewound) const;  // `rewound`: as from what the switch leaves
   bool judged(size_t i) const {
-    return keys_.rows[i].fitsFile != nullptr && inSection(keys_.rows[i], port_) &&
-           (inForceInFile(i) || keys_.rows[i].drive != nullptr);
+    const ConfigKey& k = keys_.rows[i];
+    return k.fitsFile != nullptr && inSection(k, port_) && (inForceInFile(i) || k.drive != nullptr);
   }
 
   // ---- rows and groups (ConfigList.cpp)
