@@ -400,8 +400,8 @@ struct StoredTime {
   bool inRange;
 };
 StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
-  const double micros = field == PulseFormField::Width ? gen.width : gen.delay;
-  return {micros, checkPulseFormTime(field, micros) == kOk};
+  if (field == PulseFormField::Width) return {gen.width, checkPulseFormTime(field, gen.width) == kOk};
+  return {gen.delay, checkPulseFormTime(field, gen.delay) == kOk};
 }
 
 // Whether the running load's file switches the port's interface (step 1a

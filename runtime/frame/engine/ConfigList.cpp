@@ -329,9 +329,9 @@ void PortLoad::finishEarlierPutBacks() {
 
 // Step 1a.
 void PortLoad::judgeAgainstFile() {
-  bool any = false;
-  for (size_t i = 0; i < keys_.count && !any; ++i) any = judged(i);
-  if (!any) return;
+  size_t first = 0;  // the first row judged
+  while (first < keys_.count && !judged(first)) ++first;
+  if (first == keys_.count) return;
   // Only the values the port does not hold already are stored, as the read
   // pass stores them, and they go back however the judgement ends.
   struct Stored {
@@ -354,26 +354,26 @@ void PortLoad::judgeAgainstFile() {
     stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
-  verdicts_ = judge(false);
+  verdicts_ = judge(first, false);
   // A port that step 1b first brings to what the switch leaves meets the
   // file's values from there: where these verdicts let that step run, the
   // rows are judged again so, and those stand where they still let it run.
   if (!verdicts_.unjudged && switchesAgain(stored.held)) {
-    const Verdicts first = verdicts_;
-    verdicts_ = judge(true);
-    if (verdicts_.unjudged || !switchesAgain(stored.held)) verdicts_ = first;
+    const Verdicts once = verdicts_;
+    verdicts_ = judge(first, true);
+    if (verdicts_.unjudged || !switchesAgain(stored.held)) verdicts_ = once;
   }
   if (verdicts_.unjudged)
     for (size_t i = 0; i < keys_.count; ++i)
       if (keys_.rows[i].onChangeOnly) verdicts_.refused[i] = 1;
 }
 
-// Step 1a's verdicts on the values stored.
-PortLoad::Verdicts PortLoad::judge(bool rewound) const {
+// Step 1a's verdicts on the values stored, from the first row judged.
+PortLoad::Verdicts PortLoad::judge(size_t first, bool rewound) const {
   Verdicts v{LoadTiming{}, std::vector<uint8_t>(keys_.count, 0), false};
   v.timing.rewound = rewound;
   bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
-  for (size_t i = 0; i < keys_.count; ++i) {
+  for (size_t i = first; i < keys_.count; ++i) {
     const ConfigKey& k = keys_.rows[i];
     if (!judged(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
     if (k.fitsFile->keep != nullptr && !timingNoted) {

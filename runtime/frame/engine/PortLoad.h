@@ -97,7 +97,7 @@ class PortLoad {
   // 1a: its verdicts (what `keep` noted for the judges, the rows refused by the file, empty
   // where no row is asked, and whether `keep` could not read the design), the rows it judges
   struct Verdicts { LoadTiming timing; std::vector<uint8_t> refused; bool unjudged = false; };
-  Verdicts judge(bool rewound) const;  // `rewound`: as from what the switch leaves
+  Verdicts judge(size_t first, bool rewound) const;  // `rewound`: as from what the switch leaves
   bool judged(size_t i) const {
     const ConfigKey& k = keys_.rows[i];
     return k.fitsFile != nullptr && inSection(k, port_) && (inForceInFile(i) || k.drive != nullptr);
