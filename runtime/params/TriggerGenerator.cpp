@@ -166,7 +166,7 @@ void setTriggerFramesPerSecond(HandlerContext& applet, int port, ParamValue valu
                                bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double f = value.d;
-  setField(pv.triggerFramesPerSecond, f, checkRange(f, kTriggerRateMin, kTriggerRateMax),
+  setField(pv.triggerFramesPerSecond, f, checkTriggerRate(f),
            throwOnError, [&] {
              if (!checkTriggerPeriod(applet, port, f)) raise(kErrTriggerTiming);
              applyMinimumPeriod(applet, port);
@@ -470,7 +470,7 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   PortValues& pv = applet.portValues(port);
   const double rate = pv.triggerFramesPerSecond;
   const bool legacy = pv.triggerLegacyMode == 1;
-  kept.rateKept = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
+  kept.rateKept = checkTriggerRate(pv.triggerFramesPerSecond) == kOk;
   try {
     for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = keptDivider(applet, port, g);
     if (legacy && kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, rate, RateForm::InFileDigits);
@@ -488,7 +488,7 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
         kept.rateKept = timeFitsPeriod(rate, kept.dividers[g], held.micros, held.form);
       }
     if (legacy && kept.rateKept) {
-      const bool fits = exposureFits(pv, kept, effectiveTriggerRate(rate));
+      const bool fits = exposureFits(pv, kept, reportedRate(pv));  // the period its setter checks against
       if (fits != exposureVerdict(kept) && heldWidthsLetRun(applet, port, kept, rate, load->widthsBesideRate)) {
         exposureVerdict(kept) = fits;
         load->rateBeforeExposure = true;

@@ -75,6 +75,8 @@ inline int checkPulseFormTime(PulseFormField field, double micros) {
   return field == PulseFormField::Width ? checkRange(micros, kPulseFormWidthMin, kPulseFormWidthMax)
                                         : checkRange(micros, 0.0, kPulseFormDelayMax);
 }
+// The trigger rate's limits, as its setter checks them.
+inline int checkTriggerRate(double rate) { return checkRange(rate, kTriggerRateMin, kTriggerRateMax); }
 // A pulse-form divider's limits beside the phase it holds, as its setter checks them.
 inline int checkPulseFormDivider(uint32_t divider, int32_t phase) {
   return checkRange(int64_t{divider}, int64_t{static_cast<uint32_t>(phase)} + 1, kPulseFormDownscaleMax);
