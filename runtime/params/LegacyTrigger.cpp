@@ -116,6 +116,7 @@ const ResetStep kCommonResets[] = {
 // the others a short pulse.
 const double kDelayResets[kPulseFormGenerators] = {0.0, 0.0, 0.0, 0.0};
 const double kWidthResets[kPulseFormGenerators] = {4000.0, 4.0, 4.0, 4.0};
+constexpr int32_t kDividerReset = 1;
 // Camera-control lines: CC0 the inverted pulse of generator 0, the rest at Vcc.
 const int32_t kCcResets[kCameraControlLines] = {6, 5, 5, 5};
 // Trigger outputs: flash and exsync inverted on outputs 0 and 1, the rest at Vcc.
@@ -170,7 +171,7 @@ std::vector<ResetAction> resetActions(HandlerContext& applet, int port) {
   for (int g = 0; g < kPulseFormGenerators; ++g) {
     PulseFormGenValues& gen = pv.pulseFormGen[g];
     indexed(setTriggerPulseFormGenDownscalePhase, g, ParamValue::ofInt(0), &gen.downscalePhase, nullptr);
-    indexed(setTriggerPulseFormGenDownscale, g, ParamValue::ofInt(1), &gen.downscale, nullptr);
+    indexed(setTriggerPulseFormGenDownscale, g, ParamValue::ofInt(kDividerReset), &gen.downscale, nullptr);
     indexed(setTriggerPulseFormGenDelay, g, ParamValue::ofDouble(kDelayResets[g]), nullptr, &gen.delay);
     indexed(setTriggerPulseFormGenWidth, g, ParamValue::ofDouble(kWidthResets[g]), nullptr, &gen.width);
   }
@@ -406,6 +407,8 @@ struct LegacyTime {
   double reset;
   uint8_t setBit;
   TimeForm form;  // how a load's timing check takes it: as it was set
+  // Beside a rate that stands as it was set, a time is taken exactly.
+  constexpr TimeForm formBeside(RateForm rate) const { return rate == RateForm::InFileDigits ? form : TimeForm::Exact; }
 };
 constexpr LegacyTime kExposureTime = {
     0, kPulseFormGenerators, true,
@@ -859,26 +862,36 @@ void getFlashPolarity(HandlerContext& applet, int port, void* out) {
 
 // ---------------------------------------------------------------- values
 
+namespace {
+
+// The exposure's and a legacy delay's limits (and the exposure's step), as
+// their setters check them.
+int checkExposure(uint32_t e) {
+  const int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
+  return validation == kOk ? checkStep(int64_t{e}, kExposureStep) : validation;
+}
+int checkLegacyDelay(double d) { return checkRange(d, 0.0, kLegacyDelayMax); }
+
+}  // namespace
+
 void setExposure(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const uint32_t e = asUnsigned(value);
-  int validation = checkRange(int64_t{e}, kExposureMin, kExposureMax);
-  if (validation == kOk) validation = checkStep(int64_t{e}, kExposureStep);
-  legacySet(pv, pv.exposure, static_cast<int32_t>(e), validation, throwOnError, kExposureTime.setBit,
+  legacySet(pv, pv.exposure, static_cast<int32_t>(e), checkExposure(e), throwOnError, kExposureTime.setBit,
             [&] { mapTime(applet, port, kExposureTime, e); });
 }
 
 void setExsyncDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.exsyncDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+  legacySet(pv, pv.exsyncDelay, d, checkLegacyDelay(d), throwOnError,
             kExsyncDelayTime.setBit, [&] { mapTime(applet, port, kExsyncDelayTime, d); });
 }
 
 void setStrobePulseDelay(HandlerContext& applet, int port, ParamValue value, bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double d = value.d;
-  legacySet(pv, pv.strobePulseDelay, d, checkRange(d, 0.0, kLegacyDelayMax), throwOnError,
+  legacySet(pv, pv.strobePulseDelay, d, checkLegacyDelay(d), throwOnError,
             kStrobePulseDelayTime.setBit, [&] { mapTime(applet, port, kStrobePulseDelayTime, d); });
 }
 
@@ -949,8 +962,7 @@ void setDigIoOutput(HandlerContext& applet, int port, ParamValue value, bool thr
 
 // A load gives each port's section completely, port 0 first, and a legacy
 // port's digital output last of it.
-int trigger::earlierDigitalOutputLevel(HandlerContext& applet, int camera, int line) {
-  if (!applet.loadingConfiguration()) return -1;
+int trigger::earlierDigitalOutputLevel(HandlerContext& applet, const LoadScope&, int camera, int line) {
   DigitalOutputLine lines[2];
   digitalOutputLines(applet, lines);
   for (int bit = 0; bit < 2; ++bit) {
@@ -1214,10 +1226,11 @@ bool standsIn(const PortValues& pv, const LegacyTime& t, int g, const LoadTiming
 // there is taken in every place it maps onto, where the times the switch left
 // beside it fit too; one that does not is refused, and the object's comes
 // back with its mapping.
-bool fitsWhereItStands(const PortValues& pv, const LoadTiming& kept, const LegacyTime& t, double rate, bool asSet) {
+bool fitsWhereItStands(const PortValues& pv, const LoadTiming& kept, const LegacyTime& t, double rate,
+                       RateForm rateForm) {
   for (int g = t.firstGenerator; g < t.firstGenerator + t.generators; ++g)
     if (standsIn(pv, t, g, &kept) &&
-        !timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), asSet ? t.form : TimeForm::Exact))
+        !timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), t.formBeside(rateForm)))
       return false;
   return true;
 }
@@ -1249,27 +1262,28 @@ void legacyTimeMapsAgain(HandlerContext& applet, int port, int32_t id) {
 // dividers the load keeps: each generator it maps onto fits that rate.  The
 // file's rate is taken in its 12 digits; the one the port held stands as it
 // was set, and a time is checked against it as a set checks it.
-void trigger::judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, bool asSet) {
+void trigger::judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, RateForm rateForm) {
   for (int n = 0; n < kLegacyTimeCount; ++n) {
     const LegacyTime& t = *kLegacyTimes[n];
     bool fits = true;
     for (int g = t.firstGenerator; g < t.firstGenerator + t.generators && fits; ++g)
-      fits = timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), asSet ? t.form : TimeForm::Exact);
+      fits = timeFitsPeriod(rate, kept.dividers[g], t.micros(pv), t.formBeside(rateForm));
     kept.legacyTimeFits[n] = fits;
   }
 }
 
 // In a legacy port, as judgeLegacyTimes, but a legacy time that does not fit
 // on every generator it maps onto is judged on those it stands in.
-void trigger::judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, bool asSet) {
-  judgeLegacyTimes(pv, kept, rate, asSet);
+void trigger::judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate,
+                                             RateForm rateForm) {
+  judgeLegacyTimes(pv, kept, rate, rateForm);
   for (int n = 0; n < kLegacyTimeCount; ++n)
-    if (!kept.legacyTimeFits[n]) kept.legacyTimeFits[n] = fitsWhereItStands(pv, kept, *kLegacyTimes[n], rate, asSet);
+    if (!kept.legacyTimeFits[n]) kept.legacyTimeFits[n] = fitsWhereItStands(pv, kept, *kLegacyTimes[n], rate, rateForm);
 }
 
 bool trigger::exposureFits(const PortValues& pv, const LoadTiming& kept, double rate) {
   LoadTiming judged = kept;
-  judgeLegacyTimesWhereTheyStand(pv, judged, rate, true);
+  judgeLegacyTimesWhereTheyStand(pv, judged, rate, RateForm::InFileDigits);
   return exposureVerdict(judged);
 }
 
@@ -1279,15 +1293,14 @@ bool trigger::legacyTimeOnto(const PortValues& pv, int generator, PulseFormField
                              bool* taken) {
   const LegacyTime* t = pv.triggerLegacyMode == 1 ? legacyTimeMapping(generator, field) : nullptr;
   if (t == nullptr) return false;
-  const int64_t exposure = static_cast<uint32_t>(pv.exposure);
-  *taken = (t->width ? checkRange(exposure, kExposureMin, kExposureMax) == kOk &&
-                           checkStep(exposure, kExposureStep) == kOk
-                     : checkRange(t->micros(pv), 0.0, kLegacyDelayMax) == kOk) &&
+  *taken = (t->width ? checkExposure(static_cast<uint32_t>(pv.exposure)) : checkLegacyDelay(t->micros(pv))) == kOk &&
            kept.legacyTimeFits[noteOf(t)];
   return true;
 }
 
 double trigger::switchTriggerRate() { return kLegacyRateReset; }
+
+int32_t trigger::switchPulseFormDivider() { return kDividerReset; }
 
 double trigger::switchPulseTime(int generator, PulseFormField field) {
   return field == PulseFormField::Width ? kWidthResets[generator] : kDelayResets[generator];

@@ -87,9 +87,9 @@ namespace {
 // against the period as it stands.  A rate the port held (a refused trigger
 // group's, put back) stands as it was set, not in 12 digits: a time is taken
 // there only as a set at exactly that rate can leave it.
-bool fitsAsLeft(double period, double d, double micros, TimeForm form, bool rateInFileDigits = true) {
+bool fitsAsLeft(double period, double d, double micros, TimeForm form, RateForm rate = RateForm::InFileDigits) {
   if (!(period > 0.0) || form == TimeForm::Exact) return micros / d < period;
-  const double limit = period * d * (rateInFileDigits ? 1.0 + 1e-11 : 1.0);
+  const double limit = period * d * (rate == RateForm::InFileDigits ? 1.0 + 1e-11 : 1.0);
   if (form == TimeForm::AsGiven) return micros < limit;
   return asRun(micros) < limit + triggerMicrosOfTicks(1) / 2.0;
 }
@@ -166,7 +166,7 @@ void setTriggerFramesPerSecond(HandlerContext& applet, int port, ParamValue valu
                                bool throwOnError) {
   PortValues& pv = applet.portValues(port);
   const double f = value.d;
-  setField(pv.triggerFramesPerSecond, f, checkRange(f, kTriggerRateMin, kTriggerRateMax),
+  setField(pv.triggerFramesPerSecond, f, checkTriggerRate(f),
            throwOnError, [&] {
              if (!checkTriggerPeriod(applet, port, f)) raise(kErrTriggerTiming);
              applyMinimumPeriod(applet, port);
@@ -333,9 +333,8 @@ void setTriggerPulseFormGenDownscale(HandlerContext& applet, int port, int gener
   PortValues& pv = applet.portValues(port);
   PulseFormGenValues& g = generatorValues(applet, port, generator);
   const uint32_t d = asUnsigned(value);
-  const int64_t lowest = int64_t{static_cast<uint32_t>(g.downscalePhase)} + 1;
   if (setField(g.downscale, static_cast<int32_t>(d),
-               checkRange(int64_t{d}, lowest, kPulseFormDownscaleMax), throwOnError, [&] {
+               checkPulseFormDivider(d, g.downscalePhase), throwOnError, [&] {
                  newTriggerGate(pv);
                  if (!checkPulseFormGenDownscale(applet, port, generator, d)) {
                    raise(kErrTriggerDownscale);
@@ -401,9 +400,8 @@ struct StoredTime {
   bool inRange;
 };
 StoredTime storedTime(const PulseFormGenValues& gen, PulseFormField field) {
-  if (field == PulseFormField::Width)
-    return {gen.width, checkRange(gen.width, kPulseFormWidthMin, kPulseFormWidthMax) == kOk};
-  return {gen.delay, checkRange(gen.delay, 0.0, kPulseFormDelayMax) == kOk};
+  if (field == PulseFormField::Width) return {gen.width, checkPulseFormTime(field, gen.width) == kOk};
+  return {gen.delay, checkPulseFormTime(field, gen.delay) == kOk};
 }
 
 // Whether the running load's file switches the port's interface (step 1a
@@ -425,10 +423,8 @@ double trigger::heldPulseTime(HandlerContext& applet, int port, int generator, P
 int32_t trigger::keptDivider(HandlerContext& applet, int port, int generator) {
   const PortValues& pv = applet.portValues(port);
   const PulseFormGenValues& gen = pv.pulseFormGen[generator];
-  const int64_t lowest = int64_t{static_cast<uint32_t>(gen.downscalePhase)} + 1;
-  if (checkRange(int64_t{static_cast<uint32_t>(gen.downscale)}, lowest, kPulseFormDownscaleMax) == kOk)
-    return gen.downscale;
-  if (fileSwitchesInterface(applet, port)) return 1;
+  if (checkPulseFormDivider(static_cast<uint32_t>(gen.downscale), gen.downscalePhase) == kOk) return gen.downscale;
+  if (fileSwitchesInterface(applet, port)) return switchPulseFormDivider();
   return static_cast<int32_t>(read32(applet, pulseFormKey(generator, PulseFormField::Downscale), port));
 }
 
@@ -474,10 +470,10 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   PortValues& pv = applet.portValues(port);
   const double rate = pv.triggerFramesPerSecond;
   const bool legacy = pv.triggerLegacyMode == 1;
-  kept.rateKept = checkRange(pv.triggerFramesPerSecond, kTriggerRateMin, kTriggerRateMax) == kOk;
+  kept.rateKept = checkTriggerRate(pv.triggerFramesPerSecond) == kOk;
   try {
     for (int g = 0; g < kPulseFormGenerators; ++g) kept.dividers[g] = keptDivider(applet, port, g);
-    if (legacy && kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, rate, true);
+    if (legacy && kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, rate, RateForm::InFileDigits);
     for (int g = 0; g < kPulseFormGenerators && kept.rateKept; ++g)
       for (const PulseFormField f : {PulseFormField::Delay, PulseFormField::Width}) {
         const StoredTime t = storedTime(pv.pulseFormGen[g], f);
@@ -492,7 +488,7 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
         kept.rateKept = timeFitsPeriod(rate, kept.dividers[g], held.micros, held.form);
       }
     if (legacy && kept.rateKept) {
-      const bool fits = exposureFits(pv, kept, effectiveTriggerRate(rate));
+      const bool fits = exposureFits(pv, kept, reportedRate(pv));  // the period its setter checks against
       if (fits != exposureVerdict(kept) && heldWidthsLetRun(applet, port, kept, rate, load->widthsBesideRate)) {
         exposureVerdict(kept) = fits;
         load->rateBeforeExposure = true;
@@ -504,7 +500,7 @@ bool keepLoadTiming(HandlerContext& applet, int port, LoadTiming& kept) {
   kept.rate = kept.rateKept ? rate
                             : effectiveTriggerRate(fileSwitchesInterface(applet, port) ? switchTriggerRate()
                                                                                        : load->rateAtLoadStart);
-  if (legacy && !kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, kept.rate, false);
+  if (legacy && !kept.rateKept) judgeLegacyTimesWhereTheyStand(pv, kept, kept.rate, RateForm::AsSet);
   return true;
 }
 
@@ -529,7 +525,7 @@ bool pulseTimeFitsStored(HandlerContext& applet, int port, int32_t id) {
   // one of the two stands past the period.
   const double period = periodMicros(reportedRate(pv));
   const double d = divisor(pv.pulseFormGen[g].downscale);
-  return fitsAsLeft(period, d, c.micros, c.form, false) &&
+  return fitsAsLeft(period, d, c.micros, c.form, RateForm::AsSet) &&
          (runsBelow(period * d, c.micros, c.form) || runsBelow(period * d, o.micros, o.form));
 }
 

@@ -75,6 +75,12 @@ inline int checkPulseFormTime(PulseFormField field, double micros) {
   return field == PulseFormField::Width ? checkRange(micros, kPulseFormWidthMin, kPulseFormWidthMax)
                                         : checkRange(micros, 0.0, kPulseFormDelayMax);
 }
+// The trigger rate's limits, as its setter checks them.
+inline int checkTriggerRate(double rate) { return checkRange(rate, kTriggerRateMin, kTriggerRateMax); }
+// A pulse-form divider's limits beside the phase it holds, as its setter checks them.
+inline int checkPulseFormDivider(uint32_t divider, int32_t phase) {
+  return checkRange(int64_t{divider}, int64_t{static_cast<uint32_t>(phase)} + 1, kPulseFormDownscaleMax);
+}
 // Source select and polarity of a camera-control line (0..3) or trigger output (0..7).
 const DesignKey& ccSelectKey(int line);
 const DesignKey& ccPolarityKey(int line);
@@ -168,16 +174,21 @@ void restOutputForLoad(HandlerContext& applet, int port, int line, int32_t selec
 // then on this is what the load leaves.
 bool anyPortInLegacyInterface(HandlerContext& applet);
 
-// During a configuration load, the level (0 or 1) that the digital output of
-// a legacy port loaded before `camera` gives that camera's output `line`, or
-// -1 where no such port drives it.
-int earlierDigitalOutputLevel(HandlerContext& applet, int camera, int line);
+// During a configuration load (`load`: its marks on `camera`), the level (0
+// or 1) that the digital output of a legacy port loaded before `camera` gives
+// that camera's output `line`, or -1 where no such port drives it.
+int earlierDigitalOutputLevel(HandlerContext& applet, const LoadScope& load, int camera, int line);
 
 // The trigger-output select setter; `switchingOn` as the outputs' switch-on
 // re-applies the stored select.
 void setTriggerOutSelectAs(HandlerContext& applet, int port, int line, ParamValue value,
                            bool throwOnError, bool switchingOn);
 
+// The two forms of a rate a load's timing check judges a time against
+// (see TriggerGenerator.cpp): the file's, in its 12 digits, beside which a
+// time the file holds as it was set is taken as a set takes it; and one the
+// port held, which stands as it was set.
+enum class RateForm : uint8_t { InFileDigits, AsSet };
 // Whether a pulse-form generator's time (microseconds) fits the period of
 // `rate` at its downscale as a load's timing checks judge it: the times a
 // set can leave (see TriggerGenerator.cpp).
@@ -205,21 +216,23 @@ double heldPulseTime(HandlerContext& applet, int port, int generator, PulseFormF
 // where the file switches the interface, else the design's).  Throws as
 // heldPulseTime.
 int32_t keptDivider(HandlerContext& applet, int port, int generator);
-// The pulse-form time an interface switch leaves, and the rate.
+// The pulse-form time an interface switch leaves, the rate and a divider.
 double switchPulseTime(int generator, PulseFormField field);
 // A pulse-form time's bit of PortValues::timesOwedToSwitch.
 inline uint8_t pulseTimeBit(int generator, PulseFormField field) {
   return static_cast<uint8_t>(1u << (2 * generator + (field == PulseFormField::Width ? 1 : 0)));
 }
 double switchTriggerRate();
+int32_t switchPulseFormDivider();
 // Step 1a: notes in `kept` whether a set of each legacy time fits `rate` on
 // every generator it maps onto, at the dividers noted there, the time taken
-// as a set takes it (`asSet`) or exactly.
-void judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, bool asSet);
+// as a set takes it beside a rate in the file's digits, exactly beside one
+// that stands as it was set.
+void judgeLegacyTimes(const PortValues& pv, LoadTiming& kept, double rate, RateForm rateForm);
 // In a legacy port: a legacy time that does not fit on every generator it
 // maps onto is judged on those it stands in, where the port's values show it
 // as the switch left it (the exposure on generator 0 alone).
-void judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, bool asSet);
+void judgeLegacyTimesWhereTheyStand(const PortValues& pv, LoadTiming& kept, double rate, RateForm rateForm);
 // There: whether a set of the exposure fits `rate`, as
 // judgeLegacyTimesWhereTheyStand judges it; and its verdict in `kept`.
 bool exposureFits(const PortValues& pv, const LoadTiming& kept, double rate);

@@ -76,7 +76,7 @@ void trigger::restOutputForLoad(HandlerContext& applet, int port, int line, int3
   const bool inverted = selectIsInverted(select) != 0;
   if (!anew && (!(load->linesRestedByLoad & bit) || inverted == ((load->restedLinesInverted & bit) != 0)))
     return;
-  if (const int level = earlierDigitalOutputLevel(applet, port, line); level >= 0) {
+  if (const int level = earlierDigitalOutputLevel(applet, *load, port, line); level >= 0) {
     writeLinePolarity(applet, port, TriggerLineKind::Output, line, static_cast<uint32_t>(level), port);
     pv.digitalOutputLines |= bit;
     load->linesRestedByLoad &= static_cast<uint8_t>(~bit);

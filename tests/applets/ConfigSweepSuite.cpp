@@ -111,7 +111,8 @@ namespace applettest {
 
 using namespace sweep;
 
-// Each named rule quotes README.md as it stands (white space aside).
+// Each named rule quotes README.md as it stands (white space aside), and no
+// two quote the same sentence.
 TEST_P(EditedFileSweepSuite, EachNamedRuleQuotesTheReadme) {
   auto words = [](const std::string& text) {
     std::string out;
@@ -121,7 +122,15 @@ TEST_P(EditedFileSweepSuite, EachNamedRuleQuotesTheReadme) {
   };
   const std::string readme = words(frametest::readFile(std::string(QX_SOURCE_DIR) + "/README.md"));
   ASSERT_FALSE(readme.empty());
-  for (const NamedRule& r : kRules) EXPECT_NE(std::string::npos, readme.find(words(r.readme))) << r.name;
+  std::map<size_t, std::string> quoted;  // where a sentence starts: the rule that quotes it
+  for (const NamedRule& r : kRules) {
+    const size_t at = readme.find(words(r.readme));
+    EXPECT_NE(std::string::npos, at) << r.name;
+    if (at == std::string::npos) continue;
+    const size_t end = readme.rfind(". ", at);
+    const auto [rule, first] = quoted.emplace(end == std::string::npos ? 0 : end + 2, r.name);
+    EXPECT_TRUE(first) << r.name << " and " << rule->second << " quote the same sentence";
+  }
 }
 
 // The engine's table holds the contract the sweep's rules read (README's

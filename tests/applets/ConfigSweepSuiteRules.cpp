@@ -758,10 +758,11 @@ const NamedRule kRuleList[] = {
     {"a legacy time is judged against the rate the load keeps",
      "A legacy time is judged against that rate",
      // "The rate the load keeps is the file's where it runs beside the time
-     // the load leaves in each pulse-form time's place, and otherwise the one
-     // the object held": a legacy file into a legacy object whose rate the
-     // sets keep (the file's is refused, or is the object's), beside which
-     // they refused one of the file's legacy times by timing.
+     // the load leaves in each pulse-form time's place. Where the file's rate
+     // does not run so, the rate the load keeps is the one the object held":
+     // a legacy file into a legacy object whose rate the sets keep (the
+     // file's is refused, or is the object's), beside which they refused one
+     // of the file's legacy times by timing.
      [](const CaseFacts& f) {
        const std::string rate = "FG_TRIGGER_FRAMESPERSECOND";
        if (!f.legacyFile() || !f.legacyObject() || f.file.count(rate) == 0 ||
@@ -777,8 +778,7 @@ const NamedRule kRuleList[] = {
      [](const CaseFacts&, Variation& v) { v.rateKeptFirst = true; },
      noLines, Says::MayTake, true},
     {"the rate the load keeps is the object's beside a legacy time that does not fit the file's",
-     "The rate the load keeps is the file's where it runs beside the time the load leaves in each pulse-form time's "
-     "place, and otherwise the one the object held",
+     "Where the file's rate does not run so, the rate the load keeps is the one the object held",
      // A legacy file into a legacy object at another rate, one of whose
      // legacy times the load leaves in a place beside which the file's rate
      // does not run (legacyTimesKeepingTheObjectsRate), in a file that loads.

@@ -39,9 +39,8 @@ struct ConfigRowFacts {
   // other ports' (which lack the port-0-only rows).
   bool endsGroupPort0 = false;
   bool endsGroupOtherPorts = false;
-  // The first and the last row of its `takenWith` group (its own where it
-  // has none).
-  size_t groupFirst = 0, groupLast = 0;
+  // The first row of its `takenWith` group (its own where it has none).
+  size_t groupFirst = 0;
   // The ApplyFirst row named by `closedBy` (meaningful where that is set).
   size_t closedByRow = 0;
 };

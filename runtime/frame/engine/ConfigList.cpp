@@ -35,8 +35,6 @@ const ParameterDef* parameterOf(const FgQeWrapperImpl& applet, size_t i) {
 
 const FieldRef kNoField{};
 
-const FieldRef& fieldOf(const ParameterDef* def) { return def != nullptr ? def->field : kNoField; }
-
 bool inSection(const ConfigKey& k, int port) {
   return k.load != ConfigLoad::Finish && k.key != nullptr && (!k.port0Only || port == 0);
 }
@@ -275,9 +273,9 @@ bool sameSnapshot(const FieldSnapshot& a, const FieldSnapshot& b) {
 namespace {
 
 TableRef<const ParameterDef*> parametersOf(const FgQeWrapperImpl& applet) {
-  const AppletTables* tables = applet.definition().tables;
-  if (tables == nullptr) return {};
-  return TableRef<const ParameterDef*>{tables->configParameters.data(), tables->configParameters.size()};
+  const AppletTables* t = applet.definition().tables;
+  return t != nullptr ? TableRef<const ParameterDef*>{t->configParameters.data(), t->configParameters.size()}
+                      : TableRef<const ParameterDef*>{};
 }
 
 TableRef<ConfigRowFacts> factsOf(const FgQeWrapperImpl& applet) {
@@ -309,7 +307,8 @@ void PortLoad::run(std::vector<PortLoad>& ports) {
 
 PortLoad::PortLoad(FgQeWrapperImpl& applet, int port, const FileValue* values)
     : applet_(applet), context_(applet.handlerContext()), port_(port), keys_(keysOf(applet)),
-      facts_(factsOf(applet)), parameters_(parametersOf(applet)), values_(values), before_(keys_.count), state_(keys_.count, 0) {}
+      facts_(factsOf(applet)), parameters_(parametersOf(applet)), values_(values), before_(keys_.count),
+      state_(keys_.count, 0) {}
 
 std::vector<UnfinishedPutBack>& PortLoad::unfinished() {
   if (!applet_.loadRecord) applet_.loadRecord = std::make_shared<LoadRecord>();
@@ -335,18 +334,14 @@ void PortLoad::finishEarlierPutBacks() {
 
 // Step 1a.
 void PortLoad::judgeAgainstFile() {
-  auto asked = [&](size_t i) {
-    const ConfigKey& k = keys_.rows[i];
-    return k.fitsFile != nullptr && inSection(k, port_) && (k.drive != nullptr || inForceInFile(i));
-  };
-  bool any = false;
-  for (size_t i = 0; i < keys_.count && !any; ++i) any = asked(i);
-  if (!any) return;
+  size_t first = 0;  // the first row judged
+  while (first < keys_.count && !judged(first)) ++first;
+  if (first == keys_.count) return;
   // Only the values the port does not hold already are stored, as the read
   // pass stores them, and they go back however the judgement ends.
   struct Stored {
     PortLoad& load;
-    std::vector<std::pair<size_t, FieldSnapshot>> held;
+    StoredValues held;
     ~Stored() {
       for (const auto& [i, snapshot] : held) restoreSnapshot(load.field(i), snapshot, load.context_, load.port_);
     }
@@ -364,39 +359,35 @@ void PortLoad::judgeAgainstFile() {
     stored.held.emplace_back(i, takeSnapshot(field(i), context_, port_));
     storeValue(keys_.rows[i], field(i), values_[i], context_, port_);
   }
-  const auto judge = [&](bool rewound) {
-    refusedByFile_.assign(keys_.count, 0);
-    timing_ = LoadTiming{};
-    timing_.rewound = rewound;
-    bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
-    for (size_t i = 0; i < keys_.count; ++i) {
-      const ConfigKey& k = keys_.rows[i];
-      if (!asked(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
-      if (k.fitsFile->keep != nullptr && !timingNoted) {
-        timingNoted = true;
-        timingUnjudged_ = !k.fitsFile->keep(context_, port_, timing_);
-      }
-      if (timingUnjudged_ || !k.fitsFile->againstFile(context_, port_, k.id, timing_)) refusedByFile_[i] = 1;
-    }
-  };
-  judge(false);
+  verdicts_ = judge(first, false);
   // A port that step 1b first brings to what the switch leaves meets the
   // file's values from there: where these verdicts let that step run, the
-  // rows are judged again so, and those verdicts stand where they still let
-  // it run.
-  if (!timingUnjudged_ && switchesAgain(stored.held)) {
-    const LoadTiming first = timing_;
-    const std::vector<uint8_t> firstRefused = refusedByFile_;
-    judge(true);
-    if (timingUnjudged_ || !switchesAgain(stored.held)) {
-      timingUnjudged_ = false;
-      timing_ = first;
-      refusedByFile_ = firstRefused;
-    }
+  // rows are judged again so, and those stand where they still let it run.
+  if (!verdicts_.unjudged && switchesAgain(stored.held)) {
+    const Verdicts once = verdicts_;
+    verdicts_ = judge(first, true);
+    if (verdicts_.unjudged || !switchesAgain(stored.held)) verdicts_ = once;
   }
-  if (timingUnjudged_)
+  if (verdicts_.unjudged)
     for (size_t i = 0; i < keys_.count; ++i)
-      if (keys_.rows[i].onChangeOnly) refusedByFile_[i] = 1;
+      if (keys_.rows[i].onChangeOnly) verdicts_.refused[i] = 1;
+}
+
+// Step 1a's verdicts on the values stored, from the first row judged.
+PortLoad::Verdicts PortLoad::judge(size_t first, bool rewound) const {
+  Verdicts v{LoadTiming{}, std::vector<uint8_t>(keys_.count, 0), false};
+  v.timing.rewound = rewound;
+  bool timingNoted = false;  // the rows' one `keep` ran, before the first row that names it
+  for (size_t i = first; i < keys_.count; ++i) {
+    const ConfigKey& k = keys_.rows[i];
+    if (!judged(i) || !acceptable(i) || !withinDescription(context_, port_, k.id, k, values_[i], true)) continue;
+    if (k.fitsFile->keep != nullptr && !timingNoted) {
+      timingNoted = true;
+      v.unjudged = !k.fitsFile->keep(context_, port_, v.timing);
+    }
+    if (v.unjudged || !k.fitsFile->againstFile(context_, port_, k.id, v.timing)) v.refused[i] = 1;
+  }
+  return v;
 }
 
 // Step 2.
@@ -438,7 +429,7 @@ void PortLoad::applyPass() {
 // rate) gone back for good, to values other than the file's, a time still
 // refused that they let run meets its setter; not where 1a judged nothing.
 void PortLoad::retakeTimesTheGroupLetsRun() {
-  if (refusedGroups_.empty() || timingUnjudged_) return;
+  if (refusedGroups_.empty() || verdicts_.unjudged) return;
   std::vector<int32_t> settled;
   for (size_t i = 0; i < keys_.count; ++i) {
     const int32_t group = keys_.rows[i].takenWith;
@@ -457,7 +448,7 @@ void PortLoad::retakeTimesTheGroupLetsRun() {
     }
     if (!putBackOther) continue;
     for (size_t j : timesBesideGroup(rows, false)) {
-      if (j < refusedByFile_.size()) refusedByFile_[j] = 0;
+      if (j < verdicts_.refused.size()) verdicts_.refused[j] = 0;
       state_[j] = 0;
       apply(j);
     }
@@ -491,10 +482,6 @@ void PortLoad::followUnlocks() {
     const bool open = fieldNumber(field(i), context_, port_) == k.unlockValue;
     setNodeAccess(context_, port_, k.unlocks, open ? kReadWrite : kReadOnly);
   }
-}
-
-const FieldRef& PortLoad::field(size_t i) const {
-  return fieldOf(i < parameters_.count ? parameters_.rows[i] : nullptr);
 }
 
 // Also the grouped ApplyOnly rows, which the read pass does not store: their
@@ -589,10 +576,9 @@ void PortLoad::storeFileValue(size_t i) {
   state_[i] |= kPending;
 }
 
-// The values the read pass stores for row `i` and for the rows of its group
-// that the round refused before it, which hold what the port held, stored
-// for a moment while its `besideFileGroup` is asked (a row the round took
-// holds the file's value, a later one the read pass's).
+// The values the read pass stores for row `i` and its group's rows the round
+// refused before it, stored while its `besideFileGroup` is asked (a row the
+// round took holds the file's value, a later one the read pass's).
 bool PortLoad::fitsFileGroup(size_t i) {
   const ConfigKey& k = keys_.rows[i];
   if (k.besideFileGroup == nullptr || i >= facts_.count) return true;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "frame/FgQeWrapperImpl.h"
@@ -190,17 +189,11 @@ AppletTables resolveAppletTables(AppletTables t) {
     }
     if (!found) fault(t.faults, k, t.configParameters[i], "closed by a row that is not applied first");
   }
-  std::map<int32_t, std::pair<size_t, size_t>> groupRows;  // group -> its first and last row
+  std::map<int32_t, size_t> groupStart;  // group -> its first row
   for (size_t i = 0; i < t.configKeys.count; ++i) {
-    t.configFacts[i].groupFirst = t.configFacts[i].groupLast = i;
     const int32_t group = t.configKeys.rows[i].takenWith;
-    if (group == 0) continue;
-    auto [at, first] = groupRows.emplace(group, std::make_pair(i, i));
-    if (!first) at->second.second = i;
+    t.configFacts[i].groupFirst = group == 0 ? i : groupStart.emplace(group, i).first->second;
   }
-  for (size_t i = 0; i < t.configKeys.count; ++i)
-    if (const int32_t group = t.configKeys.rows[i].takenWith; group != 0)
-      std::tie(t.configFacts[i].groupFirst, t.configFacts[i].groupLast) = groupRows[group];
   for (const auto& [group, row] : groupEnd[0]) t.configFacts[row].endsGroupPort0 = true;
   for (const auto& [group, row] : groupEnd[1]) t.configFacts[row].endsGroupOtherPorts = true;
   t.defaultParameters.assign(t.defaults.count, nullptr);

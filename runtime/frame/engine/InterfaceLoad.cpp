@@ -49,7 +49,7 @@ void PortLoad::applyFirst() {
     if (!inSection(k, port_) || k.load != ConfigLoad::ApplyFirst) continue;
     if (!holdsSwitchValue(i)) {
       apply(i);
-    } else if (k.switchAgain != nullptr && changesMappedValue(k.id)) {
+    } else if (k.switchAgain != nullptr && changesMappedValue(k.id, nullptr)) {
       // What a refused value of the file goes back to (step 6).
       beforeSwitchAgain_.assign(keys_.count, FieldSnapshot{});
       for (size_t j = 0; j < keys_.count; ++j)
@@ -68,8 +68,13 @@ inline bool PortLoad::mapsOnChange(int32_t switchId, size_t j) const {
          !refusedByFile(j);
 }
 
-// Step 1b: whether the file changes a value of such a row.
-bool PortLoad::changesMappedValue(int32_t switchId) const {
+// Steps 1b and 1a: whether the file changes a value of such a row from what its
+// field holds, or (1a) from what `stored` says it held (a row not in it holds the file's).
+bool PortLoad::changesMappedValue(int32_t switchId, const StoredValues* stored) const {
+  if (stored != nullptr)
+    return std::any_of(stored->begin(), stored->end(), [&](const auto& s) {
+      return mapsOnChange(switchId, s.first) && !sameAsKept(keys_.rows[s.first], values_[s.first], s.second);
+    });
   for (size_t j = 0; j < keys_.count; ++j)
     if (mapsOnChange(switchId, j) && field(j).present() &&
         !sameAsKept(keys_.rows[j], values_[j], takeSnapshot(field(j), context_, port_)))
@@ -78,20 +83,16 @@ bool PortLoad::changesMappedValue(int32_t switchId) const {
 }
 
 // Step 1a, the file's values stored (`stored`: what the fields held before):
-// whether step 1b's switch-again step runs on these verdicts.
-bool PortLoad::switchesAgain(const std::vector<std::pair<size_t, FieldSnapshot>>& stored) const {
-  // A row not stored held the file's value already.
-  const auto before = [&](size_t j) {
-    return std::any_of(stored.begin(), stored.end(), [j](const auto& s) { return s.first == j; });
-  };
+// whether step 1b's switch-again step runs on these verdicts (a switch value
+// stored is no switch again: step 1b applies it).
+bool PortLoad::switchesAgain(const StoredValues& stored) const {
   if (stored.empty()) return false;  // the port holds the whole file
   for (size_t s = 0; s < keys_.count; ++s) {
     const ConfigKey& k = keys_.rows[s];
-    if (k.switchAgain == nullptr || k.load != ConfigLoad::ApplyFirst || !inSection(k, port_) || before(s))
-      continue;
-    if (!holdsSwitchValue(s)) continue;
-    for (const auto& [j, held] : stored)
-      if (mapsOnChange(k.id, j) && !sameAsKept(keys_.rows[j], values_[j], held)) return true;
+    if (k.switchAgain != nullptr && k.load == ConfigLoad::ApplyFirst && inSection(k, port_) &&
+        std::none_of(stored.begin(), stored.end(), [s](const auto& held) { return held.first == s; }) &&
+        holdsSwitchValue(s) && changesMappedValue(k.id, &stored))
+      return true;
   }
   return false;
 }

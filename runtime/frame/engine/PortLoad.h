@@ -34,7 +34,8 @@ struct FileValue {
 TableRef<ConfigKey> keysOf(const FgQeWrapperImpl& applet);
 // The parameter row of key `i` (resolved when the tables were collected).
 const ParameterDef* parameterOf(const FgQeWrapperImpl& applet, size_t i);
-const FieldRef& fieldOf(const ParameterDef* def);
+extern const FieldRef kNoField;
+inline const FieldRef& fieldOf(const ParameterDef* def) { return def != nullptr ? def->field : kNoField; }
 // Whether a key is in a port's section.
 bool inSection(const ConfigKey& k, int port);
 // Stores a file value in the field without a setter.
@@ -94,9 +95,17 @@ class PortLoad {
   void applyLast();                // 8
   void finish();                   // 9
   void followUnlocks();            // 10
+  // 1a: its verdicts (what `keep` noted for the judges, the rows refused by the file, empty
+  // where no row is asked, and whether `keep` could not read the design), the rows it judges
+  struct Verdicts { LoadTiming timing; std::vector<uint8_t> refused; bool unjudged = false; };
+  Verdicts judge(size_t first, bool rewound) const;  // `rewound`: as from what the switch leaves
+  bool judged(size_t i) const {
+    const ConfigKey& k = keys_.rows[i];
+    return k.fitsFile != nullptr && inSection(k, port_) && (k.drive != nullptr || inForceInFile(i));
+  }
 
   // ---- rows and groups (ConfigList.cpp)
-  const FieldRef& field(size_t i) const;
+  const FieldRef& field(size_t i) const { return fieldOf(i < parameters_.count ? parameters_.rows[i] : nullptr); }
   bool keptForPutBack(size_t i) const;  // kept in step 2
   const FieldSnapshot& heldBefore(size_t i) const;  // what a refused row goes back to
   bool storedByReadPass(size_t i) const;
@@ -107,7 +116,7 @@ class PortLoad {
   bool acceptable(size_t i) const;
   // An enum value among its entries, a double within its limits.
   bool inValueTable(size_t i) const;
-  bool refusedByFile(size_t i) const { return i < refusedByFile_.size() && refusedByFile_[i] != 0; }
+  bool refusedByFile(size_t i) const { return i < verdicts_.refused.size() && verdicts_.refused[i] != 0; }
   bool stillRefused(size_t i) const { return (state_[i] & (kRefused | kClosed)) == kRefused; }
   bool callSetter(size_t i, ParamValue value, bool needVerdict, int* code = nullptr);
   bool readPassStores(size_t i) const;  // the row's file value, where the load may take it
@@ -149,8 +158,9 @@ class PortLoad {
   bool holdsSwitchValue(size_t i) const;  // 1a, 1b: the port keeps the switch value it holds
   void refuseClosed(size_t i);         // a closed row without a driver
   bool mapsOnChange(int32_t switchId, size_t j) const;  // 1a, 1b
-  bool changesMappedValue(int32_t switchId) const;
-  bool switchesAgain(const std::vector<std::pair<size_t, FieldSnapshot>>& stored) const;  // 1a
+  using StoredValues = std::vector<std::pair<size_t, FieldSnapshot>>;  // 1a: the fields' values before the file's
+  bool changesMappedValue(int32_t switchId, const StoredValues* stored) const;  // 1b, 1a
+  bool switchesAgain(const StoredValues& stored) const;  // 1a
   bool unchanged(size_t i) const;  // an `onChangeOnly` row the file leaves as it was
   bool mappingHeld(size_t i) const;
   bool backToSwitch(size_t i);  // its code swallowed
@@ -168,9 +178,7 @@ class PortLoad {
   std::vector<FieldSnapshot> beforeSwitchAgain_;  // empty: no step ran
   std::vector<uint8_t> state_;  // kPending, kRefused, kClosed, kRefusedAlone, kTaken, kPartway
   std::vector<int32_t> refusedGroups_;  // groups with a refused row in the round
-  std::vector<uint8_t> refusedByFile_;  // empty: no row asked
-  LoadTiming timing_;                   // 1a: what `keep` notes for the judges
-  bool timingUnjudged_ = false;         // 1a: `keep` could not read the design
+  Verdicts verdicts_;                   // 1a
   bool partway_ = false;                // a row was marked kPartway
   bool sharedRefused_ = false;          // a `shared` row was refused
 };
