@@ -115,6 +115,12 @@ std::vector<LoadAgain> rows() {
       {"a refused phase in a file that changes no legacy value", Legacy, "0", "1", "2", "3", "0"},
       {"a phase beside a file's divider that is no number", Legacy, "0", "abc", "1", "3", "1"},
       {"a refused phase in the new interface", NewInterface, "0", "1", "2", "3", "0"},
+      // A phase refused alone for its value takes the divider the load took
+      // back with it.
+      {"a phase that is no number beside a divider a load left", Legacy, "0", "1", "abc", "3", "0"},
+      {"a phase that is no number in a file that changes a legacy value", LegacyModeChanged, "0", "1", "abc", "3", "0"},
+      {"a phase below 0 beside a divider a load left", Legacy, "0", "1", "-1", "3", "0"},
+      {"a phase that is no number in the new interface", NewInterface, "0", "1", "abc", "3", "0"},
   };
   for (const PhaseBesideDivider& c : pairs)
     for (const Divider& d : dividers) {

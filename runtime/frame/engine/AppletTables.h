@@ -41,6 +41,7 @@ struct ConfigRowFacts {
   bool endsGroupOtherPorts = false;
   // The first row of its `takenWith` group (its own where it has none).
   size_t groupFirst = 0;
+  size_t takesBackRow = 0;  // the row `takesBack` names (its own where none)
   // The ApplyFirst row named by `closedBy` (meaningful where that is set).
   size_t closedByRow = 0;
 };

@@ -228,7 +228,7 @@
 // | `refusedToItsMapping` (`toItsMapping`), closed driven ReadApply rows only | after a switch-again step, refused by the file or by 3a, it holds its legacy time's mapping while the setters run (3b); still refused, it takes what the switch left (6), for its legacy value's mapping (7) | the widths, the delays of generators 0 and 1 | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `sharedByThePorts` (`shared`), applied ungrouped rows only, neither `onChangeOnly` nor `alwaysLast` | closed and still refused, goes back with its setter running, also where no switch-again step ran (6): the design value the ports share holds what the port held | FG_TRIGGERIN_DEBOUNCE of the two-camera applets | EveryLoadOfAFileLeavesWhatTheFirstLeft |
 // | `alwaysAppliedLast` (`alwaysLast`), applied ungrouped rows only | given to its setter after every other key (8) | FG_DIGIO_OUTPUT | ALoadRestsEachTriggerOutputAtItsIdleLevel, ARefusedLegacyValueKeepsWhatThePortHeld |
-// | `checkedBesideFileGroup` (`besideFileGroup`), closed driven grouped rows only | asked before its setter runs, with the values the read pass stores for it and for its group's rows the round refused before it stored for a moment (a row taken holds the file's value, a later one the read pass's; its check reads no row after it); a value they refuse is refused, its setter not run (4, 5): a phase at least the file's divider goes back with that divider, however the divider the port holds would take it | the phases of the pulse-form generators' and the trigger input's dividers | EveryLoadOfAFileLeavesWhatTheFirstLeft |
+// | `checkedBesideFileGroup` (`besideFileGroup`), closed driven grouped rows only | asked before its setter runs, with the values the read pass stores for it and for its group's rows the round refused before it stored for a moment (a row taken holds the file's value, a later one the read pass's; its check reads no row after it); a value they refuse is refused, its setter not run (4, 5): a phase at least the file's divider goes back with that divider, however the divider the port holds would take it; refused alone for any cause (a phase that is no number), it takes back the row `takesBack` names, a row of its group before it, where the round took that (4, 5) | the phases of the pulse-form generators' and the trigger input's dividers | EveryLoadOfAFileLeavesWhatTheFirstLeft |
 // | `givenAgainAfterItsGroup` (`afterItsGroup`), closed driven grouped rows only | taken in a round, given to its setter again where a later round gives a closed driven row of its group before it again (5): the file's order, so that a mode that a later round takes and that switched the lines off meets their selects after it | the trigger outputs' and camera-control lines' selects | AnEditedFileLoadsAsItsValuesSetInTheFilesOrder |
 // | `unlocking` (`unlocks`, `unlockValue`) | the access of another parameter follows the loaded value (10) | FG_SHADING_GAIN_CORRECTION_MODE | TheNormalisationAccessFollowsTheLoadedMode |
 // | `finishStep` (`finishValue`), no other flag | the closing step (9) | FG_SHADING_APPLY_SETTINGS | ShadingSuite.TheBayerPatternFollowsTheShadingApply, AFailedShadingApplyKeepsTheFilesShadingValues |
@@ -349,8 +349,10 @@ struct ConfigKey {
   bool shared = false;                    // 6
   bool afterItsGroup = false;             // 5
   // 4, 5: whether the value fits its group's file values, asked with them
-  // stored (null: nothing to ask).
+  // stored (null: nothing to ask); refused alone, it takes back the row of
+  // its group `takesBack` names where the round took that.
   RowCheck besideFileGroup = nullptr;
+  int32_t takesBack = 0;
   const TimingChecks* fitsFile = nullptr;  // 1a, 3b, 4, 5 (null: nothing to ask)
   const RowMapping* mapping = nullptr;        // 3b, 6, 7 (null: nothing to hold)
   const GroupSideState* sideState = nullptr;  // 1, 2, 4, 5
@@ -447,8 +449,9 @@ constexpr ConfigKey givenAgainAfterItsGroup(ConfigKey k) {
   k.afterItsGroup = true;
   return k;
 }
-constexpr ConfigKey checkedBesideFileGroup(ConfigKey k, RowCheck fits) {
+constexpr ConfigKey checkedBesideFileGroup(ConfigKey k, RowCheck fits, int32_t takesBack = 0) {
   k.besideFileGroup = fits;
+  k.takesBack = takesBack;
   return k;
 }
 // The parameter's setter runs with `value` at the end of each port's load.

@@ -189,6 +189,18 @@ AppletTables resolveAppletTables(AppletTables t) {
     }
     if (!found) fault(t.faults, k, t.configParameters[i], "closed by a row that is not applied first");
   }
+  // A row that takes another back names a row of its group before it.
+  for (size_t i = 0; i < t.configKeys.count; ++i) {
+    const ConfigKey& k = t.configKeys.rows[i];
+    t.configFacts[i].takesBackRow = i;
+    if (k.takesBack == 0) continue;
+    size_t j = 0;
+    while (j < i && (t.configKeys.rows[j].id != k.takesBack || t.configKeys.rows[j].takenWith != k.takenWith)) ++j;
+    if (j == i || k.besideFileGroup == nullptr)
+      fault(t.faults, k, t.configParameters[i], "takes back a row that is not of its group before it");
+    else
+      t.configFacts[i].takesBackRow = j;
+  }
   std::map<int32_t, size_t> groupStart;  // group -> its first row
   for (size_t i = 0; i < t.configKeys.count; ++i) {
     const int32_t group = t.configKeys.rows[i].takenWith;

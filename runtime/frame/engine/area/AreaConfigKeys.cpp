@@ -203,9 +203,11 @@ std::vector<ConfigKey> areaTriggerConfigKeys(const AppletProfile& profile) {
   // checked beside the file's divider: a phase that divider refuses goes back
   // with it.
   for (ConfigKey& row : rows) {
-    if (row.id == FG_TRIGGERIN_DOWNSCALE_PHASE) row = checkedBesideFileGroup(row, triggerInPhaseFitsStoredDivider);
+    if (row.id == FG_TRIGGERIN_DOWNSCALE_PHASE)
+      row = checkedBesideFileGroup(row, triggerInPhaseFitsStoredDivider, FG_TRIGGERIN_DOWNSCALE);
     for (int g = 0; g < kPulseFormGenerators; ++g)
-      if (row.id == pulseFormGenDownscalePhaseId(g)) row = checkedBesideFileGroup(row, pulseFormPhaseFitsStoredDivider);
+      if (row.id == pulseFormGenDownscalePhaseId(g))
+        row = checkedBesideFileGroup(row, pulseFormPhaseFitsStoredDivider, pulseFormGenDownscaleId(g));
   }
   // The two cameras' ports write one debounce: a legacy port's refused value
   // goes back by its setter, over what a port loaded before it wrote.
