@@ -134,6 +134,23 @@ std::vector<LoadAgain> rows() {
                    {load(0)},
                    {{P, d.key, c.leftDivider}, {P, d.phase, c.leftPhase}}});
     }
+  // A legacy file into a port of the new interface whose design holds a
+  // divider of 3, the file's divider refused beside its phase: the switch
+  // leaves a divider of 1, at which the load judges the file's times and
+  // rate.  The file's 400 Hz does not run beside its exposure of 3000 us
+  // there, so the rate the switch leaves stays and the exposure maps.
+  r.push_back({"a legacy file's rate beside a refused divider, into a port whose design holds another divider",
+               {{{{P, FG_TRIGGER_LEGACY_MODE, 1}, {P, FG_EXPOSURE, 1000}, {P, FG_TRIGGER_FRAMESPERSECOND, 250}},
+                 {{P, "FG_EXPOSURE", "3000"},
+                  {P, "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "2"},
+                  {P, "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", "2"},
+                  {P, "FG_TRIGGER_FRAMESPERSECOND", "400"}}}},
+               {set(P, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 3)},
+               {{P, "FG_TRIGGER_LEGACY_MODE", "1"},
+                {P, "FG_TRIGGER_FRAMESPERSECOND", "8.000000000000002"},
+                {P, "FG_EXPOSURE", "3000"},
+                {P, "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1"},
+                {P, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "3000"}}});
   // The trigger input's divider above 2^31 (the file writes it signed)
   // takes the phase below it.
   r.push_back({"a phase below a file's divider above 2^31",
