@@ -151,6 +151,20 @@ std::vector<LoadAgain> rows() {
                 {P, "FG_EXPOSURE", "3000"},
                 {P, "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "1"},
                 {P, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "3000"}}});
+  // A pulse-form divider past its largest (7), which its setter refuses,
+  // beside a phase below it and below the divider a load left: the divider
+  // goes back to what the port held before the phase meets it, also where
+  // the file changes a legacy value, and the phase loads.
+  for (const FileOfPair file : {Legacy, LegacyModeChanged})
+    for (size_t g = 0; g < 4; ++g) {
+      std::vector<RoleSet> sets{{P, FG_TRIGGER_LEGACY_MODE, 1}};
+      std::vector<RoleSet> saved = sets;
+      if (file == LegacyModeChanged) saved.push_back({P, FG_TRIGGERMODE, 1});
+      r.push_back({"a phase beside a divider past its largest, beside a divider a load left",
+                   {{sets, {{P, dividers[g].key, "3"}}}, {saved, {{P, dividers[g].key, "8"}, {P, dividers[g].phase, "2"}}}},
+                   {load(0)},
+                   {{P, dividers[g].key, "3"}, {P, dividers[g].phase, "2"}}});
+    }
   // The trigger input's divider above 2^31 (the file writes it signed)
   // takes the phase below it.
   r.push_back({"a phase below a file's divider above 2^31",

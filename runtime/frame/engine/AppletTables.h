@@ -42,6 +42,7 @@ struct ConfigRowFacts {
   // The first row of its `takenWith` group (its own where it has none).
   size_t groupFirst = 0;
   size_t takesBackRow = 0;  // the row `takesBack` names (its own where none)
+  bool takenBack = false;    // a later row of its group names it in `takesBack`
   // The ApplyFirst row named by `closedBy` (meaningful where that is set).
   size_t closedByRow = 0;
 };

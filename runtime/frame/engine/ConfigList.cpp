@@ -738,11 +738,14 @@ void PortLoad::refuse(size_t i, bool alone) {
   const int32_t group = keys_.rows[i].takenWith;
   state_[i] |= kRefused;
   sharedRefused_ = sharedRefused_ || keys_.rows[i].shared;
-  // A row refused alone takes back the row it names, where the round took it.
+  // A row refused alone takes back the row it names, where the round took it;
+  // that row refused alone after a switch-again step goes back at once, so
+  // that the row naming it meets what the port held, not what the switch left.
   if (const size_t j = i < facts_.count ? facts_.rows[i].takesBackRow : i; alone && j != i && (state_[j] & kTaken)) {
     state_[j] = static_cast<uint8_t>((state_[j] & ~kTaken) | kRefused | kRefusedAlone);
     putBack(j, true);
   }
+  if (alone && !beforeSwitchAgain_.empty() && i < facts_.count && facts_.rows[i].takenBack) putBack(i, true);
   if (alone)
     state_[i] |= kRefusedAlone;
   else if (group != 0)

@@ -199,7 +199,7 @@ AppletTables resolveAppletTables(AppletTables t) {
     if (j == i || k.besideFileGroup == nullptr)
       fault(t.faults, k, t.configParameters[i], "takes back a row that is not of its group before it");
     else
-      t.configFacts[i].takesBackRow = j;
+      t.configFacts[i].takesBackRow = j, t.configFacts[j].takenBack = true;
   }
   std::map<int32_t, size_t> groupStart;  // group -> its first row
   for (size_t i = 0; i < t.configKeys.count; ++i) {
