@@ -269,6 +269,15 @@ TEST_P(ConfigSuite, EveryConfigurationAndDefaultRowNamesAParameterOfTheApplet) {
        }},
       {"a closing step, which carries no other row flag",
        [](ConfigKey k) { return sharedByThePorts(finishStep(k.id, 1)); }},
+      {"takes back a row that is not of its group before it",
+       [](ConfigKey k) {
+         return checkedBesideFileGroup(k, [](HandlerContext&, int, int32_t) { return true; }, k.id);
+       }},
+      {"takes back a row that is not of its group before it",
+       [](ConfigKey k) {
+         k.takesBack = k.id;
+         return k;
+       }},
       {"shared by the ports, but not an applied row that goes back alone by its setter",
        [](ConfigKey k) {
          k.load = ConfigLoad::Read;

@@ -59,7 +59,7 @@ void checkLoadFlags(std::string& faults, const ConfigKey& k, const ParameterDef*
     if (k.port0Only || k.saveFromGetter || k.appliedBy != 0 || k.unlocks != 0 || k.takenWith != 0 ||
         k.closedBy != 0 || k.drive != nullptr || k.onChangeOnly || k.switchAgain != nullptr ||
         k.alwaysLast || k.toItsMapping != nullptr || k.fitsFile != nullptr || k.mapping != nullptr ||
-        k.sideState != nullptr || k.afterItsGroup || k.besideFileGroup != nullptr || k.shared)
+        k.sideState != nullptr || k.afterItsGroup || k.besideFileGroup != nullptr || k.shared || k.takesBack != 0)
       fault(faults, k, def, "a closing step, which carries no other row flag");
     return;
   }
